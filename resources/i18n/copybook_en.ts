@@ -1,0 +1,147 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name></name>
+    <message id="app_name">
+        <source>app_name</source>
+        <translation>Copybook</translation>
+    </message>
+    <message id="hengshuiti">
+        <source>hengshuiti</source>
+        <translation>Italic Four</translation>
+    </message>
+    <message id="scan_code">
+        <source>scan_code</source>
+        <translation>Scan to get the app</translation>
+    </message>
+    <message id="blank">
+        <source>blank</source>
+        <translation>Blank</translation>
+    </message>
+    <message id="four_line">
+        <source>four_line</source>
+        <translation>Four lines</translation>
+    </message>
+    <message id="fourline_dash">
+        <source>fourline_dash</source>
+        <translation>Dashed four lines</translation>
+    </message>
+    <message id="three_line">
+        <source>three_line</source>
+        <translation>Three lines</translation>
+    </message>
+    <message id="single_line">
+        <source>single_line</source>
+        <translation>Single line</translation>
+    </message>
+    <message id="zimuxian">
+        <source>zimuxian</source>
+        <translation>Letter grid</translation>
+    </message>
+    <message id="es_six_line_asi">
+        <source>es_six_line_asi</source>
+        <translation>Shaded six lines</translation>
+    </message>
+    <message id="es_six">
+        <source>es_six</source>
+        <translation>Six lines</translation>
+    </message>
+    <message id="es_es_line">
+        <source>es_es_line</source>
+        <translation>Slanted six lines</translation>
+    </message>
+    <message id="es_es_line_asi">
+        <source>es_es_line_asi</source>
+        <translation>Shaded slanted six lines</translation>
+    </message>
+    <message id="export_failed">
+        <source>export_failed</source>
+        <translation>Export failed</translation>
+    </message>
+    <message id="pdf_export">
+        <source>pdf_export</source>
+        <translation>Export as PDF</translation>
+    </message>
+    <message id="pic_export">
+        <source>pic_export</source>
+        <translation>Save as image</translation>
+    </message>
+    <message id="choose_export_way">
+        <source>choose_export_way</source>
+        <translation>Export</translation>
+    </message>
+    <message id="export_way_mes">
+        <source>export_way_mes</source>
+        <translation>How would you like to export this sheet?</translation>
+    </message>
+    <message id="save_failed">
+        <source>save_failed</source>
+        <translation>Saving failed</translation>
+    </message>
+    <message id="save_photo_success">
+        <source>save_photo_success</source>
+        <translation>Saved to your pictures</translation>
+    </message>
+    <message id="cancel">
+        <source>cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="alphabet">
+        <source>alphabet</source>
+        <translation>Alphabet</translation>
+    </message>
+    <message id="uppercase">
+        <source>uppercase</source>
+        <translation>Lower-case letters</translation>
+    </message>
+    <message id="lowercase">
+        <source>lowercase</source>
+        <translation>Letter pairs</translation>
+    </message>
+    <message id="my_collection">
+        <source>my_collection</source>
+        <translation>My collection</translation>
+    </message>
+    <message id="en_poesy">
+        <source>en_poesy</source>
+        <translation>Poems</translation>
+    </message>
+    <message id="lyric">
+        <source>lyric</source>
+        <translation>Songs</translation>
+    </message>
+    <message id="custom">
+        <source>custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message id="all">
+        <source>all</source>
+        <translation>All</translation>
+    </message>
+    <message id="hand_writing">
+        <source>hand_writing</source>
+        <translation>Handwriting</translation>
+    </message>
+    <message id="classic">
+        <source>classic</source>
+        <translation>Classic</translation>
+    </message>
+    <message id="load_font_failed">
+        <source>load_font_failed</source>
+        <translation>The font could not be loaded</translation>
+    </message>
+    <message id="download_failed">
+        <source>download_failed</source>
+        <translation>Download failed</translation>
+    </message>
+    <message id="wait_loading">
+        <source>wait_loading</source>
+        <translation>Downloading…</translation>
+    </message>
+    <message id="neterror_try">
+        <source>neterror_try</source>
+        <translation>Retry</translation>
+    </message>
+</context>
+</TS>

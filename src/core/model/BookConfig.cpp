@@ -1,0 +1,153 @@
+#include "model/BookConfig.h"
+
+#include "model/JsonReader.h"
+#include "sheet/LayoutDevice.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QTextBoundaryFinder>
+
+namespace copybook {
+
+bool operator==(const BookConfig& a, const BookConfig& b) {
+    return a.text == b.text && a.lineType == b.lineType && a.fontSize == b.fontSize &&
+           a.font.systemName == b.font.systemName && a.font.name == b.font.name &&
+           a.rowHeight == b.rowHeight && a.textColorHex == b.textColorHex &&
+           a.textColorAlpha == b.textColorAlpha && a.lineColorHex == b.lineColorHex &&
+           a.gridColorAlpha == b.gridColorAlpha && a.backgroundColorHex == b.backgroundColorHex &&
+           a.backgroundColorAlpha == b.backgroundColorAlpha &&
+           a.horizontalOffsetX == b.horizontalOffsetX && a.verticalOffsetY == b.verticalOffsetY;
+}
+
+QJsonObject BookConfig::toJson() const {
+    QJsonObject o;
+    o.insert(QStringLiteral("text"), text);
+    o.insert(QStringLiteral("subtextArray"), QJsonArray::fromStringList(subtextArray));
+    o.insert(QStringLiteral("unsymbolSubtextArray"), QJsonArray::fromStringList(unsymbolSubtextArray));
+    o.insert(QStringLiteral("lineType"), rawValue(lineType));
+    if (rowHeight) o.insert(QStringLiteral("rowHeight"), *rowHeight);
+    o.insert(QStringLiteral("fontSize"), fontSize);
+    o.insert(QStringLiteral("font"), font.toJson());
+    o.insert(QStringLiteral("textColorHex"), textColorHex);
+    o.insert(QStringLiteral("textColorAlpha"), textColorAlpha);
+    o.insert(QStringLiteral("lineColorHex"), lineColorHex);
+    o.insert(QStringLiteral("gridColorAlpha"), gridColorAlpha);
+    o.insert(QStringLiteral("backgroundColorHex"), backgroundColorHex);
+    o.insert(QStringLiteral("backgroundColorAlpha"), backgroundColorAlpha);
+    o.insert(QStringLiteral("horizontalOffsetX"), horizontalOffsetX);
+    o.insert(QStringLiteral("verticalOffsetY"), verticalOffsetY);
+    if (fontWeight) o.insert(QStringLiteral("fontWeight"), *fontWeight);
+    return o;
+}
+
+std::optional<BookConfig> BookConfig::fromJson(const QJsonObject& object, QString* error) {
+    JsonReader r(object);
+    BookConfig c;
+    c.text = r.requireString(QStringLiteral("text"));
+    c.subtextArray = r.requireStringList(QStringLiteral("subtextArray"));
+    c.unsymbolSubtextArray = r.requireStringList(QStringLiteral("unsymbolSubtextArray"));
+    if (r.ok()) {
+        const qint64 raw = r.requireInteger(QStringLiteral("lineType"));
+        if (r.ok()) {
+            if (auto t = lineTypeFromRaw(raw)) {
+                c.lineType = *t;
+            } else {
+                r.fail(QStringLiteral("\"lineType\" %1 is not a ruling style (0 to 9)").arg(raw));
+            }
+        }
+    }
+    c.rowHeight = r.optionalDouble(QStringLiteral("rowHeight"));
+    c.fontSize = r.requireDouble(QStringLiteral("fontSize"));
+    const QJsonObject fontObject = r.requireObject(QStringLiteral("font"));
+    if (r.ok()) {
+        QString fontError;
+        if (auto f = HZFont::fromJson(fontObject, &fontError)) {
+            c.font = *f;
+        } else {
+            r.failNested(QStringLiteral("font"), fontError);
+        }
+    }
+    c.textColorHex = r.requireString(QStringLiteral("textColorHex"));
+    c.textColorAlpha = r.requireDouble(QStringLiteral("textColorAlpha"));
+    c.lineColorHex = r.requireString(QStringLiteral("lineColorHex"));
+    c.gridColorAlpha = r.requireDouble(QStringLiteral("gridColorAlpha"));
+    c.backgroundColorHex = r.requireString(QStringLiteral("backgroundColorHex"));
+    c.backgroundColorAlpha = r.requireDouble(QStringLiteral("backgroundColorAlpha"));
+    c.horizontalOffsetX = r.requireDouble(QStringLiteral("horizontalOffsetX"));
+    c.verticalOffsetY = r.requireDouble(QStringLiteral("verticalOffsetY"));
+    c.fontWeight = r.optionalDouble(QStringLiteral("fontWeight"));
+    if (!r.ok()) {
+        if (error) *error = r.error();
+        return std::nullopt;
+    }
+    return c;
+}
+
+QString defaultSampleText() {
+    return QStringLiteral(
+        "Write each letter slowly and let your hand learn the shape of every curve and line "
+        "before you try to go faster it's the quiet daily practice that turns steady copying "
+        "into a graceful hand you'll keep for life");
+}
+
+BookConfig BookConfig::makeDefault(bool isTablet) {
+    BookConfig c;
+    c.text = defaultSampleText();
+    c.subtextArray = splitIntoCharacters(c.text);
+    c.unsymbolSubtextArray = splitIntoCharacters(c.text);
+    c.fontSize = isTablet ? 90 : 56;
+    c.font = HZFont::defaultFont();
+    return c;
+}
+
+QStringList splitIntoCharacters(const QString& text) {
+    QStringList out;
+    if (text.isEmpty()) return out;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype start = 0;
+    while (finder.toNextBoundary() != -1) {
+        const qsizetype end = finder.position();
+        out.append(text.mid(start, end - start));
+        start = end;
+    }
+    return out;
+}
+
+namespace {
+bool fontDatabaseKnows(const QString& family) {
+    if (QFontDatabase::hasFamily(family)) return true;
+    // Built-in faces are reached through a substitution ("Italic Four").
+    const QStringList substitutes = QFont::substitutes(family);
+    for (const QString& s : substitutes) {
+        if (QFontDatabase::hasFamily(s)) return true;
+    }
+    return false;
+}
+}  // namespace
+
+QFont textFontFor(const std::optional<QString>& systemName, double pointSize) {
+    QFont font;
+    if (systemName && !systemName->isEmpty() && fontDatabaseKnows(*systemName)) {
+        font = QFont(*systemName);
+    } else {
+        font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    }
+    font.setPointSizeF(pointSize > 0 ? pointSize : 1);
+    font.setKerning(false);
+    // Hinting would snap glyphs to the pixels of whichever device measures
+    // them; the layout must be the same on screen, in the PNG and the PDF.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::PreferOutline);
+    return font;
+}
+
+QFont textFont(const BookConfig& config) { return textFontFor(config.font.systemName, config.fontSize); }
+
+double measuredLineHeight(const QFont& font) { return QFontMetricsF(font, layoutDevice()).height(); }
+
+double effectiveRowHeight(const BookConfig& config) {
+    if (config.rowHeight) return *config.rowHeight;
+    return measuredLineHeight(textFont(config));
+}
+
+}  // namespace copybook

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "model/HZFont.h"
+#include "model/LineType.h"
+
+#include <QFont>
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace copybook {
+
+// Everything that describes one copybook sheet. A plain value: edits make a
+// new one through the reducer, never change one in place.
+struct BookConfig {
+    QString text;
+    QStringList subtextArray;
+    QStringList unsymbolSubtextArray;
+    LineType lineType = LineType::sixian;
+    std::optional<double> rowHeight;
+    double fontSize = 90;
+    HZFont font;
+    QString textColorHex = QStringLiteral("000000");
+    double textColorAlpha = 1.0;
+    QString lineColorHex = QStringLiteral("FF0000");
+    double gridColorAlpha = 1.0;
+    QString backgroundColorHex = QStringLiteral("FFFFFF");
+    double backgroundColorAlpha = 1.0;
+    double horizontalOffsetX = 0;
+    double verticalOffsetY = 0;
+    std::optional<double> fontWeight;
+
+    // Equality is what decides whether an edit changed the sheet: the
+    // character lists follow from the text, and the weight is never drawn.
+    friend bool operator==(const BookConfig& a, const BookConfig& b);
+
+    QJsonObject toJson() const;
+    static std::optional<BookConfig> fromJson(const QJsonObject& object, QString* error = nullptr);
+
+    static BookConfig makeDefault(bool isTablet);
+};
+
+// The 208-character English passage a new sheet starts with.
+QString defaultSampleText();
+
+// User-perceived characters (grapheme clusters), in order.
+QStringList splitIntoCharacters(const QString& text);
+
+// The font the sheet's text is set in: the face named by the font's
+// systemName when the font database knows it, else the system font.
+QFont textFont(const BookConfig& config);
+QFont textFontFor(const std::optional<QString>& systemName, double pointSize);
+
+// Height of one line of "f" in a font, on the 72-dpi layout reference.
+double measuredLineHeight(const QFont& font);
+
+// The height of a ruled row: the stored rowHeight, else the line height.
+double effectiveRowHeight(const BookConfig& config);
+
+}  // namespace copybook

@@ -1,0 +1,54 @@
+#include "model/HZFont.h"
+
+#include "model/JsonReader.h"
+
+namespace copybook {
+
+namespace {
+void putString(QJsonObject& o, const char* key, const std::optional<QString>& v) {
+    if (v) o.insert(QLatin1String(key), *v);
+}
+void putBool(QJsonObject& o, const char* key, const std::optional<bool>& v) {
+    if (v) o.insert(QLatin1String(key), *v);
+}
+}  // namespace
+
+QJsonObject HZFont::toJson() const {
+    QJsonObject o;
+    putString(o, "systemName", systemName);
+    putString(o, "name", name);
+    putString(o, "identifier", identifier);
+    putString(o, "type", type);
+    putString(o, "file", file);
+    putBool(o, "isSimplified", isSimplified);
+    putBool(o, "isTraditional", isTraditional);
+    return o;
+}
+
+std::optional<HZFont> HZFont::fromJson(const QJsonObject& object, QString* error) {
+    JsonReader r(object);
+    HZFont f;
+    f.systemName = r.optionalString(QStringLiteral("systemName"));
+    f.name = r.optionalString(QStringLiteral("name"));
+    f.identifier = r.optionalString(QStringLiteral("identifier"));
+    f.type = r.optionalString(QStringLiteral("type"));
+    f.file = r.optionalString(QStringLiteral("file"));
+    f.isSimplified = r.optionalBool(QStringLiteral("isSimplified"));
+    f.isTraditional = r.optionalBool(QStringLiteral("isTraditional"));
+    if (!r.ok()) {
+        if (error) *error = r.error();
+        return std::nullopt;
+    }
+    return f;
+}
+
+HZFont HZFont::defaultFont() {
+    HZFont f;
+    f.systemName = QStringLiteral("Italic Four");
+    //: Name of the built-in handwriting face
+    f.name = qtTrId("hengshuiti");
+    f.identifier = QString::fromLatin1(kBuiltInIdentifier);
+    return f;
+}
+
+}  // namespace copybook

@@ -1,0 +1,50 @@
+#include "platform/AppPaths.h"
+
+#include <QDir>
+#include <QMutex>
+#include <QStandardPaths>
+
+namespace copybook {
+
+namespace {
+QMutex homeMutex;
+QString& homeOverride() {
+    static QString value;
+    return value;
+}
+}  // namespace
+
+void AppPaths::setHome(const QString& home) {
+    QMutexLocker lock(&homeMutex);
+    homeOverride() = home.isEmpty() ? QString() : QDir(home).absolutePath();
+}
+
+QString AppPaths::home() {
+    {
+        QMutexLocker lock(&homeMutex);
+        if (!homeOverride().isEmpty()) return homeOverride();
+    }
+    const QString env = qEnvironmentVariable("COPYBOOK_HOME");
+    if (!env.isEmpty()) return QDir(env).absolutePath();
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+QString AppPaths::documents() { return home() + QStringLiteral("/Documents"); }
+QString AppPaths::tmp() { return home() + QStringLiteral("/tmp"); }
+QString AppPaths::documentPath(const QString& name) { return documents() + QLatin1Char('/') + name; }
+
+bool AppPaths::ensureFolders() {
+    QDir dir;
+    return dir.mkpath(documents()) && dir.mkpath(tmp());
+}
+
+bool isPlainFileName(const QString& name) {
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) return false;
+    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))) return false;
+    if (name.contains(QChar(0))) return false;
+    // A drive letter ("C:x") would leave the folder on some platforms.
+    if (name.size() >= 2 && name.at(1) == QLatin1Char(':')) return false;
+    return true;
+}
+
+}  // namespace copybook

@@ -1,0 +1,17 @@
+#include "platform/Bootstrap.h"
+
+#include "fonts/BundledFonts.h"
+#include "platform/AppPaths.h"
+#include "platform/Localization.h"
+#include "platform/Preferences.h"
+
+namespace copybook {
+
+void bootstrapCore(const QString& home, const QString& localeName) {
+    AppPaths::setHome(home);
+    Preferences::reset();
+    installTranslations(localeName);
+    registerBundledFonts();
+}
+
+}  // namespace copybook

@@ -1,0 +1,12 @@
+#pragma once
+
+class QPaintDevice;
+
+namespace copybook {
+
+// The reference every sheet is measured and laid out on: 72 dots per inch,
+// so one device pixel is one point. The screen, the PNG and the PDF all draw
+// the same layout scaled, which is what keeps their line breaks identical.
+QPaintDevice* layoutDevice();
+
+}  // namespace copybook

@@ -1,0 +1,272 @@
+#include "TestMain.h"
+#include "model/BookConfig.h"
+#include "model/Color.h"
+#include "model/HZFont.h"
+#include "model/ModeType.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QJsonDocument>
+
+using namespace copybook;
+
+class ModelTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void colorFromHex_data();
+    void colorFromHex();
+    void opacityReplaces();
+    void fontJson();
+    void fontEquality();
+    void configRoundTrip();
+    void configDecodeErrors_data();
+    void configDecodeErrors();
+    void configEquality();
+    void lineTypeTable();
+    void modeRawValues();
+    void graphemes_data();
+    void graphemes();
+    void effectiveRowHeight();
+};
+
+void ModelTest::colorFromHex_data() {
+    QTest::addColumn<QString>("hex");
+    QTest::addColumn<QColor>("expected");
+    const QColor red(255, 0, 0);
+    const QColor none = QColor::fromRgbF(1, 1, 1, 0);
+    QTest::newRow("six digits") << "FF0000" << red;
+    QTest::newRow("with hash") << "#FF0000" << red;
+    QTest::newRow("lower case") << "ff0000" << red;
+    QTest::newRow("short form") << "F4C" << QColor(0xFF, 0x44, 0xCC);
+    QTest::newRow("short with hash") << "#f4c" << QColor(0xFF, 0x44, 0xCC);
+    QTest::newRow("eight digits") << "FF000080" << none;
+    QTest::newRow("four digits") << "FF00" << none;
+    QTest::newRow("five digits") << "FF000" << none;
+    QTest::newRow("seven digits") << "FF00000" << none;
+    QTest::newRow("empty") << "" << none;
+    QTest::newRow("only hash") << "#" << none;
+    QTest::newRow("letter outside A-F") << "FG0000" << none;
+    QTest::newRow("sign is not a digit") << "+F0000" << none;
+    QTest::newRow("space") << " F0000" << none;
+}
+
+void ModelTest::colorFromHex() {
+    QFETCH(QString, hex);
+    QFETCH(QColor, expected);
+    const QColor c = copybook::colorFromHex(hex);
+    QCOMPARE(c.rgba(), expected.rgba());
+}
+
+void ModelTest::opacityReplaces() {
+    const QColor fallback = copybook::colorFromHex(QStringLiteral("nope"));
+    QCOMPARE(withOpacity(fallback, 1.0).rgba(), QColor(255, 255, 255).rgba());
+    QVERIFY(qAbs(withOpacity(copybook::colorFromHex("000000"), 0.3).alphaF() - 0.3) < 1e-3);
+    QVERIFY(qAbs(withOpacity(withOpacity(QColor(Qt::red), 0.5), 0.8).alphaF() - 0.8) < 1e-3);
+}
+
+void ModelTest::fontJson() {
+    HZFont f;
+    f.systemName = QStringLiteral("Pacifico");
+    f.name = QStringLiteral("Pacifico");
+    const QJsonObject o = f.toJson();
+    QCOMPARE(o.keys(), (QStringList{"name", "systemName"}));
+    auto back = HZFont::fromJson(o);
+    QVERIFY(back);
+    QCOMPARE(*back, f);
+    QVERIFY(!back->file);
+
+    auto withNull = HZFont::fromJson(QJsonObject{{"name", "x"}, {"isSimplified", QJsonValue::Null}, {"other", 3}});
+    QVERIFY(withNull);
+    QVERIFY(!withNull->isSimplified);
+
+    QString error;
+    QVERIFY(!HZFont::fromJson(QJsonObject{{"isSimplified", "yes"}}, &error));
+    QVERIFY2(error.contains("isSimplified"), qPrintable(error));
+}
+
+void ModelTest::fontEquality() {
+    HZFont a;
+    a.systemName = QStringLiteral("S");
+    a.name = QStringLiteral("N");
+    HZFont b = a;
+    b.file = QStringLiteral("other.zip");
+    b.identifier = QStringLiteral("1");
+    QVERIFY(a == b);
+    HZFont noName;
+    noName.systemName = QStringLiteral("S");
+    HZFont emptyName = noName;
+    emptyName.name = QString();
+    QVERIFY(!(noName == emptyName));
+
+    const HZFont d = HZFont::defaultFont();
+    QCOMPARE(d.systemName, QString("Italic Four"));
+    QCOMPARE(d.name, QString("Italic Four"));  // the English text of "hengshuiti"
+    QCOMPARE(d.identifier, QString("666"));
+    QVERIFY(!d.type && !d.file && !d.isSimplified && !d.isTraditional);
+}
+
+void ModelTest::configRoundTrip() {
+    const BookConfig d = BookConfig::makeDefault(true);
+    QCOMPARE(d.text.size(), 208);
+    QCOMPARE(d.subtextArray.size(), 208);
+    QCOMPARE(d.unsymbolSubtextArray, d.subtextArray);
+    QCOMPARE(d.fontSize, 90.0);
+    QCOMPARE(BookConfig::makeDefault(false).fontSize, 56.0);
+    const QJsonObject o = d.toJson();
+    QVERIFY(!o.contains("rowHeight"));
+    QVERIFY(!o.contains("fontWeight"));
+    QCOMPARE(o.value("lineType").toInt(), 1);
+    // Through text, as the stored file does.
+    const QByteArray bytes = QJsonDocument(o).toJson(QJsonDocument::Indented);
+    auto back = BookConfig::fromJson(QJsonDocument::fromJson(bytes).object());
+    QVERIFY(back);
+    QCOMPARE(*back, d);
+    QCOMPARE(back->subtextArray, d.subtextArray);
+
+    BookConfig full = d;
+    full.rowHeight = 41.5;
+    full.fontWeight = 2;
+    full.lineType = LineType::esGexianShadow;
+    auto fullBack = BookConfig::fromJson(full.toJson());
+    QVERIFY(fullBack);
+    QCOMPARE(fullBack->rowHeight, std::optional<double>(41.5));
+    QCOMPARE(fullBack->fontWeight, std::optional<double>(2));
+    QCOMPARE(fullBack->lineType, LineType::esGexianShadow);
+
+    // Stored values are taken as they are, not recomputed from the text.
+    QJsonObject odd = o;
+    odd.insert("subtextArray", QJsonArray{"x"});
+    odd.insert("rowHeight", QJsonValue::Null);
+    auto oddBack = BookConfig::fromJson(odd);
+    QVERIFY(oddBack);
+    QCOMPARE(oddBack->subtextArray, QStringList{"x"});
+    QVERIFY(!oddBack->rowHeight);
+}
+
+void ModelTest::configDecodeErrors_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QJsonValue>("value");  // Undefined removes the key
+    QTest::addColumn<QString>("messagePart");
+    QTest::newRow("missing unsymbolSubtextArray") << "unsymbolSubtextArray" << QJsonValue(QJsonValue::Undefined) << "unsymbolSubtextArray";
+    QTest::newRow("missing text") << "text" << QJsonValue(QJsonValue::Undefined) << "\"text\"";
+    QTest::newRow("lineType 10") << "lineType" << QJsonValue(10) << "10";
+    QTest::newRow("lineType -1") << "lineType" << QJsonValue(-1) << "-1";
+    QTest::newRow("lineType fraction") << "lineType" << QJsonValue(1.5) << "lineType";
+    QTest::newRow("lineType string") << "lineType" << QJsonValue("1") << "lineType";
+    QTest::newRow("fontSize string") << "fontSize" << QJsonValue("90") << "fontSize";
+    QTest::newRow("null required") << "textColorHex" << QJsonValue(QJsonValue::Null) << "textColorHex";
+    QTest::newRow("array of numbers") << "subtextArray" << QJsonValue(QJsonArray{1, 2}) << "subtextArray";
+    QTest::newRow("font not object") << "font" << QJsonValue("Italic Four") << "font";
+    QTest::newRow("bad nested font") << "font" << QJsonValue(QJsonObject{{"name", 3}}) << "name";
+    QTest::newRow("rowHeight string") << "rowHeight" << QJsonValue("40") << "rowHeight";
+}
+
+void ModelTest::configDecodeErrors() {
+    QFETCH(QString, key);
+    QFETCH(QJsonValue, value);
+    QFETCH(QString, messagePart);
+    QJsonObject o = BookConfig::makeDefault(true).toJson();
+    if (value.isUndefined()) o.remove(key); else o.insert(key, value);
+    QString error;
+    QVERIFY(!BookConfig::fromJson(o, &error));
+    QVERIFY2(error.contains(messagePart), qPrintable(error));
+
+    QJsonObject nine = BookConfig::makeDefault(true).toJson();
+    nine.insert("lineType", 9);
+    QCOMPARE(BookConfig::fromJson(nine)->lineType, LineType::esGexianShadow);
+}
+
+void ModelTest::configEquality() {
+    const BookConfig a = BookConfig::makeDefault(true);
+    BookConfig b = a;
+    b.subtextArray = QStringList{"z"};
+    b.unsymbolSubtextArray.clear();
+    b.fontWeight = 3;
+    b.font.file = QStringLiteral("x.zip");
+    b.font.identifier = QStringLiteral("9");
+    QVERIFY(a == b);
+    b = a;
+    b.rowHeight = 40;
+    QVERIFY(!(a == b));
+    b = a;
+    b.gridColorAlpha = 0.5;
+    QVERIFY(!(a == b));
+    b = a;
+    b.font.name = QStringLiteral("Other");
+    QVERIFY(!(a == b));
+}
+
+void ModelTest::lineTypeTable() {
+    struct Row { LineType t; const char* key; const char* image; };
+    const Row rows[] = {
+        {LineType::none, "blank", "line_none"},
+        {LineType::sixian, "four_line", "line_sixian"},
+        {LineType::sixianXu, "fourline_dash", "line_sixianXu"},
+        {LineType::sanxian, "three_line", "line_sanxian"},
+        {LineType::dangxian, "single_line", "line_dangxian"},
+        {LineType::xuxiangezi, "zimuxian", "line_xuxiangezi"},
+        {LineType::liuxianShadow, "es_six_line_asi", "line_liuxianShadow"},
+        {LineType::liuxian, "es_six", "line_liuxian"},
+        {LineType::esGexian, "es_es_line", "line_esGexian"},
+        {LineType::esGexianShadow, "es_es_line_asi", "line_esGexianShadow"},
+    };
+    int raw = 0;
+    for (const Row& r : rows) {
+        QCOMPARE(rawValue(r.t), raw);
+        QCOMPARE(lineTypeFromRaw(raw), std::optional<LineType>(r.t));
+        QCOMPARE(QString(titleKey(r.t)), QString(r.key));
+        QCOMPARE(imageName(r.t), QString(r.image));
+        QCOMPARE(lineTypeFromCaseName(caseName(r.t)), std::optional<LineType>(r.t));
+        QVERIFY(qtTrId(titleKey(r.t)) != QString(r.key));  // every title has a text
+        ++raw;
+    }
+    QVERIFY(!lineTypeFromRaw(10));
+    QVERIFY(!lineTypeFromRaw(-1));
+    QCOMPARE(kLineTypePickerOrder[1], LineType::dangxian);
+    QCOMPARE(kLineTypePickerOrder[9], LineType::xuxiangezi);
+}
+
+void ModelTest::modeRawValues() {
+    QCOMPARE(modeTypeFromRaw(0), std::optional<ModeType>(ModeType::mh));
+    QCOMPARE(modeTypeFromRaw(1), std::optional<ModeType>(ModeType::lm));
+    QVERIFY(!modeTypeFromRaw(2));
+}
+
+void ModelTest::graphemes_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("empty") << QString() << QStringList();
+    QTest::newRow("ascii") << "ab c" << QStringList{"a", "b", " ", "c"};
+    QTest::newRow("combining accent") << QString("e\u0301x") << QStringList{QString("e\u0301"), "x"};
+    QTest::newRow("emoji family") << QString::fromUtf8("\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7!")
+                                  << QStringList{QString::fromUtf8("\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7"), "!"};
+    QTest::newRow("flag") << QString::fromUtf8("\xF0\x9F\x87\xAC\xF0\x9F\x87\xA7") << QStringList{QString::fromUtf8("\xF0\x9F\x87\xAC\xF0\x9F\x87\xA7")};
+}
+
+void ModelTest::graphemes() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, expected);
+    QCOMPARE(splitIntoCharacters(text), expected);
+}
+
+void ModelTest::effectiveRowHeight() {
+    BookConfig c = BookConfig::makeDefault(true);
+    c.rowHeight = 40;
+    c.fontSize = 200;
+    QCOMPARE(copybook::effectiveRowHeight(c), 40.0);
+    c.rowHeight.reset();
+    c.fontSize = 40;
+    const double small = copybook::effectiveRowHeight(c);
+    c.fontSize = 80;
+    const double large = copybook::effectiveRowHeight(c);
+    QVERIFY(small > 20);
+    QVERIFY(large > small * 1.9);
+    // The default face resolves to the bundled font, not the system font.
+    QVERIFY(QFontInfo(textFont(c)).family() != QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family());
+    // An unknown face falls back to the system font of the same size.
+    c.font.systemName = QStringLiteral("No Such Face 12345");
+    QCOMPARE(QFontInfo(textFont(c)).family(), QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family());
+}
+
+COPYBOOK_TEST_MAIN(ModelTest)
+#include "ModelTest.moc"
