@@ -1,0 +1,120 @@
+#pragma once
+
+#include "model/Content.h"
+#include "model/HZFont.h"
+#include "model/JsonLoader.h"
+#include "platform/AppPaths.h"
+#include "platform/Logging.h"
+#include "stores/AtomicFile.h"
+#include "stores/SerialQueue.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QString>
+
+namespace copybook {
+
+namespace likes {
+// The file-handling half of every liked list, shared by all item types.
+// Reads the stored file; a missing file is no error. A file that cannot be
+// read is set aside and nullopt-like: `ok` false, empty bytes.
+QByteArray readStoreFile(const QString& path, bool* ok);
+// Moves an undecodable file aside so the next save does not destroy it.
+void setAside(const QString& path, const QString& why);
+// Writes one snapshot; on failure logs and leaves the old file.
+void writeStoreFile(const QString& path, const QByteArray& bytes);
+}  // namespace likes
+
+// The liked fonts or texts: a list kept newest first, rewritten whole to
+// "<name>_list.dat" in a folder (Documents for the app) after every change.
+// `T` is a value with ==, toJson and fromJson.
+//
+// The list may be read from any thread (the text catalogue reads it off the
+// main thread), so it sits behind a lock; each change hands a snapshot taken
+// under that lock to the serial queue, so the saves run in the order of the
+// changes and the file always ends with the last one.
+template <typename T>
+class LikeManager {
+public:
+    LikeManager(QString name, QString folder)
+        : operationQueue(QStringLiteral("LikeManager.SerializationQueue")),
+          m_name(std::move(name)),
+          m_path(folder + QLatin1Char('/') + m_name + QStringLiteral("_list.dat")) {
+        load();
+    }
+    // Runs the saves still queued before going.
+    ~LikeManager() { operationQueue.waitUntilIdle(); }
+    LikeManager(const LikeManager&) = delete;
+    LikeManager& operator=(const LikeManager&) = delete;
+
+    const QString& name() const { return m_name; }
+    const QString& path() const { return m_path; }
+
+    QList<T> list() const {
+        QMutexLocker lock(&m_mutex);
+        return m_list;
+    }
+
+    bool contains(const T& item) const {
+        QMutexLocker lock(&m_mutex);
+        return m_list.contains(item);
+    }
+
+    // Inserts at the front without a duplicate check: callers test
+    // `contains` first.
+    void add(const T& item) {
+        QMutexLocker lock(&m_mutex);
+        m_list.prepend(item);
+        scheduleSave(m_list);
+    }
+
+    // Removes the first equal item; its former position, or -1 (no save).
+    qsizetype remove(const T& item) {
+        QMutexLocker lock(&m_mutex);
+        const qsizetype index = m_list.indexOf(item);
+        if (index < 0) return -1;
+        m_list.removeAt(index);
+        scheduleSave(m_list);
+        return index;
+    }
+
+    // Blocks until every save scheduled so far is on disk.
+    void waitUntilSaved() { operationQueue.waitUntilIdle(); }
+
+private:
+    void load() {
+        bool ok = false;
+        const QByteArray bytes = likes::readStoreFile(m_path, &ok);
+        if (!ok || bytes.isNull()) return;
+        QString why;
+        QList<T> items = decodeJsonArray<T>(bytes, &why);
+        if (!why.isEmpty()) {
+            likes::setAside(m_path, why);
+            return;
+        }
+        m_list = std::move(items);
+    }
+
+    // Called under the lock, so queue order is change order.
+    void scheduleSave(QList<T> snapshot) {
+        operationQueue.async([path = m_path, snapshot = std::move(snapshot)] {
+            likes::writeStoreFile(path, encodeJsonArray(snapshot));
+        });
+    }
+
+    SerialQueue operationQueue;
+    QString m_name;
+    QString m_path;
+    mutable QMutex m_mutex;
+    QList<T> m_list;
+};
+
+// The two process-wide stores, created on first use in the Documents folder
+// of the home current at that moment ("hzfont", "hzcontent"). Creation is
+// once only even when two threads ask together.
+LikeManager<HZFont>& likedFonts();
+LikeManager<Content>& likedTexts();
+
+}  // namespace copybook
