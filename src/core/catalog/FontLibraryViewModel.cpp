@@ -1,0 +1,93 @@
+#include "catalog/FontLibraryViewModel.h"
+
+#include "catalog/LanguageConvertor.h"
+#include "catalog/SystemNameMap.h"
+#include "model/JsonLoader.h"
+#include "platform/AppPaths.h"
+#include "platform/Logging.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace copybook {
+
+namespace {
+
+std::optional<QByteArray> readResource(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    return file.readAll();
+}
+
+// Classification and search key on both names; an entry without them could
+// never be shown sensibly, so it is left out rather than half-used.
+QList<HZFont> usableEntries(const QList<HZFont>& decoded) {
+    QList<HZFont> out;
+    out.reserve(decoded.size());
+    for (qsizetype i = 0; i < decoded.size(); ++i) {
+        const HZFont& f = decoded.at(i);
+        if (!f.systemName || !f.name) {
+            qCWarning(lcCatalog) << "catalogue entry" << i << "lacks systemName or name; skipped";
+            continue;
+        }
+        out.append(f);
+    }
+    return out;
+}
+
+}  // namespace
+
+FontLibraryViewModel& FontLibraryViewModel::shared() {
+    static FontLibraryViewModel model(readResource(QStringLiteral(":/data/f")), SystemNameMap::shared());
+    return model;
+}
+
+FontLibraryViewModel::FontLibraryViewModel(const std::optional<QByteArray>& resource, SystemNameMap& map) {
+    if (!resource) {
+        qCWarning(lcCatalog) << "font catalogue resource missing; the catalogue is empty";
+        return;
+    }
+    cache = builtInFonts();
+    cache.append(usableEntries(decodeJsonArray<HZFont>(*resource)));
+
+    QList<HZFont> handwriting;
+    QList<HZFont> classic;
+    for (const HZFont& f : std::as_const(cache)) {
+        const bool isHandwriting = f.systemName && handwritingFamilies().contains(*f.systemName);
+        (isHandwriting ? handwriting : classic).append(f);
+    }
+    for (const HZFont& f : std::as_const(cache)) {
+        if (f.systemName && f.name && systemFamilySet().contains(*f.systemName)) map.set(*f.name, *f.systemName);
+    }
+    cacheDic.insert(QString::fromLatin1(kHandwritingKey), handwriting);
+    cacheDic.insert(QString::fromLatin1(kClassicKey), classic);
+}
+
+bool FontLibraryViewModel::isDownloaded(const HZFont& font) {
+    if (font.identifier == QString::fromLatin1(kBuiltInIdentifier)) return true;
+    const QString file = font.file.value_or(QString());
+    if (file.isEmpty()) return QFileInfo::exists(AppPaths::documents() + QLatin1Char('/'));
+    // A name that would leave the documents folder never counts as present;
+    // the download refuses it as well.
+    if (!isPlainFileName(file)) return false;
+    return QFileInfo::exists(AppPaths::documentPath(file));
+}
+
+QList<HZFont> FontLibraryViewModel::searchFonts(const QList<HZFont>& list, const std::optional<QString>& text) {
+    const QString keyword =
+        LanguageConvertor::shared().traditionalToSimplified(text.value_or(QString())).value_or(QString()).toLower();
+    if (QString(keyword).remove(QLatin1Char(' ')).isEmpty()) return list;
+
+    QList<HZFont> exact;
+    QList<HZFont> partial;
+    for (const HZFont& f : list) {
+        const QString name = f.name.value_or(QString());
+        const bool matches = name.toLower().contains(keyword) ||
+                             LanguageConvertor::shared().getPinyin(name).toLower().contains(keyword);
+        if (!matches) continue;
+        (name == keyword ? exact : partial).append(f);
+    }
+    return exact + partial;
+}
+
+}  // namespace copybook

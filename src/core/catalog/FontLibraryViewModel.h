@@ -1,0 +1,50 @@
+#pragma once
+
+#include "model/HZFont.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace copybook {
+
+class SystemNameMap;
+
+// The fonts a user can choose: the built-in list (no download needed)
+// followed by the downloadable catalogue read from the data resource "f",
+// split into a handwriting group and a classic group. Main thread only.
+class FontLibraryViewModel {
+public:
+    static constexpr const char* kHandwritingKey = "handwriting";
+    static constexpr const char* kClassicKey = "clasic";
+
+    // The process-wide catalogue, read from ":/data/f" on first use.
+    static FontLibraryViewModel& shared();
+
+    // A catalogue built from given bytes; nullopt stands for a missing
+    // resource (then everything stays empty). Fonts whose systemName is an
+    // installed family get an entry in `map`.
+    FontLibraryViewModel(const std::optional<QByteArray>& resource, SystemNameMap& map);
+
+    QList<HZFont> cache;
+    QMap<QString, QList<HZFont>> cacheDic;
+
+    // The 80 fonts that need no download, the default face first.
+    static QList<HZFont> builtInFonts();
+    // Their systemName values.
+    static const QSet<QString>& systemFamilySet();
+    // systemName values that make a font a handwriting font.
+    static const QSet<QString>& handwritingFamilies();
+
+    // True when the font can be used without downloading it.
+    static bool isDownloaded(const HZFont& font);
+    // The fonts of `list` matching what the user typed: whole-name matches
+    // first, then the rest, each in list order.
+    static QList<HZFont> searchFonts(const QList<HZFont>& list, const std::optional<QString>& text);
+};
+
+}  // namespace copybook

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "model/HZFont.h"
+
+#include <QList>
+#include <QString>
+
+namespace copybook {
+
+// One tab of the font screens: a title already in the user's language and
+// the fonts it shows, in display order.
+struct HZFontSection {
+    QString title;
+    QList<HZFont> list;
+
+    // The predefined tabs. Titles are translated once, on first use, and
+    // kept for the process; the lists come from the shared catalogue.
+    static HZFontSection all();
+    static HZFontSection handwriting();
+    static HZFontSection classic();
+    // Empty: the home screen fills it from the liked fonts when shown.
+    static HZFontSection myCollection();
+};
+
+}  // namespace copybook

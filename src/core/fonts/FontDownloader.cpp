@@ -1,0 +1,170 @@
+#include "fonts/FontDownloader.h"
+
+#include "fonts/FontArchive.h"
+#include "fonts/FontFiles.h"
+#include "platform/AppPaths.h"
+#include "platform/Logging.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMetaObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTemporaryFile>
+
+namespace copybook {
+
+struct FontDownloader::Job {
+    HZFont font;
+    Callback callback;
+    QPointer<QObject> context;
+    bool hasContext = false;
+    QString target;
+    std::unique_ptr<QTemporaryFile> part;
+    bool cancelled = false;
+    bool writeFailed = false;
+};
+
+namespace {
+// Reports always arrive on a later turn: a cancel never calls back into the
+// code that is cancelling.
+void report(const FontDownloader::Callback& callback, QPointer<QObject> context, bool hasContext, bool success,
+            double progress, bool finished, std::optional<DownloadError> error) {
+    QObject* app = QCoreApplication::instance();
+    if (!app || !callback) return;
+    QMetaObject::invokeMethod(
+        app,
+        [=] {
+            if (hasContext && !context) return;
+            callback(success, progress, finished, error);
+        },
+        Qt::QueuedConnection);
+}
+}  // namespace
+
+FontDownloader& FontDownloader::shared() {
+    static FontDownloader* downloader = new FontDownloader(QCoreApplication::instance());
+    return *downloader;
+}
+
+FontDownloader::FontDownloader(QObject* parent) : QObject(parent), network(new QNetworkAccessManager(this)) {}
+
+FontDownloader::~FontDownloader() {
+    // Transfers still running end here without reporting: their callers'
+    // event loop is going away with us.
+    for (auto it = jobsByReply.cbegin(); it != jobsByReply.cend(); ++it) {
+        disconnect(it.key(), nullptr, this, nullptr);
+        it.key()->abort();
+    }
+}
+
+void FontDownloader::downloadFont(const HZFont& font, Callback callback, QPointer<QObject> context) {
+    const bool hasContext = !context.isNull();
+    auto failNow = [&](DownloadError::Kind kind, const QString& message) {
+        qCWarning(lcFonts).noquote() << "download not started:" << message;
+        report(callback, context, hasContext, false, 0, true, DownloadError{kind, message});
+    };
+    const auto url = font_files::downloadUrl(font);
+    const auto target = font_files::archivePath(font);
+    if (!url || !target) {
+        failNow(DownloadError::Kind::BadAddress,
+                QStringLiteral("no download address for \"%1\" (check the file name and the font server setting)")
+                    .arg(font.name.value_or(QString())));
+        return;
+    }
+    if (QFileInfo::exists(*target)) {
+        failNow(DownloadError::Kind::AlreadyPresent, QStringLiteral("%1 already exists").arg(*target));
+        return;
+    }
+    if (!AppPaths::ensureFolders()) {
+        failNow(DownloadError::Kind::WriteFailed, QStringLiteral("cannot create %1").arg(AppPaths::documents()));
+        return;
+    }
+
+    auto job = std::make_shared<Job>();
+    job->font = font;
+    job->callback = std::move(callback);
+    job->context = context;
+    job->hasContext = hasContext;
+    job->target = *target;
+    job->part = std::make_unique<QTemporaryFile>(*target + QStringLiteral(".XXXXXX.part"));
+    if (!job->part->open()) {
+        failNow(DownloadError::Kind::WriteFailed, QStringLiteral("cannot write into %1").arg(AppPaths::documents()));
+        return;
+    }
+
+    QNetworkRequest request(*url);
+    request.setTransferTimeout(stallTimeoutMs);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    QNetworkReply* reply = network->get(request);
+    current = reply;
+    qCInfo(lcFonts).noquote() << "downloading" << url->toString(QUrl::RemoveUserInfo);
+
+    connect(reply, &QNetworkReply::readyRead, this, [reply, job] {
+        const QByteArray chunk = reply->readAll();
+        if (!job->writeFailed && job->part->write(chunk) != chunk.size()) {
+            job->writeFailed = true;
+            reply->abort();
+        }
+    });
+    connect(reply, &QNetworkReply::downloadProgress, this, [job](qint64 received, qint64 total) {
+        const double fraction = total > 0 ? double(received) / double(total) : 0.0;
+        report(job->callback, job->context, job->hasContext, false, fraction, false, std::nullopt);
+    });
+    connect(reply, &QNetworkReply::finished, this, [this, reply, job] {
+        reply->deleteLater();
+        jobsByReply.remove(reply);
+        if (current == reply) current.clear();
+        std::optional<DownloadError> error;
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const QByteArray rest = reply->readAll();
+        if (!rest.isEmpty() && !job->writeFailed && job->part->write(rest) != rest.size()) job->writeFailed = true;
+
+        if (job->cancelled) {
+            error = DownloadError{DownloadError::Kind::Cancelled, QStringLiteral("cancelled")};
+        } else if (job->writeFailed || !job->part->flush()) {
+            error = DownloadError{DownloadError::Kind::WriteFailed, QStringLiteral("cannot write the archive")};
+        } else if (reply->error() == QNetworkReply::OperationCanceledError) {
+            // Not ours: the transfer timeout aborted a stalled transfer.
+            error = DownloadError{DownloadError::Kind::Timeout, QStringLiteral("the font server stopped sending")};
+        } else if (status != 0 && status != 200) {
+            error = DownloadError{DownloadError::Kind::HttpStatus,
+                                  QStringLiteral("the font server answered HTTP %1").arg(status)};
+        } else if (reply->error() != QNetworkReply::NoError) {
+            error = DownloadError{DownloadError::Kind::Network, reply->errorString()};
+        } else if (status != 200) {
+            error = DownloadError{DownloadError::Kind::HttpStatus, QStringLiteral("no HTTP answer")};
+        } else {
+            const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+            if (length.isValid() && length.toLongLong() != job->part->size())
+                error = DownloadError{DownloadError::Kind::Network, QStringLiteral("the transfer was cut short")};
+            else if (!FontArchive::isZipArchive(job->part->fileName()))
+                error = DownloadError{DownloadError::Kind::NotAnArchive,
+                                      QStringLiteral("the font server sent something that is not a font archive")};
+            else if (!job->part->rename(job->target))
+                error = DownloadError{DownloadError::Kind::WriteFailed,
+                                      QStringLiteral("cannot move the archive to %1").arg(job->target)};
+            else
+                job->part->setAutoRemove(false);
+        }
+        if (error) {
+            job->part->remove();  // nothing half-written stays behind
+            if (!error->isCancelled()) qCWarning(lcFonts).noquote() << "download failed:" << error->message;
+        }
+        job->part->close();
+        report(job->callback, job->context, job->hasContext, !error, 0, true, error);
+    });
+    jobsByReply.insert(reply, job);
+}
+
+void FontDownloader::cancelDownload() {
+    QNetworkReply* reply = current.data();
+    if (!reply) return;
+    current.clear();
+    if (const auto job = jobsByReply.value(reply)) job->cancelled = true;
+    reply->abort();
+}
+
+}  // namespace copybook

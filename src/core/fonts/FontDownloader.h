@@ -1,0 +1,65 @@
+#pragma once
+
+#include "model/HZFont.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+class QTemporaryFile;
+
+namespace copybook {
+
+// Why a download ended without an archive.
+struct DownloadError {
+    enum class Kind { Cancelled, BadAddress, AlreadyPresent, Network, Timeout, HttpStatus, NotAnArchive, WriteFailed };
+    Kind kind = Kind::Network;
+    QString message;  // for the debug log and the command line, never shown as the overlay's text
+    bool isCancelled() const { return kind == Kind::Cancelled; }
+};
+
+// Fetches font archives from the font server into the documents folder. The
+// body goes to a temporary file beside the archive and is moved into place
+// only when the server answered 200 with a whole zip archive, so a failed
+// or cut-off transfer never passes for the font and a retry can succeed.
+// One download is "current" at a time (the one the overlay can cancel).
+// Main thread only.
+class FontDownloader : public QObject {
+    Q_OBJECT
+public:
+    // success, progress 0..1, finished, error (set when it failed).
+    using Callback = std::function<void(bool, double, bool, const std::optional<DownloadError>&)>;
+
+    static FontDownloader& shared();
+    explicit FontDownloader(QObject* parent = nullptr);
+    ~FontDownloader() override;
+
+    // Starts fetching `font`'s archive and makes it the current download.
+    // Every report reaches `callback` on a later turn of the event loop,
+    // and only while `context` (when given) still exists; the final one
+    // has finished = true.
+    void downloadFont(const HZFont& font, Callback callback, QPointer<QObject> context = {});
+    // Cancels the current download; its final report carries a Cancelled
+    // error. Nothing happens when there is none.
+    void cancelDownload();
+    bool hasCurrentDownload() const { return !current.isNull(); }
+
+    // A transfer that receives nothing for this long fails (30 s unless set).
+    void setStallTimeout(int milliseconds) { stallTimeoutMs = milliseconds; }
+
+private:
+    struct Job;
+
+    QNetworkAccessManager* network;
+    QHash<QNetworkReply*, std::shared_ptr<Job>> jobsByReply;
+    QPointer<QNetworkReply> current;
+    int stallTimeoutMs = 30000;
+};
+
+}  // namespace copybook

@@ -1,0 +1,50 @@
+#include "fonts/FontFiles.h"
+
+#include "platform/AppPaths.h"
+#include "platform/AppSettings.h"
+
+namespace copybook::font_files {
+
+namespace {
+std::optional<QString> plainFile(const HZFont& font) {
+    const QString file = font.file.value_or(QString());
+    if (!isPlainFileName(file)) return std::nullopt;
+    return file;
+}
+}  // namespace
+
+std::optional<QString> archivePath(const HZFont& font) {
+    const auto file = plainFile(font);
+    if (!file) return std::nullopt;
+    return AppPaths::documentPath(*file);
+}
+
+std::optional<QString> extractionFolder(const HZFont& font) {
+    const auto file = plainFile(font);
+    if (!file) return std::nullopt;
+    return AppPaths::tmp() + QLatin1Char('/') + *file;
+}
+
+QString fontFileName(const HZFont& font) {
+    const QString name = font.name.value_or(QString());
+    const QString file = font.file.value_or(QString());
+    if (!file.contains(QLatin1String("EN"))) return name + QStringLiteral(".ttf");
+    return name + QLatin1Char('.') + file.section(QLatin1Char('.'), -1);
+}
+
+std::optional<QUrl> downloadUrl(const HZFont& font) {
+    const auto file = plainFile(font);
+    if (!file) return std::nullopt;
+    QString base = AppSettings::value(QString::fromLatin1(settings_keys::fontServerBase));
+    if (!base.endsWith(QLatin1Char('/'))) base += QLatin1Char('/');
+    const QUrl baseUrl(base, QUrl::StrictMode);
+    const QString scheme = baseUrl.scheme();
+    if (!baseUrl.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) return std::nullopt;
+    QUrl url = baseUrl.resolved(QUrl(QStringLiteral("en/")));
+    url.setPath(url.path() + *file);
+    return url;
+}
+
+QString archivePassword() { return AppSettings::value(QString::fromLatin1(settings_keys::archivePassword)); }
+
+}  // namespace copybook::font_files

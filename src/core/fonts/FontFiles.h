@@ -1,0 +1,32 @@
+#pragma once
+
+#include "model/HZFont.h"
+
+#include <QString>
+#include <QUrl>
+#include <optional>
+
+namespace copybook {
+
+// Where a downloadable font lives: its archive in the documents folder, the
+// folder it is extracted into, the font file inside the archive and the
+// address it is fetched from. The functions that build a path return
+// nothing when `file` is not a plain file name, so catalogue data can never
+// name a place outside our folders.
+namespace font_files {
+
+std::optional<QString> archivePath(const HZFont& font);
+std::optional<QString> extractionFolder(const HZFont& font);
+
+// `name` + ".ttf"; when `file` contains "EN", `name` + "." + the part of
+// `file` after its last "." (the whole `file` when it has none).
+QString fontFileName(const HZFont& font);
+
+// The configured server base (ending in "/"), "en/", then `file`.
+std::optional<QUrl> downloadUrl(const HZFont& font);
+
+// The four-character password the server's archives are protected with.
+QString archivePassword();
+
+}  // namespace font_files
+}  // namespace copybook

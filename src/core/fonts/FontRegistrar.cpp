@@ -1,0 +1,109 @@
+#include "fonts/FontRegistrar.h"
+
+#include "catalog/FontLibraryViewModel.h"
+#include "catalog/LanguageConvertor.h"
+#include "catalog/SystemNameMap.h"
+#include "fonts/FontArchive.h"
+#include "fonts/FontFiles.h"
+#include "platform/AppPaths.h"
+#include "platform/Logging.h"
+
+#include <QFile>
+
+namespace copybook {
+
+namespace {
+
+bool isBuiltInName(const HZFont& font) {
+    if (!font.name) return false;
+    for (const HZFont& builtIn : FontLibraryViewModel::builtInFonts()) {
+        if (builtIn.identifier == QString::fromLatin1(kBuiltInIdentifier) && builtIn.name == font.name) return true;
+    }
+    return false;
+}
+
+FontRegistration failed(const QString& detail) {
+    qCWarning(lcFonts).noquote() << "cannot register font:" << detail;
+    return {FontRegistration::Status::Failed, std::nullopt, detail, false};
+}
+
+QString loadFontFailedText() {
+    //: Shown when a downloaded font cannot be opened
+    return qtTrId("load_font_failed");
+}
+
+}  // namespace
+
+FontRegistration FontRegistrar::extractAndRegister(const HZFont& font, const SystemNameMap& map) {
+    if (isBuiltInName(font)) return {FontRegistration::Status::BuiltIn, map.value(*font.name), {}, false};
+    if (!font.file) return failed(QStringLiteral("the font has no archive file"));
+    if (!font.name) return failed(QStringLiteral("the font has no name"));
+    const auto archive = font_files::archivePath(font);
+    const auto folder = font_files::extractionFolder(font);
+    const QString fileName = font_files::fontFileName(font);
+    // The font file's name is made from catalogue data; it must stay a
+    // plain name inside the extraction folder.
+    if (!archive || !folder || !isPlainFileName(fileName))
+        return failed(QStringLiteral("the font's file or name cannot name a file"));
+
+    QString why;
+    if (!FontArchive::extract(*archive, *folder, font_files::archivePassword(), &why)) return failed(why);
+
+    const QString fontPath = *folder + QLatin1Char('/') + fileName;
+    FontRegistration result;
+    result.family = LanguageConvertor::loadFontWithPath(fontPath);
+    result.status = result.family ? FontRegistration::Status::Registered : FontRegistration::Status::NotAFont;
+    if (!result.family)
+        result.detail = QFile::exists(fontPath) ? QStringLiteral("%1 in the archive is not a usable font").arg(fileName)
+                                                : QStringLiteral("the archive has no %1").arg(fileName);
+
+    QFile extracted(fontPath);
+    if (extracted.exists() && !extracted.remove()) {
+        qCWarning(lcFonts).noquote() << "cannot delete the extracted font file:" << extracted.errorString();
+        result.cleanupFailed = true;
+    }
+    return result;
+}
+
+void FontRegistrar::registerFont(const HZFont& font, const Completion& completion, const ErrorPresenter& showError,
+                                 const SystemNameMap& map) {
+    const FontRegistration r = extractAndRegister(font, map);
+    switch (r.status) {
+    case FontRegistration::Status::BuiltIn:
+        if (completion) completion(true, r.family);
+        return;
+    case FontRegistration::Status::Failed:
+        if (showError) showError(loadFontFailedText());
+        return;
+    case FontRegistration::Status::Registered:
+    case FontRegistration::Status::NotAFont:
+        if (completion) completion(true, r.family);
+        if (r.cleanupFailed && showError) showError(loadFontFailedText());
+        return;
+    }
+}
+
+void FontRegistrar::ensureFontRegistered(const HZFont& font, const ErrorPresenter& showError, SystemNameMap& map) {
+    const FontRegistration r = extractAndRegister(font, map);
+    switch (r.status) {
+    case FontRegistration::Status::BuiltIn:
+        if (r.family)
+            map.set(*font.name, *r.family);
+        else if (showError)
+            showError(QString());
+        return;
+    case FontRegistration::Status::Failed:
+        if (showError) showError(loadFontFailedText());
+        return;
+    case FontRegistration::Status::Registered:
+    case FontRegistration::Status::NotAFont:
+        if (r.family)
+            map.set(*font.name, *r.family);
+        else if (showError)
+            showError(QString());
+        if (r.cleanupFailed && showError) showError(loadFontFailedText());
+        return;
+    }
+}
+
+}  // namespace copybook

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "model/HZFont.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace copybook {
+
+class SystemNameMap;
+
+// What registering a present font came to.
+struct FontRegistration {
+    enum class Status {
+        BuiltIn,     // a built-in font: nothing to extract; `family` is its map entry, if any
+        Registered,  // `family` is the face the font registered under
+        NotAFont,    // extracted, but the file is no usable font ("error with no text")
+        Failed,      // no file, bad archive, wrong password, unsafe entry ("load_font_failed")
+    };
+    Status status = Status::Failed;
+    std::optional<QString> family;
+    QString detail;                // the reason, for the log and the command line
+    bool cleanupFailed = false;    // the extracted font file could not be deleted
+};
+
+// Extraction of a present font's archive and registration of its face for
+// the process. Main thread only; everything here is synchronous.
+class FontRegistrar {
+public:
+    // Shows a failure to the user: a localised text, or an empty text for
+    // "the error message with no text".
+    using ErrorPresenter = std::function<void(const QString&)>;
+    // success, and the registered face name (possibly none).
+    using Completion = std::function<void(bool, const std::optional<QString>&)>;
+
+    // The work itself: built-in check, extraction with the archive
+    // password, loading the font file, deleting the extracted file.
+    static FontRegistration extractAndRegister(const HZFont& font, const SystemNameMap& map);
+
+    // Registers `font`, calls `completion` on success and shows failures.
+    static void registerFont(const HZFont& font, const Completion& completion, const ErrorPresenter& showError,
+                             const SystemNameMap& map);
+    // The same without completion: the face goes into `map` under `name`.
+    static void ensureFontRegistered(const HZFont& font, const ErrorPresenter& showError, SystemNameMap& map);
+};
+
+}  // namespace copybook
