@@ -1,0 +1,145 @@
+#include "stores/PencilDraftManager.h"
+
+#include "model/JsonLoader.h"
+#include "platform/AppPaths.h"
+#include "platform/Logging.h"
+#include "stores/AtomicFile.h"
+#include "stores/SetAside.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace copybook {
+
+PencilDraftManager::PencilDraftManager(QString folder)
+    : m_folder(std::move(folder)), m_serializationQueue(QStringLiteral("com.pencildraft.serializationQueue")) {
+    load();
+}
+
+PencilDraftManager::~PencilDraftManager() { m_serializationQueue.waitUntilIdle(); }
+
+PencilDraftManager& PencilDraftManager::shared() {
+    lcStore();  // the log category must outlive the store's last write at exit
+    static PencilDraftManager instance(AppPaths::documents());
+    return instance;
+}
+
+QString PencilDraftManager::listPath() const { return m_folder + QStringLiteral("/drafts.dat"); }
+
+void PencilDraftManager::load() {
+    const QString path = listPath();
+    if (!QFileInfo::exists(path)) return;
+    QFile file(path);
+    QString error;
+    QByteArray bytes;
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = file.errorString();
+    } else {
+        bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError) error = file.errorString();
+    }
+    file.close();
+    if (error.isEmpty()) {
+        // One bad element fails the whole file.
+        QList<PencilDraft> drafts = decodeJsonArray<PencilDraft>(bytes, &error);
+        if (error.isEmpty()) {
+            m_list = std::move(drafts);
+            return;
+        }
+    }
+    qCWarning(lcStore).noquote() << "cannot load the drafts from" << path << ":" << error;
+    setAsideDamagedFile(path);
+}
+
+void PencilDraftManager::addObserver(PencilDraftObserver* qobjectObserver) {
+    auto* object = dynamic_cast<QObject*>(qobjectObserver);
+    if (!object) {
+        // Holding a plain pointer could call an observer after it is gone.
+        qCWarning(lcStore) << "a draft observer must be a QObject or come as a shared_ptr; not added";
+        return;
+    }
+    m_observers.append(Observer{QPointer<QObject>(object), qobjectObserver, {}});
+}
+
+void PencilDraftManager::addObserver(const std::shared_ptr<PencilDraftObserver>& observer) {
+    if (observer) m_observers.append(Observer{{}, nullptr, observer});
+}
+
+qsizetype PencilDraftManager::indexOf(const PencilDraft& draft) const { return m_list.indexOf(draft); }
+
+void PencilDraftManager::removeFile(const std::optional<QString>& name) const {
+    if (!name) return;
+    if (!isPlainFileName(*name)) {
+        qCWarning(lcStore).noquote() << "not deleting" << *name << ": not a plain file name";
+        return;
+    }
+    const QString path = m_folder + QLatin1Char('/') + *name;
+    if (QFileInfo::exists(path) && !QFile::remove(path))
+        qCDebug(lcStore).noquote() << "could not delete" << path;
+}
+
+void PencilDraftManager::addDraft(const PencilDraft& draft) {
+    m_list.prepend(draft);
+    changed();
+}
+
+void PencilDraftManager::renameDraft(const PencilDraft& draft, const QString& title) {
+    const qsizetype i = indexOf(draft);
+    if (i < 0) return;
+    m_list[i].title = title;
+    changed();
+}
+
+qsizetype PencilDraftManager::deleteDraft(const PencilDraft& draft) {
+    const qsizetype i = indexOf(draft);
+    if (i < 0) return -1;
+    removeFile(m_list.at(i).fileName);
+    removeFile(m_list.at(i).imageFileName);
+    m_list.removeAt(i);
+    changed();
+    return i;
+}
+
+std::optional<PencilDraft> PencilDraftManager::replaceDraftFiles(const PencilDraft& draft, const QString& fileName,
+                                                                 const BookConfig& book) {
+    const qsizetype i = indexOf(draft);
+    if (i < 0) return std::nullopt;
+    if (!isPlainFileName(fileName)) {
+        qCWarning(lcStore).noquote() << "refusing drawing file name" << fileName << ": not a plain file name";
+        return std::nullopt;
+    }
+    PencilDraft updated = m_list.at(i);
+    removeFile(updated.fileName);
+    removeFile(updated.imageFileName);
+    updated.fileName = fileName;
+    updated.imageFileName = PencilDraft::imageFileNameFor(fileName);
+    if (!updated.book) updated.book = book;
+    m_list[i] = updated;
+    changed();
+    return updated;
+}
+
+void PencilDraftManager::changed() {
+    // Notify first, dropping observers that are gone, in the order added.
+    m_observers.removeIf([](const Observer& o) { return o.qobjectObserver ? o.guard.isNull() : o.weak.expired(); });
+    const QList<Observer> observers = m_observers;  // an observer may add another while being told
+    for (const Observer& o : observers) {
+        if (o.qobjectObserver) {
+            if (o.guard) o.qobjectObserver->draftsDidChange();
+        } else if (auto strong = o.weak.lock()) {
+            strong->draftsDidChange();
+        }
+    }
+
+    m_serializationQueue.async([path = listPath(), snapshot = m_list] {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QString error;
+        if (!writeFileAtomically(path, encodeJsonArray(snapshot), &error))
+            qCWarning(lcStore).noquote() << "cannot save the drafts:" << error;
+    });
+}
+
+void PencilDraftManager::waitUntilSaved() { m_serializationQueue.waitUntilIdle(); }
+
+}  // namespace copybook

@@ -1,0 +1,306 @@
+#include "TestMain.h"
+#include "model/JsonLoader.h"
+#include "stores/PencilDraftManager.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace copybook;
+
+namespace {
+
+PencilDraft draft(const QString& title, double timestamp, qint64 mode = 0) {
+    PencilDraft d;
+    d.title = title;
+    d.timestamp = timestamp;
+    d.fileName = PencilDraft::drawingFileName(timestamp);
+    d.imageFileName = PencilDraft::imageFileNameFor(*d.fileName);
+    d.mode = mode;
+    return d;
+}
+
+BookConfig sheet(const QString& text) {
+    BookConfig b = BookConfig::makeDefault(true);
+    b.text = text;
+    return b;
+}
+
+void touch(const QString& path) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("x");
+}
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class CountingObject : public QObject, public PencilDraftObserver {
+public:
+    int calls = 0;
+    void draftsDidChange() override { ++calls; }
+};
+
+struct CountingPlain : PencilDraftObserver {
+    int calls = 0;
+    void draftsDidChange() override { ++calls; }
+};
+
+}  // namespace
+
+class PencilDraftManagerTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_root;
+    QString m_docs;
+
+    void writeList(const QByteArray& bytes) {
+        QFile f(m_docs + QStringLiteral("/drafts.dat"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+private Q_SLOTS:
+    void init() {
+        QDir(m_root.path()).removeRecursively();
+        m_docs = m_root.path() + QStringLiteral("/Documents");
+        QVERIFY(QDir().mkpath(m_docs));
+    }
+
+    void fileNames_data() {
+        QTest::addColumn<double>("timestamp");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("quarter second") << 1765765700.25 << QStringLiteral("1765765700.25.lm");
+        QTest::newRow("whole second") << 1765765700.0 << QStringLiteral("1765765700.0.lm");
+        QTest::newRow("shortest round trip") << 1765765700.123 << QStringLiteral("1765765700.123.lm");
+        QTest::newRow("many digits") << 0.1 + 0.2 << QStringLiteral("0.30000000000000004.lm");
+    }
+    void fileNames() {
+        QFETCH(double, timestamp);
+        QFETCH(QString, expected);
+        QCOMPARE(PencilDraft::drawingFileName(timestamp), expected);
+        QCOMPARE(PencilDraft::imageFileNameFor(expected), expected + QStringLiteral(".png"));
+    }
+
+    void roundTripAndOrder() {
+        PencilDraft withBook = draft(QStringLiteral("Italic Four Tracing"), 1765765700.25, 0);
+        withBook.subtitle = QStringLiteral("kept");
+        withBook.book = sheet(QStringLiteral("The quick brown fox"));
+        {
+            PencilDraftManager store(m_docs);
+            store.addDraft(draft(QStringLiteral("one"), 1));
+            store.addDraft(draft(QStringLiteral("two"), 2, 1));
+            store.addDraft(draft(QStringLiteral("three"), 3));
+            store.addDraft(withBook);
+            QCOMPARE(store.list().first(), withBook);
+            store.waitUntilSaved();
+            const QList<PencilDraft> onDisk = decodeJsonArray<PencilDraft>(readAll(store.listPath()));
+            QCOMPARE(onDisk.size(), 4);
+            QCOMPARE(onDisk.first(), withBook);
+        }
+        PencilDraftManager reloaded(m_docs);
+        QCOMPARE(reloaded.list().size(), 4);
+        QCOMPARE(reloaded.list().first(), withBook);
+        QCOMPARE(reloaded.list().first().subtitle, withBook.subtitle);
+        QVERIFY(reloaded.list().first().book.has_value());
+        QCOMPARE(*reloaded.list().first().book, *withBook.book);
+        QCOMPARE(reloaded.list().at(2).mode, qint64(1));
+        QVERIFY(!reloaded.list().at(1).book.has_value());
+    }
+
+    // Equality leaves out the sheet: the first of two such drafts is hit.
+    void equalityIgnoresBook() {
+        PencilDraftManager store(m_docs);
+        PencilDraft a = draft(QStringLiteral("same"), 5);
+        PencilDraft b = a;
+        a.book = sheet(QStringLiteral("first"));
+        b.book = sheet(QStringLiteral("second"));
+        store.addDraft(b);
+        store.addDraft(a);  // a is first in the list
+        store.renameDraft(b, QStringLiteral("renamed"));
+        QCOMPARE(store.list().at(0).title, QStringLiteral("renamed"));
+        QCOMPARE(store.list().at(0).book->text, QStringLiteral("first"));
+        QCOMPARE(store.list().at(1).title, QStringLiteral("same"));
+        PencilDraft renamed = store.list().at(0);
+        renamed.book.reset();
+        QCOMPARE(store.deleteDraft(renamed), qsizetype(0));
+        QCOMPARE(store.list().size(), 1);
+        QCOMPARE(store.list().at(0).book->text, QStringLiteral("second"));
+        store.waitUntilSaved();
+    }
+
+    void deleteRemovesFiles() {
+        PencilDraftManager store(m_docs);
+        const PencilDraft d = draft(QStringLiteral("d"), 7);
+        const PencilDraft other = draft(QStringLiteral("other"), 8);
+        touch(m_docs + QLatin1Char('/') + *d.fileName);
+        touch(m_docs + QLatin1Char('/') + *d.imageFileName);
+        touch(m_docs + QLatin1Char('/') + *other.fileName);
+
+        QCOMPARE(store.deleteDraft(d), qsizetype(-1));  // not in the list
+        store.waitUntilSaved();
+        QVERIFY(QFile::exists(m_docs + QLatin1Char('/') + *d.fileName));
+        QVERIFY2(!QFile::exists(store.listPath()), "deleting nothing must write nothing");
+
+        store.addDraft(d);
+        store.addDraft(other);
+        QCOMPARE(store.deleteDraft(d), qsizetype(1));
+        QVERIFY(!QFile::exists(m_docs + QLatin1Char('/') + *d.fileName));
+        QVERIFY(!QFile::exists(m_docs + QLatin1Char('/') + *d.imageFileName));
+        QVERIFY(QFile::exists(m_docs + QLatin1Char('/') + *other.fileName));
+        store.waitUntilSaved();
+        QCOMPARE(decodeJsonArray<PencilDraft>(readAll(store.listPath())), QList<PencilDraft>{other});
+    }
+
+    void hostileNamesDeleteNothing_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("victim");  // relative to the root of the temporary folder
+        QTest::newRow("parent") << QStringLiteral("../victim") << QStringLiteral("victim");
+        QTest::newRow("nested parent") << QStringLiteral("sub/../../victim") << QStringLiteral("victim");
+        QTest::newRow("absolute") << QStringLiteral("ABSOLUTE") << QStringLiteral("victim");
+        QTest::newRow("dot dot") << QStringLiteral("..") << QStringLiteral("victim");
+    }
+    void hostileNamesDeleteNothing() {
+        QFETCH(QString, name);
+        QFETCH(QString, victim);
+        const QString victimPath = m_root.path() + QLatin1Char('/') + victim;
+        if (name == QLatin1String("ABSOLUTE")) name = victimPath;
+        touch(victimPath);
+        touch(victimPath + QStringLiteral(".png"));
+        QDir().mkpath(m_docs + QStringLiteral("/sub"));
+
+        PencilDraft d = draft(QStringLiteral("hostile"), 9);
+        d.fileName = name;
+        d.imageFileName = name + QStringLiteral(".png");
+        {
+            QJsonArray array{d.toJson()};
+            writeList(QJsonDocument(array).toJson());
+        }
+        PencilDraftManager store(m_docs);
+        QCOMPARE(store.list().size(), 1);
+        QVERIFY(!store.replaceDraftFiles(d, name, sheet(QStringLiteral("x"))).has_value());
+        QVERIFY(store.replaceDraftFiles(d, QStringLiteral("new.lm"), sheet(QStringLiteral("x"))).has_value());
+        QVERIFY(QFile::exists(victimPath));
+        QVERIFY(QFile::exists(victimPath + QStringLiteral(".png")));
+
+        // The same names reached through delete.
+        d = store.list().first();
+        store.deleteDraft(d);
+        PencilDraft again = draft(QStringLiteral("hostile"), 9);
+        again.fileName = name;
+        again.imageFileName = name + QStringLiteral(".png");
+        store.addDraft(again);
+        QCOMPARE(store.deleteDraft(again), qsizetype(0));
+        QVERIFY(QFile::exists(victimPath));
+        QVERIFY(QFile::exists(victimPath + QStringLiteral(".png")));
+        QVERIFY(QDir(m_docs + QStringLiteral("/sub")).exists());
+        store.waitUntilSaved();
+    }
+
+    void replaceDraftFiles() {
+        PencilDraft noBook = draft(QStringLiteral("no book"), 11.5, 1);
+        noBook.subtitle = QStringLiteral("sub");
+        PencilDraft hasBook = draft(QStringLiteral("has book"), 12);
+        hasBook.book = sheet(QStringLiteral("own"));
+        {
+            QJsonArray array{noBook.toJson(), hasBook.toJson()};
+            writeList(QJsonDocument(array).toJson());
+        }
+        for (const PencilDraft& d : {noBook, hasBook}) {
+            touch(m_docs + QLatin1Char('/') + *d.fileName);
+            touch(m_docs + QLatin1Char('/') + *d.imageFileName);
+        }
+        PencilDraftManager store(m_docs);
+        QCOMPARE(store.list().size(), 2);
+        QVERIFY(!store.list().at(0).book);
+
+        QVERIFY(!store.replaceDraftFiles(draft(QStringLiteral("absent"), 1), QStringLiteral("a.lm"), sheet({})));
+
+        const QString newName = PencilDraft::drawingFileName(20.25);
+        const auto updated = store.replaceDraftFiles(noBook, newName, sheet(QStringLiteral("given")));
+        QVERIFY(updated);
+        QCOMPARE(updated->title, noBook.title);
+        QCOMPARE(updated->subtitle, noBook.subtitle);
+        QCOMPARE(updated->timestamp, noBook.timestamp);
+        QCOMPARE(updated->mode, noBook.mode);
+        QCOMPARE(updated->fileName, newName);
+        QCOMPARE(updated->imageFileName, newName + QStringLiteral(".png"));
+        QCOMPARE(updated->book->text, QStringLiteral("given"));
+        QCOMPARE(store.list().at(0), *updated);
+        QVERIFY(!QFile::exists(m_docs + QLatin1Char('/') + *noBook.fileName));
+        QVERIFY(!QFile::exists(m_docs + QLatin1Char('/') + *noBook.imageFileName));
+
+        const auto kept = store.replaceDraftFiles(hasBook, QStringLiteral("21.0.lm"), sheet(QStringLiteral("given")));
+        QVERIFY(kept);
+        QCOMPARE(kept->book->text, QStringLiteral("own"));
+        store.waitUntilSaved();
+        PencilDraftManager reloaded(m_docs);
+        QCOMPARE(reloaded.list(), (QList<PencilDraft>{*updated, *kept}));
+    }
+
+    void unreadableListIsSetAside_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("missing mode") << QByteArray(R"([{"title": "a", "mode": 0}, {"title": "b"}])");
+        QTest::newRow("fractional mode") << QByteArray(R"([{"mode": 0.5}])");
+        QTest::newRow("bad book") << QByteArray(R"([{"mode": 0, "book": {"text": 1}}])");
+        QTest::newRow("truncated") << QByteArray(R"([{"mode": 0)");
+    }
+    void unreadableListIsSetAside() {
+        QFETCH(QByteArray, bytes);
+        writeList(bytes);
+        PencilDraftManager store(m_docs);
+        QVERIFY(store.list().isEmpty());
+        const QStringList aside = QDir(m_docs).entryList({QStringLiteral("drafts.dat.corrupt-*")});
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(readAll(m_docs + QLatin1Char('/') + aside.first()), bytes);
+        store.addDraft(draft(QStringLiteral("new"), 1));
+        store.waitUntilSaved();
+        QCOMPARE(decodeJsonArray<PencilDraft>(readAll(store.listPath())).size(), 1);
+    }
+
+    void observers() {
+        PencilDraftManager store(m_docs);
+        auto* gone = new CountingObject;
+        CountingObject stays;
+        auto plain = std::make_shared<CountingPlain>();
+        auto plainGone = std::make_shared<CountingPlain>();
+        std::weak_ptr<CountingPlain> watchGone = plainGone;
+        store.addObserver(gone);
+        store.addObserver(&stays);
+        store.addObserver(&stays);  // told twice
+        store.addObserver(plain);
+        store.addObserver(plainGone);
+
+        int seenSize = -1;
+        struct Peek : PencilDraftObserver {
+            PencilDraftManager* s;
+            int* size;
+            void draftsDidChange() override { *size = int(s->list().size()); }
+        };
+        auto peek = std::make_shared<Peek>();
+        peek->s = &store;
+        peek->size = &seenSize;
+        store.addObserver(peek);
+
+        store.addDraft(draft(QStringLiteral("a"), 1));
+        QCOMPARE(gone->calls, 1);
+        QCOMPARE(stays.calls, 2);
+        QCOMPARE(plain->calls, 1);
+        QCOMPARE(seenSize, 1);  // told after the change, before returning
+
+        delete gone;
+        plainGone.reset();
+        QVERIFY(watchGone.expired());
+        store.renameDraft(draft(QStringLiteral("a"), 1), QStringLiteral("b"));
+        QCOMPARE(stays.calls, 4);
+        QCOMPARE(plain->calls, 2);
+
+        // No match: no change, nobody told.
+        store.renameDraft(draft(QStringLiteral("zzz"), 1), QStringLiteral("c"));
+        QCOMPARE(stays.calls, 4);
+        store.waitUntilSaved();
+    }
+};
+
+COPYBOOK_TEST_MAIN(PencilDraftManagerTest)
+#include "PencilDraftManagerTest.moc"
