@@ -1,12 +1,87 @@
 #include "cli/CommandLine.h"
 
+#include "cli/Command.h"
+#include "cli/FontsCommand.h"
+#include "cli/RenderCommand.h"
+#include "platform/Bootstrap.h"
+
+#include <QGuiApplication>
+#include <QTextStream>
+#include <array>
 #include <cstdio>
+#include <unistd.h>
 
 namespace copybook::cli {
 
-int run(int, char**) {
-    std::fputs("copybook: not ready yet\n", stderr);
-    return 1;
+namespace {
+
+// Each subcommand lives in its own file; this table is the only place that
+// lists them.
+const std::array kCommands = {
+    CommandInfo{"render", "make a copybook sheet as a PDF or PNG", &runRender},
+    CommandInfo{"fonts", "list the font catalogue (a section, a search)", &runFonts},
+};
+
+void printUsage(QTextStream& out) {
+    out << "Usage: copybook [--home DIR] [--lang LOCALE] COMMAND [OPTIONS]\n"
+           "       copybook --help | --version\n\nCommands:\n";
+    for (const auto& c : kCommands) out << "  " << QString::fromLatin1(c.name).leftJustified(8) << c.summary << "\n";
+    out << "\nGlobal options:\n"
+           "  --home DIR     keep the app's files in DIR (default: $COPYBOOK_HOME or the app data folder)\n"
+           "  --lang LOCALE  language of the texts, e.g. en or zh_CN\n"
+           "Run 'copybook COMMAND --help' for the options of a command.\n";
+}
+
+}  // namespace
+
+int run(int argc, char** argv) {
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+
+    QStringList args;
+    for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+
+    QString home;
+    QString lang;
+    QStringList rest;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (rest.isEmpty() && (a == QLatin1String("--home") || a == QLatin1String("--lang"))) {
+            if (i + 1 >= args.size()) {
+                err << "copybook: " << a << " needs a value\n";
+                return kExitUsage;
+            }
+            (a == QLatin1String("--home") ? home : lang) = args[++i];
+        } else {
+            rest << a;
+        }
+    }
+
+    if (rest.isEmpty() || rest.first() == QLatin1String("--help") || rest.first() == QLatin1String("-h")) {
+        printUsage(out);
+        return rest.isEmpty() ? kExitUsage : kExitOk;
+    }
+    if (rest.first() == QLatin1String("--version")) {
+        out << "copybook " << COPYBOOK_VERSION << "\n";
+        return kExitOk;
+    }
+
+    const QString name = rest.takeFirst();
+    for (const auto& c : kCommands) {
+        if (name != QLatin1String(c.name)) continue;
+        // The commands draw text but never open a window.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        QGuiApplication::setApplicationName(QStringLiteral("copybook"));
+        bootstrapCore(home, lang);
+        CommandContext context{rest, out, err, static_cast<bool>(isatty(fileno(stderr)))};
+        const int code = c.function(context);
+        out.flush();
+        err.flush();
+        return code;
+    }
+    err << "copybook: unknown command '" << name << "' (try --help)\n";
+    return kExitUsage;
 }
 
 }  // namespace copybook::cli

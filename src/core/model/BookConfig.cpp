@@ -137,7 +137,9 @@ QFont textFontFor(const std::optional<QString>& systemName, double pointSize) {
     // Hinting would snap glyphs to the pixels of whichever device measures
     // them; the layout must be the same on screen, in the PNG and the PDF.
     font.setHintingPreference(QFont::PreferNoHinting);
-    font.setStyleStrategy(QFont::PreferOutline);
+    // Shaping would swap in contextual glyphs that have no character of
+    // their own, and a PDF reader could then not give the text back.
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferOutline | QFont::PreferNoShaping));
     return font;
 }
 

@@ -10,6 +10,9 @@ namespace copybook {
 // transparent white, so a bad value hides an element instead of failing.
 QColor colorFromHex(const QString& hex);
 
+// Whether `hex` is a colour string at all (3 or 6 hex digits, optional "#").
+bool isColorHex(const QString& hex);
+
 // The opacity replaces the colour's own; it does not multiply it.
 QColor withOpacity(QColor color, double opacity);
 

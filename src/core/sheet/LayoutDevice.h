@@ -10,3 +10,13 @@ namespace copybook {
 QPaintDevice* layoutDevice();
 
 }  // namespace copybook
+
+class QImage;
+
+namespace copybook {
+
+// Gives an image the reference's 72 dpi, so fonts set in points on it come
+// out the same size as on the reference and in the PDF.
+void useLayoutDpi(QImage& image);
+
+}  // namespace copybook

@@ -1,0 +1,20 @@
+#pragma once
+
+// Benchmarks run headless in a throw-away home, like the tests.
+#include "platform/Bootstrap.h"
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#define COPYBOOK_BENCH_MAIN()                                       \
+    int main(int argc, char** argv) {                               \
+        qputenv("QT_QPA_PLATFORM", "offscreen");                    \
+        QGuiApplication app(argc, argv);                            \
+        QTemporaryDir home;                                         \
+        copybook::bootstrapCore(home.path(), QStringLiteral("en")); \
+        benchmark::Initialize(&argc, argv);                         \
+        benchmark::RunSpecifiedBenchmarks();                        \
+        benchmark::Shutdown();                                      \
+        return 0;                                                   \
+    }

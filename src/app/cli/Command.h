@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+
+namespace copybook::cli {
+
+// What a subcommand gets: its own arguments (global options already taken
+// out) and the two streams, so tests can run commands in-process.
+struct CommandContext {
+    QStringList arguments;
+    QTextStream& out;
+    QTextStream& err;
+    bool errIsTerminal = false;
+};
+
+using CommandFunction = int (*)(CommandContext&);
+
+struct CommandInfo {
+    const char* name;
+    const char* summary;
+    CommandFunction function;
+};
+
+// Exit codes shared by every command.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailure = 1;  // the work failed (a write, a download)
+inline constexpr int kExitUsage = 2;    // the input was wrong
+
+}  // namespace copybook::cli

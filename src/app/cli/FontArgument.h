@@ -1,0 +1,17 @@
+#pragma once
+
+#include "model/HZFont.h"
+
+#include <QString>
+#include <QTextStream>
+#include <optional>
+
+namespace copybook::cli {
+
+// Turns the value of `--font` into the font a sheet is drawn with: a path
+// to a font file (registered for this run), or a family the font database
+// knows. Returns nullopt with a one-line reason when it cannot.
+std::optional<HZFont> resolveFontArgument(const QString& value, QTextStream& progress, bool progressIsTerminal,
+                                          QString* error);
+
+}  // namespace copybook::cli

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "cli/Command.h"
+
+namespace copybook::cli {
+
+// `copybook render`: any sheet the model can describe, as a PDF or a PNG.
+int runRender(CommandContext& context);
+
+}  // namespace copybook::cli

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QList>
+#include <QRectF>
+#include <QString>
+#include <functional>
+
+class QPainter;
+
+namespace copybook {
+
+class SheetRenderer;
+
+// The exported sheet: the rows as tall as the text plus a quarter row, the
+// text at its configured offset and cut at the rows' edge, then the footer.
+// PDFs are vectors (text stays text); PNGs are rendered in strips.
+class SheetExporter {
+public:
+    // Widely used PDF readers refuse or shrink pages taller than this.
+    static constexpr double kMaxPdfPageHeight = 14400;
+
+    SheetExporter(const SheetRenderer& renderer, bool withFooter);
+
+    double width() const;
+    double sheetHeight() const;  // without the footer
+    double totalHeight() const;  // with the footer when there is one
+
+    // Paints the part of the composed sheet inside `clip` (sheet points).
+    // The footer gets a white band when `whiteFooter`, else none.
+    void paint(QPainter& painter, const QRectF& clip, bool whiteFooter) const;
+
+    // Where the PDF's pages start and end: one page when the sheet fits,
+    // else pages cut between rows, none taller than the limit.
+    QList<QPair<double, double>> pdfPages() const;
+
+    // Writes the PDF (replacing `path` atomically); false with a reason.
+    bool writePdf(const QString& path, QString* error) const;
+    // Writes the PNG at `scale` pixels per point; `progress` gets 0..1.
+    bool writePng(const QString& path, double scale, QString* error,
+                  const std::function<void(double)>& progress = {}) const;
+
+    // The file name of a sheet's PDF: the app's tmp folder + font name + ".pdf".
+    static QString pdfPathFor(const QString& fontName);
+
+private:
+    const SheetRenderer& m_renderer;
+    bool m_withFooter;
+};
+
+}  // namespace copybook

@@ -1,0 +1,61 @@
+#include "sheet/SheetLayout.h"
+
+#include "model/Color.h"
+
+#include <cmath>
+
+namespace copybook {
+
+const std::array<QString, 28>& punctuationMarks() {
+    static const std::array<QString, 28> marks = {
+        QStringLiteral(","),      QStringLiteral("\uFF0C"), QStringLiteral("."),      QStringLiteral("\u3002"),
+        QStringLiteral(";"),      QStringLiteral("\uFF1B"), QStringLiteral("\u3001"), QStringLiteral("\\"),
+        QStringLiteral("\n"),     QStringLiteral("\uFF1A"), QStringLiteral(":"),      QStringLiteral("<"),
+        QStringLiteral(">"),      QStringLiteral("\u300A"), QStringLiteral("\u300B"), QStringLiteral("\u00B7"),
+        QStringLiteral("?"),      QStringLiteral("\uFF1F"), QStringLiteral("\u201C"), QStringLiteral("\u201D"),
+        QStringLiteral("\uFF01"), QStringLiteral("'"),      QStringLiteral("\u2018"), QStringLiteral(")"),
+        QStringLiteral("("),      QStringLiteral("\uFF09"), QStringLiteral("\uFF08"), QStringLiteral("-"),
+    };
+    return marks;
+}
+
+QStringList displayCharacters(const BookConfig& config, bool dePunctuation) {
+    if (!dePunctuation) return config.subtextArray;
+    const auto& marks = punctuationMarks();
+    QStringList out;
+    out.reserve(config.subtextArray.size());
+    for (const QString& c : config.subtextArray) {
+        if (std::find(marks.begin(), marks.end(), c) == marks.end()) out.append(c);
+    }
+    return out;
+}
+
+double spacerHeight(double rowHeight) { return std::ceil(rowHeight / 3.0 * 2.0); }
+
+SheetRhythm rhythmFor(double R, double F, ModeType mode) {
+    SheetRhythm r;
+    r.space = spacerHeight(R);
+    // Copying leaves a whole empty ruled row (and its spacer) under each line.
+    r.extraSpacing = mode == ModeType::mh ? r.space : 2 * r.space + R;
+    r.lineSpacing = R - F + r.extraSpacing;
+    return r;
+}
+
+SheetLayout layoutSheet(const BookConfig& config, ModeType mode, bool dePunctuation) {
+    SheetLayout l;
+    l.displayString = displayCharacters(config, dePunctuation).join(QString());
+    l.font = textFont(config);
+    l.glyphHeight = measuredLineHeight(l.font);
+    l.rowHeight = config.rowHeight ? *config.rowHeight : l.glyphHeight;
+    const SheetRhythm rhythm = rhythmFor(l.rowHeight, l.glyphHeight, mode);
+    l.space = rhythm.space;
+    l.extraSpacing = rhythm.extraSpacing;
+    l.lineSpacing = rhythm.lineSpacing;
+    l.insetLeft = config.horizontalOffsetX;
+    l.insetTop = config.verticalOffsetY;
+    l.textColor = withOpacity(colorFromHex(config.textColorHex), config.textColorAlpha);
+    l.backgroundColor = withOpacity(colorFromHex(config.backgroundColorHex), 1.0);
+    return l;
+}
+
+}  // namespace copybook

@@ -1,0 +1,120 @@
+#include "sheet/SheetRenderer.h"
+
+#include "sheet/LayoutDevice.h"
+
+#include <QPainter>
+#include <QTextLayout>
+#include <QTextOption>
+#include <cmath>
+
+namespace copybook {
+
+SheetRenderer::SheetRenderer(const BookConfig& config, ModeType mode, bool dePunctuation, double width)
+    : m_config(config),
+      m_layout(layoutSheet(config, mode, dePunctuation)),
+      m_rows(rowsFor(initialRows(), config)),
+      m_width(width) {
+    m_text = std::make_unique<QTextLayout>(m_layout.displayString, m_layout.font, layoutDevice());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setUseDesignMetrics(true);
+    m_text->setTextOption(option);
+    m_text->setCacheEnabled(true);
+
+    // The left offset narrows the room for the text by the same amount, on
+    // screen and in every export alike.
+    const double wrapWidth = std::max(1.0, m_width - m_layout.insetLeft);
+    const double advance = m_layout.lineAdvance();
+    m_text->beginLayout();
+    for (int n = 0;; ++n) {
+        QTextLine line = m_text->createLine();
+        if (!line.isValid()) break;
+        line.setLineWidth(wrapWidth);
+        line.setPosition(QPointF(0, n * advance));
+    }
+    m_text->endLayout();
+}
+
+SheetRenderer::~SheetRenderer() = default;
+
+int SheetRenderer::lineCount() const { return m_text->lineCount(); }
+
+QStringList SheetRenderer::lineTexts() const {
+    QStringList out;
+    for (int i = 0; i < m_text->lineCount(); ++i) {
+        const QTextLine line = m_text->lineAt(i);
+        out << m_layout.displayString.mid(line.textStart(), line.textLength());
+    }
+    return out;
+}
+
+double SheetRenderer::textContentHeight() const {
+    return std::max(1, lineCount()) * m_layout.lineAdvance();
+}
+
+double SheetRenderer::rowsHeight() const {
+    return textContentHeight() + std::ceil(m_layout.rowHeight * 0.25);
+}
+
+double SheetRenderer::ruledRowTop(int index) const { return index * (m_layout.rowHeight + m_layout.space); }
+
+void SheetRenderer::paintBackground(QPainter& painter, const QRectF& clip) const {
+    painter.fillRect(clip, m_layout.backgroundColor);
+}
+
+void SheetRenderer::paintRows(QPainter& painter, const QRectF& clip) const {
+    const double R = m_layout.rowHeight;
+    const double pitch = R + m_layout.space;
+    if (R <= 0 || pitch <= 0 || clip.isEmpty()) return;
+    const int first = std::max(0, static_cast<int>(std::floor(clip.top() / pitch)));
+    const int last = std::min(ruledRowCount() - 1, static_cast<int>(std::floor(clip.bottom() / pitch)));
+    if (first > last) return;
+
+    // Every ruled row of a sheet shares its style, so the ruling is built
+    // once per call, not once per row.
+    const EnglishCalligraphyRow* cachedRow = nullptr;
+    RowRuling ruling;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    for (int k = first; k <= last; ++k) {
+        const EnglishCalligraphyRow& row = m_rows.at(2 * k);
+        if (!cachedRow || !(*cachedRow == row)) {
+            ruling = rulingFor(row, m_width, R);
+            cachedRow = &row;
+        }
+        const double top = k * pitch;
+        if (top + R < clip.top() || top > clip.bottom()) continue;
+        painter.save();
+        painter.translate(0, top);
+        paintRuling(painter, ruling);
+        painter.restore();
+    }
+    painter.restore();
+}
+
+void SheetRenderer::paintText(QPainter& painter, const QRectF& clip, const QPointF& origin) const {
+    if (m_textHidden || m_text->lineCount() == 0) return;
+    const double advance = m_layout.lineAdvance();
+    // Glyphs may reach past their line (swashes, descenders): look one line
+    // further on each side.
+    int first = 0;
+    int last = m_text->lineCount() - 1;
+    if (advance > 0) {
+        first = std::max(first, static_cast<int>(std::floor((clip.top() - origin.y()) / advance)) - 1);
+        last = std::min(last, static_cast<int>(std::floor((clip.bottom() - origin.y()) / advance)) + 1);
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setPen(m_layout.textColor);
+    for (int i = first; i <= last; ++i) m_text->lineAt(i).draw(&painter, origin);
+    painter.restore();
+}
+
+void SheetRenderer::paint(QPainter& painter, const QRectF& clip) const {
+    paintBackground(painter, clip);
+    paintRows(painter, clip);
+    paintText(painter, clip, QPointF(m_layout.insetLeft, m_layout.insetTop));
+}
+
+}  // namespace copybook

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "model/BookConfig.h"
+#include "model/ModeType.h"
+#include "sheet/EnglishCalligraphyRow.h"
+#include "sheet/RowRuling.h"
+#include "sheet/SheetLayout.h"
+
+#include <QList>
+#include <QRectF>
+#include <QStringList>
+#include <memory>
+
+class QPainter;
+class QTextLayout;
+
+namespace copybook {
+
+// Paints any rectangle of a sheet onto any painter, in sheet points: the
+// preview, the PDF, the PNG, the command line and the practice screen all
+// draw through this one class, so what the user sees is what prints.
+//
+// The text is laid out once, on the 72-dpi reference, wrapping at the sheet
+// width less the left offset; every wrapped line stands at a multiple of
+// R + E from the text's origin. Painting never lays the text out again.
+class SheetRenderer {
+public:
+    SheetRenderer(const BookConfig& config, ModeType mode, bool dePunctuation, double width);
+    ~SheetRenderer();
+    SheetRenderer(const SheetRenderer&) = delete;
+    SheetRenderer& operator=(const SheetRenderer&) = delete;
+
+    const BookConfig& config() const { return m_config; }
+    const SheetLayout& layout() const { return m_layout; }
+    const QList<EnglishCalligraphyRow>& rows() const { return m_rows; }
+    double width() const { return m_width; }
+
+    int lineCount() const;
+    // The text of each wrapped line, for comparing layouts.
+    QStringList lineTexts() const;
+    // Height of the laid-out text: every line with the spacing below it (an
+    // empty text still takes one line, as an empty text view does).
+    double textContentHeight() const;
+    // The height of the exported rows: the text plus a quarter row.
+    double rowsHeight() const;
+    // Top of ruled row `index` (0 to 999).
+    double ruledRowTop(int index) const;
+    int ruledRowCount() const { return kSheetRowCount / 2; }
+
+    // While hidden the text is not painted (the practice screen writes over
+    // the empty rulings); the configuration keeps its colours.
+    void setTextHidden(bool hidden) { m_textHidden = hidden; }
+    bool isTextHidden() const { return m_textHidden; }
+
+    // Fills `clip` with the sheet's background colour.
+    void paintBackground(QPainter& painter, const QRectF& clip) const;
+    // Paints the ruled rows that meet `clip`, rows starting at y = 0.
+    void paintRows(QPainter& painter, const QRectF& clip) const;
+    // Paints the lines of text that meet `clip`, line 0's top left at `origin`.
+    void paintText(QPainter& painter, const QRectF& clip, const QPointF& origin) const;
+    // The sheet as the preview shows it: background, rows, then the text at
+    // the configured offset.
+    void paint(QPainter& painter, const QRectF& clip) const;
+
+private:
+    BookConfig m_config;
+    SheetLayout m_layout;
+    QList<EnglishCalligraphyRow> m_rows;
+    double m_width;
+    bool m_textHidden = false;
+    std::unique_ptr<QTextLayout> m_text;
+};
+
+}  // namespace copybook

@@ -1,0 +1,235 @@
+#include "TestMain.h"
+#include "sheet/EnglishCalligraphyRow.h"
+#include "sheet/RowRuling.h"
+#include "sheet/SheetLayout.h"
+#include "sheet/SheetRenderer.h"
+
+#include <cmath>
+
+using namespace copybook;
+
+Q_DECLARE_METATYPE(copybook::LineType)
+Q_DECLARE_METATYPE(copybook::ModeType)
+
+class SheetLayoutTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void rhythm_data();
+    void rhythm();
+    void derivedRowHeightMeansLEqualsE();
+    void punctuation_data();
+    void punctuation();
+    void punctuationTable();
+    void rowList();
+    void ruling_data();
+    void ruling();
+    void slantGuides();
+    void offsetsMoveAndNarrowTheText();
+    void linesStandOnRuledRows_data();
+    void linesStandOnRuledRows();
+};
+
+void SheetLayoutTest::rhythm_data() {
+    QTest::addColumn<double>("R");
+    QTest::addColumn<double>("F");
+    QTest::addColumn<ModeType>("mode");
+    QTest::addColumn<double>("S");
+    QTest::addColumn<double>("E");
+    QTest::addColumn<double>("L");
+    QTest::newRow("tracing 56/50") << 56.0 << 50.0 << ModeType::mh << 38.0 << 38.0 << 44.0;
+    QTest::newRow("copying 56/50") << 56.0 << 50.0 << ModeType::lm << 38.0 << 132.0 << 138.0;
+    QTest::newRow("R 45") << 45.0 << 45.0 << ModeType::mh << 30.0 << 30.0 << 30.0;
+    QTest::newRow("R 60") << 60.0 << 70.0 << ModeType::mh << 40.0 << 40.0 << 30.0;
+    QTest::newRow("fractional R") << 40.5 << 40.5 << ModeType::mh << 27.0 << 27.0 << 27.0;
+}
+
+void SheetLayoutTest::rhythm() {
+    QFETCH(double, R);
+    QFETCH(double, F);
+    QFETCH(ModeType, mode);
+    const SheetRhythm r = rhythmFor(R, F, mode);
+    QTEST(r.space, "S");
+    QTEST(r.extraSpacing, "E");
+    QTEST(r.lineSpacing, "L");
+}
+
+void SheetLayoutTest::derivedRowHeightMeansLEqualsE() {
+    BookConfig c = BookConfig::makeDefault(true);
+    const SheetLayout l = layoutSheet(c, ModeType::mh, false);
+    QCOMPARE(l.rowHeight, l.glyphHeight);
+    QCOMPARE(l.lineSpacing, l.extraSpacing);
+    QCOMPARE(l.lineAdvance(), l.rowHeight + l.extraSpacing);
+    QCOMPARE(l.textColor, QColor(0, 0, 0));
+    c.textColorAlpha = 0.5;
+    c.backgroundColorAlpha = 0.2;  // stored, never applied
+    const SheetLayout faded = layoutSheet(c, ModeType::mh, false);
+    QVERIFY(qAbs(faded.textColor.alphaF() - 0.5) < 1e-3);
+    QCOMPARE(faded.backgroundColor.alpha(), 255);
+}
+
+void SheetLayoutTest::punctuation_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("comma goes, ! stays") << "hello, world!" << "hello world!";
+    QTest::newRow("space and right quote stay") << QString("it\u2019s here") << QString("it\u2019s here");
+    QTest::newRow("fullwidth marks go") << QString("a\uFF0Cb\u3002c") << "abc";
+    QTest::newRow("double quote stays") << "say \"hi\"" << "say \"hi\"";
+    QTest::newRow("apostrophe and hyphen go") << "don't re-do (it)" << "dont redo it";
+}
+
+void SheetLayoutTest::punctuation() {
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    BookConfig c = BookConfig::makeDefault(true);
+    c.subtextArray = splitIntoCharacters(text);
+    QCOMPARE(displayCharacters(c, true).join(QString()), shown);
+    QCOMPARE(displayCharacters(c, false).join(QString()), text);
+}
+
+void SheetLayoutTest::punctuationTable() {
+    const QString expected = QString::fromUtf8(",\uFF0C.\u3002;\uFF1B\u3001\\\n\uFF1A:<>\u300A\u300B\u00B7?\uFF1F\u201C\u201D\uFF01'\u2018)(\uFF09\uFF08-");
+    QString joined;
+    for (const QString& m : punctuationMarks()) {
+        QCOMPARE(m.size(), 1);
+        joined += m;
+    }
+    QCOMPARE(joined, expected);
+}
+
+void SheetLayoutTest::rowList() {
+    const auto initial = initialRows();
+    QCOMPARE(initial.size(), 2000);
+    QVERIFY(!initial[0].space && initial[1].space && !initial[1998].space && initial[1999].space);
+    BookConfig c = BookConfig::makeDefault(true);
+    c.lineType = LineType::liuxian;
+    c.lineColorHex = QStringLiteral("00FF00");
+    const auto rows = rowsFor(initial, c);
+    QCOMPARE(rows.size(), 2000);
+    int spacers = 0;
+    for (const auto& r : rows) {
+        spacers += r.space;
+        QCOMPARE(r.lineType, LineType::liuxian);
+        QCOMPARE(r.lineColorHex, QString("00FF00"));
+        QCOMPARE(r.pattern, EnglishPatternColorType::red);
+    }
+    QCOMPARE(spacers, 1000);
+    QVERIFY(!(rows == initial));
+}
+
+// The whole ruling table: which lines at which heights, dashed or solid, in
+// which colour, plus edges and bands.
+void SheetLayoutTest::ruling_data() {
+    QTest::addColumn<LineType>("type");
+    QTest::addColumn<double>("height");
+    QTest::addColumn<QString>("lines");  // y:colour:dash, colour l=line p=pattern, dash d/s
+    QTest::addColumn<QString>("bands");  // top-bottom
+    QTest::addColumn<int>("edges");
+    QTest::newRow("none") << LineType::none << 60.0 << "" << "" << 0;
+    QTest::newRow("sixian") << LineType::sixian << 60.0 << "0.5:l:s 20:l:s 40:p:s 59:l:s" << "" << 0;
+    QTest::newRow("sixianXu") << LineType::sixianXu << 60.0 << "0.5:l:d 20:l:d 40:p:s 59:l:d" << "" << 0;
+    QTest::newRow("sanxian") << LineType::sanxian << 60.0 << "0.5:l:s 40:l:s 59:l:s" << "" << 0;
+    QTest::newRow("dangxian") << LineType::dangxian << 60.0 << "40:l:s" << "" << 0;
+    QTest::newRow("xuxiangezi") << LineType::xuxiangezi << 60.0 << "0.5:l:s 20:l:d 40:p:d 59:l:s" << "" << 2;
+    QTest::newRow("liuxianShadow") << LineType::liuxianShadow << 50.0 << "0.5:l:s 10:l:s 20:l:s 30:l:s 40:l:s 49:l:s"
+                                   << "0-10 20-30 40-50" << 0;
+    QTest::newRow("liuxian") << LineType::liuxian << 50.0 << "0.5:l:s 10:l:s 20:l:s 30:l:s 40:l:s 49:l:s" << "" << 0;
+    QTest::newRow("esGexian") << LineType::esGexian << 50.0 << "0.5:l:d 10:l:d 20:l:d 30:l:d 40:l:d 49:l:d" << "" << 0;
+    QTest::newRow("esGexianShadow") << LineType::esGexianShadow << 50.0
+                                    << "0.5:l:d 10:l:d 20:l:d 30:l:d 40:l:d 49:l:d" << "20-30" << 0;
+}
+
+void SheetLayoutTest::ruling() {
+    QFETCH(LineType, type);
+    QFETCH(double, height);
+    QFETCH(QString, lines);
+    QFETCH(QString, bands);
+    QFETCH(int, edges);
+    EnglishCalligraphyRow row;
+    row.lineType = type;
+    row.lineColorHex = QStringLiteral("0000FF");
+    const RowRuling r = rulingFor(row, 300, height);
+    const QColor line(0, 0, 255), pattern(255, 119, 121);
+
+    QStringList got;
+    int edgeCount = 0;
+    for (const RulingLine& l : r.lines) {
+        if (l.line.x1() == l.line.x2()) {
+            ++edgeCount;
+            QCOMPARE(l.color, line);
+            QVERIFY(!l.dashed);
+            continue;
+        }
+        QCOMPARE(l.line.y1(), l.line.y2());
+        QCOMPARE(l.line.x1(), 0.0);
+        QCOMPARE(l.line.x2(), 300.0);
+        const QString colour = l.color == line ? "l" : l.color == pattern ? "p" : "?";
+        got << QStringLiteral("%1:%2:%3").arg(l.line.y1()).arg(colour, l.dashed ? "d" : "s");
+    }
+    QCOMPARE(got.join(' '), lines);
+    QCOMPARE(edgeCount, edges);
+    QStringList gotBands;
+    for (const QRectF& b : r.bands) gotBands << QStringLiteral("%1-%2").arg(b.top()).arg(b.bottom());
+    QCOMPARE(gotBands.join(' '), bands);
+    if (!r.bands.isEmpty()) QVERIFY(qAbs(r.bandColor.alphaF() - 0.3) < 1e-3);
+
+    EnglishCalligraphyRow spacer = row;
+    spacer.space = true;
+    QVERIFY(rulingFor(spacer, 300, height).isEmpty());
+}
+
+void SheetLayoutTest::slantGuides() {
+    EnglishCalligraphyRow row;
+    row.lineType = LineType::esGexian;
+    const RowRuling r = rulingFor(row, 500, 50);
+    QCOMPARE(r.slants.size(), 27);  // x0 = -20, 0, 20, ..., 500
+    QCOMPARE(r.slants.first().p1(), QPointF(-20, 50));
+    QCOMPARE(r.slants.last().p1(), QPointF(500, 50));
+    for (const QLineF& s : r.slants) {
+        QCOMPARE(s.p2().y(), 0.0);
+        QVERIFY(qAbs(s.dx() - 41.955) < 0.01);
+        QVERIFY(qAbs(s.angle() - 50.0) < 1e-6);
+    }
+    QCOMPARE(r.slantClip, QRectF(0, 0, 500, 50));
+    QVERIFY(r.slantsDashed);
+    QVERIFY(qAbs(r.slantColor.alphaF() - 0.3) < 1e-3);
+    row.lineType = LineType::liuxian;
+    QVERIFY(rulingFor(row, 500, 50).slants.isEmpty());
+}
+
+void SheetLayoutTest::offsetsMoveAndNarrowTheText() {
+    BookConfig c = BookConfig::makeDefault(true);
+    const SheetRenderer plain(c, ModeType::mh, false, 600);
+    c.horizontalOffsetX = 120;
+    const SheetRenderer shifted(c, ModeType::mh, false, 600);
+    // 120 points less room: the text needs more lines, never fewer.
+    QVERIFY(shifted.lineCount() > plain.lineCount());
+    QCOMPARE(shifted.layout().insetLeft, 120.0);
+    QCOMPARE(SheetRenderer(c, ModeType::mh, false, 480 + 120).lineTexts(), shifted.lineTexts());
+    c.horizontalOffsetX = 0;
+    QCOMPARE(SheetRenderer(c, ModeType::mh, false, 480).lineTexts(), shifted.lineTexts());
+}
+
+void SheetLayoutTest::linesStandOnRuledRows_data() {
+    QTest::addColumn<ModeType>("mode");
+    QTest::addColumn<int>("rowsPerLine");
+    QTest::newRow("tracing") << ModeType::mh << 1;
+    QTest::newRow("copying") << ModeType::lm << 2;
+}
+
+void SheetLayoutTest::linesStandOnRuledRows() {
+    QFETCH(ModeType, mode);
+    QFETCH(int, rowsPerLine);
+    BookConfig c = BookConfig::makeDefault(true);
+    c.rowHeight = 70;  // taller than a line of text: L covers the difference
+    const SheetRenderer r(c, mode, false, 1024);
+    QVERIFY(r.lineCount() >= 3);
+    for (int n = 0; n < r.lineCount(); ++n) {
+        // Line n starts at the top of ruled row n (tracing) or 2n (copying).
+        QVERIFY(qAbs(n * r.layout().lineAdvance() - r.ruledRowTop(n * rowsPerLine)) < 1e-9);
+    }
+    QCOMPARE(r.textContentHeight(), r.lineCount() * r.layout().lineAdvance());
+    QCOMPARE(r.rowsHeight(), r.textContentHeight() + std::ceil(70 * 0.25));
+}
+
+COPYBOOK_TEST_MAIN(SheetLayoutTest)
+#include "SheetLayoutTest.moc"

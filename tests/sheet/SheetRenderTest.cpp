@@ -1,0 +1,264 @@
+#include "TestMain.h"
+#include "sheet/LayoutDevice.h"
+#include "sheet/SheetExporter.h"
+#include "sheet/SheetRenderer.h"
+#include "sheet/WatermarkFooter.h"
+
+#include <QPainter>
+#include <QImageReader>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cmath>
+
+using namespace copybook;
+
+namespace {
+
+BookConfig sheetWith(LineType type, const QString& lineHex, double rowHeight) {
+    BookConfig c = BookConfig::makeDefault(true);
+    c.lineType = type;
+    c.lineColorHex = lineHex;
+    c.rowHeight = rowHeight;
+    c.subtextArray.clear();  // rulings only
+    return c;
+}
+
+// Renders the top `height` points of a sheet at `scale` pixels per point.
+QImage renderTop(const SheetRenderer& r, double height, double scale) {
+    QImage image(qCeil(r.width() * scale), qCeil(height * scale), QImage::Format_RGB32);
+    useLayoutDpi(image);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.scale(scale, scale);
+    r.paint(p, QRectF(0, 0, r.width(), height));
+    return image;
+}
+
+QString run(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return QStringLiteral("<failed: %1>").arg(QString(p.readAllStandardError()));
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QStringList nonEmptyLines(const QString& text) {
+    QStringList out;
+    for (const QString& l : text.split('\n')) {
+        if (!l.trimmed().isEmpty()) out << l.trimmed();
+    }
+    return out;
+}
+
+}  // namespace
+
+class SheetRenderTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void pixelProbes();
+    void clippedPaintMatchesFullPaint();
+    void exportHeights();
+    void footer();
+    void pdfKeepsTextAndFont();
+    void tallSheetsSplitIntoPages();
+    void pngStripsMatchOneShotRender();
+    void failedWriteLeavesOldFile();
+};
+
+void SheetRenderTest::pixelProbes() {
+    // At scale 2 a one-point line at y covers pixel rows 2y-1 and 2y.
+    const SheetRenderer single(sheetWith(LineType::dangxian, "0000FF", 60), ModeType::mh, false, 200);
+    const QImage a = renderTop(single, 100, 2);
+    QCOMPARE(a.pixelColor(50, 80), QColor(0, 0, 255));
+    QCOMPARE(a.pixelColor(50, 79), QColor(0, 0, 255));
+    QCOMPARE(a.pixelColor(50, 76), QColor(Qt::white));
+    QCOMPARE(a.pixelColor(50, 40), QColor(Qt::white));  // no line at a third
+
+    const SheetRenderer four(sheetWith(LineType::sixian, "0000FF", 60), ModeType::mh, false, 200);
+    const QImage b = renderTop(four, 100, 2);
+    QCOMPARE(b.pixelColor(50, 0), QColor(0, 0, 255));    // top line at 0.5
+    QCOMPARE(b.pixelColor(50, 40), QColor(0, 0, 255));   // one third
+    QCOMPARE(b.pixelColor(50, 80), QColor(255, 119, 121));  // pattern red
+    QCOMPARE(b.pixelColor(50, 117), QColor(0, 0, 255));  // bottom at 59
+    // The spacer below (60 to 100) is empty, the next row starts at 100.
+    QCOMPARE(b.pixelColor(50, 150), QColor(Qt::white));
+
+    // Shaded band: line colour at 0.3 over white.
+    const SheetRenderer shaded(sheetWith(LineType::liuxianShadow, "000000", 50), ModeType::mh, false, 200);
+    const QImage c = renderTop(shaded, 60, 2);
+    QVERIFY(qAbs(c.pixelColor(50, 10).red() - 178) <= 2);
+    QCOMPARE(c.pixelColor(50, 30), QColor(Qt::white));  // between bands
+
+    // Dashes: 6 points on, 2 off, from x = 0.
+    const SheetRenderer dashed(sheetWith(LineType::sixianXu, "000000", 60), ModeType::mh, false, 200);
+    const QImage d = renderTop(dashed, 60, 2);
+    QCOMPARE(d.pixelColor(2, 40), QColor(Qt::black));
+    QCOMPARE(d.pixelColor(13, 40), QColor(Qt::white));
+    QCOMPARE(d.pixelColor(17, 40), QColor(Qt::black));
+}
+
+void SheetRenderTest::clippedPaintMatchesFullPaint() {
+    BookConfig c = BookConfig::makeDefault(true);
+    c.lineType = LineType::esGexianShadow;
+    c.horizontalOffsetX = 7;
+    c.verticalOffsetY = -5;
+    const SheetRenderer r(c, ModeType::mh, false, 400);
+    const QImage full = renderTop(r, 600, 1);
+    QImage part(400, 170, QImage::Format_RGB32);
+    useLayoutDpi(part);
+    part.fill(Qt::white);
+    {
+        QPainter p(&part);
+        p.translate(0, -230);
+        r.paint(p, QRectF(0, 230, 400, 170));
+    }
+    QCOMPARE(part, full.copy(0, 230, 400, 170));
+    QVERIFY(!part.isNull());
+    bool inked = false;
+    for (int y = 0; y < part.height() && !inked; ++y)
+        for (int x = 0; x < part.width() && !inked; ++x) inked = part.pixelColor(x, y) != QColor(Qt::white);
+    QVERIFY(inked);
+}
+
+void SheetRenderTest::exportHeights() {
+    BookConfig c = BookConfig::makeDefault(true);
+    c.rowHeight = 60;
+    const SheetRenderer r(c, ModeType::mh, false, 1024);
+    const SheetExporter withFooter(r, true), bare(r, false);
+    QCOMPARE(bare.sheetHeight(), r.textContentHeight() + 15);  // ceil(60 / 4)
+    QCOMPARE(withFooter.totalHeight(), bare.sheetHeight() + 100);
+    QCOMPARE(bare.pdfPages().size(), 1);
+}
+
+void SheetRenderTest::footer() {
+    QImage sheet(800, 1200, QImage::Format_ARGB32_Premultiplied);
+    sheet.fill(Qt::red);
+    const QImage out = addWatermark(sheet, QColor(Qt::white));
+    QCOMPARE(out.size(), QSize(800, 1300));
+    QCOMPARE(out.pixelColor(400, 600), QColor(Qt::red));
+    QCOMPARE(out.pixelColor(5, 1295), QColor(Qt::white));
+    // The QR code fills 710..790 x 1210..1290 with dark and light modules.
+    int dark = 0;
+    for (int y = 1210; y < 1290; ++y)
+        for (int x = 710; x < 790; ++x) dark += out.pixelColor(x, y).lightness() < 80;
+    QVERIFY2(dark > 800 && dark < 5600, qPrintable(QString::number(dark)));
+    for (int y = 1200; y < 1300; ++y) QCOMPARE(out.pixelColor(795, y), QColor(Qt::white));
+    // The PDF's footer has no background of its own.
+    const QImage clear = addWatermark(sheet, std::nullopt);
+    QCOMPARE(clear.pixelColor(5, 1295).alpha(), 0);
+}
+
+void SheetRenderTest::pdfKeepsTextAndFont() {
+    QTemporaryDir dir;
+    BookConfig c = BookConfig::makeDefault(true);
+    const SheetRenderer r(c, ModeType::mh, false, 1024);
+    const SheetExporter e(r, true);
+    const QString path = dir.filePath("sheet.pdf");
+    QString error;
+    QVERIFY2(e.writePdf(path, &error), qPrintable(error));
+
+    const QString fonts = run("pdffonts", {path});
+    QVERIFY2(fonts.contains("PlaywriteGBS"), qPrintable(fonts));
+    const QStringList fontRows = nonEmptyLines(fonts).mid(2);
+    for (const QString& row : fontRows) QVERIFY2(row.contains(" yes "), qPrintable(row));  // embedded
+
+    // The PDF wraps exactly the lines the renderer laid out (and the screen shows).
+    QStringList extracted = nonEmptyLines(run("pdftotext", {"-layout", path, "-"}));
+    QStringList expected;
+    for (const QString& l : r.lineTexts()) expected << l.trimmed();
+    QVERIFY(expected.size() >= 3);
+    QCOMPARE(extracted.mid(0, expected.size()), expected);
+    QVERIFY(run("pdfinfo", {path}).contains(QRegularExpression("Pages: +1\\n")));
+}
+
+void SheetRenderTest::tallSheetsSplitIntoPages() {
+    BookConfig c = BookConfig::makeDefault(true);
+    c = BookConfig::makeDefault(true);
+    c.text = QString("word ").repeated(900);
+    c.subtextArray = splitIntoCharacters(c.text);
+    const SheetRenderer r(c, ModeType::mh, false, 1024);
+    const SheetExporter e(r, true);
+    QVERIFY(e.totalHeight() > 2 * SheetExporter::kMaxPdfPageHeight);
+    const auto pages = e.pdfPages();
+    QVERIFY(pages.size() >= 3);
+    const double pitch = r.layout().rowHeight + r.layout().space;
+    double expectedStart = 0;
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        QCOMPARE(pages[i].first, expectedStart);
+        QVERIFY(pages[i].second - pages[i].first <= SheetExporter::kMaxPdfPageHeight);
+        if (i + 1 < pages.size()) {
+            const double rows = pages[i].second / pitch;
+            QVERIFY2(qAbs(rows - std::round(rows)) < 1e-6, "cut between rows");
+        }
+        expectedStart = pages[i].second;
+    }
+    QCOMPARE(pages.last().second, e.totalHeight());
+
+    QTemporaryDir dir;
+    QString error;
+    QVERIFY2(e.writePdf(dir.filePath("tall.pdf"), &error), qPrintable(error));
+    const QString info = run("pdfinfo", {"-f", "1", "-l", "99", dir.filePath("tall.pdf")});
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages: +%1\\n").arg(pages.size()))), qPrintable(info));
+    QVERIFY2(info.contains(QStringLiteral("Page    1 size:  1024 x %1 pts").arg(pages[0].second)), qPrintable(info));
+    // Every word is still there, across all pages.
+    QCOMPARE(run("pdftotext", {dir.filePath("tall.pdf"), "-"}).count("word"), 900);
+}
+
+void SheetRenderTest::pngStripsMatchOneShotRender() {
+    BookConfig c = BookConfig::makeDefault(true);
+    c.lineType = LineType::esGexianShadow;
+    c.text = QString("Strips must join without seams. ").repeated(5);
+    c.subtextArray = splitIntoCharacters(c.text);
+    const SheetRenderer r(c, ModeType::lm, false, 700);
+    const SheetExporter e(r, true);
+    QTemporaryDir dir;
+    QString error;
+    const QString path = dir.filePath("sheet.png");
+    double lastProgress = 0;
+    QVERIFY2(e.writePng(path, 2, &error, [&](double f) { lastProgress = f; }), qPrintable(error));
+    QCOMPARE(lastProgress, 1.0);
+    QImageReader::setAllocationLimit(0);
+    const QImage png(path);
+    QCOMPARE(png.size(), QSize(1400, qCeil(e.totalHeight() * 2)));
+
+    QImage whole(png.size(), QImage::Format_RGBX8888);
+    useLayoutDpi(whole);
+    whole.fill(Qt::white);
+    {
+        QPainter p(&whole);
+        p.scale(2, 2);
+        e.paint(p, QRectF(0, 0, 700, e.totalHeight()), true);
+    }
+    const QImage a = png.convertToFormat(QImage::Format_RGB32), b = whole.convertToFormat(QImage::Format_RGB32);
+    int differing = 0, worst = 0, firstY = -1;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+            const int d = qMax(qAbs(p.red() - q.red()), qMax(qAbs(p.green() - q.green()), qAbs(p.blue() - q.blue())));
+            if (d) { ++differing; worst = qMax(worst, d); if (firstY < 0) firstY = y; }
+        }
+    }
+    // Antialiasing may round a pixel differently at a strip's edge; a seam
+    // or a shifted strip would differ by far more.
+    QVERIFY2(worst <= 3 && differing < a.width() * 4,
+             qPrintable(QStringLiteral("%1 pixels differ, by up to %2, first at row %3").arg(differing).arg(worst).arg(firstY)));
+}
+
+void SheetRenderTest::failedWriteLeavesOldFile() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("keep.pdf");
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    BookConfig c = BookConfig::makeDefault(true);
+    const SheetRenderer r(c, ModeType::mh, false, 300);
+    QString error;
+    QVERIFY(!SheetExporter(r, true).writePng(dir.filePath("missing/dir/x.png"), 1, &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(SheetExporter(r, true).writePdf(path, &error));
+    QVERIFY(QFileInfo(path).size() > 1000);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"keep.pdf"});  // no temporaries left
+}
+
+COPYBOOK_TEST_MAIN(SheetRenderTest)
+#include "SheetRenderTest.moc"
