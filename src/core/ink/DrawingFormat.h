@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ink/Drawing.h"
+
+#include <QByteArray>
+#include <QCborValue>
+#include <QString>
+#include <optional>
+
+class QCborStreamWriter;
+
+namespace copybook {
+
+// The file form of a drawing: one CBOR map
+//   {"format": "copybook.drawing", "version": 1, "strokes": [stroke, ...]}
+// and each stroke a map
+//   {"tool": "pen" | "pencil" | "marker", "color": ARGB as an unsigned
+//    integer, "width": points, "start": seconds since 1970, "tilt": bool,
+//    "points": byte string}
+// where the points are little-endian 32-bit floats, per point x, y,
+// pressure, time since start, then tiltX, tiltY when "tilt" is true.
+// Keys a version does not know are skipped, so additions stay readable;
+// anything that changes the meaning of a key raises the version, and every
+// earlier version keeps its reader here.
+inline constexpr int kDrawingFormatVersion = 1;
+
+QByteArray encodeDrawing(const Drawing& drawing);
+// Nothing, and the reason in `error`, for bytes that are not a drawing or
+// come from a newer format version.
+std::optional<Drawing> decodeDrawing(const QByteArray& bytes, QString* error = nullptr);
+
+// The same map inside a larger CBOR document (the drawing collection).
+void writeDrawing(QCborStreamWriter& writer, const Drawing& drawing);
+std::optional<Drawing> readDrawing(const QCborValue& value, QString* error = nullptr);
+
+}  // namespace copybook

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ink/Drawing.h"
+
+#include <QImage>
+#include <QRectF>
+
+class QPainter;
+
+namespace copybook {
+
+// The one way strokes become pixels or vectors: the canvas, draft preview
+// images, thumbnails and exports all draw through here, so they agree.
+// Each stroke is one filled outline: its width follows the pressure along a
+// smoothed curve and its ends are rounded into the outline, so there is no
+// separate dot at either end and overlapping parts of a translucent stroke
+// are not darker.
+class StrokeRenderer {
+public:
+    // Draws the strokes that reach `rect` (drawing coordinates; a null rect
+    // means all) with the painter's current transform.
+    static void render(QPainter& painter, const Drawing& drawing, const QRectF& rect = QRectF());
+    static void renderStroke(QPainter& painter, const InkStroke& stroke);
+
+    // `rect` of the drawing at `scale` pixels per point on a transparent
+    // image of rect.size() × scale pixels (rounded up).
+    static QImage image(const Drawing& drawing, const QRectF& rect, double scale);
+};
+
+}  // namespace copybook

@@ -1,0 +1,207 @@
+#include "TestMain.h"
+#include "ink/DrawingFormat.h"
+#include "ink/StrokeRenderer.h"
+
+#include <QCborStreamWriter>
+#include <QPainter>
+#include <QRandomGenerator>
+
+using namespace copybook;
+
+namespace {
+
+// Version 1 as it is written on disk, built by hand so that a change of the
+// encoder cannot silently change what older files mean.
+QByteArray handBuiltV1() {
+    return QByteArray::fromHex(
+        "a3"                                    // map of 3
+        "66666f726d6174"                        // "format"
+        "70636f7079626f6f6b2e64726177696e67"    // "copybook.drawing"
+        "6776657273696f6e" "01"                 // "version": 1
+        "677374726f6b6573" "81"                 // "strokes": array of 1
+        "a6"                                    // stroke: map of 6
+        "64746f6f6c" "6670656e63696c"           // "tool": "pencil"
+        "65636f6c6f72" "1a80ff0000"             // "color": 0x80FF0000
+        "657769647468" "fb4012000000000000"     // "width": 4.5
+        "657374617274" "fb41da4fdc91100000"     // "start": 1765765700.25
+        "6474696c74" "f5"                       // "tilt": true
+        "66706f696e7473" "5830"                 // "points": 48 bytes
+        "00002041" "0000a041" "0000003f" "00000000" "0000a040" "0000a0c0"  // 10, 20, 0.5, 0, 5, -5
+        "0000f041" "00002042" "0000803f" "0000803e" "00000000" "00000000"  // 30, 40, 1, 0.25, 0, 0
+    );
+}
+
+Drawing expectedV1() {
+    InkStroke s;
+    s.ink = Ink{InkTool::pencil, 0x80FF0000, 4.5};
+    s.startTime = 1765765700.25;
+    s.hasTilt = true;
+    s.points = {InkPoint{10, 20, 0.5f, 0, 5, -5}, InkPoint{30, 40, 1, 0.25f, 0, 0}};
+    return Drawing{{s}};
+}
+
+InkStroke line(QPointF from, QPointF to, Ink ink, float pressure = 1, int points = 20) {
+    InkStroke s;
+    s.ink = ink;
+    for (int i = 0; i < points; ++i) {
+        const QPointF p = from + (to - from) * (double(i) / (points - 1));
+        s.points.append(InkPoint{float(p.x()), float(p.y()), pressure, i * 0.01f, 0, 0});
+    }
+    return s;
+}
+
+Drawing randomDrawing(int strokes, int points, quint32 seed) {
+    QRandomGenerator rng(seed);
+    Drawing d;
+    for (int i = 0; i < strokes; ++i) {
+        InkStroke s;
+        s.ink = Ink{InkTool(rng.bounded(3)), QRgb(rng.generate()), 1.0 + rng.bounded(19.0)};
+        s.startTime = 1.7e9 + rng.bounded(1e6);
+        s.hasTilt = rng.bounded(2) == 1;
+        for (int j = 0; j < points; ++j)
+            s.points.append(InkPoint{float(rng.bounded(768.0)), float(rng.bounded(1024.0)), float(rng.generateDouble()),
+                                     j * 0.008f, s.hasTilt ? float(rng.bounded(60.0)) : 0.f,
+                                     s.hasTilt ? float(rng.bounded(60.0)) : 0.f});
+        d.strokes.append(s);
+    }
+    return d;
+}
+
+int paintedPixels(const QImage& image) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) n += qAlpha(image.pixel(x, y)) > 0;
+    return n;
+}
+
+int maxAlpha(const QImage& image) {
+    int m = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) m = std::max(m, qAlpha(image.pixel(x, y)));
+    return m;
+}
+
+}  // namespace
+
+class InkTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void versionOneLoads() {
+        QString error;
+        const auto drawing = decodeDrawing(handBuiltV1(), &error);
+        QVERIFY2(drawing, qPrintable(error));
+        QCOMPARE(*drawing, expectedV1());
+        // The writer still produces exactly this form for version 1.
+        QCOMPARE(encodeDrawing(expectedV1()).toHex(), handBuiltV1().toHex());
+    }
+
+    void roundTrip() {
+        const Drawing d = randomDrawing(50, 40, 7);
+        QString error;
+        const auto back = decodeDrawing(encodeDrawing(d), &error);
+        QVERIFY2(back, qPrintable(error));
+        QVERIFY(*back == d);
+        const auto empty = decodeDrawing(encodeDrawing(Drawing{}), &error);
+        QVERIFY(empty && empty->isEmpty());
+    }
+
+    void rejects_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        const QByteArray v1 = handBuiltV1();
+        auto replaced = [&](const char* from, const char* to) {
+            QByteArray hex = v1.toHex();
+            Q_ASSERT(hex.contains(from));
+            return QByteArray::fromHex(hex.replace(from, to));
+        };
+        QTest::newRow("newer version") << replaced("6776657273696f6e01", "6776657273696f6e02") << QStringLiteral("version 2");
+        QTest::newRow("version zero") << replaced("6776657273696f6e01", "6776657273696f6e00") << QStringLiteral("version");
+        QTest::newRow("other format") << replaced("6b2e64726177696e67", "6b2e64726177696e68") << QStringLiteral("not a drawing");
+        QTest::newRow("unknown tool") << replaced("6670656e63696c", "6670656e63696d") << QStringLiteral("tool");
+        QTest::newRow("partial point") << replaced("5830", "582f").left(v1.size() - 1) << QStringLiteral("partial");
+        QTest::newRow("nan coordinate") << replaced("00002041", "0000c07f") << QStringLiteral("finite");
+        QTest::newRow("truncated") << v1.left(v1.size() / 2) << QStringLiteral("not a drawing");
+        QTest::newRow("not cbor at all") << QByteArray("PNG\x89 hello") << QStringLiteral("not a drawing");
+        QTest::newRow("empty") << QByteArray() << QStringLiteral("not a drawing");
+    }
+    void rejects() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        QString error;
+        QVERIFY(!decodeDrawing(bytes, &error));
+        QVERIFY2(error.contains(reason), qPrintable(error));
+    }
+
+    void bounds() {
+        Drawing d{{line({10, 20}, {30, 40}, Ink{InkTool::pen, 0xFF000000, 4}),
+                   line({100, 5}, {110, 5}, Ink{InkTool::marker, 0xFF000000, 10})}};
+        const QRectF b = d.bounds();
+        QVERIFY(b.contains(QRectF(8, 0, 104, 42)));  // every painted point inside
+        QVERIFY(QRectF(5, -2, 112, 48).contains(b));  // and not much more
+        QVERIFY(Drawing{}.bounds().isNull());
+    }
+
+    void strokeCoversItsWidth() {
+        const Drawing d{{line({10, 50}, {90, 50}, Ink{InkTool::pen, 0xFF000000, 10})}};
+        const QImage image = StrokeRenderer::image(d, QRectF(0, 0, 100, 100), 1);
+        QCOMPARE(image.size(), QSize(100, 100));
+        QCOMPARE(qAlpha(image.pixel(50, 50)), 255);
+        QCOMPARE(qAlpha(image.pixel(50, 47)), 255);
+        QCOMPARE(qAlpha(image.pixel(50, 40)), 0);
+        QCOMPARE(qAlpha(image.pixel(3, 50)), 0);  // round end reaches 5 past the last point, no further
+        QVERIFY(qAlpha(image.pixel(7, 50)) > 0);
+    }
+
+    void widthFollowsPressure() {
+        const Ink pen{InkTool::pen, 0xFF000000, 12};
+        const int light = paintedPixels(StrokeRenderer::image(Drawing{{line({10, 50}, {90, 50}, pen, 0.1f)}}, QRectF(0, 0, 100, 100), 1));
+        const int firm = paintedPixels(StrokeRenderer::image(Drawing{{line({10, 50}, {90, 50}, pen, 1.0f)}}, QRectF(0, 0, 100, 100), 1));
+        QVERIFY2(firm > light * 2, qPrintable(QStringLiteral("%1 vs %2").arg(firm).arg(light)));
+        // A marker ignores pressure.
+        const Ink marker{InkTool::marker, 0xFF000000, 12};
+        QCOMPARE(paintedPixels(StrokeRenderer::image(Drawing{{line({10, 50}, {90, 50}, marker, 0.1f)}}, QRectF(0, 0, 100, 100), 1)),
+                 paintedPixels(StrokeRenderer::image(Drawing{{line({10, 50}, {90, 50}, marker, 1.0f)}}, QRectF(0, 0, 100, 100), 1)));
+    }
+
+    // A translucent stroke that doubles back on itself, with many close
+    // samples at its ends, is never darker than its own colour anywhere: no
+    // dots at the ends or joints.
+    void translucentStrokeHasNoDots() {
+        InkStroke s = line({10, 50}, {90, 50}, Ink{InkTool::marker, qRgba(0, 0, 255, 128), 10}, 1, 40);
+        const InkStroke back = line({90, 52}, {10, 52}, s.ink, 1, 40);
+        s.points += back.points;
+        for (int i = 0; i < 5; ++i) s.points.prepend(s.points.first());  // the pen resting at the start
+        const QImage image = StrokeRenderer::image(Drawing{{s}}, QRectF(0, 0, 100, 100), 1);
+        QVERIFY(qAlpha(image.pixel(50, 51)) >= 126);
+        QVERIFY2(maxAlpha(image) <= 129, qPrintable(QString::number(maxAlpha(image))));
+    }
+
+    void tapIsARoundMark() {
+        InkStroke tap;
+        tap.ink = Ink{InkTool::pen, 0xFF000000, 10};
+        tap.points = {InkPoint{50, 50, 1, 0, 0, 0}};
+        const QImage image = StrokeRenderer::image(Drawing{{tap}}, QRectF(0, 0, 100, 100), 1);
+        QCOMPARE(qAlpha(image.pixel(50, 50)), 255);
+        QCOMPARE(qAlpha(image.pixel(50, 58)), 0);
+    }
+
+    void rectAndScale() {
+        const Drawing d{{line({10, 10}, {90, 10}, Ink{}), line({10, 300}, {90, 300}, Ink{})}};
+        const QImage image = StrokeRenderer::image(d, QRectF(0, 200, 100, 200), 0.5);
+        QCOMPARE(image.size(), QSize(50, 100));
+        QVERIFY(qAlpha(image.pixel(25, 50)) > 0);  // the second line, at y 300 -> (300 - 200) / 2
+        QCOMPARE(paintedPixels(image.copy(0, 0, 50, 20)), 0);
+        // Onto any painter: the same strokes through a transform.
+        QImage other(50, 100, QImage::Format_ARGB32_Premultiplied);
+        other.fill(Qt::transparent);
+        QPainter p(&other);
+        p.scale(0.5, 0.5);
+        p.translate(0, -200);
+        StrokeRenderer::render(p, d);
+        p.end();
+        QCOMPARE(other, image);
+    }
+};
+
+COPYBOOK_TEST_MAIN(InkTest)
+#include "InkTest.moc"
