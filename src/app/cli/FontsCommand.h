@@ -1,0 +1,10 @@
+#pragma once
+
+#include "cli/Command.h"
+
+namespace copybook::cli {
+
+// `copybook fonts`: the font catalogue, one section, optionally searched.
+int runFonts(CommandContext& context);
+
+}  // namespace copybook::cli

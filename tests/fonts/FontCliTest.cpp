@@ -1,0 +1,161 @@
+#include "TestArchives.h"
+#include "TestHttpServer.h"
+#include "TestMain.h"
+#include "catalog/SystemNameMap.h"
+#include "cli/FontArgument.h"
+#include "cli/FontsCommand.h"
+#include "platform/AppPaths.h"
+#include "platform/AppSettings.h"
+#include "stores/LikeManager.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+using namespace copybook;
+using namespace test_archives;
+
+namespace {
+
+const QString kPassword = QStringLiteral("cL1t");
+
+struct Run {
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+Run runFonts(const QStringList& arguments) {
+    Run r;
+    QTextStream out(&r.out);
+    QTextStream err(&r.err);
+    cli::CommandContext context{arguments, out, err, false};
+    r.code = cli::runFonts(context);
+    out.flush();
+    err.flush();
+    return r;
+}
+
+QStringList firstColumn(const QString& text) {
+    QStringList names;
+    for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        names << line.section(QStringLiteral("  "), 0, 0).trimmed();
+    return names;
+}
+
+}  // namespace
+
+class FontCliTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() {
+        AppSettings::clearOverrides();
+        AppSettings::setOverride(QString::fromLatin1(settings_keys::archivePassword), kPassword);
+    }
+
+    void listsSectionsAndSearches_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("handwriting search") << QStringList{"--section", "handwriting", "--search", "pac"}
+                                            << QStringList{"Pacifico"};
+        QTest::newRow("whole name first") << QStringList{"--search", "gaegu"} << QStringList{"Gaegu Light", "Gaegu"};
+        QTest::newRow("classic has no downloads") << QStringList{"--section", "classic", "--search", "pacifico"}
+                                                  << QStringList{};
+        QTest::newRow("all, two built-ins") << QStringList{"--search", "zapf"}
+                                            << QStringList{"Zapfino", "Zapf Dingbats"};
+    }
+    void listsSectionsAndSearches() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, expected);
+        const Run r = runFonts(arguments);
+        QCOMPARE(r.code, cli::kExitOk);
+        QCOMPARE(firstColumn(r.out), expected);
+    }
+
+    void jsonAndLiked() {
+        HZFont liked;
+        liked.systemName = QStringLiteral("Pacifico-1");
+        liked.name = QStringLiteral("Pacifico");
+        liked.file = QStringLiteral("pacifico.zip");
+        likedFonts().add(liked);
+        const Run r = runFonts({"--section", "liked", "--json"});
+        QCOMPARE(r.code, cli::kExitOk);
+        const QJsonArray array = QJsonDocument::fromJson(r.out.toUtf8()).array();
+        QCOMPARE(array.size(), 1);
+        QCOMPARE(array.at(0)[QLatin1String("name")].toString(), QStringLiteral("Pacifico"));
+        QCOMPARE(array.at(0)[QLatin1String("downloaded")].toBool(), false);
+        likedFonts().remove(liked);
+    }
+
+    void badOptions_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("unknown section") << QStringList{"--section", "cursive"};
+        QTest::newRow("unknown option") << QStringList{"--colour"};
+        QTest::newRow("stray argument") << QStringList{"pacifico"};
+    }
+    void badOptions() {
+        QFETCH(QStringList, arguments);
+        const Run r = runFonts(arguments);
+        QCOMPARE(r.code, cli::kExitUsage);
+        QVERIFY(r.err.startsWith(QLatin1String("copybook fonts: ")));
+        QCOMPARE(r.err.count(QLatin1Char('\n')), 1);
+    }
+
+    void catalogueFontIsDownloadedOnceThenExtracted() {
+        TestHttpServer server;
+        server.route("/en/pacifico.zip",
+                     {200, infoZip({{QStringLiteral("Pacifico.ttf"), readAll(realFontPath())}}, kPassword),
+                      TestHttpServer::Mode::Whole, {}});
+        AppSettings::setOverride(QString::fromLatin1(settings_keys::fontServerBase), server.base());
+
+        QString progressText;
+        QTextStream progress(&progressText);
+        QString error;
+        const auto font = cli::resolveFontArgument(QStringLiteral("Pacifico"), progress, true, &error);
+        QVERIFY2(font, qPrintable(error));
+        QCOMPARE(font->systemName, QStringLiteral("DejaVu Sans"));
+        QCOMPARE(font->name, QStringLiteral("Pacifico"));
+        QCOMPARE(font->file, QStringLiteral("pacifico.zip"));
+        QVERIFY(progressText.contains(QLatin1String("Downloading Pacifico")));
+        QVERIFY(progressText.contains(QLatin1String("100%")));
+        QVERIFY(QFile::exists(AppPaths::documentPath(QStringLiteral("pacifico.zip"))));
+        QCOMPARE(server.hits("/en/pacifico.zip"), 1);
+
+        // A new process knows nothing registered but finds the archive.
+        SystemNameMap::shared().remove(QStringLiteral("Pacifico"));
+        progressText.clear();
+        const auto again = cli::resolveFontArgument(QStringLiteral("Pacifico-1"), progress, true, &error);
+        QVERIFY2(again, qPrintable(error));
+        QCOMPARE(again->systemName, QStringLiteral("DejaVu Sans"));
+        QCOMPARE(server.hits("/en/pacifico.zip"), 1);
+        QVERIFY(progressText.isEmpty());
+    }
+
+    void downloadFailureIsOneLine() {
+        TestHttpServer server;  // answers 404 to everything
+        AppSettings::setOverride(QString::fromLatin1(settings_keys::fontServerBase), server.base());
+        QString progressText;
+        QTextStream progress(&progressText);
+        QString error;
+        QVERIFY(!cli::resolveFontArgument(QStringLiteral("yellowtail"), progress, false, &error));
+        QVERIFY2(error.contains(QLatin1String("Yellowtail")) && error.contains(QLatin1String("HTTP 404")),
+                 qPrintable(error));
+        QVERIFY(!error.contains(QLatin1Char('\n')));
+        QVERIFY(progressText.isEmpty());
+        QVERIFY(!QFile::exists(AppPaths::documentPath(QStringLiteral("yellowtail.zip"))));
+    }
+
+    void builtInAndUnknownNames() {
+        QString sink;
+        QTextStream progress(&sink);
+        QString error;
+        const auto pingFang = cli::resolveFontArgument(QStringLiteral("PingFang"), progress, false, &error);
+        QVERIFY(pingFang);
+        QCOMPARE(pingFang->systemName, QStringLiteral("PingFang TC"));
+        QVERIFY(!cli::resolveFontArgument(QStringLiteral("No Such Face 123"), progress, false, &error));
+        QVERIFY(error.contains(QLatin1String("unknown font")));
+    }
+};
+
+COPYBOOK_TEST_MAIN(FontCliTest)
+#include "FontCliTest.moc"

@@ -1,0 +1,355 @@
+#include "TestArchives.h"
+#include "TestHttpServer.h"
+#include "TestMain.h"
+#include "catalog/LanguageConvertor.h"
+#include "catalog/SystemNameMap.h"
+#include "fonts/FontArchive.h"
+#include "fonts/FontDownloader.h"
+#include "fonts/FontFiles.h"
+#include "fonts/FontRegistrar.h"
+#include "platform/AppPaths.h"
+#include "platform/AppSettings.h"
+
+#include <QFontDatabase>
+#include <QSignalSpy>
+
+using namespace copybook;
+using namespace test_archives;
+
+namespace {
+
+const QString kPassword = QStringLiteral("t3St");
+
+HZFont catalogueFont(const QString& file = QStringLiteral("dejavu.zip"), const QString& name = QStringLiteral("Deja")) {
+    HZFont f;
+    f.systemName = QStringLiteral("Deja-1");
+    f.name = name;
+    f.identifier = QStringLiteral("9");
+    f.file = file;
+    return f;
+}
+
+QByteArray goodArchive(const QString& name = QStringLiteral("Deja")) {
+    return infoZip({{name + QStringLiteral(".ttf"), readAll(realFontPath())},
+                    {QStringLiteral("LICENSE.txt"), "licence"}},
+                   kPassword);
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+struct Outcome {
+    bool finished = false;
+    bool success = false;
+    std::optional<DownloadError> error;
+    QList<double> progress;
+};
+
+// Runs one download to its final report.
+Outcome runDownload(FontDownloader& downloader, const HZFont& font, std::function<void()> whileRunning = {}) {
+    Outcome o;
+    downloader.downloadFont(font, [&](bool success, double progress, bool finished, const std::optional<DownloadError>& e) {
+        if (!finished) {
+            o.progress << progress;
+            return;
+        }
+        o.finished = true;
+        o.success = success;
+        o.error = e;
+    });
+    if (whileRunning) whileRunning();
+    (void)QTest::qWaitFor([&] { return o.finished; }, 10000);
+    return o;
+}
+
+}  // namespace
+
+class FontDownloadTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> home;
+
+    QStringList documentFiles() const {
+        return QDir(AppPaths::documents()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+private Q_SLOTS:
+    void init() {
+        home = std::make_unique<QTemporaryDir>();
+        AppPaths::setHome(home->path());
+        QVERIFY(AppPaths::ensureFolders());
+        AppSettings::clearOverrides();
+        AppSettings::setOverride(QString::fromLatin1(settings_keys::archivePassword), kPassword);
+    }
+
+    void fontFileName_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("plain archive") << "pacifico.zip" << "Deja.ttf";
+        QTest::newRow("EN with a suffix") << "DejaEN.otf" << "Deja.otf";
+        QTest::newRow("EN, several dots") << "a.b.EN.ttc" << "Deja.ttc";
+        QTest::newRow("EN without a dot") << "DejaEN" << "Deja.DejaEN";
+        QTest::newRow("lower-case en does not count") << "deja-en.otf" << "Deja.ttf";
+    }
+    void fontFileName() {
+        QFETCH(QString, file);
+        QFETCH(QString, expected);
+        QCOMPARE(font_files::fontFileName(catalogueFont(file)), expected);
+    }
+
+    void addresses() {
+        AppSettings::setOverride(QString::fromLatin1(settings_keys::fontServerBase), QStringLiteral("http://127.0.0.1:9/fonts"));
+        QCOMPARE(font_files::downloadUrl(catalogueFont(QStringLiteral("a b.zip")))->toString(),
+                 QStringLiteral("http://127.0.0.1:9/fonts/en/a b.zip"));
+        QVERIFY(!font_files::downloadUrl(catalogueFont(QStringLiteral("../a.zip"))));
+        QVERIFY(!font_files::archivePath(catalogueFont(QStringLiteral("a/b.zip"))));
+        AppSettings::setOverride(QString::fromLatin1(settings_keys::fontServerBase), QStringLiteral("file:///etc/"));
+        QVERIFY(!font_files::downloadUrl(catalogueFont()));
+        // The shipped defaults: the local server and a four-character password.
+        AppSettings::clearOverrides();
+        QCOMPARE(AppSettings::value(QString::fromLatin1(settings_keys::fontServerBase)), QStringLiteral("http://127.0.0.1:8765/"));
+        QCOMPARE(font_files::archivePassword().size(), 4);
+    }
+
+    void archiveEntryNames_data() {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<bool>("safe");
+        QTest::newRow("plain") << QByteArray("Deja.ttf") << true;
+        QTest::newRow("in a folder") << QByteArray("fonts/Deja.ttf") << true;
+        QTest::newRow("absolute") << QByteArray("/tmp/Deja.ttf") << false;
+        QTest::newRow("parent") << QByteArray("../Deja.ttf") << false;
+        QTest::newRow("inner parent") << QByteArray("a/../../Deja.ttf") << false;
+        QTest::newRow("backslash") << QByteArray("..\\Deja.ttf") << false;
+        QTest::newRow("drive letter") << QByteArray("C:Deja.ttf") << false;
+    }
+    void archiveEntryNames() {
+        QFETCH(QByteArray, name);
+        QFETCH(bool, safe);
+        QCOMPARE(FontArchive::isSafeEntryName(QString::fromUtf8(name)), safe);
+        // Extraction refuses the whole archive and writes nothing.
+        const QString archive = home->filePath(QStringLiteral("raw.zip"));
+        QVERIFY(writeFile(archive, rawZip({{"first.txt", "x"}, {name, "font"}})));
+        const QString folder = home->filePath(QStringLiteral("out"));
+        QString error;
+        QCOMPARE(FontArchive::extract(archive, folder, QString(), &error), safe);
+        if (!safe) {
+            QVERIFY(error.contains(QLatin1String("unsafe")));
+            QVERIFY(!QFile::exists(folder + QStringLiteral("/first.txt")));
+            QVERIFY(!QFile::exists(home->filePath(QStringLiteral("Deja.ttf"))));
+        }
+    }
+
+    void registration() {
+        SystemNameMap map;
+        const HZFont f = catalogueFont();
+        QVERIFY(writeFile(*font_files::archivePath(f), goodArchive()));
+        std::optional<QString> got;
+        int completions = 0;
+        QStringList shown;
+        FontRegistrar::registerFont(
+            f, [&](bool ok, const std::optional<QString>& name) { completions += ok; got = name; },
+            [&](const QString& text) { shown << text; }, map);
+        QCOMPARE(completions, 1);
+        QCOMPARE(got, QStringLiteral("DejaVu Sans"));
+        QVERIFY(shown.isEmpty());
+        // The font file is gone, the folder and the rest of the archive stay.
+        const QString folder = *font_files::extractionFolder(f);
+        QVERIFY(!QFile::exists(folder + QStringLiteral("/Deja.ttf")));
+        QVERIFY(QFile::exists(folder + QStringLiteral("/LICENSE.txt")));
+        QVERIFY(QFile::exists(*font_files::archivePath(f)));
+
+        FontRegistrar::ensureFontRegistered(f, [&](const QString& text) { shown << text; }, map);
+        QCOMPARE(map.value(QStringLiteral("Deja")), QStringLiteral("DejaVu Sans"));
+        QVERIFY(shown.isEmpty());
+    }
+
+    void sameFontRegistersOnce() {
+        // Application font ids are handed out in order: the gap between two
+        // probes counts what was added in between.
+        const QByteArray probe = readAll(QStringLiteral(":/fonts/ItalicFour.ttf"));
+        const QString path = home->filePath(QStringLiteral("Deja.ttf"));
+        QVERIFY(writeFile(path, readAll(realFontPath()) + QByteArray("registered-once")));
+        const int before = QFontDatabase::addApplicationFontFromData(probe);
+        const auto first = LanguageConvertor::loadFontWithPath(path);
+        const auto second = LanguageConvertor::loadFontWithPath(path);
+        const int after = QFontDatabase::addApplicationFontFromData(probe);
+        QCOMPARE(first, QStringLiteral("DejaVu Sans"));
+        QCOMPARE(second, first);
+        QCOMPARE(after - before, 2);
+    }
+
+    void registrationFailures_data() {
+        QTest::addColumn<QByteArray>("archive");
+        QTest::addColumn<QString>("shown");  // what the user sees
+        QTest::addColumn<bool>("completes");
+        const QString loadFailed = qtTrId("load_font_failed");
+        const QByteArray good = goodArchive();
+        QTest::newRow("wrong password")
+            << infoZip({{QStringLiteral("Deja.ttf"), readAll(realFontPath())}}, QStringLiteral("nope")) << loadFailed
+            << false;
+        QTest::newRow("damaged archive") << good.left(good.size() - 40) << loadFailed << false;
+        QTest::newRow("not a zip at all") << QByteArray("<html>gone</html>") << loadFailed << false;
+        QTest::newRow("unsafe entry") << rawZip({{"../Deja.ttf", readAll(realFontPath())}}) << loadFailed << false;
+        QTest::newRow("zip bomb") << rawZip({{"Deja.ttf", QByteArray(FontArchive::kMaxEntryBytes + 1, '\0')}})
+                                  << loadFailed << false;
+        // Extracts fine but holds no usable font: the message without text.
+        QTest::newRow("payload not a font") << infoZip({{QStringLiteral("Deja.ttf"), "just text"}}, kPassword)
+                                            << QString() << true;
+        QTest::newRow("font file missing") << infoZip({{QStringLiteral("Other.ttf"), readAll(realFontPath())}}, kPassword)
+                                           << QString() << true;
+    }
+    void registrationFailures() {
+        QFETCH(QByteArray, archive);
+        QFETCH(QString, shown);
+        QFETCH(bool, completes);
+        QVERIFY(!archive.isEmpty());
+        SystemNameMap map;
+        const HZFont f = catalogueFont();
+        QVERIFY(writeFile(*font_files::archivePath(f), archive));
+
+        int completions = 0;
+        QStringList messages;
+        FontRegistrar::registerFont(
+            f, [&](bool, const std::optional<QString>& name) { ++completions; QVERIFY(!name); },
+            [&](const QString& text) { messages << text; }, map);
+        QCOMPARE(completions, completes ? 1 : 0);
+        QCOMPARE(messages, completes ? QStringList() : QStringList{shown});
+
+        messages.clear();
+        FontRegistrar::ensureFontRegistered(f, [&](const QString& text) { messages << text; }, map);
+        QCOMPARE(messages, QStringList{shown});
+        QVERIFY(!map.value(QStringLiteral("Deja")));
+        QVERIFY(!QFile::exists(*font_files::extractionFolder(f) + QStringLiteral("/Deja.ttf")));
+    }
+
+    void builtInFontsNeedNoArchive() {
+        SystemNameMap map;
+        map.set(QStringLiteral("PingFang"), QStringLiteral("PingFang TC"));
+        HZFont pingFang;
+        pingFang.name = QStringLiteral("PingFang");
+        std::optional<QString> got;
+        FontRegistrar::registerFont(pingFang, [&](bool ok, const std::optional<QString>& name) { QVERIFY(ok); got = name; },
+                                    [](const QString&) { QFAIL("no message expected"); }, map);
+        QCOMPARE(got, QStringLiteral("PingFang TC"));
+
+        // A catalogue font without an archive name cannot be registered.
+        HZFont noFile = catalogueFont();
+        noFile.file.reset();
+        QStringList messages;
+        FontRegistrar::registerFont(noFile, {}, [&](const QString& text) { messages << text; }, map);
+        QCOMPARE(messages, QStringList{qtTrId("load_font_failed")});
+    }
+
+    void downloadSucceeds() {
+        TestHttpServer server;
+        const QByteArray archive = goodArchive();
+        server.route("/en/dejavu.zip", {200, archive, TestHttpServer::Mode::Whole,
+                                        "Content-Disposition: attachment; filename=\"other.zip\"\r\n"});
+        AppSettings::setOverride(QString::fromLatin1(settings_keys::fontServerBase), server.base());
+        FontDownloader downloader;
+        const Outcome o = runDownload(downloader, catalogueFont());
+        QVERIFY(o.finished);
+        QVERIFY(o.success);
+        QVERIFY(!o.error);
+        QVERIFY(!o.progress.isEmpty());
+        QCOMPARE(o.progress.last(), 1.0);
+        QVERIFY(!downloader.hasCurrentDownload());
+        // Stored under the catalogue's name whatever the server suggests.
+        QCOMPARE(documentFiles(), QStringList{"dejavu.zip"});
+        QCOMPARE(readAll(AppPaths::documentPath(QStringLiteral("dejavu.zip"))), archive);
+
+        // Present now: a second download refuses to replace it.
+        const Outcome again = runDownload(downloader, catalogueFont());
+        QVERIFY(!again.success);
+        QCOMPARE(again.error->kind, DownloadError::Kind::AlreadyPresent);
+        QCOMPARE(server.hits("/en/dejavu.zip"), 1);
+    }
+
+    void downloadFaults_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("kind");
+        const QByteArray good = goodArchive();
+        using M = TestHttpServer::Mode;
+        using K = DownloadError::Kind;
+        QTest::newRow("404") << 404 << int(M::Whole) << QByteArray("<html>not here</html>") << int(K::HttpStatus);
+        QTest::newRow("500") << 500 << int(M::Whole) << QByteArray("oops") << int(K::HttpStatus);
+        QTest::newRow("200 but not an archive") << 200 << int(M::Whole) << QByteArray("<html>login</html>")
+                                                << int(K::NotAnArchive);
+        QTest::newRow("cut short") << 200 << int(M::CutShort) << good << int(K::Network);
+        QTest::newRow("stalls") << 200 << int(M::Stall) << good << int(K::Timeout);
+    }
+    void downloadFaults() {
+        QFETCH(int, status);
+        QFETCH(int, mode);
+        QFETCH(QByteArray, body);
+        QFETCH(int, kind);
+        TestHttpServer server;
+        server.route("/en/dejavu.zip", {status, body, TestHttpServer::Mode(mode), {}});
+        AppSettings::setOverride(QString::fromLatin1(settings_keys::fontServerBase), server.base());
+        FontDownloader downloader;
+        downloader.setStallTimeout(300);
+
+        const Outcome o = runDownload(downloader, catalogueFont());
+        QVERIFY(o.finished);
+        QVERIFY(!o.success);
+        QVERIFY(o.error);
+        QCOMPARE(int(o.error->kind), kind);
+        QVERIFY2(documentFiles().isEmpty(), qPrintable(documentFiles().join(',')));  // not even a partial file
+
+        // The server recovers: a retry succeeds.
+        server.route("/en/dejavu.zip", {200, goodArchive(), TestHttpServer::Mode::Whole, {}});
+        const Outcome retry = runDownload(downloader, catalogueFont());
+        QVERIFY(retry.success);
+        QCOMPARE(documentFiles(), QStringList{"dejavu.zip"});
+    }
+
+    void cancelEndsQuietly() {
+        TestHttpServer server;
+        server.route("/en/dejavu.zip", {200, goodArchive(), TestHttpServer::Mode::Stall, {}});
+        AppSettings::setOverride(QString::fromLatin1(settings_keys::fontServerBase), server.base());
+        FontDownloader downloader;
+        const Outcome o = runDownload(downloader, catalogueFont(), [&] {
+            QTRY_COMPARE(server.hits("/en/dejavu.zip"), 1);
+            QVERIFY(downloader.hasCurrentDownload());
+            downloader.cancelDownload();
+        });
+        QVERIFY(o.finished);
+        QVERIFY(!o.success);
+        QVERIFY(o.error && o.error->isCancelled());
+        QVERIFY(!downloader.hasCurrentDownload());
+        QVERIFY(documentFiles().isEmpty());
+        downloader.cancelDownload();  // nothing current: no effect
+    }
+
+    void refusesNamesOutsideTheFolder() {
+        TestHttpServer server;
+        AppSettings::setOverride(QString::fromLatin1(settings_keys::fontServerBase), server.base());
+        FontDownloader downloader;
+        const Outcome o = runDownload(downloader, catalogueFont(QStringLiteral("../escape.zip")));
+        QCOMPARE(o.error->kind, DownloadError::Kind::BadAddress);
+        QCOMPARE(server.hits("/en/../escape.zip") + server.hits("/escape.zip"), 0);
+    }
+
+    void reportsOnlyWhileTheContextLives() {
+        TestHttpServer server;
+        server.route("/en/dejavu.zip", {200, goodArchive(), TestHttpServer::Mode::Whole, {}});
+        AppSettings::setOverride(QString::fromLatin1(settings_keys::fontServerBase), server.base());
+        FontDownloader downloader;
+        auto screen = std::make_unique<QObject>();
+        int reports = 0;
+        downloader.downloadFont(catalogueFont(), [&](bool, double, bool, const std::optional<DownloadError>&) { ++reports; },
+                                screen.get());
+        screen.reset();
+        QTRY_VERIFY(!downloader.hasCurrentDownload());
+        QTest::qWait(50);
+        QCOMPARE(reports, 0);
+        QCOMPARE(documentFiles(), QStringList{"dejavu.zip"});  // the archive itself is still kept
+    }
+};
+
+COPYBOOK_TEST_MAIN(FontDownloadTest)
+#include "FontDownloadTest.moc"

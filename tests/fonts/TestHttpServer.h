@@ -1,0 +1,77 @@
+#pragma once
+
+// A small HTTP/1.1 server on 127.0.0.1 for the download tests. Each path
+// answers in one of a few ways, so a test can make the font server fail
+// exactly as it likes: a status, a body cut short, a stall.
+#include <QByteArray>
+#include <QHash>
+#include <QHostAddress>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+class TestHttpServer : public QObject {
+public:
+    enum class Mode { Whole, CutShort, Stall };
+    struct Route {
+        int status = 200;
+        QByteArray body;
+        Mode mode = Mode::Whole;
+        QByteArray extraHeaders;  // "Name: value\r\n" lines
+    };
+
+    TestHttpServer() {
+        QObject::connect(&server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = server.nextPendingConnection()) serve(socket);
+        });
+        server.listen(QHostAddress::LocalHost, 0);
+    }
+
+    QString base() const { return QStringLiteral("http://127.0.0.1:%1/").arg(server.serverPort()); }
+    void route(const QByteArray& path, Route r) { routes.insert(path, std::move(r)); }
+    int hits(const QByteArray& path) const { return hitCount.value(path); }
+
+private:
+    void serve(QTcpSocket* socket) {
+        socket->setParent(this);
+        auto buffer = std::make_shared<QByteArray>();
+        QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        QObject::connect(socket, &QTcpSocket::readyRead, this, [this, socket, buffer] {
+            buffer->append(socket->readAll());
+            const qsizetype end = buffer->indexOf("\r\n\r\n");
+            if (end < 0) return;
+            const QList<QByteArray> requestLine = buffer->left(buffer->indexOf("\r\n")).split(' ');
+            buffer->clear();
+            const QByteArray path = requestLine.size() > 1 ? requestLine[1] : QByteArray("/");
+            hitCount[path] += 1;
+            answer(socket, routes.value(path, Route{404, "not found", Mode::Whole, {}}));
+        });
+    }
+
+    void answer(QTcpSocket* socket, const Route& r) {
+        QByteArray head = "HTTP/1.1 " + QByteArray::number(r.status) + " X\r\nContent-Type: application/zip\r\n";
+        head += "Content-Length: " + QByteArray::number(r.body.size()) + "\r\n" + r.extraHeaders;
+        head += "Connection: close\r\n\r\n";
+        socket->write(head);
+        switch (r.mode) {
+        case Mode::Whole:
+            socket->write(r.body);
+            socket->disconnectFromHost();
+            break;
+        case Mode::CutShort:
+            socket->write(r.body.left(r.body.size() / 2));
+            socket->disconnectFromHost();
+            break;
+        case Mode::Stall:
+            // Part of the body, then nothing until the client gives up.
+            socket->write(r.body.left(r.body.size() / 3));
+            socket->flush();
+            break;
+        }
+    }
+
+    QTcpServer server;
+    QHash<QByteArray, Route> routes;
+    QHash<QByteArray, int> hitCount;
+};
