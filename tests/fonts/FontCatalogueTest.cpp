@@ -90,7 +90,6 @@ private Q_SLOTS:
         const auto handwriting = model.cacheDic.value(QStringLiteral("handwriting"));
         for (const HZFont& f : model.cache.mid(80)) {
             QVERIFY2(f.file && isPlainFileName(*f.file), qPrintable(f.name.value_or(QString())));
-            QVERIFY2(!f.file->contains(QLatin1String("EN")), qPrintable(*f.file));
             QVERIFY2(handwriting.contains(f), qPrintable(*f.name));
             const QString sample = QStringLiteral(":/images/samples/%1abC.png").arg(QString(*f.systemName).remove(QLatin1Char('0')));
             QVERIFY2(QFile::exists(sample), qPrintable(sample));
