@@ -1,0 +1,156 @@
+#include "stores/PencilDrawingManager.h"
+
+#include "ink/DrawingFormat.h"
+#include "ink/StrokeRenderer.h"
+#include "platform/AppPaths.h"
+#include "platform/Logging.h"
+#include "stores/AtomicFile.h"
+#include "stores/MainThread.h"
+#include "stores/SetAside.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+
+namespace copybook {
+
+namespace {
+
+double primaryScreenScale() {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return 1;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->devicePixelRatio() : 1;
+}
+
+bool readWholeFile(const QString& path, QByteArray* bytes, QString* error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    *bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        *error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+PencilDrawingManager::PencilDrawingManager(QString folder, std::optional<double> screenScale, QObject* parent)
+    : QObject(parent),
+      m_folder(std::move(folder)),
+      m_screenScale(screenScale.value_or(primaryScreenScale())),
+      m_thumbnailQueue(QStringLiteral("ThumbnailQueue")),
+      m_serializationQueue(QStringLiteral("SerializationQueue")) {
+    loadDataModel();
+}
+
+PencilDrawingManager::~PencilDrawingManager() { waitForBackgroundWork(); }
+
+PencilDrawingManager& PencilDrawingManager::shared() {
+    // Never destroyed, like the process-wide stores: queued thumbnails must
+    // not render while the application object goes away at exit.
+    static auto* instance = new PencilDrawingManager(AppPaths::documents());
+    return *instance;
+}
+
+QString PencilDrawingManager::dataModelPath() const { return m_folder + QStringLiteral("/InkhavenMasterDraw.data"); }
+
+QRectF PencilDrawingManager::thumbnailSourceRect() {
+    return QRectF(0, 0, kCanvasWidth, kCanvasWidth / (kThumbnailWidth / kThumbnailHeight));
+}
+
+QImage PencilDrawingManager::renderThumbnail(const Drawing& drawing) const {
+    QImage image = StrokeRenderer::image(drawing, thumbnailSourceRect(), thumbnailScale());
+    image.setDevicePixelRatio(m_screenScale);
+    return image;
+}
+
+void PencilDrawingManager::saveDrawing(const QString& path, const Drawing& drawing, Completion completion,
+                                       QObject* context) {
+    QPointer<QObject> guard(context ? context : this);
+    m_serializationQueue.async([path, drawing, completion = std::move(completion), guard] {
+        QString error;
+        const bool ok = writeFileAtomically(path, encodeDrawing(drawing), &error);
+        if (!ok) qCWarning(lcStore).noquote() << "Could not save data model:" << error;
+        if (completion) postToMainThread(guard, [completion, ok, error] { completion(ok, error); });
+    });
+}
+
+std::optional<Drawing> PencilDrawingManager::loadDrawing(const QString& path) const {
+    if (!QFileInfo::exists(path)) return std::nullopt;
+    QByteArray bytes;
+    QString error;
+    if (readWholeFile(path, &bytes, &error)) {
+        if (auto drawing = decodeDrawing(bytes, &error)) return drawing;
+    }
+    qCWarning(lcStore).noquote() << "Could not load data model:" << error;
+    return std::nullopt;
+}
+
+void PencilDrawingManager::loadDataModel() {
+    const QString path = dataModelPath();
+    QPointer<QObject> guard(this);
+    m_serializationQueue.async([this, path, guard] {
+        if (!QFileInfo::exists(path)) return;
+        QByteArray bytes;
+        QString error;
+        std::optional<PencilDrawingModel> model;
+        if (readWholeFile(path, &bytes, &error)) model = PencilDrawingModel::decode(bytes, &error);
+        if (!model) {
+            qCWarning(lcStore).noquote() << "Could not load data model:" << error;
+            setAsideDamagedFile(path);
+            return;
+        }
+        postToMainThread(guard, [this, model = std::move(*model)] { setLoadedDataModel(model); });
+    });
+}
+
+void PencilDrawingManager::setLoadedDataModel(PencilDrawingModel model) {
+    m_dataModel = std::move(model);
+    m_thumbnails = QList<QImage>(m_dataModel.drawings.size());
+    for (qsizetype i = 0; i < m_dataModel.drawings.size(); ++i) generateThumbnail(i);
+    saveDataModel();
+}
+
+void PencilDrawingManager::saveDataModel() {
+    m_serializationQueue.async([path = dataModelPath(), model = m_dataModel] {
+        QString error;
+        if (!writeFileAtomically(path, model.encode(), &error))
+            qCWarning(lcStore).noquote() << "Could not save data model:" << error;
+    });
+}
+
+void PencilDrawingManager::generateThumbnail(qsizetype index) {
+    if (index < 0 || index >= m_dataModel.drawings.size()) return;
+    // The guard is made here, on the main thread, and checked there; the job
+    // itself only renders (the screen scale never changes after creation).
+    QPointer<QObject> guard(this);
+    m_thumbnailQueue.async([this, guard, index, drawing = m_dataModel.drawings.at(index)] {
+        const QImage image = renderThumbnail(drawing);
+        postToMainThread(guard, [this, image, index] { updateThumbnail(image, index); });
+    });
+}
+
+void PencilDrawingManager::updateThumbnail(const QImage& image, qsizetype index) {
+    if (index < 0 || index >= m_thumbnails.size()) return;
+    m_thumbnails[index] = image;
+    const auto observers = m_observers;
+    for (const auto& o : observers) o->thumbnailsDidChange();
+}
+
+void PencilDrawingManager::addObserver(std::shared_ptr<PencilDrawingManagerObserver> observer) {
+    if (observer) m_observers.append(std::move(observer));
+}
+
+void PencilDrawingManager::waitForBackgroundWork() {
+    m_serializationQueue.waitUntilIdle();
+    m_thumbnailQueue.waitUntilIdle();
+}
+
+}  // namespace copybook

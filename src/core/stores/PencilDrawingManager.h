@@ -1,0 +1,91 @@
+#pragma once
+
+#include "ink/Drawing.h"
+#include "stores/PencilDrawingModel.h"
+#include "stores/SerialQueue.h"
+
+#include <QImage>
+#include <QList>
+#include <QObject>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace copybook {
+
+class PencilDrawingManagerObserver {
+public:
+    virtual ~PencilDrawingManagerObserver() = default;
+    virtual void thumbnailsDidChange() = 0;
+};
+
+// Writes and reads drawing files, and keeps the drawing collection
+// ("InkhavenMasterDraw.data" in a folder, Documents for the app) with one
+// thumbnail per drawing. The collection, the thumbnails and the observers
+// belong to the main thread; file work runs on the serial queue and
+// thumbnails render on their own queue, each job with its own copy, and
+// every result comes back on the main thread.
+class PencilDrawingManager : public QObject {
+    Q_OBJECT
+public:
+    static constexpr double kCanvasWidth = 768;
+    static constexpr double kThumbnailWidth = 192;
+    static constexpr double kThumbnailHeight = 256;
+
+    // `screenScale`: device pixels per point; by default the primary
+    // screen's, or 1 without a screen. Starts loading the collection.
+    explicit PencilDrawingManager(QString folder, std::optional<double> screenScale = std::nullopt,
+                                  QObject* parent = nullptr);
+    ~PencilDrawingManager() override;
+
+    static PencilDrawingManager& shared();
+
+    using Completion = std::function<void(bool ok, const QString& error)>;
+    // Saves a copy of `drawing` to `path` (atomically) in the background; the
+    // completion runs on the main thread, unless `context` (when given) is
+    // gone by then.
+    void saveDrawing(const QString& path, const Drawing& drawing, Completion completion, QObject* context = nullptr);
+    // Nothing when there is no file (silently) or it is no drawing (logged).
+    std::optional<Drawing> loadDrawing(const QString& path) const;
+
+    const PencilDrawingModel& dataModel() const { return m_dataModel; }
+    const QList<QImage>& thumbnails() const { return m_thumbnails; }
+    // Held strongly, told in order after each thumbnail arrives.
+    void addObserver(std::shared_ptr<PencilDrawingManagerObserver> observer);
+
+    void generateThumbnail(qsizetype index);
+    void updateThumbnail(const QImage& image, qsizetype index);
+
+    QString dataModelPath() const;
+    double screenScale() const { return m_screenScale; }
+    // What a thumbnail or a draft preview shows: the canvas width at the
+    // thumbnail's aspect (768 × 1024 points), at a quarter of the screen scale.
+    static QRectF thumbnailSourceRect();
+    double thumbnailScale() const { return m_screenScale * kThumbnailWidth / kCanvasWidth; }
+    // The rectangle rendered at thumbnailScale(), tagged with the screen scale
+    // so that it measures 192 × 256 points.
+    QImage renderThumbnail(const Drawing& drawing) const;
+
+    // Blocks until both queues have run everything queued so far (results
+    // for the main thread may still be pending in its event queue).
+    void waitForBackgroundWork();
+
+private:
+    void loadDataModel();
+    void setLoadedDataModel(PencilDrawingModel model);
+    void saveDataModel();
+
+    QString m_folder;
+    double m_screenScale = 1;
+    PencilDrawingModel m_dataModel;
+    QList<QImage> m_thumbnails;
+    QList<std::shared_ptr<PencilDrawingManagerObserver>> m_observers;
+    SerialQueue m_thumbnailQueue;
+    SerialQueue m_serializationQueue;
+};
+
+}  // namespace copybook
