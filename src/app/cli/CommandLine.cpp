@@ -3,6 +3,7 @@
 #include "cli/Command.h"
 #include "cli/FontsCommand.h"
 #include "cli/RenderCommand.h"
+#include "cli/TextsCommand.h"
 #include "platform/Bootstrap.h"
 
 #include <QGuiApplication>
@@ -20,6 +21,7 @@ namespace {
 const std::array kCommands = {
     CommandInfo{"render", "make a copybook sheet as a PDF or PNG", &runRender},
     CommandInfo{"fonts", "list the font catalogue (a section, a search)", &runFonts},
+    CommandInfo{"texts", "list the text library (a category, a search)", &runTexts},
 };
 
 void printUsage(QTextStream& out) {

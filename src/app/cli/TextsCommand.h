@@ -1,0 +1,10 @@
+#pragma once
+
+#include "cli/Command.h"
+
+namespace copybook::cli {
+
+// `copybook texts`: the library's texts of one category, or a search in it.
+int runTexts(CommandContext& context);
+
+}  // namespace copybook::cli

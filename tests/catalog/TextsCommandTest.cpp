@@ -1,0 +1,123 @@
+#include "TestMain.h"
+#include "cli/TextsCommand.h"
+#include "model/Content.h"
+#include "model/JsonLoader.h"
+#include "platform/AppPaths.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QRegularExpression>
+
+using namespace copybook;
+
+namespace {
+
+struct Result {
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+// In-process, in the test's own home.
+Result runTexts(const QStringList& args) {
+    QString out, err;
+    QTextStream outStream(&out), errStream(&err);
+    cli::CommandContext context{args, outStream, errStream, false};
+    Result r;
+    r.code = cli::runTexts(context);
+    outStream.flush();
+    errStream.flush();
+    r.out = out;
+    r.err = err;
+    return r;
+}
+
+QList<Content> jsonTexts(const QString& out) {
+    QString error;
+    const QList<Content> list = decodeJsonArray<Content>(out.toUtf8(), &error);
+    if (!error.isEmpty()) qWarning() << error;
+    return list;
+}
+
+}  // namespace
+
+class TextsCommandTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void searchRanksLikeTheLibrary() {
+        const Result r = runTexts({QStringLiteral("--category"), QStringLiteral("poesy"), QStringLiteral("--search"),
+                                   QStringLiteral("rose"), QStringLiteral("--json")});
+        QCOMPARE(r.code, 0);
+        const QList<Content> texts = jsonTexts(r.out);
+        QVERIFY(texts.size() >= 2);
+        // Titles containing "rose" come before texts that only mention it.
+        QCOMPARE(texts.at(0).title, QStringLiteral("The Sick Rose"));
+        QCOMPARE(texts.at(1).title, QStringLiteral("A Red, Red Rose"));
+        for (qsizetype i = 2; i < texts.size(); ++i)
+            QVERIFY2(!texts.at(i).title.contains(QStringLiteral("rose"), Qt::CaseInsensitive), qPrintable(texts.at(i).title));
+        QVERIFY(r.err.isEmpty());
+    }
+
+    void defaultCategoryIsPoems() {
+        const Result r = runTexts({});
+        QCOMPARE(r.code, 0);
+        const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY(lines.size() >= 20);
+        QVERIFY(lines.first().startsWith(QStringLiteral("The Tyger")));
+        QVERIFY(lines.first().contains(QStringLiteral("William Blake")));
+        QVERIFY(lines.first().contains(QStringLiteral("Tyger Tyger, burning bright")));
+    }
+
+    void likedReadsTheStore() {
+        Content mine;
+        mine.title = QStringLiteral("My line");
+        mine.content = QStringLiteral("Practice makes perfect");
+        mine.author = qtTrId("custom");
+        const QJsonArray stored{mine.toJson()};
+        QFile f(AppPaths::documentPath(QStringLiteral("hzcontent_list.dat")));
+        QVERIFY(AppPaths::ensureFolders());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QJsonDocument(stored).toJson());
+        f.close();
+        const Result r = runTexts({QStringLiteral("--category"), QStringLiteral("liked"), QStringLiteral("--json")});
+        QCOMPARE(r.code, 0);
+        QCOMPARE(jsonTexts(r.out), QList<Content>{mine});
+    }
+
+    void badInput_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unknown category") << QStringList{QStringLiteral("--category"), QStringLiteral("songs")}
+                                          << QStringLiteral("unknown --category \"songs\"");
+        QTest::newRow("missing value") << QStringList{QStringLiteral("--search")} << QStringLiteral("search");
+        QTest::newRow("stray argument") << QStringList{QStringLiteral("rose")} << QStringLiteral("unexpected argument");
+    }
+    void badInput() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, message);
+        const Result r = runTexts(args);
+        QCOMPARE(r.code, 2);
+        QVERIFY(r.out.isEmpty());
+        QCOMPARE(r.err.count(QLatin1Char('\n')), 1);
+        QVERIFY2(r.err.contains(message), qPrintable(r.err));
+    }
+
+    // The real binary knows the command.
+    void binary() {
+        const QString binary = qEnvironmentVariable("COPYBOOK_BINARY");
+        if (!QFile::exists(binary)) QSKIP("run under ctest to use the copybook binary");
+        QTemporaryDir home;
+        QProcess p;
+        p.start(binary, {QStringLiteral("--home"), home.path(), QStringLiteral("texts"), QStringLiteral("--category"),
+                         QStringLiteral("alphabet"), QStringLiteral("--json")});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 0);
+        const QList<Content> texts = jsonTexts(QString::fromUtf8(p.readAllStandardOutput()));
+        QCOMPARE(texts.size(), 3);
+        QCOMPARE(texts.at(0).content, QStringLiteral("A B C D E F G H I J K L M N O P Q R S T U V W X Y Z"));
+    }
+};
+
+COPYBOOK_TEST_MAIN(TextsCommandTest)
+#include "TextsCommandTest.moc"
