@@ -56,6 +56,7 @@ class SheetRenderTest : public QObject {
 private Q_SLOTS:
     void pixelProbes();
     void clippedPaintMatchesFullPaint();
+    void cachedGlyphsLandWhereTextIsDrawn();
     void exportHeights();
     void footer();
     void pdfKeepsTextAndFont();
@@ -117,6 +118,31 @@ void SheetRenderTest::clippedPaintMatchesFullPaint() {
     for (int y = 0; y < part.height() && !inked; ++y)
         for (int x = 0; x < part.width() && !inked; ++x) inked = part.pixelColor(x, y) != QColor(Qt::white);
     QVERIFY(inked);
+}
+
+void SheetRenderTest::cachedGlyphsLandWhereTextIsDrawn() {
+    BookConfig c = BookConfig::makeDefault(true);
+    c.lineType = LineType::none;
+    c.horizontalOffsetX = 13.3;
+    c.verticalOffsetY = 4.6;
+    c.textColorHex = QStringLiteral("204080");
+    c.textColorAlpha = 0.7;
+    const SheetRenderer r(c, ModeType::mh, false, 700);
+    const QImage cached = renderTop(r, 500, 1.5);
+    SheetRenderer::setGlyphCacheEnabled(false);
+    const QImage drawn = renderTop(r, 500, 1.5);
+    SheetRenderer::setGlyphCacheEnabled(true);
+    int inked = 0, far = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QColor a = cached.pixelColor(x, y), b = drawn.pixelColor(x, y);
+            inked += b != QColor(Qt::white);
+            far += qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) > 120;
+        }
+    }
+    // Same glyphs at the same places: only antialiasing may differ.
+    QVERIFY(inked > 5000);
+    QVERIFY2(far < inked / 50, qPrintable(QStringLiteral("%1 of %2").arg(far).arg(inked)));
 }
 
 void SheetRenderTest::exportHeights() {

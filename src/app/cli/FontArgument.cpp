@@ -85,7 +85,7 @@ std::optional<HZFont> provide(HZFont font, QTextStream& progress, bool progressI
 }  // namespace
 
 std::optional<HZFont> resolveFontArgument(const QString& value, QTextStream& progress, bool progressIsTerminal,
-                                          QString* error) {
+                                          QString* error, bool* workFailed) {
     const QFileInfo info(value);
     const QString suffix = info.suffix().toLower();
     if (suffix == QLatin1String("ttf") || suffix == QLatin1String("otf") || suffix == QLatin1String("woff2") ||
@@ -104,7 +104,11 @@ std::optional<HZFont> resolveFontArgument(const QString& value, QTextStream& pro
         font.name = info.completeBaseName();
         return font;
     }
-    if (const auto entry = findInCatalogue(value)) return provide(*entry, progress, progressIsTerminal, error);
+    if (const auto entry = findInCatalogue(value)) {
+        auto font = provide(*entry, progress, progressIsTerminal, error);
+        if (!font && workFailed) *workFailed = true;
+        return font;
+    }
     if (!QFontDatabase::hasFamily(value) && QFont::substitutes(value).isEmpty()) {
         *error = QStringLiteral("unknown font \"%1\" (see 'copybook fonts')").arg(value);
         return std::nullopt;

@@ -10,8 +10,10 @@ namespace copybook::cli {
 
 // Turns the value of `--font` into the font a sheet is drawn with: a path
 // to a font file (registered for this run), or a family the font database
-// knows. Returns nullopt with a one-line reason when it cannot.
+// knows, or a catalogue font (downloaded and registered when needed).
+// Returns nullopt with a one-line reason when it cannot; `workFailed` tells
+// a failed download or registration from a value that names no font.
 std::optional<HZFont> resolveFontArgument(const QString& value, QTextStream& progress, bool progressIsTerminal,
-                                          QString* error);
+                                          QString* error, bool* workFailed = nullptr);
 
 }  // namespace copybook::cli

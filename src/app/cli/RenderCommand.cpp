@@ -111,7 +111,10 @@ std::optional<BookConfig> loadConfigFile(const QString& path, QString* error) {
     return config;
 }
 
-bool buildOptions(const QCommandLineParser& p, CommandContext& context, RenderOptions& o, QString* error) {
+// False with a reason when the options cannot make a sheet; `workFailed`
+// marks failures of the work (a download) rather than of the input.
+bool buildOptions(const QCommandLineParser& p, CommandContext& context, RenderOptions& o, QString* error,
+                  bool* workFailed) {
     if (!p.positionalArguments().isEmpty()) {
         *error = QStringLiteral("unexpected argument \"%1\"").arg(p.positionalArguments().first());
         return false;
@@ -125,7 +128,7 @@ bool buildOptions(const QCommandLineParser& p, CommandContext& context, RenderOp
     }
     if (p.isSet("font-server")) AppSettings::setOverride(QString::fromLatin1(settings_keys::fontServerBase), p.value("font-server"));
     if (p.isSet("font")) {
-        auto font = resolveFontArgument(p.value("font"), context.err, context.errIsTerminal, error);
+        auto font = resolveFontArgument(p.value("font"), context.err, context.errIsTerminal, error, workFailed);
         if (!font) return false;
         o.config = reduce(book_action::font{*font}, o.config);
     }
@@ -226,9 +229,10 @@ int runRender(CommandContext& context) {
     }
     RenderOptions options;
     QString error;
-    if (!buildOptions(parser, context, options, &error)) {
+    bool workFailed = false;
+    if (!buildOptions(parser, context, options, &error, &workFailed)) {
         context.err << "copybook render: " << error << "\n";
-        return kExitUsage;
+        return workFailed ? kExitFailure : kExitUsage;
     }
 
     const SheetRenderer renderer(options.config, options.mode, options.dePunctuation, options.width);

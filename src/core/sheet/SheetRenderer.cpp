@@ -1,13 +1,35 @@
 #include "sheet/SheetRenderer.h"
 
+#include "sheet/GlyphCache.h"
 #include "sheet/LayoutDevice.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QTextLayout>
 #include <QTextOption>
 #include <cmath>
 
 namespace copybook {
+
+namespace {
+
+bool& glyphCacheEnabled() {
+    static bool enabled = true;
+    return enabled;
+}
+
+// The cache serves images painted 1:1 with a plain scale: the PNG export
+// and the on-screen preview. Anything else (a PDF, a rotation) draws text.
+bool usesGlyphCache(const QPainter& painter) {
+    if (!glyphCacheEnabled()) return false;
+    const QPaintEngine* engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster) return false;
+    if (painter.device()->devicePixelRatioF() != 1.0) return false;
+    const QTransform t = painter.deviceTransform();
+    return t.type() <= QTransform::TxScale && t.m11() > 0 && qFuzzyCompare(t.m11(), t.m22());
+}
+
+}  // namespace
 
 SheetRenderer::SheetRenderer(const BookConfig& config, ModeType mode, bool dePunctuation, double width)
     : m_config(config),
@@ -33,6 +55,7 @@ SheetRenderer::SheetRenderer(const BookConfig& config, ModeType mode, bool dePun
         line.setPosition(QPointF(0, n * advance));
     }
     m_text->endLayout();
+    m_glyphRuns.resize(m_text->lineCount());
 }
 
 SheetRenderer::~SheetRenderer() = default;
@@ -103,11 +126,49 @@ void SheetRenderer::paintText(QPainter& painter, const QRectF& clip, const QPoin
         first = std::max(first, static_cast<int>(std::floor((clip.top() - origin.y()) / advance)) - 1);
         last = std::min(last, static_cast<int>(std::floor((clip.bottom() - origin.y()) / advance)) + 1);
     }
+    if (first > last) return;
+    if (usesGlyphCache(painter)) {
+        paintTextFromCache(painter, first, last, origin);
+        return;
+    }
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setPen(m_layout.textColor);
     for (int i = first; i <= last; ++i) m_text->lineAt(i).draw(&painter, origin);
+    painter.restore();
+}
+
+void SheetRenderer::setGlyphCacheEnabled(bool enabled) { glyphCacheEnabled() = enabled; }
+
+const QList<QGlyphRun>& SheetRenderer::glyphRunsOf(int line) const {
+    auto& runs = m_glyphRuns[line];
+    if (!runs) runs = m_text->lineAt(line).glyphRuns();
+    return *runs;
+}
+
+void SheetRenderer::paintTextFromCache(QPainter& painter, int first, int last, const QPointF& origin) const {
+    const QTransform device = painter.deviceTransform();
+    const double scale = device.m11();
+    const QRgb color = m_layout.textColor.rgba();
+    GlyphCache& cache = GlyphCache::shared();
+    painter.save();
+    painter.resetTransform();
+    for (int i = first; i <= last; ++i) {
+        for (const QGlyphRun& run : glyphRunsOf(i)) {
+            const QRawFont font = run.rawFont();
+            const QList<quint32> indexes = run.glyphIndexes();
+            const QList<QPointF> positions = run.positions();
+            for (qsizetype k = 0; k < indexes.size(); ++k) {
+                const QPointF at = device.map(origin + positions[k]);
+                const double fx = std::floor(at.x()), fy = std::floor(at.y());
+                const GlyphCache::Glyph g = cache.glyph(font, indexes[k], scale, at - QPointF(fx, fy), color);
+                if (g.image.isNull()) continue;
+                painter.drawImage(QPoint(static_cast<int>(fx) + g.offset.x(), static_cast<int>(fy) + g.offset.y()),
+                                  g.image);
+            }
+        }
+    }
     painter.restore();
 }
 

@@ -6,10 +6,12 @@
 #include "sheet/RowRuling.h"
 #include "sheet/SheetLayout.h"
 
+#include <QGlyphRun>
 #include <QList>
 #include <QRectF>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 class QPainter;
 class QTextLayout;
@@ -62,13 +64,22 @@ public:
     // the configured offset.
     void paint(QPainter& painter, const QRectF& clip) const;
 
+    // Raster painting copies cached glyph images (see GlyphCache); vector
+    // painting always draws the text as text. Tests compare the two.
+    static void setGlyphCacheEnabled(bool enabled);
+
 private:
+    const QList<QGlyphRun>& glyphRunsOf(int line) const;
+    void paintTextFromCache(QPainter& painter, int first, int last, const QPointF& origin) const;
+
     BookConfig m_config;
     SheetLayout m_layout;
     QList<EnglishCalligraphyRow> m_rows;
     double m_width;
     bool m_textHidden = false;
     std::unique_ptr<QTextLayout> m_text;
+    // Glyph runs of each line, made the first time the line is painted.
+    mutable QList<std::optional<QList<QGlyphRun>>> m_glyphRuns;
 };
 
 }  // namespace copybook

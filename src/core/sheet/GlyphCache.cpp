@@ -1,0 +1,97 @@
+#include "sheet/GlyphCache.h"
+
+#include <QHash>
+#include <QMutex>
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+
+namespace copybook {
+
+namespace {
+
+struct Key {
+    QString family;
+    QString style;
+    qint64 pixelSize1000;
+    quint32 index;
+    qint64 scale1000;
+    int phaseX;
+    int phaseY;
+    QRgb color;
+    friend bool operator==(const Key&, const Key&) = default;
+};
+
+size_t qHash(const Key& k, size_t seed = 0) {
+    return qHashMulti(seed, k.family, k.style, k.pixelSize1000, k.index, k.scale1000, k.phaseX, k.phaseY, k.color);
+}
+
+// Enough for every glyph of a few faces at a few sizes; when full the cache
+// starts over rather than tracking use.
+constexpr qsizetype kMaxGlyphs = 4096;
+
+QMutex cacheMutex;
+QHash<Key, GlyphCache::Glyph>& entries() {
+    static QHash<Key, GlyphCache::Glyph> map;
+    return map;
+}
+
+GlyphCache::Glyph renderGlyph(const QRawFont& font, quint32 index, double scale, QPointF phase, QRgb color) {
+    QPainterPath path = font.pathForGlyph(index);
+    QTransform t;
+    t.translate(phase.x(), phase.y());
+    t.scale(scale, scale);
+    path = t.map(path);
+    // Variable fonts draw strokes as overlapping contours: only non-zero
+    // winding fills their overlaps.
+    path.setFillRule(Qt::WindingFill);
+    const QRectF bounds = path.boundingRect();
+    GlyphCache::Glyph g;
+    if (bounds.isEmpty()) return g;  // a space
+    const QPoint origin(static_cast<int>(std::floor(bounds.left())) - 1, static_cast<int>(std::floor(bounds.top())) - 1);
+    const QSize size(static_cast<int>(std::ceil(bounds.right())) - origin.x() + 1,
+                     static_cast<int>(std::ceil(bounds.bottom())) - origin.y() + 1);
+    g.image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    g.image.fill(Qt::transparent);
+    g.offset = origin;
+    QPainter p(&g.image);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.translate(-origin);
+    p.fillPath(path, QColor::fromRgba(color));
+    return g;
+}
+
+}  // namespace
+
+GlyphCache& GlyphCache::shared() {
+    static GlyphCache cache;
+    return cache;
+}
+
+GlyphCache::Glyph GlyphCache::glyph(const QRawFont& font, quint32 index, double scale, QPointF phase, QRgb color) {
+    const Key key{font.familyName(),
+                  font.styleName(),
+                  std::llround(font.pixelSize() * 1000),
+                  index,
+                  std::llround(scale * 1000),
+                  static_cast<int>(std::lround(phase.x() * 4)),
+                  static_cast<int>(std::lround(phase.y() * 4)),
+                  color};
+    {
+        QMutexLocker lock(&cacheMutex);
+        const auto it = entries().constFind(key);
+        if (it != entries().constEnd()) return it.value();
+    }
+    Glyph g = renderGlyph(font, index, scale, QPointF(key.phaseX / 4.0, key.phaseY / 4.0), color);
+    QMutexLocker lock(&cacheMutex);
+    if (entries().size() >= kMaxGlyphs) entries().clear();
+    entries().insert(key, g);
+    return g;
+}
+
+void GlyphCache::clear() {
+    QMutexLocker lock(&cacheMutex);
+    entries().clear();
+}
+
+}  // namespace copybook
