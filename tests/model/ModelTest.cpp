@@ -3,6 +3,7 @@
 #include "model/Color.h"
 #include "model/HZFont.h"
 #include "model/ModeType.h"
+#include "platform/Localization.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -27,6 +28,7 @@ private Q_SLOTS:
     void graphemes_data();
     void graphemes();
     void effectiveRowHeight();
+    void translations();
 };
 
 void ModelTest::colorFromHex_data() {
@@ -266,6 +268,17 @@ void ModelTest::effectiveRowHeight() {
     // An unknown face falls back to the system font of the same size.
     c.font.systemName = QStringLiteral("No Such Face 12345");
     QCOMPARE(QFontInfo(textFont(c)).family(), QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family());
+}
+
+void ModelTest::translations() {
+    installTranslations(QStringLiteral("zh_CN"));
+    QCOMPARE(HZFont::defaultFont().name, QString::fromUtf8("\xE8\xA1\xA1\xE6\xB0\xB4\xE4\xBD\x93"));
+    QCOMPARE(qtTrId("app_name"), QString::fromUtf8("\xE5\xAD\x97\xE5\xB8\x96"));
+    installTranslations(QStringLiteral("en"));
+    QCOMPARE(HZFont::defaultFont().name, QString("Italic Four"));
+    QCOMPARE(qtTrId("app_name"), QString("Copybook"));
+    // The face is the same whatever the language calls it.
+    QCOMPARE(HZFont::defaultFont().systemName, QString("Italic Four"));
 }
 
 COPYBOOK_TEST_MAIN(ModelTest)

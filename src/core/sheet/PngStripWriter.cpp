@@ -57,9 +57,10 @@ bool PngStripWriter::open(const QString& path, int width, int height, QString* e
     png_set_write_fn(m_png->png, m_file.get(), writeData, flushData);
     png_set_IHDR(m_png->png, m_png->info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                  PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    // Sheets are large flat areas: fast compression with the "sub" filter is
-    // nearly as small as the default and several times quicker.
-    png_set_compression_level(m_png->png, 3);
+    // Sheets are large flat areas: the fastest deflate level with the "sub"
+    // filter packs them nearly as small as the default, in a fraction of
+    // the time (deflate is most of a PNG export's cost).
+    png_set_compression_level(m_png->png, 1);
     png_set_filter(m_png->png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
     png_write_info(m_png->png, m_png->info);
     png_set_filler(m_png->png, 0, PNG_FILLER_AFTER);  // RGBX rows in, RGB out
