@@ -2,7 +2,8 @@
 #include "ink/DrawingFormat.h"
 #include "ink/StrokeRenderer.h"
 
-#include <QCborStreamWriter>
+#include <QCborArray>
+#include <QCborMap>
 #include <QPainter>
 #include <QRandomGenerator>
 
@@ -130,6 +131,57 @@ private Q_SLOTS:
         QString error;
         QVERIFY(!decodeDrawing(bytes, &error));
         QVERIFY2(error.contains(reason), qPrintable(error));
+    }
+
+    // Other CBOR writers may order keys differently, add keys, use
+    // indefinite lengths or whole numbers; version 1 means the same.
+    void otherEncodingsOfVersionOne() {
+        const Drawing expected = expectedV1();
+        QCborMap stroke;
+        stroke.insert(QStringLiteral("points"), QCborValue(QByteArray::fromHex(
+            "00002041" "0000a041" "0000003f" "00000000" "0000a040" "0000a0c0"
+            "0000f041" "00002042" "0000803f" "0000803e" "00000000" "00000000")));
+        stroke.insert(QStringLiteral("pressureCurve"), QStringLiteral("added later"));
+        stroke.insert(QStringLiteral("tilt"), true);
+        stroke.insert(QStringLiteral("width"), 4.5);
+        stroke.insert(QStringLiteral("start"), 1765765700.25);
+        stroke.insert(QStringLiteral("color"), qint64(0x80FF0000));
+        stroke.insert(QStringLiteral("tool"), QStringLiteral("pencil"));
+        QCborMap doc;
+        doc.insert(QStringLiteral("strokes"), QCborArray{stroke});
+        doc.insert(QStringLiteral("version"), 1);
+        doc.insert(QStringLiteral("format"), QStringLiteral("copybook.drawing"));
+        QString error;
+        auto d = decodeDrawing(doc.toCborValue().toCbor(), &error);
+        QVERIFY2(d, qPrintable(error));
+        QCOMPARE(*d, expected);
+
+        QCborMap whole = stroke;
+        whole.insert(QStringLiteral("width"), 4);
+        doc.insert(QStringLiteral("strokes"), QCborArray{whole});
+        d = decodeDrawing(doc.toCborValue().toCbor(), &error);
+        QVERIFY2(d, qPrintable(error));
+        QCOMPARE(d->strokes.first().ink.width, 4.0);
+
+        // Indefinite-length map and array (0xbf ... 0xff, 0x9f ... 0xff).
+        QByteArray hex = handBuiltV1().toHex();
+        hex.replace(0, 2, "bf");
+        hex.replace("677374726f6b657381a6", "677374726f6b65739fa6");
+        d = decodeDrawing(QByteArray::fromHex(hex + "ffff"), &error);
+        QVERIFY2(d, qPrintable(error));
+        QCOMPARE(*d, expected);
+    }
+
+    // A newer file may shape its strokes differently; when they come before
+    // the version, the reader still reports the version, not the strokes.
+    void newerVersionWithStrokesFirst() {
+        QCborMap doc;
+        doc.insert(QStringLiteral("strokes"), QCborMap{{QStringLiteral("packed"), QByteArray("xyz")}});
+        doc.insert(QStringLiteral("version"), 7);
+        doc.insert(QStringLiteral("format"), QStringLiteral("copybook.drawing"));
+        QString error;
+        QVERIFY(!decodeDrawing(doc.toCborValue().toCbor(), &error));
+        QVERIFY2(error.contains(QStringLiteral("version 7")), qPrintable(error));
     }
 
     void bounds() {

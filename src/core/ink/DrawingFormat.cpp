@@ -1,18 +1,26 @@
 #include "ink/DrawingFormat.h"
 
-#include <QCborArray>
-#include <QCborMap>
-#include <QCborStreamWriter>
+#include "ink/CborBytes.h"
+
+#include <QCborStreamReader>
 #include <QtEndian>
 
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 namespace copybook {
 
 namespace {
 
-const QString kFormatName = QStringLiteral("copybook.drawing");
+const QLatin1String kFormatName("copybook.drawing");
+constexpr qsizetype kFloatsWithTilt = 6;
+constexpr qsizetype kFloatsWithoutTilt = 4;
+
+// The point layout in memory is the file's layout, so a little-endian host
+// copies points in one go.
+static_assert(std::is_standard_layout_v<InkPoint> && sizeof(InkPoint) == kFloatsWithTilt * sizeof(float));
+static_assert(offsetof(InkPoint, tiltX) == kFloatsWithoutTilt * sizeof(float));
 
 const char* toolName(InkTool tool) {
     switch (tool) {
@@ -30,194 +38,311 @@ std::optional<InkTool> toolFromName(const QString& name) {
     return std::nullopt;
 }
 
-void putFloat(char*& out, float value) {
-    quint32 bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    qToLittleEndian(bits, out);
-    out += sizeof bits;
-}
-
-float takeFloat(const char*& in) {
-    const quint32 bits = qFromLittleEndian<quint32>(in);
-    in += sizeof bits;
-    float value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
-
-QByteArray packPoints(const InkStroke& stroke) {
-    const int stride = stroke.hasTilt ? 6 : 4;
-    QByteArray bytes(stroke.points.size() * stride * qsizetype(sizeof(float)), Qt::Uninitialized);
-    char* out = bytes.data();
-    for (const InkPoint& p : stroke.points) {
-        putFloat(out, p.x);
-        putFloat(out, p.y);
-        putFloat(out, p.pressure);
-        putFloat(out, p.time);
+void appendPoints(QByteArray& out, const InkStroke& stroke) {
+    const qsizetype floats = stroke.hasTilt ? kFloatsWithTilt : kFloatsWithoutTilt;
+    const qsizetype size = stroke.points.size() * floats * qsizetype(sizeof(float));
+    cbor::head(out, cbor::Bytes, quint64(size));
+    const qsizetype at = out.size();
+    out.resize(at + size);
+    char* dst = out.data() + at;
+    if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
         if (stroke.hasTilt) {
-            putFloat(out, p.tiltX);
-            putFloat(out, p.tiltY);
+            std::memcpy(dst, stroke.points.constData(), size_t(size));
+        } else {
+            for (const InkPoint& p : stroke.points) {
+                std::memcpy(dst, &p, kFloatsWithoutTilt * sizeof(float));
+                dst += kFloatsWithoutTilt * sizeof(float);
+            }
+        }
+    } else {
+        for (const InkPoint& p : stroke.points) {
+            const float values[] = {p.x, p.y, p.pressure, p.time, p.tiltX, p.tiltY};
+            for (qsizetype i = 0; i < floats; ++i) {
+                quint32 bits;
+                std::memcpy(&bits, &values[i], sizeof bits);
+                qToLittleEndian(bits, dst);
+                dst += sizeof bits;
+            }
         }
     }
-    return bytes;
 }
 
-bool fail(QString* error, const QString& why) {
-    if (error) *error = why;
-    return false;
-}
-
-bool unpackPoints(const QByteArray& bytes, InkStroke& stroke, QString* error) {
-    const qsizetype stride = (stroke.hasTilt ? 6 : 4) * qsizetype(sizeof(float));
-    if (bytes.size() % stride != 0) return fail(error, QStringLiteral("point data has a partial point"));
+bool unpackPoints(const QByteArray& bytes, InkStroke& stroke, QString* why) {
+    const qsizetype floats = stroke.hasTilt ? kFloatsWithTilt : kFloatsWithoutTilt;
+    const qsizetype stride = floats * qsizetype(sizeof(float));
+    if (bytes.size() % stride != 0) {
+        *why = QStringLiteral("point data has a partial point");
+        return false;
+    }
     const qsizetype count = bytes.size() / stride;
     stroke.points.resize(count);
-    const char* in = bytes.constData();
-    for (InkPoint& p : stroke.points) {
-        p.x = takeFloat(in);
-        p.y = takeFloat(in);
-        p.pressure = takeFloat(in);
-        p.time = takeFloat(in);
-        if (stroke.hasTilt) {
-            p.tiltX = takeFloat(in);
-            p.tiltY = takeFloat(in);
+    const char* src = bytes.constData();
+    if (Q_BYTE_ORDER == Q_LITTLE_ENDIAN && stroke.hasTilt) {
+        std::memcpy(stroke.points.data(), src, size_t(bytes.size()));
+    } else {
+        for (InkPoint& p : stroke.points) {
+            float values[kFloatsWithTilt] = {0, 0, 0, 0, 0, 0};
+            for (qsizetype i = 0; i < floats; ++i) {
+                const quint32 bits = qFromLittleEndian<quint32>(src);
+                std::memcpy(&values[i], &bits, sizeof bits);
+                src += sizeof bits;
+            }
+            p = InkPoint{values[0], values[1], values[2], values[3], values[4], values[5]};
         }
-        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.pressure))
-            return fail(error, QStringLiteral("a point is not a finite number"));
+    }
+    for (const InkPoint& p : std::as_const(stroke.points)) {
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.pressure)) {
+            *why = QStringLiteral("a point is not a finite number");
+            return false;
+        }
     }
     return true;
 }
 
-std::optional<InkStroke> readStrokeV1(const QCborValue& value, QString* error) {
-    if (!value.isMap()) {
-        fail(error, QStringLiteral("a stroke is not a map"));
-        return std::nullopt;
+// Whole-item readers. Each consumes the item it is on; they return false on
+// a CBOR-level error (the reader's lastError says which), and otherwise
+// leave `ok` false when the value has the wrong type.
+bool readText(QCborStreamReader& r, QString* out, bool* ok) {
+    if (!r.isString()) {
+        *ok = false;
+        return r.next();
     }
-    const QCborMap map = value.toMap();
-    InkStroke stroke;
-    const QCborValue tool = map.value(QLatin1String("tool"));
-    const QCborValue color = map.value(QLatin1String("color"));
-    const QCborValue width = map.value(QLatin1String("width"));
-    const QCborValue start = map.value(QLatin1String("start"));
-    const QCborValue tilt = map.value(QLatin1String("tilt"));
-    const QCborValue points = map.value(QLatin1String("points"));
-    const auto toolValue = tool.isString() ? toolFromName(tool.toString()) : std::nullopt;
-    if (!toolValue) {
-        fail(error, QStringLiteral("a stroke has no known tool"));
-        return std::nullopt;
+    out->clear();
+    auto chunk = r.readString();
+    while (chunk.status == QCborStreamReader::Ok) {
+        *out += chunk.data;
+        chunk = r.readString();
     }
-    if (!color.isInteger() || color.toInteger() < 0 || color.toInteger() > 0xFFFFFFFFLL) {
-        fail(error, QStringLiteral("a stroke has no colour"));
-        return std::nullopt;
-    }
-    if (!width.isDouble() && !width.isInteger()) {
-        fail(error, QStringLiteral("a stroke has no width"));
-        return std::nullopt;
-    }
-    if (!points.isByteArray()) {
-        fail(error, QStringLiteral("a stroke has no points"));
-        return std::nullopt;
-    }
-    stroke.ink.tool = *toolValue;
-    stroke.ink.color = QRgb(color.toInteger());
-    stroke.ink.width = width.toDouble();
-    if (!std::isfinite(stroke.ink.width) || stroke.ink.width < 0) {
-        fail(error, QStringLiteral("a stroke's width is out of range"));
-        return std::nullopt;
-    }
-    stroke.startTime = start.isDouble() || start.isInteger() ? start.toDouble() : 0;
-    stroke.hasTilt = tilt.isTrue();
-    if (!unpackPoints(points.toByteArray(), stroke, error)) return std::nullopt;
-    return stroke;
+    return chunk.status != QCborStreamReader::Error;
 }
 
-std::optional<Drawing> readStrokesV1(const QCborMap& map, QString* error) {
-    const QCborValue strokes = map.value(QLatin1String("strokes"));
-    if (!strokes.isArray()) {
-        fail(error, QStringLiteral("the drawing has no stroke list"));
-        return std::nullopt;
+bool readBytes(QCborStreamReader& r, QByteArray* out, bool* ok) {
+    if (!r.isByteArray()) {
+        *ok = false;
+        return r.next();
     }
-    const QCborArray array = strokes.toArray();
-    Drawing drawing;
-    drawing.strokes.reserve(array.size());
-    for (const QCborValue& s : array) {
-        auto stroke = readStrokeV1(s, error);
-        if (!stroke) return std::nullopt;
-        drawing.strokes.append(std::move(*stroke));
+    out->clear();
+    if (r.isLengthKnown() && r.length() > 0 && r.length() < (quint64(1) << 31)) out->reserve(qsizetype(r.length()));
+    auto chunk = r.readByteArray();
+    while (chunk.status == QCborStreamReader::Ok) {
+        *out += chunk.data;
+        chunk = r.readByteArray();
     }
-    return drawing;
+    return chunk.status != QCborStreamReader::Error;
+}
+
+bool readNumber(QCborStreamReader& r, double* out, bool* ok) {
+    if (r.isUnsignedInteger()) {
+        *out = double(r.toUnsignedInteger());
+    } else if (r.isNegativeInteger()) {
+        *out = -double(quint64(r.toNegativeInteger()));
+    } else if (r.isDouble()) {
+        *out = r.toDouble();
+    } else if (r.isFloat()) {
+        *out = double(r.toFloat());
+    } else if (r.isFloat16()) {
+        *out = double(float(r.toFloat16()));
+    } else {
+        *ok = false;
+    }
+    return r.next();
+}
+
+bool readUnsigned(QCborStreamReader& r, quint64* out, bool* ok) {
+    if (r.isUnsignedInteger()) {
+        *out = r.toUnsignedInteger();
+    } else {
+        *ok = false;
+    }
+    return r.next();
+}
+
+bool readBool(QCborStreamReader& r, bool* out, bool* ok) {
+    if (r.isBool()) {
+        *out = r.toBool();
+    } else {
+        *ok = false;
+    }
+    return r.next();
+}
+
+// Reads the stroke map the reader is on. Semantic problems go to `why` (the
+// first one wins) while the whole map is still consumed.
+bool readStrokeV1(QCborStreamReader& r, InkStroke* stroke, QString* why) {
+    auto problem = [why](const QString& text) {
+        if (why->isEmpty()) *why = text;
+    };
+    if (!r.isMap()) {
+        problem(QStringLiteral("a stroke is not a map"));
+        return r.next();
+    }
+    if (!r.enterContainer()) return false;
+    bool haveTool = false, haveColor = false, haveWidth = false, havePoints = false;
+    QByteArray points;
+    while (r.hasNext()) {
+        QString key;
+        bool keyOk = true;
+        if (!readText(r, &key, &keyOk)) return false;
+        if (!keyOk) key.clear();
+        bool ok = true;
+        if (key == QLatin1String("tool")) {
+            QString name;
+            if (!readText(r, &name, &ok)) return false;
+            const auto tool = ok ? toolFromName(name) : std::nullopt;
+            if (tool) stroke->ink.tool = *tool;
+            haveTool = tool.has_value();
+        } else if (key == QLatin1String("color")) {
+            quint64 color = 0;
+            if (!readUnsigned(r, &color, &ok)) return false;
+            haveColor = ok && color <= 0xFFFFFFFFull;
+            stroke->ink.color = QRgb(color);
+        } else if (key == QLatin1String("width")) {
+            if (!readNumber(r, &stroke->ink.width, &ok)) return false;
+            haveWidth = ok;
+            if (ok && (!std::isfinite(stroke->ink.width) || stroke->ink.width < 0))
+                problem(QStringLiteral("a stroke's width is out of range"));
+        } else if (key == QLatin1String("start")) {
+            if (!readNumber(r, &stroke->startTime, &ok)) return false;
+            if (!ok) stroke->startTime = 0;
+        } else if (key == QLatin1String("tilt")) {
+            if (!readBool(r, &stroke->hasTilt, &ok)) return false;
+        } else if (key == QLatin1String("points")) {
+            if (!readBytes(r, &points, &ok)) return false;
+            havePoints = ok;
+        } else if (!r.next()) {  // a key this version does not know
+            return false;
+        }
+    }
+    if (!r.leaveContainer()) return false;
+    if (!haveTool) problem(QStringLiteral("a stroke has no known tool"));
+    if (!haveColor) problem(QStringLiteral("a stroke has no colour"));
+    if (!haveWidth) problem(QStringLiteral("a stroke has no width"));
+    if (!havePoints) problem(QStringLiteral("a stroke has no points"));
+    QString pointsProblem;
+    if (havePoints && why->isEmpty() && !unpackPoints(points, *stroke, &pointsProblem)) problem(pointsProblem);
+    return true;
+}
+
+bool readStrokesV1(QCborStreamReader& r, QList<InkStroke>* strokes, QString* why) {
+    if (!r.isArray()) {
+        if (why->isEmpty()) *why = QStringLiteral("the drawing has no stroke list");
+        return r.next();
+    }
+    if (r.isLengthKnown() && r.length() < 10'000'000) strokes->reserve(qsizetype(r.length()));
+    if (!r.enterContainer()) return false;
+    while (r.hasNext()) {
+        InkStroke stroke;
+        if (!readStrokeV1(r, &stroke, why)) return false;
+        if (why->isEmpty()) strokes->append(std::move(stroke));
+    }
+    return r.leaveContainer();
 }
 
 }  // namespace
 
-void writeDrawing(QCborStreamWriter& w, const Drawing& drawing) {
-    w.startMap(3);
-    w.append(QLatin1String("format"));
-    w.append(kFormatName);
-    w.append(QLatin1String("version"));
-    w.append(qint64(kDrawingFormatVersion));
-    w.append(QLatin1String("strokes"));
-    w.startArray(quint64(drawing.strokes.size()));
+void appendDrawing(QByteArray& out, const Drawing& drawing) {
+    using namespace cbor;
+    head(out, Map, 3);
+    text(out, QLatin1String("format"));
+    text(out, kFormatName);
+    text(out, QLatin1String("version"));
+    head(out, Unsigned, kDrawingFormatVersion);
+    text(out, QLatin1String("strokes"));
+    head(out, Array, quint64(drawing.strokes.size()));
     for (const InkStroke& s : drawing.strokes) {
-        w.startMap(6);
-        w.append(QLatin1String("tool"));
-        w.append(QLatin1String(toolName(s.ink.tool)));
-        w.append(QLatin1String("color"));
-        w.append(quint64(s.ink.color));
-        w.append(QLatin1String("width"));
-        w.append(s.ink.width);
-        w.append(QLatin1String("start"));
-        w.append(s.startTime);
-        w.append(QLatin1String("tilt"));
-        w.append(s.hasTilt);
-        w.append(QLatin1String("points"));
-        w.append(packPoints(s));
-        w.endMap();
+        head(out, Map, 6);
+        text(out, QLatin1String("tool"));
+        text(out, QLatin1String(toolName(s.ink.tool)));
+        text(out, QLatin1String("color"));
+        head(out, Unsigned, s.ink.color);
+        text(out, QLatin1String("width"));
+        real(out, s.ink.width);
+        text(out, QLatin1String("start"));
+        real(out, s.startTime);
+        text(out, QLatin1String("tilt"));
+        boolean(out, s.hasTilt);
+        text(out, QLatin1String("points"));
+        appendPoints(out, s);
     }
-    w.endArray();
-    w.endMap();
 }
 
 QByteArray encodeDrawing(const Drawing& drawing) {
-    QByteArray bytes;
-    QCborStreamWriter w(&bytes);
-    writeDrawing(w, drawing);
-    return bytes;
+    qsizetype estimate = 64;
+    for (const InkStroke& s : drawing.strokes)
+        estimate += 80 + s.points.size() * (s.hasTilt ? kFloatsWithTilt : kFloatsWithoutTilt) * qsizetype(sizeof(float));
+    QByteArray out;
+    out.reserve(estimate);
+    appendDrawing(out, drawing);
+    return out;
 }
 
-std::optional<Drawing> readDrawing(const QCborValue& value, QString* error) {
-    if (!value.isMap()) {
-        fail(error, QStringLiteral("not a drawing"));
-        return std::nullopt;
+std::optional<Drawing> readDrawing(QCborStreamReader& r, QString* error) {
+    auto failWith = [error](const QString& why) {
+        if (error) *error = why;
+        return std::optional<Drawing>();
+    };
+    auto malformed = [&] { return failWith(QStringLiteral("not a drawing: %1").arg(r.lastError().toString())); };
+    if (!r.isMap()) {
+        if (!r.next()) return malformed();
+        return failWith(QStringLiteral("not a drawing"));
     }
-    const QCborMap map = value.toMap();
-    if (map.value(QLatin1String("format")).toString() != kFormatName) {
-        fail(error, QStringLiteral("not a drawing"));
-        return std::nullopt;
+    if (!r.enterContainer()) return malformed();
+    // The keys may come in any order, so the strokes are read as version 1
+    // and judged once the version is known.
+    QString format;
+    std::optional<quint64> version;
+    bool haveStrokes = false;
+    Drawing drawing;
+    QString strokeProblem;
+    while (r.hasNext()) {
+        QString key;
+        bool keyOk = true;
+        if (!readText(r, &key, &keyOk)) return malformed();
+        bool ok = true;
+        if (keyOk && key == QLatin1String("format")) {
+            if (!readText(r, &format, &ok)) return malformed();
+        } else if (keyOk && key == QLatin1String("version")) {
+            quint64 v = 0;
+            if (!readUnsigned(r, &v, &ok)) return malformed();
+            if (ok) version = v;
+        } else if (keyOk && key == QLatin1String("strokes")) {
+            haveStrokes = true;
+            if (!readStrokesV1(r, &drawing.strokes, &strokeProblem)) return malformed();
+        } else if (!r.next()) {
+            return malformed();
+        }
     }
-    const QCborValue version = map.value(QLatin1String("version"));
-    if (!version.isInteger() || version.toInteger() < 1) {
-        fail(error, QStringLiteral("the drawing has no format version"));
-        return std::nullopt;
-    }
-    switch (version.toInteger()) {
-    case 1: return readStrokesV1(map, error);
-    default:
-        fail(error, QStringLiteral("the drawing is in format version %1; this version of Copybook reads up to %2")
-                        .arg(version.toInteger())
-                        .arg(kDrawingFormatVersion));
-        return std::nullopt;
-    }
+    if (!r.leaveContainer()) return malformed();
+
+    if (format != kFormatName) return failWith(QStringLiteral("not a drawing"));
+    if (!version || *version < 1) return failWith(QStringLiteral("the drawing has no format version"));
+    if (*version > quint64(kDrawingFormatVersion))
+        return failWith(QStringLiteral("the drawing is in format version %1; this version of Copybook reads up to %2")
+                            .arg(*version)
+                            .arg(kDrawingFormatVersion));
+    if (!haveStrokes) return failWith(QStringLiteral("the drawing has no stroke list"));
+    if (!strokeProblem.isEmpty()) return failWith(strokeProblem);
+    return drawing;
 }
+
+namespace {
+std::optional<Drawing> decodeFrom(QCborStreamReader& reader, QString* error) {
+    if (reader.lastError() != QCborError::NoError || reader.type() == QCborStreamReader::Invalid) {
+        if (error) *error = QStringLiteral("not a drawing: %1").arg(reader.lastError().toString());
+        return std::nullopt;
+    }
+    return readDrawing(reader, error);
+}
+}  // namespace
 
 std::optional<Drawing> decodeDrawing(const QByteArray& bytes, QString* error) {
-    QCborParserError parseError;
-    const QCborValue value = QCborValue::fromCbor(bytes, &parseError);
-    if (parseError.error != QCborError::NoError) {
-        fail(error, QStringLiteral("not a drawing: %1").arg(parseError.errorString()));
-        return std::nullopt;
-    }
-    return readDrawing(value, error);
+    QCborStreamReader reader(bytes);
+    return decodeFrom(reader, error);
+}
+
+std::optional<Drawing> decodeDrawing(QIODevice* device, QString* error) {
+    QCborStreamReader reader(device);
+    return decodeFrom(reader, error);
 }
 
 }  // namespace copybook

@@ -3,11 +3,11 @@
 #include "ink/Drawing.h"
 
 #include <QByteArray>
-#include <QCborValue>
 #include <QString>
 #include <optional>
 
-class QCborStreamWriter;
+class QCborStreamReader;
+class QIODevice;
 
 namespace copybook {
 
@@ -28,9 +28,14 @@ QByteArray encodeDrawing(const Drawing& drawing);
 // Nothing, and the reason in `error`, for bytes that are not a drawing or
 // come from a newer format version.
 std::optional<Drawing> decodeDrawing(const QByteArray& bytes, QString* error = nullptr);
+// Streams from an open device, so a large file needs no second copy in
+// memory.
+std::optional<Drawing> decodeDrawing(QIODevice* device, QString* error = nullptr);
 
 // The same map inside a larger CBOR document (the drawing collection).
-void writeDrawing(QCborStreamWriter& writer, const Drawing& drawing);
-std::optional<Drawing> readDrawing(const QCborValue& value, QString* error = nullptr);
+// readDrawing consumes exactly one item from the reader, also on failure,
+// unless the CBOR itself is malformed (then the reader's error is set).
+void appendDrawing(QByteArray& out, const Drawing& drawing);
+std::optional<Drawing> readDrawing(QCborStreamReader& reader, QString* error = nullptr);
 
 }  // namespace copybook

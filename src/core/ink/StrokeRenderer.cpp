@@ -42,14 +42,21 @@ double length(QPointF v) { return std::hypot(v.x(), v.y()); }
 // consecutive points (each sample is a control point), subdivided finely
 // enough for the device: `pixelsPerPoint` is the painter's scale.
 QList<Sample> smoothed(const InkStroke& stroke, double pixelsPerPoint) {
-    // Drop repeated positions: they carry no direction.
+    // Samples closer than a fraction of a device pixel add nothing visible
+    // but cost outline vertices (a thumbnail shrinks a whole page to a few
+    // pixels per stroke); repeated positions carry no direction at all. The
+    // last sample always stays so the stroke ends where the pen lifted.
+    constexpr double kMinStepPixels = 0.4;
     QList<Sample> raw;
     raw.reserve(stroke.points.size());
-    for (const InkPoint& p : stroke.points) {
+    const qsizetype count = stroke.points.size();
+    for (qsizetype i = 0; i < count; ++i) {
+        const InkPoint& p = stroke.points[i];
         const QPointF pt(p.x, p.y);
         const double w = halfWidth(stroke.ink, p.pressure);
-        if (!raw.isEmpty() && length(pt - raw.last().point) * pixelsPerPoint < 0.05) {
-            raw.last().halfWidth = std::max(raw.last().halfWidth, w);
+        if (!raw.isEmpty() && length(pt - raw.last().point) * pixelsPerPoint < kMinStepPixels) {
+            if (i + 1 < count || raw.size() == 1) continue;
+            raw.last() = {pt, w};  // too close to the one before: the lift point replaces it
             continue;
         }
         raw.append({pt, w});

@@ -84,10 +84,22 @@ void PencilDrawingManager::saveDrawing(const QString& path, const Drawing& drawi
 
 std::optional<Drawing> PencilDrawingManager::loadDrawing(const QString& path) const {
     if (!QFileInfo::exists(path)) return std::nullopt;
-    QByteArray bytes;
+    QFile file(path);
     QString error;
-    if (readWholeFile(path, &bytes, &error)) {
-        if (auto drawing = decodeDrawing(bytes, &error)) return drawing;
+    if (file.open(QIODevice::ReadOnly)) {
+        // Mapped rather than read: a large drawing then needs no buffer of
+        // its own, only the decoded strokes.
+        const qint64 size = file.size();
+        if (uchar* mapped = size > 0 ? file.map(0, size) : nullptr) {
+            auto drawing = decodeDrawing(QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), size), &error);
+            file.unmap(mapped);
+            if (drawing) return drawing;
+        } else if (auto drawing = decodeDrawing(file.readAll(), &error)) {
+            return drawing;
+        }
+        if (file.error() != QFileDevice::NoError) error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+    } else {
+        error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
     }
     qCWarning(lcStore).noquote() << "Could not load data model:" << error;
     return std::nullopt;

@@ -1,73 +1,112 @@
 #include "stores/PencilDrawingModel.h"
 
+#include "ink/CborBytes.h"
 #include "ink/DrawingFormat.h"
 
-#include <QCborArray>
-#include <QCborMap>
-#include <QCborStreamWriter>
+#include <QCborStreamReader>
 
 namespace copybook {
 
 namespace {
-const QString kFormatName = QStringLiteral("copybook.drawings");
-constexpr qint64 kVersion = 1;
-
-std::optional<PencilDrawingModel> failWith(QString* error, const QString& why) {
-    if (error) *error = why;
-    return std::nullopt;
-}
+const QLatin1String kFormatName("copybook.drawings");
+constexpr quint64 kVersion = 1;
 }  // namespace
 
 QByteArray PencilDrawingModel::encode() const {
-    QByteArray bytes;
-    QCborStreamWriter w(&bytes);
-    w.startMap(4);
-    w.append(QLatin1String("format"));
-    w.append(kFormatName);
-    w.append(QLatin1String("version"));
-    w.append(kVersion);
-    w.append(QLatin1String("drawings"));
-    w.startArray(quint64(drawings.size()));
-    for (const Drawing& d : drawings) writeDrawing(w, d);
-    w.endArray();
-    w.append(QLatin1String("signature"));
-    writeDrawing(w, signature);
-    w.endMap();
-    return bytes;
+    using namespace cbor;
+    QByteArray out;
+    head(out, Map, 4);
+    text(out, QLatin1String("format"));
+    text(out, kFormatName);
+    text(out, QLatin1String("version"));
+    head(out, Unsigned, kVersion);
+    text(out, QLatin1String("drawings"));
+    head(out, Array, quint64(drawings.size()));
+    for (const Drawing& d : drawings) appendDrawing(out, d);
+    text(out, QLatin1String("signature"));
+    appendDrawing(out, signature);
+    return out;
 }
 
 std::optional<PencilDrawingModel> PencilDrawingModel::decode(const QByteArray& bytes, QString* error) {
-    QCborParserError parseError;
-    const QCborValue value = QCborValue::fromCbor(bytes, &parseError);
-    if (parseError.error != QCborError::NoError)
-        return failWith(error, QStringLiteral("not a drawing collection: %1").arg(parseError.errorString()));
-    const QCborMap map = value.toMap();
-    if (!value.isMap() || map.value(QLatin1String("format")).toString() != kFormatName)
-        return failWith(error, QStringLiteral("not a drawing collection"));
-    const QCborValue version = map.value(QLatin1String("version"));
-    if (!version.isInteger() || version.toInteger() < 1)
-        return failWith(error, QStringLiteral("the drawing collection has no format version"));
-    if (version.toInteger() > kVersion)
-        return failWith(error, QStringLiteral("the drawing collection is in format version %1; this version of "
-                                              "Copybook reads up to %2")
-                                   .arg(version.toInteger())
-                                   .arg(kVersion));
+    QCborStreamReader r(bytes);
+    auto failWith = [error](const QString& why) {
+        if (error) *error = why;
+        return std::optional<PencilDrawingModel>();
+    };
+    auto malformed = [&] { return failWith(QStringLiteral("not a drawing collection: %1").arg(r.lastError().toString())); };
+    if (!r.isMap()) return failWith(QStringLiteral("not a drawing collection"));
+    if (!r.enterContainer()) return malformed();
 
-    const QCborValue drawings = map.value(QLatin1String("drawings"));
-    const QCborValue signature = map.value(QLatin1String("signature"));
-    if (!drawings.isArray()) return failWith(error, QStringLiteral("missing key \"drawings\""));
-    if (signature.isUndefined()) return failWith(error, QStringLiteral("missing key \"signature\""));
-
+    // Keys in any order: the drawings carry their own format versions, and
+    // the collection's version is judged at the end.
+    QString format;
+    std::optional<quint64> version;
+    bool haveDrawings = false;
+    std::optional<Drawing> signature;
     PencilDrawingModel model;
-    QString why;
-    for (const QCborValue& d : drawings.toArray()) {
-        auto drawing = readDrawing(d, &why);
-        if (!drawing) return failWith(error, QStringLiteral("in \"drawings\": %1").arg(why));
-        model.drawings.append(std::move(*drawing));
+    QString problem;
+    auto note = [&problem](const QString& why) {
+        if (problem.isEmpty()) problem = why;
+    };
+    while (r.hasNext()) {
+        QString key;
+        if (r.isString()) {
+            auto chunk = r.readString();
+            while (chunk.status == QCborStreamReader::Ok) {
+                key += chunk.data;
+                chunk = r.readString();
+            }
+            if (chunk.status == QCborStreamReader::Error) return malformed();
+        } else if (!r.next()) {
+            return malformed();
+        }
+        if (key == QLatin1String("format") && r.isString()) {
+            auto chunk = r.readString();
+            while (chunk.status == QCborStreamReader::Ok) {
+                format += chunk.data;
+                chunk = r.readString();
+            }
+            if (chunk.status == QCborStreamReader::Error) return malformed();
+        } else if (key == QLatin1String("version") && r.isUnsignedInteger()) {
+            version = r.toUnsignedInteger();
+            if (!r.next()) return malformed();
+        } else if (key == QLatin1String("drawings") && r.isArray()) {
+            haveDrawings = true;
+            if (!r.enterContainer()) return malformed();
+            while (r.hasNext()) {
+                QString why;
+                auto d = readDrawing(r, &why);
+                if (r.lastError() != QCborError::NoError) return malformed();
+                if (d) {
+                    model.drawings.append(std::move(*d));
+                } else {
+                    note(QStringLiteral("in \"drawings\": %1").arg(why));
+                }
+            }
+            if (!r.leaveContainer()) return malformed();
+        } else if (key == QLatin1String("signature")) {
+            QString why;
+            signature = readDrawing(r, &why);
+            if (r.lastError() != QCborError::NoError) return malformed();
+            if (!signature) note(QStringLiteral("in \"signature\": %1").arg(why));
+        } else if (!r.next()) {
+            return malformed();
+        }
     }
-    auto sig = readDrawing(signature, &why);
-    if (!sig) return failWith(error, QStringLiteral("in \"signature\": %1").arg(why));
-    model.signature = std::move(*sig);
+    if (!r.leaveContainer()) return malformed();
+
+    if (format != kFormatName) return failWith(QStringLiteral("not a drawing collection"));
+    if (!version || *version < 1) return failWith(QStringLiteral("the drawing collection has no format version"));
+    if (*version > kVersion)
+        return failWith(QStringLiteral("the drawing collection is in format version %1; this version of Copybook "
+                                       "reads up to %2")
+                            .arg(*version)
+                            .arg(kVersion));
+    if (!haveDrawings) return failWith(QStringLiteral("missing key \"drawings\""));
+    if (!problem.isEmpty()) return failWith(problem);
+    if (!signature) return failWith(QStringLiteral("missing key \"signature\""));
+    model.signature = std::move(*signature);
     return model;
 }
 

@@ -1,0 +1,127 @@
+#include "BenchMain.h"
+#include "ink/DrawingFormat.h"
+#include "ink/StrokeRenderer.h"
+#include "platform/AppPaths.h"
+#include "stores/AtomicFile.h"
+#include "stores/PencilDrawingManager.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <cmath>
+#include <cstring>
+
+using namespace copybook;
+
+namespace {
+
+// 10,000 handwriting-like strokes of 100 points each over a 768 × 1024 page.
+const Drawing& bigDrawing() {
+    static const Drawing drawing = [] {
+        QRandomGenerator rng(1);
+        Drawing d;
+        d.strokes.reserve(10000);
+        for (int i = 0; i < 10000; ++i) {
+            InkStroke s;
+            s.ink = Ink{InkTool(i % 3), 0xFF000000u | rng.bounded(0xFFFFFFu), 2.0 + rng.bounded(6.0)};
+            s.startTime = 1.7e9 + i;
+            s.hasTilt = i % 2 == 0;
+            double x = rng.bounded(740.0), y = rng.bounded(1000.0), angle = rng.bounded(6.28);
+            s.points.reserve(100);
+            for (int j = 0; j < 100; ++j) {
+                angle += rng.bounded(0.6) - 0.3;
+                x += std::cos(angle) * 0.4;
+                y += std::sin(angle) * 0.4;
+                s.points.append(InkPoint{float(x), float(y), float(0.3 + 0.7 * rng.generateDouble()), j * 0.008f,
+                                         float(rng.bounded(40.0)), float(rng.bounded(40.0))});
+            }
+            d.strokes.append(s);
+        }
+        return d;
+    }();
+    return drawing;
+}
+
+QString drawingPath() {
+    QDir().mkpath(AppPaths::documents());
+    return AppPaths::documentPath(QStringLiteral("bench.lm"));
+}
+
+// What the store's save job does: encode, then write atomically.
+void BM_SaveDrawing(benchmark::State& state) {
+    const Drawing& d = bigDrawing();
+    const QString path = drawingPath();
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        const QByteArray encoded = encodeDrawing(d);
+        bytes = encoded.size();
+        if (!writeFileAtomically(path, encoded)) state.SkipWithError("write failed");
+    }
+    state.counters["file_MB"] = double(bytes) / 1e6;
+}
+BENCHMARK(BM_SaveDrawing)->Unit(benchmark::kMillisecond);
+
+void BM_LoadDrawing(benchmark::State& state) {
+    const QString path = drawingPath();
+    writeFileAtomically(path, encodeDrawing(bigDrawing()));
+    PencilDrawingManager store(AppPaths::documents(), 1.0);
+    for (auto _ : state) {
+        const auto d = store.loadDrawing(path);
+        if (!d || d->strokes.size() != 10000) state.SkipWithError("load failed");
+        benchmark::DoNotOptimize(d);
+    }
+}
+BENCHMARK(BM_LoadDrawing)->Unit(benchmark::kMillisecond);
+
+// A 192 × 256 thumbnail of the whole page; arg = screen scale.
+void BM_Thumbnail(benchmark::State& state) {
+    PencilDrawingManager store(AppPaths::documents(), double(state.range(0)));
+    const Drawing& d = bigDrawing();
+    for (auto _ : state) {
+        QImage image = store.renderThumbnail(d);
+        benchmark::DoNotOptimize(image);
+    }
+}
+BENCHMARK(BM_Thumbnail)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The same drawing on a full-size page, for comparison.
+void BM_RenderPage(benchmark::State& state) {
+    const Drawing& d = bigDrawing();
+    for (auto _ : state) {
+        QImage image = StrokeRenderer::image(d, QRectF(0, 0, 768, 1024), 1.0);
+        benchmark::DoNotOptimize(image);
+    }
+}
+BENCHMARK(BM_RenderPage)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// The two halves of a save and a load without the file.
+void BM_EncodeOnly(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(encodeDrawing(bigDrawing()));
+}
+BENCHMARK(BM_EncodeOnly)->Unit(benchmark::kMillisecond);
+
+void BM_DecodeOnly(benchmark::State& state) {
+    const QByteArray bytes = encodeDrawing(bigDrawing());
+    for (auto _ : state) benchmark::DoNotOptimize(decodeDrawing(bytes));
+}
+BENCHMARK(BM_DecodeOnly)->Unit(benchmark::kMillisecond);
+
+// The machine's price of fresh memory, for reading the figures above: a
+// loaded drawing of this size is 24 MB of new pages, and on a virtual
+// machine with slow page faults that alone can dominate a load.
+void BM_FreshMemory24MB(benchmark::State& state) {
+    for (auto _ : state) {
+        QByteArray block(24 * 1024 * 1024, Qt::Uninitialized);
+        std::memset(block.data(), 1, size_t(block.size()));
+        benchmark::DoNotOptimize(block.data());
+    }
+}
+BENCHMARK(BM_FreshMemory24MB)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+COPYBOOK_BENCH_MAIN()
