@@ -340,9 +340,4 @@ std::optional<Drawing> decodeDrawing(const QByteArray& bytes, QString* error) {
     return decodeFrom(reader, error);
 }
 
-std::optional<Drawing> decodeDrawing(QIODevice* device, QString* error) {
-    QCborStreamReader reader(device);
-    return decodeFrom(reader, error);
-}
-
 }  // namespace copybook

@@ -7,7 +7,6 @@
 #include <optional>
 
 class QCborStreamReader;
-class QIODevice;
 
 namespace copybook {
 
@@ -28,9 +27,6 @@ QByteArray encodeDrawing(const Drawing& drawing);
 // Nothing, and the reason in `error`, for bytes that are not a drawing or
 // come from a newer format version.
 std::optional<Drawing> decodeDrawing(const QByteArray& bytes, QString* error = nullptr);
-// Streams from an open device, so a large file needs no second copy in
-// memory.
-std::optional<Drawing> decodeDrawing(QIODevice* device, QString* error = nullptr);
 
 // The same map inside a larger CBOR document (the drawing collection).
 // readDrawing consumes exactly one item from the reader, also on failure,
