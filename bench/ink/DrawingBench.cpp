@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <cmath>
-#include <cstring>
 
 using namespace copybook;
 
@@ -110,17 +109,6 @@ void BM_DecodeOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeOnly)->Unit(benchmark::kMillisecond);
 
-// The machine's price of fresh memory, for reading the figures above: a
-// loaded drawing of this size is 24 MB of new pages, and on a virtual
-// machine with slow page faults that alone can dominate a load.
-void BM_FreshMemory24MB(benchmark::State& state) {
-    for (auto _ : state) {
-        QByteArray block(24 * 1024 * 1024, Qt::Uninitialized);
-        std::memset(block.data(), 1, size_t(block.size()));
-        benchmark::DoNotOptimize(block.data());
-    }
-}
-BENCHMARK(BM_FreshMemory24MB)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
