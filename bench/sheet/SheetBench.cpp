@@ -51,9 +51,11 @@ static void BM_LayoutOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_LayoutOnly)->Unit(benchmark::kMillisecond);
 
-static void BM_PaintViewportOnly(benchmark::State& state) {
+// Paints the viewport of a laid-out sheet, with or without its text.
+static void paintViewport(benchmark::State& state, bool withText) {
     const BookConfig config = sheetOf(2000);
     SheetRenderer renderer(config, ModeType::mh, false, 1024);
+    renderer.setTextHidden(!withText);
     QImage viewport(1024, 768, QImage::Format_ARGB32_Premultiplied);
     useLayoutDpi(viewport);
     for (auto _ : state) {
@@ -64,22 +66,9 @@ static void BM_PaintViewportOnly(benchmark::State& state) {
         benchmark::DoNotOptimize(viewport.constBits());
     }
 }
+static void BM_PaintViewportOnly(benchmark::State& state) { paintViewport(state, true); }
+static void BM_PaintRowsOnly(benchmark::State& state) { paintViewport(state, false); }
 BENCHMARK(BM_PaintViewportOnly)->Unit(benchmark::kMillisecond);
-
-static void BM_PaintRowsOnly(benchmark::State& state) {
-    const BookConfig config = sheetOf(2000);
-    SheetRenderer renderer(config, ModeType::mh, false, 1024);
-    renderer.setTextHidden(true);
-    QImage viewport(1024, 768, QImage::Format_ARGB32_Premultiplied);
-    useLayoutDpi(viewport);
-    for (auto _ : state) {
-        QPainter painter(&viewport);
-        painter.translate(0, -1500);
-        renderer.paint(painter, QRectF(0, 1500, 1024, 768));
-        painter.end();
-        benchmark::DoNotOptimize(viewport.constBits());
-    }
-}
 BENCHMARK(BM_PaintRowsOnly)->Unit(benchmark::kMillisecond);
 
 static void BM_PdfExport(benchmark::State& state) {

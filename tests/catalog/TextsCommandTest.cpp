@@ -1,3 +1,4 @@
+#include "CommandRunner.h"
 #include "TestMain.h"
 #include "cli/TextsCommand.h"
 #include "model/Content.h"
@@ -13,25 +14,8 @@ using namespace copybook;
 
 namespace {
 
-struct Result {
-    int code = -1;
-    QString out;
-    QString err;
-};
-
 // In-process, in the test's own home.
-Result runTexts(const QStringList& args) {
-    QString out, err;
-    QTextStream outStream(&out), errStream(&err);
-    cli::CommandContext context{args, outStream, errStream, false};
-    Result r;
-    r.code = cli::runTexts(context);
-    outStream.flush();
-    errStream.flush();
-    r.out = out;
-    r.err = err;
-    return r;
-}
+CommandResult runTexts(const QStringList& args) { return runInProcess(&cli::runTexts, args); }
 
 QList<Content> jsonTexts(const QString& out) {
     QString error;
@@ -46,7 +30,7 @@ class TextsCommandTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void searchRanksLikeTheLibrary() {
-        const Result r = runTexts({QStringLiteral("--category"), QStringLiteral("poesy"), QStringLiteral("--search"),
+        const CommandResult r = runTexts({QStringLiteral("--category"), QStringLiteral("poesy"), QStringLiteral("--search"),
                                    QStringLiteral("rose"), QStringLiteral("--json")});
         QCOMPARE(r.code, 0);
         const QList<Content> texts = jsonTexts(r.out);
@@ -60,7 +44,7 @@ private Q_SLOTS:
     }
 
     void defaultCategoryIsPoems() {
-        const Result r = runTexts({});
+        const CommandResult r = runTexts({});
         QCOMPARE(r.code, 0);
         const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QVERIFY(lines.size() >= 20);
@@ -80,7 +64,7 @@ private Q_SLOTS:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(QJsonDocument(stored).toJson());
         f.close();
-        const Result r = runTexts({QStringLiteral("--category"), QStringLiteral("liked"), QStringLiteral("--json")});
+        const CommandResult r = runTexts({QStringLiteral("--category"), QStringLiteral("liked"), QStringLiteral("--json")});
         QCOMPARE(r.code, 0);
         QCOMPARE(jsonTexts(r.out), QList<Content>{mine});
     }
@@ -96,7 +80,7 @@ private Q_SLOTS:
     void badInput() {
         QFETCH(QStringList, args);
         QFETCH(QString, message);
-        const Result r = runTexts(args);
+        const CommandResult r = runTexts(args);
         QCOMPARE(r.code, 2);
         QVERIFY(r.out.isEmpty());
         QCOMPARE(r.err.count(QLatin1Char('\n')), 1);
@@ -108,12 +92,9 @@ private Q_SLOTS:
         const QString binary = qEnvironmentVariable("COPYBOOK_BINARY");
         if (!QFile::exists(binary)) QSKIP("run under ctest to use the copybook binary");
         QTemporaryDir home;
-        QProcess p;
-        p.start(binary, {QStringLiteral("--home"), home.path(), QStringLiteral("texts"), QStringLiteral("--category"),
-                         QStringLiteral("alphabet"), QStringLiteral("--json")});
-        QVERIFY(p.waitForFinished(60000));
-        QCOMPARE(p.exitCode(), 0);
-        const QList<Content> texts = jsonTexts(QString::fromUtf8(p.readAllStandardOutput()));
+        const CommandResult r = runBinary(home.path(), {"texts", "--category", "alphabet", "--json"});
+        QCOMPARE(r.code, 0);
+        const QList<Content> texts = jsonTexts(r.out);
         QCOMPARE(texts.size(), 3);
         QCOMPARE(texts.at(0).content, QStringLiteral("A B C D E F G H I J K L M N O P Q R S T U V W X Y Z"));
     }

@@ -1,3 +1,4 @@
+#include "CommandRunner.h"
 #include "TestMain.h"
 #include "model/BookConfig.h"
 
@@ -10,26 +11,6 @@ using namespace copybook;
 
 namespace {
 
-struct Result {
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-// Runs the real binary, as a user would, in its own home.
-Result runCopybook(const QString& home, const QStringList& args) {
-    QProcess p;
-    p.setProgram(qEnvironmentVariable("COPYBOOK_BINARY"));
-    p.setArguments(QStringList{"--home", home} + args);
-    p.start();
-    Result r;
-    if (!p.waitForFinished(60000)) return r;
-    r.code = p.exitCode();
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    r.err.remove(QRegularExpression("QStandardPaths: [^\n]*\n"));
-    return r;
-}
 
 QString tool(const QString& program, const QStringList& args) {
     QProcess p;
@@ -98,7 +79,7 @@ void RenderCommandTest::badInput() {
     if (!config.isEmpty()) writeFile(configPath, config.toUtf8());
     for (QString& a : args) a.replace("@config", configPath).replace("@dir", dir.path());
     if (!args.contains("-o")) args << "-o" << dir.filePath("out.pdf");
-    const Result r = runCopybook(dir.filePath("home"), QStringList{"render"} + args);
+    const CommandResult r = runBinary(dir.filePath("home"), QStringList{"render"} + args);
     QCOMPARE(r.code, 2);
     QVERIFY2(r.err.contains(messagePart), qPrintable(r.err));
     QCOMPARE(r.err.count('\n'), 1);  // one line
@@ -111,7 +92,7 @@ void RenderCommandTest::pdfFromOptions() {
     QTemporaryDir dir;
     writeFile(dir.filePath("text.txt"), "Tall ships, calm seas.\nGood winds!\n");
     const QString out = dir.filePath("sheet.pdf");
-    const Result r = runCopybook(dir.filePath("home"), {"render", "--text-file", dir.filePath("text.txt"), "--no-punctuation",
+    const CommandResult r = runBinary(dir.filePath("home"), {"render", "--text-file", dir.filePath("text.txt"), "--no-punctuation",
                                                      "--ruling", "xuxiangezi", "--row-height", "40", "--line-color", "#00f",
                                                      "--offset", "12,-3", "--width", "500", "-o", out});
     QVERIFY2(r.code == 0, qPrintable(r.err));
@@ -126,7 +107,7 @@ void RenderCommandTest::pdfFromOptions() {
 void RenderCommandTest::pngSizeFollowsWidthAndScale() {
     QTemporaryDir dir;
     const QString out = dir.filePath("sheet.png");
-    const Result r = runCopybook(dir.filePath("home"), {"render", "--text", "abc", "--row-height", "40", "--width", "300",
+    const CommandResult r = runBinary(dir.filePath("home"), {"render", "--text", "abc", "--row-height", "40", "--width", "300",
                                                      "--scale", "1.5", "--no-footer", "--background", "FFFF00", "-o", out});
     QVERIFY2(r.code == 0, qPrintable(r.err));
     const QImage png(out);
@@ -141,7 +122,7 @@ void RenderCommandTest::defaultOutputIsReplaced() {
     QTemporaryDir dir;
     const QString home = dir.filePath("home");
     for (int i = 0; i < 2; ++i) {
-        const Result r = runCopybook(home, {"render", "--text", QStringLiteral("run %1").arg(i)});
+        const CommandResult r = runBinary(home, {"render", "--text", QStringLiteral("run %1").arg(i)});
         QVERIFY2(r.code == 0, qPrintable(r.err));
         QCOMPARE(r.out.trimmed(), home + "/tmp/Italic Four.pdf");
     }
@@ -151,14 +132,14 @@ void RenderCommandTest::defaultOutputIsReplaced() {
 
 void RenderCommandTest::helpAndVersion() {
     QTemporaryDir dir;
-    const Result v = runCopybook(dir.path(), {"--version"});
+    const CommandResult v = runBinary(dir.path(), {"--version"});
     QCOMPARE(v.code, 0);
     QVERIFY(v.out.startsWith("copybook "));
-    const Result h = runCopybook(dir.path(), {"render", "--help"});
+    const CommandResult h = runBinary(dir.path(), {"render", "--help"});
     QCOMPARE(h.code, 0);
     for (const char* option : {"--text-file", "--ruling", "--row-height", "--no-footer", "--scale"})
         QVERIFY2(h.out.contains(option), option);
-    const Result unknown = runCopybook(dir.path(), {"paint"});
+    const CommandResult unknown = runBinary(dir.path(), {"paint"});
     QCOMPARE(unknown.code, 2);
     QVERIFY(unknown.err.contains("unknown command 'paint'"));
 }

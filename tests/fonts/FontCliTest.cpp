@@ -1,5 +1,6 @@
 #include "TestArchives.h"
 #include "TestHttpServer.h"
+#include "CommandRunner.h"
 #include "TestMain.h"
 #include "catalog/SystemNameMap.h"
 #include "cli/FontArgument.h"
@@ -19,22 +20,7 @@ namespace {
 
 const QString kPassword = QStringLiteral("cL1t");
 
-struct Run {
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-Run runFonts(const QStringList& arguments) {
-    Run r;
-    QTextStream out(&r.out);
-    QTextStream err(&r.err);
-    cli::CommandContext context{arguments, out, err, false};
-    r.code = cli::runFonts(context);
-    out.flush();
-    err.flush();
-    return r;
-}
+CommandResult runFonts(const QStringList& arguments) { return runInProcess(&cli::runFonts, arguments); }
 
 QStringList firstColumn(const QString& text) {
     QStringList names;
@@ -67,7 +53,7 @@ private Q_SLOTS:
     void listsSectionsAndSearches() {
         QFETCH(QStringList, arguments);
         QFETCH(QStringList, expected);
-        const Run r = runFonts(arguments);
+        const CommandResult r = runFonts(arguments);
         QCOMPARE(r.code, cli::kExitOk);
         QCOMPARE(firstColumn(r.out), expected);
     }
@@ -78,7 +64,7 @@ private Q_SLOTS:
         liked.name = QStringLiteral("Pacifico");
         liked.file = QStringLiteral("pacifico.zip");
         likedFonts().add(liked);
-        const Run r = runFonts({"--section", "liked", "--json"});
+        const CommandResult r = runFonts({"--section", "liked", "--json"});
         QCOMPARE(r.code, cli::kExitOk);
         const QJsonArray array = QJsonDocument::fromJson(r.out.toUtf8()).array();
         QCOMPARE(array.size(), 1);
@@ -95,7 +81,7 @@ private Q_SLOTS:
     }
     void badOptions() {
         QFETCH(QStringList, arguments);
-        const Run r = runFonts(arguments);
+        const CommandResult r = runFonts(arguments);
         QCOMPARE(r.code, cli::kExitUsage);
         QVERIFY(r.err.startsWith(QLatin1String("copybook fonts: ")));
         QCOMPARE(r.err.count(QLatin1Char('\n')), 1);
