@@ -7,6 +7,7 @@
 #include "platform/Bootstrap.h"
 
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QTextStream>
 #include <array>
 #include <cstdio>
@@ -73,6 +74,10 @@ int run(int argc, char** argv) {
         if (name != QLatin1String(c.name)) continue;
         // The commands draw text but never open a window.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        // A command's output is its result; the debug log stays quiet unless
+        // QT_LOGGING_RULES asks for it.
+        if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
+            QLoggingCategory::setFilterRules(QStringLiteral("copybook.*.debug=false\ncopybook.*.info=false"));
         QGuiApplication app(argc, argv);
         QGuiApplication::setApplicationName(QStringLiteral("copybook"));
         bootstrapCore(home, lang);
