@@ -63,6 +63,7 @@ void RenderCommandTest::badInput_data() {
     QTest::newRow("opacity range") << QStringList{"--text-opacity", "1.5"} << "" << "--text-opacity must be a number from 0 to 1";
     QTest::newRow("bad offset") << QStringList{"--offset", "3"} << "" << "--offset must be two numbers X,Y";
     QTest::newRow("bad mode") << QStringList{"--mode", "dance"} << "" << "--mode must be tracing or copying";
+    QTest::newRow("wider than a PDF page may be") << QStringList{"--width", "20000"} << "" << "--width must be a number from 16 to 14400";
     QTest::newRow("zero size") << QStringList{"--size", "0"} << "" << "--size must be a number";
     QTest::newRow("unknown option") << QStringList{"--colour", "x"} << "" << "Unknown option 'colour'";
     QTest::newRow("wrong extension") << QStringList{"-o", "@dir/out.gif"} << "" << "must end in .pdf or .png";

@@ -49,7 +49,7 @@ void addOptions(QCommandLineParser& p) {
         {"background", "Background colour, hex (FFFFFF).", "HEX"},
         {"offset", "Text offset in points against the rows.", "X,Y"},
         {"no-punctuation", "Hide punctuation marks."},
-        {"width", "Sheet width in points (default 1024).", "POINTS"},
+        {"width", "Sheet width in points, 16 to 14400 (default 1024).", "POINTS"},
         {"scale", "PNG pixels per point (default 2).", "FACTOR"},
         {"no-footer", "Leave out the footer with the QR code."},
         {{"o", "output"}, "Write to OUT.pdf or OUT.png (default: a PDF in the app's tmp folder).", "OUT"},
@@ -193,7 +193,7 @@ bool buildOptions(const QCommandLineParser& p, CommandContext& context, RenderOp
         o.config.verticalOffsetY = y;
     }
     o.dePunctuation = p.isSet("no-punctuation") || Preferences::value(QString::fromLatin1(kDePunctuationKey), false).toBool();
-    if (!numberOption(p, "width", 16, 20000, o.width, error)) return false;
+    if (!numberOption(p, "width", 16, SheetExporter::kMaxPdfPageHeight, o.width, error)) return false;
     if (!numberOption(p, "scale", 0.1, 16, o.scale, error)) return false;
     o.footer = !p.isSet("no-footer");
     o.output = p.value("output");
