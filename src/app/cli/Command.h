@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QCommandLineParser>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
+#include <optional>
 
 namespace copybook::cli {
 
@@ -27,5 +29,10 @@ struct CommandInfo {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailure = 1;  // the work failed (a write, a download)
 inline constexpr int kExitUsage = 2;    // the input was wrong
+
+// Parses a command's arguments with the parser's options plus --help. Returns
+// nullopt when the command should go on; otherwise the exit code, after the
+// help (kExitOk) or a one-line error (kExitUsage, stray arguments included).
+std::optional<int> parseCommandLine(QCommandLineParser& parser, const char* command, CommandContext& context);
 
 }  // namespace copybook::cli

@@ -26,21 +26,8 @@ int runFonts(CommandContext& context) {
         {"section", "all, handwriting, classic or liked (default: all).", "SECTION", "all"},
         {"search", "Only fonts whose name or its pinyin contains KEYWORD, whole-name matches first.", "KEYWORD"},
         {"json", "Print a JSON array of the fonts, each with \"downloaded\"."},
-        {{"h", "help"}, "Show this help."},
     });
-    if (!parser.parse(QStringList{QStringLiteral("copybook fonts")} + context.arguments)) {
-        context.err << "copybook fonts: " << parser.errorText() << "\n";
-        return kExitUsage;
-    }
-    if (parser.isSet("help")) {
-        context.out << parser.helpText().replace(QStringLiteral("copybook fonts [options]"),
-                                                 QStringLiteral("copybook fonts [OPTIONS]"));
-        return kExitOk;
-    }
-    if (!parser.positionalArguments().isEmpty()) {
-        context.err << "copybook fonts: unexpected argument \"" << parser.positionalArguments().first() << "\"\n";
-        return kExitUsage;
-    }
+    if (const auto exit = parseCommandLine(parser, "fonts", context)) return *exit;
 
     const QString sectionName = parser.value("section");
     HZFontSection section;

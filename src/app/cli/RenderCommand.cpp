@@ -53,7 +53,6 @@ void addOptions(QCommandLineParser& p) {
         {"scale", "PNG pixels per point (default 2).", "FACTOR"},
         {"no-footer", "Leave out the footer with the QR code."},
         {{"o", "output"}, "Write to OUT.pdf or OUT.png (default: a PDF in the app's tmp folder).", "OUT"},
-        {{"h", "help"}, "Show this help."},
     });
 }
 
@@ -115,10 +114,6 @@ std::optional<BookConfig> loadConfigFile(const QString& path, QString* error) {
 // marks failures of the work (a download) rather than of the input.
 bool buildOptions(const QCommandLineParser& p, CommandContext& context, RenderOptions& o, QString* error,
                   bool* workFailed) {
-    if (!p.positionalArguments().isEmpty()) {
-        *error = QStringLiteral("unexpected argument \"%1\"").arg(p.positionalArguments().first());
-        return false;
-    }
     if (p.isSet("config")) {
         auto config = loadConfigFile(p.value("config"), error);
         if (!config) return false;
@@ -218,15 +213,7 @@ int runRender(CommandContext& context) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Make a copybook sheet as a vector PDF or a PNG."));
     addOptions(parser);
-    if (!parser.parse(QStringList{QStringLiteral("copybook render")} + context.arguments)) {
-        context.err << "copybook render: " << parser.errorText() << "\n";
-        return kExitUsage;
-    }
-    if (parser.isSet("help")) {
-        context.out << parser.helpText().replace(QStringLiteral("copybook render [options]"),
-                                                 QStringLiteral("copybook render [options]"));
-        return kExitOk;
-    }
+    if (const auto exit = parseCommandLine(parser, "render", context)) return *exit;
     RenderOptions options;
     QString error;
     bool workFailed = false;

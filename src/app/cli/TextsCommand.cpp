@@ -30,21 +30,8 @@ int runTexts(CommandContext& context) {
          "Only texts matching KEYWORD: titles equal to it first, then titles, contents and authors containing it.",
          "KEYWORD"},
         {"json", "Print a JSON array of the texts."},
-        {{"h", "help"}, "Show this help."},
     });
-    if (!parser.parse(QStringList{QStringLiteral("copybook texts")} + context.arguments)) {
-        context.err << "copybook texts: " << parser.errorText() << "\n";
-        return kExitUsage;
-    }
-    if (parser.isSet("help")) {
-        context.out << parser.helpText().replace(QStringLiteral("copybook texts [options]"),
-                                                 QStringLiteral("copybook texts [OPTIONS]"));
-        return kExitOk;
-    }
-    if (!parser.positionalArguments().isEmpty()) {
-        context.err << "copybook texts: unexpected argument \"" << parser.positionalArguments().first() << "\"\n";
-        return kExitUsage;
-    }
+    if (const auto exit = parseCommandLine(parser, "texts", context)) return *exit;
     const QString categoryName = parser.value("category");
     const std::optional<ContentType> type = contentTypeFromName(categoryName);
     if (!type) {

@@ -1,0 +1,23 @@
+#include "cli/Command.h"
+
+namespace copybook::cli {
+
+std::optional<int> parseCommandLine(QCommandLineParser& parser, const char* command, CommandContext& context) {
+    const QString name = QStringLiteral("copybook ") + QLatin1String(command);
+    parser.addOption({{"h", "help"}, "Show this help."});
+    if (!parser.parse(QStringList{name} + context.arguments)) {
+        context.err << name << ": " << parser.errorText() << "\n";
+        return kExitUsage;
+    }
+    if (parser.isSet("help")) {
+        context.out << parser.helpText().replace(name + QStringLiteral(" [options]"), name + QStringLiteral(" [OPTIONS]"));
+        return kExitOk;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        context.err << name << ": unexpected argument \"" << parser.positionalArguments().first() << "\"\n";
+        return kExitUsage;
+    }
+    return std::nullopt;
+}
+
+}  // namespace copybook::cli
