@@ -1,5 +1,7 @@
 #include "cli/Command.h"
 
+#include <QRegularExpression>
+
 namespace copybook::cli {
 
 std::optional<int> parseCommandLine(QCommandLineParser& parser, const char* command, CommandContext& context) {
@@ -10,7 +12,10 @@ std::optional<int> parseCommandLine(QCommandLineParser& parser, const char* comm
         return kExitUsage;
     }
     if (parser.isSet("help")) {
-        context.out << parser.helpText().replace(name + QStringLiteral(" [options]"), name + QStringLiteral(" [OPTIONS]"));
+        // The parser names the program as it was started; say the command.
+        QString help = parser.helpText();
+        help.replace(QRegularExpression(QStringLiteral("^Usage: [^\\n]*")), QStringLiteral("Usage: ") + name + QStringLiteral(" [OPTIONS]"));
+        context.out << help;
         return kExitOk;
     }
     if (!parser.positionalArguments().isEmpty()) {
