@@ -6,6 +6,8 @@
 #include "cli/TextsCommand.h"
 #include "platform/Bootstrap.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QTextStream>
@@ -74,6 +76,14 @@ int run(int argc, char** argv) {
         if (name != QLatin1String(c.name)) continue;
         // The commands draw text but never open a window.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Headless machines often have no runtime folder; Qt would pick the
+        // same private one below, but with a warning on every run.
+        if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+            const QString runtime = QDir::tempPath() + QStringLiteral("/runtime-") + QString::number(getuid());
+            if (QDir().mkpath(runtime) &&
+                QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
+                qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+        }
         // A command's output is its result; the debug log stays quiet unless
         // QT_LOGGING_RULES asks for it.
         if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
