@@ -62,6 +62,8 @@ private Q_SLOTS:
     void pdfKeepsTextAndFont();
     void tallSheetsSplitIntoPages();
     void pngStripsMatchOneShotRender();
+    void pngBeyondTheFormatSaysWhatToDo_data();
+    void pngBeyondTheFormatSaysWhatToDo();
     void failedWriteLeavesOldFile();
 };
 
@@ -267,6 +269,39 @@ void SheetRenderTest::pngStripsMatchOneShotRender() {
     // or a shifted strip would differ by far more.
     QVERIFY2(worst <= 3 && differing < a.width() * 4,
              qPrintable(QStringLiteral("%1 pixels differ, by up to %2, first at row %3").arg(differing).arg(worst).arg(firstY)));
+}
+
+void SheetRenderTest::pngBeyondTheFormatSaysWhatToDo_data() {
+    QTest::addColumn<double>("rowHeight");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QString>("advice");
+    // Rows of a billion points: the sheet is billions of pixels tall, more
+    // than a PNG holds; a smaller scale would still do.
+    QTest::newRow("tall rows") << 1e9 << 2.0 << "or choose a scale of at most 0.";
+    // No scale helps; only the PDF does (and nothing overflows on the way).
+    QTest::newRow("absurd rows") << 1e300 << 1.0 << "cut into pages";
+}
+
+void SheetRenderTest::pngBeyondTheFormatSaysWhatToDo() {
+    QFETCH(double, rowHeight);
+    QFETCH(double, scale);
+    QFETCH(QString, advice);
+    BookConfig c = BookConfig::makeDefault(true);
+    c.rowHeight = rowHeight;
+    const SheetRenderer r(c, ModeType::mh, false, 300);
+    const SheetExporter e(r, true);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("huge.png");
+    QString error;
+    bool painted = false;
+    QVERIFY(!e.writePng(path, scale, &error, [&](double) { painted = true; }));
+    QVERIFY2(error.contains("a PNG can hold") && error.contains("PDF") && error.contains(advice), qPrintable(error));
+    QVERIFY(!painted);
+    QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+    QCOMPARE(e.pngLimitProblem(scale), error);
+    // An ordinary sheet has no such problem.
+    const SheetRenderer normal(BookConfig::makeDefault(true), ModeType::mh, false, 300);
+    QCOMPARE(SheetExporter(normal, true).pngLimitProblem(16), QString());
 }
 
 void SheetRenderTest::failedWriteLeavesOldFile() {

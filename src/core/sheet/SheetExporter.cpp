@@ -111,22 +111,49 @@ bool SheetExporter::writePdf(const QString& path, QString* error) const {
     return true;
 }
 
+QString SheetExporter::pngLimitProblem(double scale) const {
+    // In floating point first: a huge sheet must not overflow an int.
+    const double pixelWidth = std::ceil(width() * scale);
+    const double pixelHeight = std::ceil(totalHeight() * scale);
+    if (!(pixelWidth >= 1 && pixelHeight >= 1)) return QStringLiteral("the sheet is empty");
+    if (PngStripWriter::fits(static_cast<qint64>(std::min(pixelWidth, 1e18)),
+                             static_cast<qint64>(std::min(pixelHeight, 1e18))))
+        return {};
+    const double side = static_cast<double>(PngStripWriter::kMaxSide);
+    const double largest = std::max(width(), totalHeight());
+    const double maxScale = std::floor(side / largest * 100) / 100;
+    QString instead = QStringLiteral("export it as a PDF instead, which is cut into pages");
+    if (maxScale >= 0.01) instead += QStringLiteral(", or choose a scale of at most %1").arg(maxScale);
+    return QStringLiteral("the sheet would be %1 x %2 pixels at scale %3, more than the %4 a PNG can hold on a side; %5")
+        .arg(pixelWidth, 0, 'f', 0)
+        .arg(pixelHeight, 0, 'f', 0)
+        .arg(scale)
+        .arg(PngStripWriter::kMaxSide)
+        .arg(instead);
+}
+
 bool SheetExporter::writePng(const QString& path, double scale, QString* error,
                              const std::function<void(double)>& progress) const {
-    const int pixelWidth = static_cast<int>(std::ceil(width() * scale));
-    const int pixelHeight = static_cast<int>(std::ceil(totalHeight() * scale));
-    if (pixelWidth <= 0 || pixelHeight <= 0) {
-        *error = QStringLiteral("the sheet is empty");
+    if (const QString problem = pngLimitProblem(scale); !problem.isEmpty()) {
+        *error = problem;
         return false;
     }
+    const int pixelWidth = static_cast<int>(std::ceil(width() * scale));
+    const int pixelHeight = static_cast<int>(std::ceil(totalHeight() * scale));
     PngStripWriter png;
     if (!png.open(path, pixelWidth, pixelHeight, error)) return false;
-    // Strips of about 4 MB keep memory flat whatever the sheet's height.
-    const int stripRows = std::max(16, (4 << 20) / (pixelWidth * 4));
-    QImage strip(pixelWidth, stripRows, QImage::Format_RGBX8888);
-    useLayoutDpi(strip);
+    // Strips of about 2 MB keep memory flat whatever the sheet's height,
+    // with a few of them in flight at once.
+    const int stripRows = std::max(16, (2 << 20) / (pixelWidth * 4));
     for (int y = 0; y < pixelHeight; y += stripRows) {
         const int rows = std::min(stripRows, pixelHeight - y);
+        // A new image each time: the one before is still being compressed.
+        QImage strip(pixelWidth, rows, QImage::Format_RGBX8888);
+        if (strip.isNull()) {
+            *error = QStringLiteral("not enough memory for a strip of %1 x %2 pixels").arg(pixelWidth).arg(rows);
+            return false;
+        }
+        useLayoutDpi(strip);
         strip.fill(Qt::white);
         {
             QPainter painter(&strip);
@@ -134,8 +161,7 @@ bool SheetExporter::writePng(const QString& path, double scale, QString* error,
             painter.translate(0, -y / scale);
             paint(painter, QRectF(0, y / scale, width(), rows / scale), true);
         }
-        const QImage part = rows == stripRows ? strip : strip.copy(0, 0, pixelWidth, rows);
-        if (!png.writeStrip(part, error)) return false;
+        if (!png.writeStrip(strip, error)) return false;
         if (progress) progress(double(y + rows) / pixelHeight);
     }
     return png.finish(error);

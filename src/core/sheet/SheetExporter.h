@@ -35,7 +35,12 @@ public:
 
     // Writes the PDF (replacing `path` atomically); false with a reason.
     bool writePdf(const QString& path, QString* error) const;
-    // Writes the PNG at `scale` pixels per point; `progress` gets 0..1.
+    // Why the sheet cannot be a PNG at `scale` (too large for the format,
+    // or empty), with what to do instead; empty when it can.
+    QString pngLimitProblem(double scale) const;
+    // Writes the PNG at `scale` pixels per point; `progress` gets 0..1. A
+    // sheet beyond the format fails with pngLimitProblem's reason before
+    // anything is painted or written.
     bool writePng(const QString& path, double scale, QString* error,
                   const std::function<void(double)>& progress = {}) const;
 
