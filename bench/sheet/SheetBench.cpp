@@ -1,6 +1,6 @@
 #include "BenchMain.h"
 #include "sheet/BookReducer.h"
-#include "sheet/LayoutDevice.h"
+#include "util/LayoutDevice.h"
 #include "sheet/SheetExporter.h"
 #include "sheet/SheetRenderer.h"
 

@@ -1,5 +1,5 @@
 #include "TestMain.h"
-#include "sheet/LayoutDevice.h"
+#include "util/LayoutDevice.h"
 #include "sheet/SheetExporter.h"
 #include "sheet/SheetRenderer.h"
 #include "sheet/WatermarkFooter.h"

@@ -4,7 +4,7 @@
 #include "cli/FontsCommand.h"
 #include "cli/RenderCommand.h"
 #include "cli/TextsCommand.h"
-#include "platform/Bootstrap.h"
+#include "services/Bootstrap.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "fonts/FontArchive.h"
 
-#include "stores/AtomicFile.h"
+#include "util/AtomicFile.h"
 
 #include <QDir>
 #include <QFile>

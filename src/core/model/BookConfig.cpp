@@ -1,7 +1,7 @@
 #include "model/BookConfig.h"
 
 #include "model/JsonReader.h"
-#include "sheet/LayoutDevice.h"
+#include "util/LayoutDevice.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>

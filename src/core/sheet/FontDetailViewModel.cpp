@@ -3,8 +3,8 @@
 #include "platform/AppPaths.h"
 #include "platform/Logging.h"
 #include "sheet/BookReducer.h"
-#include "stores/AtomicFile.h"
-#include "stores/MainThread.h"
+#include "util/AtomicFile.h"
+#include "util/MainThread.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "model/BookConfig.h"
 #include "sheet/BookAction.h"
-#include "stores/SerialQueue.h"
+#include "util/SerialQueue.h"
 
 #include <QObject>
 #include <functional>

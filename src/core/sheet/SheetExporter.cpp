@@ -1,7 +1,7 @@
 #include "sheet/SheetExporter.h"
 
 #include "platform/AppPaths.h"
-#include "sheet/LayoutDevice.h"
+#include "util/LayoutDevice.h"
 #include "sheet/PngStripWriter.h"
 #include "sheet/SheetRenderer.h"
 #include "sheet/WatermarkFooter.h"

@@ -1,7 +1,7 @@
 #include "sheet/SheetRenderer.h"
 
 #include "sheet/GlyphCache.h"
-#include "sheet/LayoutDevice.h"
+#include "util/LayoutDevice.h"
 
 #include <QPaintEngine>
 #include <QPainter>

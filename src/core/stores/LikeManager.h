@@ -5,8 +5,8 @@
 #include "model/JsonLoader.h"
 #include "platform/AppPaths.h"
 #include "platform/Logging.h"
-#include "stores/AtomicFile.h"
-#include "stores/SerialQueue.h"
+#include "util/AtomicFile.h"
+#include "util/SerialQueue.h"
 
 #include <QByteArray>
 #include <QList>

@@ -3,8 +3,8 @@
 #include "model/JsonLoader.h"
 #include "platform/AppPaths.h"
 #include "platform/Logging.h"
-#include "stores/AtomicFile.h"
-#include "stores/SetAside.h"
+#include "util/AtomicFile.h"
+#include "util/SetAside.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,9 +4,9 @@
 #include "ink/StrokeRenderer.h"
 #include "platform/AppPaths.h"
 #include "platform/Logging.h"
-#include "stores/AtomicFile.h"
-#include "stores/MainThread.h"
-#include "stores/SetAside.h"
+#include "util/AtomicFile.h"
+#include "util/MainThread.h"
+#include "util/SetAside.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,8 +3,8 @@
 //
 //   copybook_font_sample FONT_FILE TEXT OUT.png [WIDTH HEIGHT]
 #include "catalog/LanguageConvertor.h"
-#include "platform/Bootstrap.h"
-#include "stores/AtomicFile.h"
+#include "services/Bootstrap.h"
+#include "util/AtomicFile.h"
 
 #include <QBuffer>
 #include <QFont>

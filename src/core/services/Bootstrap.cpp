@@ -1,4 +1,4 @@
-#include "platform/Bootstrap.h"
+#include "services/Bootstrap.h"
 
 #include "fonts/BundledFonts.h"
 #include "platform/AppPaths.h"

@@ -1,4 +1,4 @@
-#include "stores/AtomicFile.h"
+#include "util/AtomicFile.h"
 
 #include <QDir>
 #include <QFileInfo>
