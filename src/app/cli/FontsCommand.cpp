@@ -1,5 +1,6 @@
 #include "cli/FontsCommand.h"
 
+#include "catalog/BuiltInFaces.h"
 #include "catalog/FontLibraryViewModel.h"
 #include "catalog/HZFontSection.h"
 #include "stores/LikeManager.h"
@@ -12,9 +13,25 @@ namespace copybook::cli {
 
 namespace {
 
+bool isBuiltIn(const HZFont& font) { return font.identifier == QString::fromLatin1(kBuiltInIdentifier); }
+
 QString stateOf(const HZFont& font) {
-    if (font.identifier == QString::fromLatin1(kBuiltInIdentifier)) return QStringLiteral("built-in");
+    if (isBuiltIn(font)) return QStringLiteral("built-in");
     return FontLibraryViewModel::isDownloaded(font) ? QStringLiteral("downloaded") : QStringLiteral("download");
+}
+
+// The face a built-in font is drawn with here; a downloadable font brings
+// its own face, known once its archive is registered.
+std::optional<QString> faceOf(const HZFont& font, const BuiltInFaces& faces) {
+    if (!isBuiltIn(font)) return std::nullopt;
+    return faces.faceFor(font.systemName.value_or(QString()));
+}
+
+QString faceColumn(const HZFont& font, const BuiltInFaces& faces) {
+    const auto face = faceOf(font, faces);
+    if (!face) return isBuiltIn(font) ? QStringLiteral("no face") : QStringLiteral("its own, from the download");
+    if (faces.isStandIn(font.systemName.value_or(QString()))) return *face + QStringLiteral(" (stand-in)");
+    return *face;
 }
 
 }  // namespace
@@ -25,7 +42,8 @@ int runFonts(CommandContext& context) {
     parser.addOptions({
         {"section", "all, handwriting, classic or liked (default: all).", "SECTION", "all"},
         {"search", "Only fonts whose name or its pinyin contains KEYWORD, whole-name matches first.", "KEYWORD"},
-        {"json", "Print a JSON array of the fonts, each with \"downloaded\"."},
+        {"json", "Print a JSON array of the fonts, each with \"downloaded\"; a built-in font also with the "
+                 "\"face\" it is drawn with and whether that is a \"standIn\"."},
     });
     if (const auto exit = parseCommandLine(parser, "fonts", context)) return *exit;
 
@@ -49,11 +67,16 @@ int runFonts(CommandContext& context) {
     const QList<HZFont> fonts = parser.isSet("search")
                                     ? FontLibraryViewModel::searchFonts(section.list, parser.value("search"))
                                     : section.list;
+    const BuiltInFaces faces;
     if (parser.isSet("json")) {
         QJsonArray array;
         for (const HZFont& f : fonts) {
             QJsonObject o = f.toJson();
             o.insert(QStringLiteral("downloaded"), FontLibraryViewModel::isDownloaded(f));
+            if (const auto face = faceOf(f, faces)) {
+                o.insert(QStringLiteral("face"), *face);
+                o.insert(QStringLiteral("standIn"), faces.isStandIn(f.systemName.value_or(QString())));
+            }
             array.append(o);
         }
         context.out << QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented));
@@ -61,8 +84,10 @@ int runFonts(CommandContext& context) {
     }
     qsizetype width = 0;
     for (const HZFont& f : fonts) width = std::max(width, f.name.value_or(QString()).size());
-    for (const HZFont& f : fonts)
-        context.out << f.name.value_or(QString()).leftJustified(width + 2) << stateOf(f) << "\n";
+    for (const HZFont& f : fonts) {
+        context.out << f.name.value_or(QString()).leftJustified(width + 2) << stateOf(f).leftJustified(12)
+                    << faceColumn(f, faces) << "\n";
+    }
     return kExitOk;
 }
 

@@ -4,6 +4,7 @@
 #include "util/LayoutDevice.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QTextBoundaryFinder>
 
@@ -132,6 +133,11 @@ QFont textFontFor(const std::optional<QString>& systemName, double pointSize) {
     } else {
         font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     }
+    // Chinese in a Latin face: a Chinese face before the machine's own
+    // choice, which for a serif may be a Japanese face without the
+    // simplified characters (one word would then mix two faces). The first
+    // family must be one the database has, as substitutions no longer apply.
+    font.setFamilies({QFontInfo(font).family(), QStringLiteral("WenQuanYi Micro Hei")});
     font.setPointSizeF(pointSize > 0 ? pointSize : 1);
     font.setKerning(false);
     // Hinting would snap glyphs to the pixels of whichever device measures
