@@ -115,21 +115,25 @@ QStringList splitIntoCharacters(const QString& text) {
 }
 
 namespace {
-bool fontDatabaseKnows(const QString& family) {
-    if (QFontDatabase::hasFamily(family)) return true;
-    // Built-in faces are reached through a substitution ("Italic Four").
+// The family the database holds for `family`: the name itself or, for a
+// built-in face reached through a substitution ("Italic Four"), the
+// substitute. A font made from the alias would first look the alias up,
+// miss, and search every fallback family before trying the substitute.
+std::optional<QString> familyInDatabase(const QString& family) {
+    if (QFontDatabase::hasFamily(family)) return family;
     const QStringList substitutes = QFont::substitutes(family);
     for (const QString& s : substitutes) {
-        if (QFontDatabase::hasFamily(s)) return true;
+        if (QFontDatabase::hasFamily(s)) return s;
     }
-    return false;
+    return std::nullopt;
 }
 }  // namespace
 
 QFont textFontFor(const std::optional<QString>& systemName, double pointSize) {
     QFont font;
-    if (systemName && !systemName->isEmpty() && fontDatabaseKnows(*systemName)) {
-        font = QFont(*systemName);
+    const auto family = systemName && !systemName->isEmpty() ? familyInDatabase(*systemName) : std::nullopt;
+    if (family) {
+        font = QFont(*family);
     } else {
         font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     }

@@ -135,7 +135,11 @@ void SheetRenderer::paintText(QPainter& painter, const QRectF& clip, const QPoin
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setPen(m_layout.textColor);
-    for (int i = first; i <= last; ++i) m_text->lineAt(i).draw(&painter, origin);
+    // From the stored glyph runs: drawing the line itself would walk its
+    // text items and look its glyphs up again on every paint.
+    for (int i = first; i <= last; ++i) {
+        for (const QGlyphRun& run : glyphRunsOf(i)) painter.drawGlyphRun(origin, run);
+    }
     painter.restore();
 }
 

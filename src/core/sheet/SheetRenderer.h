@@ -78,7 +78,9 @@ private:
     double m_width;
     bool m_textHidden = false;
     std::unique_ptr<QTextLayout> m_text;
-    // Glyph runs of each line, made the first time the line is painted.
+    // Glyph runs of each line, taken from the layout's shaping the first
+    // time the line is painted; every later paint, raster or vector, draws
+    // from them.
     mutable QList<std::optional<QList<QGlyphRun>>> m_glyphRuns;
 };
 
