@@ -295,6 +295,19 @@ void RenderCommandTest::missingGlyphsAreNamed() {
     QVERIFY(!r.err.contains("U+0061"));
     const CommandResult plain = runBinary(dir.filePath("home"), {"render", "--text", "ab", "-o", out});
     QVERIFY2(plain.err.isEmpty(), qPrintable(plain.err));
+
+    // Where the machine has a face for them, they are drawn, not left blank.
+    const QString png = dir.filePath("han.png");
+    const CommandResult han = runBinary(dir.filePath("home"), {"render", "--text", QStringLiteral("\u4E2D\u6587"), "--ruling",
+                                                               "none", "--no-footer", "--scale", "1", "-o", png});
+    QVERIFY2(han.code == 0, qPrintable(han.err));
+    QVERIFY2(han.err.contains("U+4E2D"), qPrintable(han.err));
+    if (!han.err.contains("drawn in")) QSKIP("no face on this machine has Chinese characters");
+    const QImage image(png);
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) ink += qGray(image.pixel(x, y)) < 128;
+    QVERIFY2(ink > 100, qPrintable(QString::number(ink)));
 }
 
 void RenderCommandTest::languages_data() {
