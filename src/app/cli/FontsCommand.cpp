@@ -3,6 +3,7 @@
 #include "catalog/BuiltInFaces.h"
 #include "catalog/FontLibraryViewModel.h"
 #include "catalog/HZFontSection.h"
+#include "cli/OptionChoices.h"
 #include "stores/LikeManager.h"
 
 #include <QCommandLineParser>
@@ -40,28 +41,29 @@ int runFonts(CommandContext& context) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("List the fonts of the catalogue."));
     parser.addOptions({
-        {"section", "all, handwriting, classic or liked (default: all).", "SECTION", "all"},
+        {"section", "Only this section (listed below; default: all).", "SECTION", "all"},
         {"search", "Only fonts whose name or its pinyin contains KEYWORD, whole-name matches first.", "KEYWORD"},
         {"json", "Print a JSON array of the fonts, each with \"downloaded\"; a built-in font also with the "
                  "\"face\" it is drawn with and whether that is a \"standIn\"."},
     });
-    if (const auto exit = parseCommandLine(parser, "fonts", context)) return *exit;
+    const QString epilog = QStringLiteral("Sections (--section):\n") + sectionChoices().describe() + QStringLiteral("\n");
+    if (const auto exit = parseCommandLine(parser, "fonts", context, epilog)) return *exit;
 
     const QString sectionName = parser.value("section");
+    const std::optional<int> choice = sectionChoices().find(sectionName);
+    if (!choice) {
+        context.err << "copybook fonts: " << sectionChoices().unknownMessage(QStringLiteral("section"), sectionName) << "\n";
+        return kExitUsage;
+    }
     HZFontSection section;
-    if (sectionName == QLatin1String("all")) {
-        section = HZFontSection::all();
-    } else if (sectionName == QLatin1String("handwriting")) {
-        section = HZFontSection::handwriting();
-    } else if (sectionName == QLatin1String("classic")) {
-        section = HZFontSection::classic();
-    } else if (sectionName == QLatin1String("liked")) {
+    switch (*choice) {
+    case sectionAll: section = HZFontSection::all(); break;
+    case sectionHandwriting: section = HZFontSection::handwriting(); break;
+    case sectionClassic: section = HZFontSection::classic(); break;
+    default:
         section = HZFontSection::myCollection();
         section.list = likedFonts().list();
-    } else {
-        context.err << "copybook fonts: unknown --section \"" << sectionName
-                    << "\" (all, handwriting, classic or liked)\n";
-        return kExitUsage;
+        break;
     }
 
     const QList<HZFont> fonts = parser.isSet("search")

@@ -17,7 +17,8 @@ bool operator==(const BookConfig& a, const BookConfig& b) {
            a.textColorAlpha == b.textColorAlpha && a.lineColorHex == b.lineColorHex &&
            a.gridColorAlpha == b.gridColorAlpha && a.backgroundColorHex == b.backgroundColorHex &&
            a.backgroundColorAlpha == b.backgroundColorAlpha &&
-           a.horizontalOffsetX == b.horizontalOffsetX && a.verticalOffsetY == b.verticalOffsetY;
+           a.horizontalOffsetX == b.horizontalOffsetX && a.verticalOffsetY == b.verticalOffsetY &&
+           a.keepLineBreaks == b.keepLineBreaks;
 }
 
 QJsonObject BookConfig::toJson() const {
@@ -38,6 +39,7 @@ QJsonObject BookConfig::toJson() const {
     o.insert(QStringLiteral("horizontalOffsetX"), horizontalOffsetX);
     o.insert(QStringLiteral("verticalOffsetY"), verticalOffsetY);
     if (fontWeight) o.insert(QStringLiteral("fontWeight"), *fontWeight);
+    if (keepLineBreaks) o.insert(QStringLiteral("keepLineBreaks"), true);
     return o;
 }
 
@@ -77,6 +79,7 @@ std::optional<BookConfig> BookConfig::fromJson(const QJsonObject& object, QStrin
     c.horizontalOffsetX = r.requireDouble(QStringLiteral("horizontalOffsetX"));
     c.verticalOffsetY = r.requireDouble(QStringLiteral("verticalOffsetY"));
     c.fontWeight = r.optionalDouble(QStringLiteral("fontWeight"));
+    c.keepLineBreaks = r.optionalBool(QStringLiteral("keepLineBreaks")).value_or(false);
     if (!r.ok()) {
         if (error) *error = r.error();
         return std::nullopt;

@@ -25,12 +25,13 @@ struct backgroundColor { QString hex; };
 struct fontWeight { double weight = 0; };
 struct textAdjust { QPointF value; };
 struct unsymbol { bool value = false; };
+struct keepLineBreaks { bool value = false; };  // line breaks start a new row
 }  // namespace book_action
 
 using BookActionType =
     std::variant<book_action::loadBook, book_action::lineCount, book_action::updateContent, book_action::font,
                  book_action::textSize, book_action::rowHeight, book_action::lineType, book_action::textColor,
                  book_action::lineColor, book_action::backgroundColor, book_action::fontWeight,
-                 book_action::textAdjust, book_action::unsymbol>;
+                 book_action::textAdjust, book_action::unsymbol, book_action::keepLineBreaks>;
 
 }  // namespace copybook

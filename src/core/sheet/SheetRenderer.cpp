@@ -66,7 +66,7 @@ QStringList SheetRenderer::lineTexts() const {
     QStringList out;
     for (int i = 0; i < m_text->lineCount(); ++i) {
         const QTextLine line = m_text->lineAt(i);
-        out << m_layout.displayString.mid(line.textStart(), line.textLength());
+        out << m_layout.displayString.mid(line.textStart(), line.textLength()).remove(QChar(QChar::LineSeparator));
     }
     return out;
 }
