@@ -7,7 +7,10 @@
 #include "platform/AppSettings.h"
 #include "platform/Preferences.h"
 #include "sheet/BookReducer.h"
+#include "sheet/LineFitter.h"
 #include "sheet/SheetExporter.h"
+#include "sheet/SheetLimits.h"
+#include "sheet/SheetPaginator.h"
 #include "sheet/SheetRenderer.h"
 
 #include <QCommandLineParser>
@@ -15,6 +18,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QJsonObject>
+#include <QPageSize>
 #include <cmath>
 
 namespace copybook::cli {
@@ -29,6 +34,9 @@ struct RenderOptions {
     double scale = 2;
     bool footer = true;
     QString output;
+    std::optional<QPageSize> paper;
+    bool landscape = false;
+    double marginMm = 12;
 };
 
 void addOptions(QCommandLineParser& p) {
@@ -40,14 +48,19 @@ void addOptions(QCommandLineParser& p) {
         {"font-server", "Address of the font server (overrides the setting).", "URL"},
         {"ruling", "Ruling style: none, dangxian, sixian, sanxian, liuxian, liuxianShadow, esGexian, "
                    "esGexianShadow, sixianXu, xuxiangezi.", "STYLE"},
-        {"size", "Text size in points; the rows keep their height.", "POINTS"},
-        {"row-height", "Text size in points with rows fitted to it.", "POINTS"},
+        {"size", "Text size in points, 1 to 2000; the rows keep their height.", "POINTS"},
+        {"row-height", "Text size in points, 1 to 2000, with rows fitted to it.", "POINTS"},
         {"mode", "tracing (text on every row) or copying (an empty row under each).", "MODE"},
         {"text-color", "Text colour, hex (000000).", "HEX"},
         {"text-opacity", "Text opacity, 0 to 1.", "VALUE"},
         {"line-color", "Ruling colour, hex (FF0000).", "HEX"},
         {"background", "Background colour, hex (FFFFFF).", "HEX"},
-        {"offset", "Text offset in points against the rows.", "X,Y"},
+        {"offset", "Text offset in points against the rows, each -10000 to 10000.", "X,Y"},
+        {"no-fit", "Keep the size and offsets as given: do not stand the letters on the lines."},
+        {"paper", "Lay the sheet out on pages: a4 or letter (default: one tall page). Rows are 14 mm "
+                  "high unless --size, --row-height or --config say otherwise.", "PAPER"},
+        {"landscape", "With --paper: turn the pages sideways."},
+        {"margin", "With --paper: the margin around each page in millimetres, 0 to 50 (default 12).", "MM"},
         {"no-punctuation", "Hide punctuation marks."},
         {"width", "Sheet width in points, 16 to 14400 (default 1024).", "POINTS"},
         {"scale", "PNG pixels per point (default 2).", "FACTOR"},
@@ -55,6 +68,8 @@ void addOptions(QCommandLineParser& p) {
         {{"o", "output"}, "Write to OUT.pdf or OUT.png (default: a PDF in the app's tmp folder).", "OUT"},
     });
 }
+
+constexpr double kPaperRowHeightMm = 14;
 
 // Parses a number option; `min`/`max` bound it (inclusive).
 bool numberOption(const QCommandLineParser& p, const QString& name, double min, double max, double& out,
@@ -86,7 +101,25 @@ bool colorOption(const QCommandLineParser& p, const QString& name, QString& out,
     return true;
 }
 
-std::optional<BookConfig> loadConfigFile(const QString& path, QString* error) {
+// Sizes and offsets a sheet cannot draw, by their configuration key.
+bool checkDrawable(const BookConfig& c, const QString& path, QString* error) {
+    using L = SheetLimits;
+    auto outside = [&](const char* key, double v, double lo, double hi) {
+        if (v >= lo && v <= hi) return false;
+        *error = QStringLiteral("%1: \"%2\" %3 is out of range: %4 to %5")
+                     .arg(path, QLatin1String(key))
+                     .arg(v)
+                     .arg(lo)
+                     .arg(hi);
+        return true;
+    };
+    return !(outside("fontSize", c.fontSize, L::kMinFontSize, L::kMaxFontSize) ||
+             (c.rowHeight && outside("rowHeight", *c.rowHeight, L::kMinRowHeight, L::kMaxRowHeight)) ||
+             outside("horizontalOffsetX", c.horizontalOffsetX, -L::kMaxOffset, L::kMaxOffset) ||
+             outside("verticalOffsetY", c.verticalOffsetY, -L::kMaxOffset, L::kMaxOffset));
+}
+
+std::optional<BookConfig> loadConfigFile(const QString& path, QString* error, QJsonObject* keys) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         *error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
@@ -107,6 +140,8 @@ std::optional<BookConfig> loadConfigFile(const QString& path, QString* error) {
     QString why;
     auto config = BookConfig::fromJson(doc.object(), &why);
     if (!config) *error = QStringLiteral("%1: %2").arg(path, why);
+    if (config && !checkDrawable(*config, path, error)) return std::nullopt;
+    *keys = doc.object();
     return config;
 }
 
@@ -114,8 +149,10 @@ std::optional<BookConfig> loadConfigFile(const QString& path, QString* error) {
 // marks failures of the work (a download) rather than of the input.
 bool buildOptions(const QCommandLineParser& p, CommandContext& context, RenderOptions& o, QString* error,
                   bool* workFailed) {
+    // Placement a configuration file holds is the user's, like --size.
+    QJsonObject configKeys;
     if (p.isSet("config")) {
-        auto config = loadConfigFile(p.value("config"), error);
+        auto config = loadConfigFile(p.value("config"), error, &configKeys);
         if (!config) return false;
         o.config = *config;
     } else {
@@ -149,9 +186,10 @@ bool buildOptions(const QCommandLineParser& p, CommandContext& context, RenderOp
         o.config = reduce(book_action::lineType{*type}, o.config);
     }
     double size = 0;
-    if (!numberOption(p, "size", 1, 2000, size, error)) return false;
+    if (!numberOption(p, "size", SheetLimits::kMinFontSize, SheetLimits::kMaxFontSize, size, error)) return false;
     if (p.isSet("size")) o.config = reduce(book_action::textSize{size}, o.config);
-    if (!numberOption(p, "row-height", 1, 2000, size, error)) return false;
+    if (!numberOption(p, "row-height", SheetLimits::kMinFontSize, SheetLimits::kMaxFontSize, size, error))
+        return false;
     if (p.isSet("row-height")) o.config = reduce(book_action::rowHeight{size}, o.config);
     if (p.isSet("mode")) {
         const QString mode = p.value("mode");
@@ -180,12 +218,47 @@ bool buildOptions(const QCommandLineParser& p, CommandContext& context, RenderOp
         bool okX = false, okY = false;
         const double x = parts.size() == 2 ? parts[0].trimmed().toDouble(&okX) : 0;
         const double y = parts.size() == 2 ? parts[1].trimmed().toDouble(&okY) : 0;
-        if (!okX || !okY || std::abs(x) > 10000 || std::abs(y) > 10000) {
-            *error = QStringLiteral("--offset must be two numbers X,Y, not \"%1\"").arg(p.value("offset"));
+        const double limit = SheetLimits::kMaxOffset;
+        if (!okX || !okY || !(std::abs(x) <= limit) || !(std::abs(y) <= limit)) {
+            *error = QStringLiteral("--offset must be two numbers X,Y from %1 to %2, not \"%3\"")
+                         .arg(-limit)
+                         .arg(limit)
+                         .arg(p.value("offset"));
             return false;
         }
         o.config.horizontalOffsetX = x;
         o.config.verticalOffsetY = y;
+    }
+    if (p.isSet("paper")) {
+        const QString paper = p.value("paper").toLower();
+        if (paper == QLatin1String("a4")) o.paper = QPageSize(QPageSize::A4);
+        else if (paper == QLatin1String("letter")) o.paper = QPageSize(QPageSize::Letter);
+        else {
+            *error = QStringLiteral("--paper must be a4 or letter, not \"%1\"").arg(p.value("paper"));
+            return false;
+        }
+        if (p.isSet("width")) {
+            *error = QStringLiteral("give --width or --paper, not both: the paper sets the width");
+            return false;
+        }
+        o.landscape = p.isSet("landscape");
+        if (!numberOption(p, "margin", 0, 50, o.marginMm, error)) return false;
+        // The tablet's default rows (about 50 mm) would put one line on a
+        // page: paper without a size of its own gets school rows of 14 mm.
+        if (!p.isSet("size") && !p.isSet("row-height") && !p.isSet("config"))
+            o.config.rowHeight = SheetPaginator::pointsFromMillimetres(kPaperRowHeightMm);
+        o.width = SheetPaginator::printableWidth(*o.paper, o.landscape, SheetPaginator::pointsFromMillimetres(o.marginMm));
+    } else if (p.isSet("landscape") || p.isSet("margin")) {
+        *error = QStringLiteral("--landscape and --margin go with --paper");
+        return false;
+    }
+    if (!p.isSet("no-fit")) {
+        // Stand the letters on the lines; what the user gave stays.
+        LineFitKeep keep;
+        keep.size = p.isSet("size") || configKeys.contains(QLatin1String("fontSize"));
+        keep.offset = p.isSet("offset") || configKeys.contains(QLatin1String("horizontalOffsetX")) ||
+                      configKeys.contains(QLatin1String("verticalOffsetY"));
+        o.config = reduce(book_action::fitToLines{measureLineFit(o.config, keep)}, o.config);
     }
     o.dePunctuation = p.isSet("no-punctuation") || Preferences::value(QString::fromLatin1(kDePunctuationKey), false).toBool();
     if (!numberOption(p, "width", 16, SheetExporter::kMaxPdfPageHeight, o.width, error)) return false;
@@ -226,7 +299,17 @@ int runRender(CommandContext& context) {
     const SheetExporter exporter(renderer, options.footer);
     const bool png = QFileInfo(options.output).suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) == 0;
     bool ok = false;
-    if (png) {
+    QStringList written{options.output};
+    if (options.paper) {
+        const SheetPaginator pages(renderer, *options.paper, options.landscape,
+                                   SheetPaginator::pointsFromMillimetres(options.marginMm), options.footer);
+        if (png) {
+            written = pages.writePngs(options.output, options.scale, &error);
+            ok = !written.isEmpty();
+        } else {
+            ok = pages.writePdf(options.output, &error);
+        }
+    } else if (png) {
         std::function<void(double)> progress;
         if (context.errIsTerminal) {
             progress = [&context](double f) {
@@ -242,7 +325,7 @@ int runRender(CommandContext& context) {
         context.err << "copybook render: " << error << "\n";
         return kExitFailure;
     }
-    context.out << QFileInfo(options.output).absoluteFilePath() << "\n";
+    for (const QString& file : written) context.out << QFileInfo(file).absoluteFilePath() << "\n";
     return kExitOk;
 }
 
