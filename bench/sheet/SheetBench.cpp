@@ -103,9 +103,12 @@ static void BM_MeasureLineFit(benchmark::State& state) {
 }
 BENCHMARK(BM_MeasureLineFit)->Unit(benchmark::kMillisecond);
 
-// The tall page against A4 pages of the same text (laid out at the A4 width).
+// A4 pages as the command line makes them (rows of 14 mm, fitted); its
+// peer is BM_PdfExport/20000, the tall page.
 static void BM_PaperPdfExport(benchmark::State& state) {
-    const BookConfig config = sheetOf(static_cast<int>(state.range(0)));
+    BookConfig config = sheetOf(static_cast<int>(state.range(0)));
+    config.rowHeight = SheetPaginator::pointsFromMillimetres(14);
+    config = reduce(book_action::fitToLines{measureLineFit(config)}, config);
     const QPageSize a4(QPageSize::A4);
     const double margin = SheetPaginator::pointsFromMillimetres(12);
     QTemporaryDir dir;
