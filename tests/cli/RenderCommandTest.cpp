@@ -47,6 +47,10 @@ private Q_SLOTS:
     void missingGlyphsAreNamed();
     void languages_data();
     void languages();
+    void fitsToTheLinesByDefault_data();
+    void fitsToTheLinesByDefault();
+    void paperPages_data();
+    void paperPages();
 
 private:
     QTemporaryDir m_dir;
@@ -86,6 +90,27 @@ void RenderCommandTest::badInput_data() {
     QTest::newRow("no such title") << QStringList{"--text-from", "Zebra Song"} << ""
                                    << "no library text is titled \"Zebra Song\"";
     QTest::newRow("several titles") << QStringList{"--text-from", "sonnet"} << "" << "\"Sonnet 18\", \"Sonnet 116\"";
+    QTest::newRow("size too large to draw") << QStringList{"--size", "70000"} << "" << "--size must be a number from 1 to 2000";
+    QTest::newRow("row height too large") << QStringList{"--row-height", "1e9"} << "" << "--row-height must be a number from 1 to 4000";
+    QTest::newRow("offset far away") << QStringList{"--offset", "1e300,0"} << ""
+                                     << "--offset must be two numbers X,Y from -10000 to 10000";
+    auto withValue = [&](const char* key, double v) {
+        QJsonObject o = good;
+        o.insert(key, v);
+        return QString(QJsonDocument(o).toJson());
+    };
+    QTest::newRow("stored fontSize 70000") << QStringList{cfg, "@config"} << withValue("fontSize", 70000)
+                                           << "\"fontSize\" 70000 is out of range: 1 to 2000";
+    QTest::newRow("stored rowHeight 1e9") << QStringList{cfg, "@config"} << withValue("rowHeight", 1e9)
+                                          << "\"rowHeight\" 1e+09 is out of range: 1 to 4000";
+    QTest::newRow("stored rowHeight -100") << QStringList{cfg, "@config"} << withValue("rowHeight", -100)
+                                           << "\"rowHeight\" -100 is out of range: 1 to 4000";
+    QTest::newRow("stored offset") << QStringList{cfg, "@config"} << withValue("verticalOffsetY", 1e300)
+                                   << "\"verticalOffsetY\" 1e+300 is out of range: -10000 to 10000";
+    QTest::newRow("unknown paper") << QStringList{"--paper", "a3"} << "" << "--paper must be a4 or letter";
+    QTest::newRow("margin without paper") << QStringList{"--margin", "5"} << "" << "go with --paper";
+    QTest::newRow("paper and width") << QStringList{"--paper", "a4", "--width", "500"} << "" << "--width or --paper, not both";
+    QTest::newRow("margin too wide") << QStringList{"--paper", "a4", "--margin", "80"} << "" << "--margin must be a number from 0 to 50";
 }
 
 void RenderCommandTest::badInput() {
@@ -337,6 +362,80 @@ void RenderCommandTest::languages() {
     }
     const QString out = QString::fromUtf8(p.readAllStandardOutput());
     if (lang.startsWith("zh", Qt::CaseInsensitive)) QVERIFY2(!out.contains("alphabet", Qt::CaseInsensitive), qPrintable(out));
+void RenderCommandTest::fitsToTheLinesByDefault_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("bandFilled");     // the x ink spans the x-height band
+    QTest::addColumn<bool>("onTheBaseline");  // the x ink stands on the baseline
+    QTest::addColumn<double>("rowsOf");       // the size whose "f" is the row height
+    QTest::newRow("fitted") << QStringList{} << true << true << 90.0;
+    QTest::newRow("--no-fit") << QStringList{"--no-fit"} << false << false << 90.0;
+    QTest::newRow("--size kept") << QStringList{"--size", "130"} << false << true << 130.0;
+    QTest::newRow("--offset kept") << QStringList{"--offset", "0,0"} << true << false << 90.0;
+}
+
+// "xxxx" on the six-line ruling at scale 2 (the rulings drawn in white, so
+// only the text is ink): the band is the middle fifth of the row.
+void RenderCommandTest::fitsToTheLinesByDefault() {
+    QFETCH(QStringList, args);
+    QFETCH(bool, bandFilled);
+    QFETCH(bool, onTheBaseline);
+    QFETCH(double, rowsOf);
+    QTemporaryDir dir;
+    const QString out = dir.filePath("x.png");
+    const CommandResult r = runBinary(dir.filePath("home"), QStringList{"render", "--text", "xxxx", "--ruling", "liuxian",
+                                                                       "--line-color", "FFFFFF", "--no-footer", "-o", out} + args);
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    const QImage png(out);
+    const double R = measuredLineHeight(textFontFor(QStringLiteral("Italic Four"), rowsOf));
+    int top = -1, bottom = -1;
+    for (int y = 0; y < qCeil(R * 2); ++y)
+        for (int x = 0; x < png.width(); ++x)
+            if (qGray(png.pixel(x, y)) < 128) {
+                if (top < 0) top = y;
+                bottom = y + 1;
+            }
+    QVERIFY(top >= 0);
+    const double bandTop = R * 2 * 2 / 5, baseline = R * 2 * 3 / 5;
+    const QString where = QStringLiteral("ink %1..%2, band %3..%4").arg(top).arg(bottom).arg(bandTop).arg(baseline);
+    QVERIFY2((qAbs(bottom - baseline) <= 2) == onTheBaseline, qPrintable(where));
+    QVERIFY2((qAbs((bottom - top) - (baseline - bandTop)) <= 2) == bandFilled, qPrintable(where));
+}
+
+void RenderCommandTest::paperPages_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<int>("minPages");
+    QTest::addColumn<int>("maxPages");
+    const QString poem = QStringLiteral("The rain fell softly on the hill, and all the little birds were still. ").repeated(12);
+    QTest::newRow("A4 poem copying") << QStringList{"--text", poem, "--mode", "copying", "--paper", "a4"}
+                                     << "595 x 842 pts \\(A4\\)" << 2 << 20;
+    QTest::newRow("blank letter landscape")
+        << QStringList{"--text", "", "--paper", "Letter", "--landscape", "--margin", "5", "--row-height", "30"}
+        << "792 x 612 pts" << 1 << 1;
+}
+
+void RenderCommandTest::paperPages() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, size);
+    QFETCH(int, minPages);
+    QFETCH(int, maxPages);
+    QTemporaryDir dir;
+    const QString out = dir.filePath("paper.pdf");
+    const CommandResult r = runBinary(dir.filePath("home"), QStringList{"render", "-o", out} + args);
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    const QString info = tool("pdfinfo", {"-f", "1", "-l", "99", out});
+    const auto pages = QRegularExpression("Pages: +(\\d+)").match(info).captured(1).toInt();
+    QVERIFY2(pages >= minPages && pages <= maxPages, qPrintable(info));
+    QCOMPARE(info.count(QRegularExpression("Page +\\d+ size: +" + size)), pages);
+    // The blank page has its rows: a rasterised page shows red rulings
+    // from top to bottom.
+    if (args.contains("")) {
+        QProcess::execute("pdftoppm", {"-png", "-r", "36", "-singlefile", out, dir.filePath("p")});
+        const QImage page(dir.filePath("p.png"));
+        int redRows = 0;
+        for (int y = 0; y < page.height(); ++y) redRows += page.pixelColor(page.width() / 4, y).green() < 200;
+        QVERIFY2(redRows >= 20, qPrintable(QString::number(redRows)));  // 4 lines a row, 5 rows or more
+    }
 }
 
 COPYBOOK_TEST_MAIN(RenderCommandTest)

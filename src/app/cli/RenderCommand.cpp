@@ -11,8 +11,11 @@
 #include "platform/AppSettings.h"
 #include "platform/Preferences.h"
 #include "sheet/BookReducer.h"
+#include "sheet/LineFitter.h"
 #include "sheet/MissingGlyphs.h"
 #include "sheet/SheetExporter.h"
+#include "sheet/SheetLimits.h"
+#include "sheet/SheetPaginator.h"
 #include "sheet/SheetRenderer.h"
 
 #include <QCommandLineParser>
@@ -21,6 +24,8 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QJsonDocument>
+#include <QJsonObject>
+#include <QPageSize>
 #include <cmath>
 
 namespace copybook::cli {
@@ -35,6 +40,12 @@ struct RenderOptions {
     double scale = 2;
     bool footer = true;
     QString output;
+    std::optional<QPageSize> paper;
+    bool landscape = false;
+    double marginMm = 12;
+    // Placement a configuration file gives is the user's, like --size.
+    bool configSetsSize = false;
+    bool configSetsOffsets = false;
 };
 
 void addOptions(QCommandLineParser& p) {
@@ -51,16 +62,21 @@ void addOptions(QCommandLineParser& p) {
         {"font-server", "Address of the font server (overrides the setting).", "URL"},
         {"ruling", "Ruling style (listed below; any case).", "STYLE"},
         {"size",
-         "Text size in points. The rows keep their height when one is set (--row-height or the "
+         "Text size in points, 1 to 2000. The rows keep their height when one is set (--row-height or the "
          "configuration), else they follow the text's line height.",
          "POINTS"},
-        {"row-height", "Height of a ruled row in points; the text keeps its size.", "POINTS"},
+        {"row-height", "Height of a ruled row in points, 1 to 4000; the text keeps its size.", "POINTS"},
         {"mode", "Practice mode: tracing or copying (listed below).", "MODE"},
         {"text-color", "Text colour, hex (000000).", "HEX"},
         {"text-opacity", "Text opacity, 0 to 1.", "VALUE"},
         {"line-color", "Ruling colour, hex (FF0000).", "HEX"},
         {"background", "Background colour, hex (FFFFFF).", "HEX"},
-        {"offset", "Text offset in points against the rows.", "X,Y"},
+        {"offset", "Text offset in points against the rows, each -10000 to 10000.", "X,Y"},
+        {"no-fit", "Keep the size and offsets as given: do not stand the letters on the lines."},
+        {"paper", "Lay the sheet out on pages: a4 or letter (default: one tall page). Rows are 14 mm "
+                  "high unless --size, --row-height or --config say otherwise.", "PAPER"},
+        {"landscape", "With --paper: turn the pages sideways."},
+        {"margin", "With --paper: the margin around each page in millimetres, 0 to 50 (default 12).", "MM"},
         {"no-punctuation", "Hide punctuation marks."},
         {"width", "Sheet width in points, 16 to 14400 (default 1024).", "POINTS"},
         {"scale", "PNG pixels per point (default 2).", "FACTOR"},
@@ -68,6 +84,8 @@ void addOptions(QCommandLineParser& p) {
         {{"o", "output"}, "Write to OUT.pdf or OUT.png (default: a PDF in the app's tmp folder).", "OUT"},
     });
 }
+
+constexpr double kPaperRowHeightMm = 14;
 
 // Parses a number option; `min`/`max` bound it (inclusive).
 bool numberOption(const QCommandLineParser& p, const QString& name, double min, double max, double& out,
@@ -97,6 +115,24 @@ bool colorOption(const QCommandLineParser& p, const QString& name, QString& out,
     if (v.startsWith(QLatin1Char('#'))) v.remove(0, 1);
     out = v.toUpper();
     return true;
+}
+
+// Sizes and offsets a sheet cannot draw, by their configuration key.
+bool checkDrawable(const BookConfig& c, const QString& path, QString* error) {
+    using L = SheetLimits;
+    auto outside = [&](const char* key, double v, double lo, double hi) {
+        if (v >= lo && v <= hi) return false;
+        *error = QStringLiteral("%1: \"%2\" %3 is out of range: %4 to %5")
+                     .arg(path, QLatin1String(key))
+                     .arg(v)
+                     .arg(lo)
+                     .arg(hi);
+        return true;
+    };
+    return !(outside("fontSize", c.fontSize, L::kMinFontSize, L::kMaxFontSize) ||
+             (c.rowHeight && outside("rowHeight", *c.rowHeight, L::kMinRowHeight, L::kMaxRowHeight)) ||
+             outside("horizontalOffsetX", c.horizontalOffsetX, -L::kMaxOffset, L::kMaxOffset) ||
+             outside("verticalOffsetY", c.verticalOffsetY, -L::kMaxOffset, L::kMaxOffset));
 }
 
 // The practice text the options name, if any: --text, --text-file or a
@@ -134,7 +170,10 @@ bool startFromConfigFile(const QCommandLineParser& p, CommandContext& context, R
     if (!file) return false;
     for (const QString& key : file->unknownKeys)
         context.err << "copybook render: " << p.value("config") << ": unknown key \"" << key << "\" ignored\n";
+    if (!checkDrawable(file->config, p.value("config"), error)) return false;
     o.config = file->config;
+    o.configSetsSize = file->setsSize;
+    o.configSetsOffsets = file->setsOffsets;
     fileText = file->text;
     if (file->fontName) {
         auto font = resolveFontArgument(*file->fontName, context.err, context.errIsTerminal, error, workFailed);
@@ -154,9 +193,10 @@ bool startFromConfigFile(const QCommandLineParser& p, CommandContext& context, R
 // is what --size already does while no row height is set.)
 bool sizeOptions(const QCommandLineParser& p, BookConfig& config, QString* error) {
     double size = 0;
-    if (!numberOption(p, "size", 1, 2000, size, error)) return false;
+    if (!numberOption(p, "size", SheetLimits::kMinFontSize, SheetLimits::kMaxFontSize, size, error)) return false;
     if (p.isSet("size")) config = reduce(book_action::textSize{size}, config);
-    if (!numberOption(p, "row-height", 1, 2000, size, error)) return false;
+    if (!numberOption(p, "row-height", SheetLimits::kMinRowHeight, SheetLimits::kMaxRowHeight, size, error))
+        return false;
     if (p.isSet("row-height")) config.rowHeight = size;
     return true;
 }
@@ -214,12 +254,46 @@ bool buildOptions(const QCommandLineParser& p, CommandContext& context, RenderOp
         bool okX = false, okY = false;
         const double x = parts.size() == 2 ? parts[0].trimmed().toDouble(&okX) : 0;
         const double y = parts.size() == 2 ? parts[1].trimmed().toDouble(&okY) : 0;
-        if (!okX || !okY || std::abs(x) > 10000 || std::abs(y) > 10000) {
-            *error = QStringLiteral("--offset must be two numbers X,Y, not \"%1\"").arg(p.value("offset"));
+        const double limit = SheetLimits::kMaxOffset;
+        if (!okX || !okY || !(std::abs(x) <= limit) || !(std::abs(y) <= limit)) {
+            *error = QStringLiteral("--offset must be two numbers X,Y from %1 to %2, not \"%3\"")
+                         .arg(-limit)
+                         .arg(limit)
+                         .arg(p.value("offset"));
             return false;
         }
         o.config.horizontalOffsetX = x;
         o.config.verticalOffsetY = y;
+    }
+    if (p.isSet("paper")) {
+        const QString paper = p.value("paper").toLower();
+        if (paper == QLatin1String("a4")) o.paper = QPageSize(QPageSize::A4);
+        else if (paper == QLatin1String("letter")) o.paper = QPageSize(QPageSize::Letter);
+        else {
+            *error = QStringLiteral("--paper must be a4 or letter, not \"%1\"").arg(p.value("paper"));
+            return false;
+        }
+        if (p.isSet("width")) {
+            *error = QStringLiteral("give --width or --paper, not both: the paper sets the width");
+            return false;
+        }
+        o.landscape = p.isSet("landscape");
+        if (!numberOption(p, "margin", 0, 50, o.marginMm, error)) return false;
+        // The tablet's default rows (about 50 mm) would put one line on a
+        // page: paper without a size of its own gets school rows of 14 mm.
+        if (!p.isSet("size") && !p.isSet("row-height") && !p.isSet("config"))
+            o.config.rowHeight = SheetPaginator::pointsFromMillimetres(kPaperRowHeightMm);
+        o.width = SheetPaginator::printableWidth(*o.paper, o.landscape, SheetPaginator::pointsFromMillimetres(o.marginMm));
+    } else if (p.isSet("landscape") || p.isSet("margin")) {
+        *error = QStringLiteral("--landscape and --margin go with --paper");
+        return false;
+    }
+    if (!p.isSet("no-fit")) {
+        // Stand the letters on the lines; what the user gave stays.
+        LineFitKeep keep;
+        keep.size = p.isSet("size") || o.configSetsSize;
+        keep.offset = p.isSet("offset") || o.configSetsOffsets;
+        o.config = reduce(book_action::fitToLines{measureLineFit(o.config, keep)}, o.config);
     }
     o.dePunctuation = p.isSet("no-punctuation") || Preferences::value(QString::fromLatin1(kDePunctuationKey), false).toBool();
     if (!numberOption(p, "width", 16, SheetExporter::kMaxPdfPageHeight, o.width, error)) return false;
@@ -286,7 +360,17 @@ int runRender(CommandContext& context) {
     const SheetExporter exporter(renderer, options.footer);
     const bool png = QFileInfo(options.output).suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) == 0;
     bool ok = false;
-    if (png) {
+    QStringList written{options.output};
+    if (options.paper) {
+        const SheetPaginator pages(renderer, *options.paper, options.landscape,
+                                   SheetPaginator::pointsFromMillimetres(options.marginMm), options.footer);
+        if (png) {
+            written = pages.writePngs(options.output, options.scale, &error);
+            ok = !written.isEmpty();
+        } else {
+            ok = pages.writePdf(options.output, &error);
+        }
+    } else if (png) {
         std::function<void(double)> progress;
         if (context.errIsTerminal) {
             progress = [&context](double f) {
@@ -302,7 +386,7 @@ int runRender(CommandContext& context) {
         context.err << "copybook render: " << error << "\n";
         return kExitFailure;
     }
-    context.out << QFileInfo(options.output).absoluteFilePath() << "\n";
+    for (const QString& file : written) context.out << QFileInfo(file).absoluteFilePath() << "\n";
     return kExitOk;
 }
 

@@ -75,6 +75,7 @@ std::optional<SheetConfigFile> readSheetConfigFile(const QString& path, QString*
         out.text = out.config.text;
     if (!given.contains(QStringLiteral("unsymbolSubtextArray")))
         out.config.unsymbolSubtextArray = splitIntoCharacters(out.config.text);
+    out.setsSize = given.contains(QStringLiteral("fontSize"));
     out.setsOffsets = given.contains(QStringLiteral("horizontalOffsetX")) ||
                       given.contains(QStringLiteral("verticalOffsetY"));
     return out;

@@ -22,6 +22,8 @@ struct SheetConfigFile {
     std::optional<QString> fontName;
     // The offsets the file sets, which a font resolved by name must not undo.
     bool setsOffsets = false;
+    // Whether the file sets the text size, which fitting then keeps.
+    bool setsSize = false;
     QStringList unknownKeys;
 };
 

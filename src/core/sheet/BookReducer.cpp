@@ -95,6 +95,12 @@ BookConfig reduce(const BookActionType& action, const BookConfig& config) {
                     Preferences::setValue(offsetKeyY(*config.font.name), act.value.y());
                 }
             },
+            [&](const a::fitToLines& act) {
+                next.fontSize = act.fit.fontSize;
+                next.rowHeight = act.fit.rowHeight;
+                next.horizontalOffsetX = act.fit.horizontalOffsetX;
+                next.verticalOffsetY = act.fit.verticalOffsetY;
+            },
             [&](const a::loadBook&) {},
             [&](const a::lineCount&) {},
             [&](const a::fontWeight&) {},
