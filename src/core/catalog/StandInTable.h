@@ -8,10 +8,10 @@ namespace copybook {
 // For each built-in face of the platform list, the faces that can stand in
 // for it on a machine that lacks it, most alike first: a script for a
 // script, a serif for a serif, a face of the same writing system for the
-// faces made for one. The last candidate of each row is one that the
-// machine setup installs, the earlier ones are better matches a machine
-// may have. A face with no row has no stand-in: the catalogue offers it
-// only where the machine has the face itself.
+// faces made for one. At least one candidate of each row is a face the
+// machine setup installs; the others are close matches a machine may have
+// (metric-compatible clones first). A face with no row has no stand-in:
+// the catalogue offers it only where the machine has the face itself.
 class StandInTable {
 public:
     // The stand-ins for `systemName`, most alike first; empty when none.
