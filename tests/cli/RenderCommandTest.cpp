@@ -200,7 +200,7 @@ void RenderCommandTest::helpAndVersion() {
 QByteArray renderPng(const QString& dir, const QStringList& args, QString* err = nullptr) {
     const QString out = dir + "/" + QString::number(qHash(args.join('|'))) + ".png";
     const CommandResult r = runBinary(dir + "/home", QStringList{"render", "--width", "200", "--scale", "0.5",
-                                                                 "--no-footer", "-o", out} + args);
+                                                                 "--no-footer", "--no-fit", "-o", out} + args);
     if (err) *err = r.err;
     if (r.code != 0) return QByteArray("failed: ") + r.err.toUtf8();
     QFile f(out);
@@ -362,6 +362,8 @@ void RenderCommandTest::languages() {
     }
     const QString out = QString::fromUtf8(p.readAllStandardOutput());
     if (lang.startsWith("zh", Qt::CaseInsensitive)) QVERIFY2(!out.contains("alphabet", Qt::CaseInsensitive), qPrintable(out));
+}
+
 void RenderCommandTest::fitsToTheLinesByDefault_data() {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<bool>("bandFilled");     // the x ink spans the x-height band

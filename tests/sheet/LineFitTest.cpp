@@ -1,7 +1,7 @@
 #include "TestMain.h"
 #include "platform/Preferences.h"
 #include "sheet/BookReducer.h"
-#include "sheet/LayoutDevice.h"
+#include "util/LayoutDevice.h"
 #include "sheet/LineFitter.h"
 #include "sheet/RowRuling.h"
 #include "sheet/SheetRenderer.h"

@@ -1,5 +1,6 @@
 #include "TestMain.h"
 #include "util/LayoutDevice.h"
+#include "sheet/BookReducer.h"
 #include "sheet/SheetExporter.h"
 #include "sheet/SheetLimits.h"
 #include "sheet/SheetRenderer.h"
@@ -291,23 +292,29 @@ void SheetRenderTest::pngStripsMatchOneShotRender() {
 }
 
 void SheetRenderTest::pngBeyondTheFormatSaysWhatToDo_data() {
-    QTest::addColumn<double>("rowHeight");
+    QTest::addColumn<int>("characters");
     QTest::addColumn<double>("scale");
     QTest::addColumn<QString>("advice");
-    // Rows of a billion points: the sheet is billions of pixels tall, more
-    // than a PNG holds; a smaller scale would still do.
-    QTest::newRow("tall rows") << 1e9 << 2.0 << "or choose a scale of at most 0.";
-    // No scale helps; only the PDF does (and nothing overflows on the way).
-    QTest::newRow("absurd rows") << 1e300 << 1.0 << "cut into pages";
+    // Rows as tall as a sheet may have them, one character a row: at scale
+    // 16 the sheet is billions of pixels tall, more than a PNG holds; a
+    // smaller scale would still do. (Row heights past the drawable range are
+    // clamped, so no sheet is too tall at every scale.)
+    QTest::newRow("tall sheet") << 25000 << 16.0 << "or choose a scale of at most 12.";
+    QTest::newRow("fits at a smaller scale") << 25000 << 12.0 << "";
 }
 
 void SheetRenderTest::pngBeyondTheFormatSaysWhatToDo() {
-    QFETCH(double, rowHeight);
+    QFETCH(int, characters);
     QFETCH(double, scale);
     QFETCH(QString, advice);
-    BookConfig c = BookConfig::makeDefault(true);
-    c.rowHeight = rowHeight;
-    const SheetRenderer r(c, ModeType::mh, false, 300);
+    BookConfig c = reduce(book_action::updateContent{QString(characters, QLatin1Char('W'))}, BookConfig::makeDefault(true));
+    c.rowHeight = SheetLimits::kMaxRowHeight;
+    const SheetRenderer r(c, ModeType::mh, false, 16);
+    if (advice.isEmpty()) {
+        QVERIFY2(SheetExporter(r, true).pngLimitProblem(scale).isEmpty(),
+                 qPrintable(SheetExporter(r, true).pngLimitProblem(scale)));
+        return;
+    }
     const SheetExporter e(r, true);
     QTemporaryDir dir;
     const QString path = dir.filePath("huge.png");
