@@ -23,6 +23,9 @@ namespace {
 
 BookConfig readStoredConfig(bool isTablet) {
     const QString path = FontDetailViewModel::stateFilePath();
+    // Saves run on this same queue, so none is under way: a temporary file
+    // here was left by a process that died while saving.
+    removeStaleTemporaryFilesOf(path);
     QFile file(path);
     if (!file.exists()) return BookConfig::makeDefault(isTablet);
     if (!file.open(QIODevice::ReadOnly)) {
