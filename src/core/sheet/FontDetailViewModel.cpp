@@ -52,6 +52,9 @@ std::optional<BookConfig> decodeStoredConfig(QFile& file, QString* why) {
 
 BookConfig readStoredConfig(bool isTablet) {
     const QString path = FontDetailViewModel::stateFilePath();
+    // Saves run on this same queue, so none is under way: a temporary file
+    // here was left by a process that died while saving.
+    removeStaleTemporaryFilesOf(path);
     QFile file(path);
     if (!file.exists()) return BookConfig::makeDefault(isTablet);
     QString why;

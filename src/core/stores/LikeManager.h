@@ -85,6 +85,7 @@ public:
 
 private:
     void load() {
+        removeStaleTemporaryFilesOf(m_path);
         bool ok = false;
         const QByteArray bytes = likes::readStoreFile(m_path, &ok);
         if (!ok || bytes.isNull()) return;

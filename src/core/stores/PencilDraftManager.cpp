@@ -29,6 +29,7 @@ QString PencilDraftManager::listPath() const { return m_folder + QStringLiteral(
 
 void PencilDraftManager::load() {
     const QString path = listPath();
+    removeStaleTemporaryFilesOf(path);
     if (!QFileInfo::exists(path)) return;
     QFile file(path);
     QString error;
