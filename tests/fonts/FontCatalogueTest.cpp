@@ -85,7 +85,10 @@ private Q_SLOTS:
     }
 
     void shippedCatalogueLoads() {
-        const FontLibraryViewModel& model = FontLibraryViewModel::shared();
+        QFile resource(QStringLiteral(":/data/f"));
+        QVERIFY(resource.open(QIODevice::ReadOnly));
+        SystemNameMap map;
+        const FontLibraryViewModel model(resource.readAll(), map);
         QVERIFY(model.cache.size() >= 80 + 25);
         const auto handwriting = model.cacheDic.value(QStringLiteral("handwriting"));
         for (const HZFont& f : model.cache.mid(80)) {
@@ -94,11 +97,11 @@ private Q_SLOTS:
             const QString sample = QStringLiteral(":/images/samples/%1abC.png").arg(QString(*f.systemName).remove(QLatin1Char('0')));
             QVERIFY2(QFile::exists(sample), qPrintable(sample));
         }
-        QCOMPARE(HZFontSection::all().list.size(), model.cache.size());
-        QCOMPARE(HZFontSection::handwriting().list, handwriting);
-        QCOMPARE(HZFontSection::classic().list.size(), 79);
+        QCOMPARE(HZFontSection::all(model).list.size(), model.cache.size());
+        QCOMPARE(HZFontSection::handwriting(model).list, handwriting);
+        QCOMPARE(HZFontSection::classic(model).list.size(), 79);
         QVERIFY(HZFontSection::myCollection().list.isEmpty());
-        QCOMPARE(HZFontSection::handwriting().title, qtTrId("hand_writing"));
+        QCOMPARE(HZFontSection::handwriting(model).title, qtTrId("hand_writing"));
     }
 
     void search_data() {

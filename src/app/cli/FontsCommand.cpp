@@ -2,6 +2,7 @@
 
 #include "catalog/FontLibraryViewModel.h"
 #include "catalog/HZFontSection.h"
+#include "services/AppServices.h"
 #include "stores/LikeManager.h"
 
 #include <QCommandLineParser>
@@ -32,14 +33,14 @@ int runFonts(CommandContext& context) {
     const QString sectionName = parser.value("section");
     HZFontSection section;
     if (sectionName == QLatin1String("all")) {
-        section = HZFontSection::all();
+        section = HZFontSection::all(context.services.fontCatalogue());
     } else if (sectionName == QLatin1String("handwriting")) {
-        section = HZFontSection::handwriting();
+        section = HZFontSection::handwriting(context.services.fontCatalogue());
     } else if (sectionName == QLatin1String("classic")) {
-        section = HZFontSection::classic();
+        section = HZFontSection::classic(context.services.fontCatalogue());
     } else if (sectionName == QLatin1String("liked")) {
         section = HZFontSection::myCollection();
-        section.list = likedFonts().list();
+        section.list = context.services.likedFonts().list();
     } else {
         context.err << "copybook fonts: unknown --section \"" << sectionName
                     << "\" (all, handwriting, classic or liked)\n";

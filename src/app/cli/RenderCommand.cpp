@@ -6,6 +6,7 @@
 #include "platform/AppPaths.h"
 #include "platform/AppSettings.h"
 #include "platform/Preferences.h"
+#include "services/AppServices.h"
 #include "sheet/BookReducer.h"
 #include "sheet/SheetExporter.h"
 #include "sheet/SheetRenderer.h"
@@ -123,9 +124,9 @@ bool buildOptions(const QCommandLineParser& p, CommandContext& context, RenderOp
     }
     if (p.isSet("font-server")) AppSettings::setOverride(QString::fromLatin1(settings_keys::fontServerBase), p.value("font-server"));
     if (p.isSet("font")) {
-        auto font = resolveFontArgument(p.value("font"), context.err, context.errIsTerminal, error, workFailed);
+        auto font = resolveFontArgument(context.services, p.value("font"), context.err, context.errIsTerminal, error, workFailed);
         if (!font) return false;
-        o.config = reduce(book_action::font{*font}, o.config);
+        o.config = reduce(book_action::font{*font}, o.config, &context.services.preferences());
     }
     if (p.isSet("text") && p.isSet("text-file")) {
         *error = QStringLiteral("give --text or --text-file, not both");
@@ -187,7 +188,7 @@ bool buildOptions(const QCommandLineParser& p, CommandContext& context, RenderOp
         o.config.horizontalOffsetX = x;
         o.config.verticalOffsetY = y;
     }
-    o.dePunctuation = p.isSet("no-punctuation") || Preferences::value(QString::fromLatin1(kDePunctuationKey), false).toBool();
+    o.dePunctuation = p.isSet("no-punctuation") || context.services.preferences().value(QString::fromLatin1(kDePunctuationKey), false).toBool();
     if (!numberOption(p, "width", 16, SheetExporter::kMaxPdfPageHeight, o.width, error)) return false;
     if (!numberOption(p, "scale", 0.1, 16, o.scale, error)) return false;
     o.footer = !p.isSet("no-footer");

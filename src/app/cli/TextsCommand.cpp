@@ -1,6 +1,7 @@
 #include "cli/TextsCommand.h"
 
 #include "catalog/ContentManager.h"
+#include "services/AppServices.h"
 
 #include <QCommandLineParser>
 #include <QJsonArray>
@@ -40,7 +41,7 @@ int runTexts(CommandContext& context) {
         return kExitUsage;
     }
 
-    ContentManager& manager = ContentManager::shared();
+    ContentManager& manager = context.services.contentManager();
     const QList<Content> texts =
         parser.isSet("search") ? manager.search(*type, parser.value("search")) : manager.contents(*type);
 

@@ -13,12 +13,6 @@ namespace copybook {
 
 namespace {
 
-std::optional<QByteArray> readResource(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    return file.readAll();
-}
-
 // Classification and search key on both names; an entry without them could
 // never be shown sensibly, so it is left out rather than half-used.
 QList<HZFont> usableEntries(const QList<HZFont>& decoded) {
@@ -36,11 +30,6 @@ QList<HZFont> usableEntries(const QList<HZFont>& decoded) {
 }
 
 }  // namespace
-
-FontLibraryViewModel& FontLibraryViewModel::shared() {
-    static FontLibraryViewModel model(readResource(QStringLiteral(":/data/f")), SystemNameMap::shared());
-    return model;
-}
 
 FontLibraryViewModel::FontLibraryViewModel(const std::optional<QByteArray>& resource, SystemNameMap& map) {
     if (!resource) {

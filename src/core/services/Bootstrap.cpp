@@ -3,13 +3,11 @@
 #include "fonts/BundledFonts.h"
 #include "platform/AppPaths.h"
 #include "platform/Localization.h"
-#include "platform/Preferences.h"
 
 namespace copybook {
 
 void bootstrapCore(const QString& home, const QString& localeName) {
     AppPaths::setHome(home);
-    Preferences::reset();
     installTranslations(localeName);
     registerBundledFonts();
 }
