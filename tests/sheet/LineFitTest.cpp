@@ -1,7 +1,7 @@
 #include "TestMain.h"
 #include "platform/Preferences.h"
 #include "sheet/BookReducer.h"
-#include "sheet/LayoutDevice.h"
+#include "util/LayoutDevice.h"
 #include "sheet/LineFitter.h"
 #include "sheet/RowRuling.h"
 #include "sheet/SheetRenderer.h"
@@ -208,7 +208,6 @@ void LineFitTest::keptValuesStay() {
 }
 
 void LineFitTest::fitIsAnActionNotARememberedOffset() {
-    Preferences::reset();
     const BookConfig plain = sheetIn(m_faces[1], LineType::sixian, QStringLiteral("xxxx"));
     QVERIFY(!plain.rowHeight);
     const LineFit fit = measureLineFit(plain);

@@ -9,6 +9,7 @@
 #include "platform/Logging.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace copybook {
 
@@ -36,20 +37,39 @@ QString loadFontFailedText() {
 
 FontRegistration FontRegistrar::extractAndRegister(const HZFont& font, const SystemNameMap& map) {
     if (isBuiltInName(font)) return {FontRegistration::Status::BuiltIn, map.value(*font.name), {}, false};
-    if (!font.file) return failed(QStringLiteral("the font has no archive file"));
-    if (!font.name) return failed(QStringLiteral("the font has no name"));
+    FontRegistration refused;
+    const auto plan = prepareExtraction(font, &refused);
+    if (!plan) return refused;
+    QString why;
+    if (!extract(*plan, &why)) return failed(why);
+    return registerExtracted(*plan);
+}
+
+std::optional<FontRegistrar::Extraction> FontRegistrar::prepareExtraction(const HZFont& font,
+                                                                          FontRegistration* refused) {
+    auto refuse = [&](const QString& detail) {
+        if (refused) *refused = failed(detail);
+        return std::nullopt;
+    };
+    if (!font.file) return refuse(QStringLiteral("the font has no archive file"));
+    if (!font.name) return refuse(QStringLiteral("the font has no name"));
     const auto archive = font_files::archivePath(font);
     const auto folder = font_files::extractionFolder(font);
     const QString fileName = font_files::fontFileName(font);
     // The font file's name is made from catalogue data; it must stay a
     // plain name inside the extraction folder.
     if (!archive || !folder || !isPlainFileName(fileName))
-        return failed(QStringLiteral("the font's file or name cannot name a file"));
+        return refuse(QStringLiteral("the font's file or name cannot name a file"));
+    return Extraction{*archive, *folder, *folder + QLatin1Char('/') + fileName, font_files::archivePassword()};
+}
 
-    QString why;
-    if (!FontArchive::extract(*archive, *folder, font_files::archivePassword(), &why)) return failed(why);
+bool FontRegistrar::extract(const Extraction& extraction, QString* error) {
+    return FontArchive::extract(extraction.archive, extraction.folder, extraction.password, error);
+}
 
-    const QString fontPath = *folder + QLatin1Char('/') + fileName;
+FontRegistration FontRegistrar::registerExtracted(const Extraction& extraction) {
+    const QString& fontPath = extraction.fontPath;
+    const QString fileName = QFileInfo(fontPath).fileName();
     FontRegistration result;
     result.family = LanguageConvertor::loadFontWithPath(fontPath);
     result.status = result.family ? FontRegistration::Status::Registered : FontRegistration::Status::NotAFont;

@@ -1,6 +1,6 @@
 #include "sheet/LineFitter.h"
 
-#include "sheet/LayoutDevice.h"
+#include "util/LayoutDevice.h"
 #include "sheet/RowRuling.h"
 #include "sheet/SheetLimits.h"
 

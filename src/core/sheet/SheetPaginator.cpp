@@ -1,6 +1,6 @@
 #include "sheet/SheetPaginator.h"
 
-#include "sheet/LayoutDevice.h"
+#include "util/LayoutDevice.h"
 #include "sheet/PngStripWriter.h"
 #include "sheet/SheetRenderer.h"
 #include "sheet/WatermarkFooter.h"
