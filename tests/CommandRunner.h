@@ -3,7 +3,11 @@
 // Runs `copybook` commands from tests: in-process through a command's
 // function, or as the real binary (COPYBOOK_BINARY, set by ctest).
 #include "cli/Command.h"
+#include "platform/AppPaths.h"
+#include "services/AppServices.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
@@ -16,11 +20,26 @@ struct CommandResult {
     QString err;
 };
 
+// What `copybook` builds at start, here for the test's home: made on first
+// use and gone with the application object, like the command line's.
+inline copybook::AppServices& commandServices() {
+    struct Holder : QObject {
+        std::unique_ptr<copybook::AppServices> services;
+    };
+    static QPointer<Holder> holder;
+    if (!holder) {
+        holder = new Holder;
+        holder->setParent(QCoreApplication::instance());
+        holder->services = std::make_unique<copybook::AppServices>(copybook::AppPaths::home());
+    }
+    return *holder->services;
+}
+
 inline CommandResult runInProcess(copybook::cli::CommandFunction command, const QStringList& arguments) {
     CommandResult r;
     QTextStream out(&r.out);
     QTextStream err(&r.err);
-    copybook::cli::CommandContext context{arguments, out, err, false};
+    copybook::cli::CommandContext context{arguments, out, err, false, commandServices()};
     r.code = command(context);
     out.flush();
     err.flush();

@@ -1,8 +1,10 @@
 #include "BenchMain.h"
 #include "catalog/ContentManager.h"
 #include "model/JsonLoader.h"
+#include "stores/LikeManager.h"
 
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 
 using namespace copybook;
 
@@ -38,7 +40,9 @@ QList<Content> library() {
 
 void BM_Search(benchmark::State& state, const char* keyword) {
     const QByteArray bytes = encodeJsonArray(library());
-    ContentManager manager(nullptr, [bytes](const QString&) { return std::optional<QByteArray>(bytes); });
+    QTemporaryDir folder;
+    LikeManager<Content> liked(QStringLiteral("hzcontent"), folder.path());
+    ContentManager manager(liked, [bytes](const QString&) { return std::optional<QByteArray>(bytes); });
     const QString k = QString::fromUtf8(keyword);
     manager.contents(ContentType::poesy);  // decoded once per process, as in the app
     qsizetype found = 0;

@@ -87,12 +87,13 @@ private Q_SLOTS:
         res.poems = library();
         res.poems[0].style = QStringLiteral("ballad");
         LikeManager<Content> liked(QStringLiteral("hzcontent"), m_dir.path());
-        ContentManager manager(&liked, res.reader());
+        ContentManager manager(liked, res.reader());
         QCOMPARE(titles(manager.search(ContentType::poesy, keyword)), expected);
     }
 
     void alphabet() {
-        ContentManager manager(nullptr, FakeResources().reader());
+        LikeManager<Content> liked(QStringLiteral("hzcontent"), m_dir.path());
+        ContentManager manager(liked, FakeResources().reader());
         const QList<Content> list = manager.contents(ContentType::alphabet);
         QCOMPARE(list.size(), 3);
         QCOMPARE(list[0].content, QStringLiteral("A B C D E F G H I J K L M N O P Q R S T U V W X Y Z"));
@@ -120,7 +121,8 @@ private Q_SLOTS:
         QFETCH(QByteArray, raw);
         FakeResources res;
         res.raw = raw;
-        ContentManager manager(nullptr, res.reader());
+        LikeManager<Content> liked(QStringLiteral("hzcontent"), m_dir.path());
+        ContentManager manager(liked, res.reader());
         QList<int> jobs(16);
         const QList<qsizetype> sizes = QtConcurrent::blockingMapped(
             jobs, [&manager](int) { return manager.contents(ContentType::poesy).size(); });
@@ -136,7 +138,7 @@ private Q_SLOTS:
 
     void likedIsReadAfresh() {
         LikeManager<Content> liked(QStringLiteral("hzcontent"), m_dir.path());
-        ContentManager manager(&liked, FakeResources().reader());
+        ContentManager manager(liked, FakeResources().reader());
         QVERIFY(manager.contents(ContentType::liked).isEmpty());
         liked.add(text(QStringLiteral("Mine"), QStringLiteral("my words")));
         liked.add(text(QStringLiteral("Second"), QStringLiteral("more words")));
@@ -175,7 +177,8 @@ private Q_SLOTS:
             QVERIFY2(!seen.contains(c.title), qPrintable(c.title));
             seen.insert(c.title);
         }
-        ContentManager manager;
+        LikeManager<Content> liked(QStringLiteral("hzcontent"), m_dir.path());
+        ContentManager manager(liked);
         QCOMPARE(manager.contents(name == QLatin1String("p") ? ContentType::poesy : ContentType::lyric), list);
     }
 
@@ -198,7 +201,8 @@ private Q_SLOTS:
         QFETCH(QString, resource);
         QFETCH(QString, title);
         QFETCH(QString, opening);
-        ContentManager manager;
+        LikeManager<Content> liked(QStringLiteral("hzcontent"), m_dir.path());
+        ContentManager manager(liked);
         const QList<Content> list = manager.contents(resource == QLatin1String("p") ? ContentType::poesy : ContentType::lyric);
         const auto it = std::find_if(list.begin(), list.end(), [&](const Content& c) { return c.title == title; });
         QVERIFY(it != list.end());

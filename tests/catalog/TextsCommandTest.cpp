@@ -36,12 +36,15 @@ private Q_SLOTS:
         mine.content = QStringLiteral("Practice makes perfect");
         mine.author = qtTrId("custom");
         const QJsonArray stored{mine.toJson()};
-        QFile f(AppPaths::documentPath(QStringLiteral("hzcontent_list.dat")));
-        QVERIFY(AppPaths::ensureFolders());
+        // A new process on a home whose liked list is already on disk.
+        QTemporaryDir home;
+        QVERIFY(QDir().mkpath(home.filePath(QStringLiteral("Documents"))));
+        QFile f(home.filePath(QStringLiteral("Documents/hzcontent_list.dat")));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(QJsonDocument(stored).toJson());
         f.close();
-        const CommandResult r = runTexts({QStringLiteral("--category"), QStringLiteral("liked"), QStringLiteral("--json")});
+        const CommandResult r = runBinary(
+            home.path(), {QStringLiteral("texts"), QStringLiteral("--category"), QStringLiteral("liked"), QStringLiteral("--json")});
         QCOMPARE(r.code, 0);
         QCOMPARE(jsonTexts(r.out), QList<Content>{mine});
     }

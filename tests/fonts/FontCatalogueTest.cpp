@@ -123,7 +123,10 @@ private Q_SLOTS:
     }
 
     void shippedCatalogueLoads() {
-        const FontLibraryViewModel& model = FontLibraryViewModel::shared();
+        QFile resource(QStringLiteral(":/data/f"));
+        QVERIFY(resource.open(QIODevice::ReadOnly));
+        SystemNameMap map;
+        const FontLibraryViewModel model(resource.readAll(), map);
         qsizetype builtIns = 0;
         while (builtIns < model.cache.size() && model.cache.at(builtIns).identifier == QLatin1String("666"))
             ++builtIns;
@@ -138,11 +141,11 @@ private Q_SLOTS:
             const QString sample = QStringLiteral(":/images/samples/%1abC.png").arg(QString(*f.systemName).remove(QLatin1Char('0')));
             QVERIFY2(QFile::exists(sample), qPrintable(sample));
         }
-        QCOMPARE(HZFontSection::all().list.size(), model.cache.size());
-        QCOMPARE(HZFontSection::handwriting().list, handwriting);
-        QCOMPARE(HZFontSection::classic().list.size(), builtIns - 1);
+        QCOMPARE(HZFontSection::all(model).list.size(), model.cache.size());
+        QCOMPARE(HZFontSection::handwriting(model).list, handwriting);
+        QCOMPARE(HZFontSection::classic(model).list.size(), builtIns - 1);
         QVERIFY(HZFontSection::myCollection().list.isEmpty());
-        QCOMPARE(HZFontSection::handwriting().title, qtTrId("hand_writing"));
+        QCOMPARE(HZFontSection::handwriting(model).title, qtTrId("hand_writing"));
     }
 
     // Each built-in draws in a real face of its kind on this machine, or is
@@ -156,8 +159,12 @@ private Q_SLOTS:
         QFETCH(QString, systemName);
         const BuiltInFaces faces;
         const auto face = faces.faceFor(systemName);
+        QFile resource(QStringLiteral(":/data/f"));
+        QVERIFY(resource.open(QIODevice::ReadOnly));
+        SystemNameMap map;
+        const FontLibraryViewModel catalogue(resource.readAll(), map, faces);
         bool offered = false;
-        for (const HZFont& f : FontLibraryViewModel::shared().cache)
+        for (const HZFont& f : catalogue.cache)
             offered = offered || (f.identifier == QLatin1String("666") && f.systemName == systemName);
         // The bundled default face is reached through its own mapping.
         if (!QFontDatabase::hasFamily(systemName) && StandInTable::candidatesFor(systemName).isEmpty() &&

@@ -8,6 +8,7 @@
 #include "cli/RenderCommand.h"
 #include "platform/AppPaths.h"
 #include "platform/AppSettings.h"
+#include "services/AppServices.h"
 #include "stores/LikeManager.h"
 
 #include <QJsonArray>
@@ -64,14 +65,14 @@ private Q_SLOTS:
         liked.systemName = QStringLiteral("Pacifico-1");
         liked.name = QStringLiteral("Pacifico");
         liked.file = QStringLiteral("pacifico.zip");
-        likedFonts().add(liked);
+        commandServices().likedFonts().add(liked);
         const CommandResult r = runFonts({"--section", "liked", "--json"});
         QCOMPARE(r.code, cli::kExitOk);
         const QJsonArray array = QJsonDocument::fromJson(r.out.toUtf8()).array();
         QCOMPARE(array.size(), 1);
         QCOMPARE(array.at(0)[QLatin1String("name")].toString(), QStringLiteral("Pacifico"));
         QCOMPARE(array.at(0)[QLatin1String("downloaded")].toBool(), false);
-        likedFonts().remove(liked);
+        commandServices().likedFonts().remove(liked);
     }
 
     // What the list says a built-in is drawn with is what the sheet embeds.
@@ -128,7 +129,7 @@ private Q_SLOTS:
         QString progressText;
         QTextStream progress(&progressText);
         QString error;
-        const auto font = cli::resolveFontArgument(QStringLiteral("Pacifico"), progress, true, &error);
+        const auto font = cli::resolveFontArgument(commandServices(), QStringLiteral("Pacifico"), progress, true, &error);
         QVERIFY2(font, qPrintable(error));
         QCOMPARE(font->systemName, QStringLiteral("DejaVu Sans"));
         QCOMPARE(font->name, QStringLiteral("Pacifico"));
@@ -139,9 +140,9 @@ private Q_SLOTS:
         QCOMPARE(server.hits("/en/pacifico.zip"), 1);
 
         // A new process knows nothing registered but finds the archive.
-        SystemNameMap::shared().remove(QStringLiteral("Pacifico"));
+        commandServices().systemNames().remove(QStringLiteral("Pacifico"));
         progressText.clear();
-        const auto again = cli::resolveFontArgument(QStringLiteral("Pacifico-1"), progress, true, &error);
+        const auto again = cli::resolveFontArgument(commandServices(), QStringLiteral("Pacifico-1"), progress, true, &error);
         QVERIFY2(again, qPrintable(error));
         QCOMPARE(again->systemName, QStringLiteral("DejaVu Sans"));
         QCOMPARE(server.hits("/en/pacifico.zip"), 1);
@@ -154,7 +155,7 @@ private Q_SLOTS:
         QString progressText;
         QTextStream progress(&progressText);
         QString error;
-        QVERIFY(!cli::resolveFontArgument(QStringLiteral("yellowtail"), progress, false, &error));
+        QVERIFY(!cli::resolveFontArgument(commandServices(), QStringLiteral("yellowtail"), progress, false, &error));
         QVERIFY2(error.contains(QLatin1String("Yellowtail")) && error.contains(QLatin1String("HTTP 404")),
                  qPrintable(error));
         QVERIFY(!error.contains(QLatin1Char('\n')));
@@ -166,10 +167,10 @@ private Q_SLOTS:
         QString sink;
         QTextStream progress(&sink);
         QString error;
-        const auto pingFang = cli::resolveFontArgument(QStringLiteral("PingFang"), progress, false, &error);
+        const auto pingFang = cli::resolveFontArgument(commandServices(), QStringLiteral("PingFang"), progress, false, &error);
         QVERIFY(pingFang);
         QCOMPARE(pingFang->systemName, QStringLiteral("PingFang TC"));
-        QVERIFY(!cli::resolveFontArgument(QStringLiteral("No Such Face 123"), progress, false, &error));
+        QVERIFY(!cli::resolveFontArgument(commandServices(), QStringLiteral("No Such Face 123"), progress, false, &error));
         QVERIFY(error.contains(QLatin1String("unknown font")));
     }
 };

@@ -208,7 +208,6 @@ void LineFitTest::keptValuesStay() {
 }
 
 void LineFitTest::fitIsAnActionNotARememberedOffset() {
-    Preferences::reset();
     const BookConfig plain = sheetIn(m_faces[1], LineType::sixian, QStringLiteral("xxxx"));
     QVERIFY(!plain.rowHeight);
     const LineFit fit = measureLineFit(plain);

@@ -21,16 +21,29 @@ HZFont fontNamed(const QString& name) {
     return f;
 }
 
+QString statePath() { return AppPaths::documentPath(QStringLiteral("bookstate.conf")); }
+
 QByteArray readState() {
-    QFile f(FontDetailViewModel::stateFilePath());
+    QFile f(statePath());
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 }  // namespace
 
 class SheetModelTest : public QObject {
     Q_OBJECT
+    std::unique_ptr<Preferences> m_preferences;
+
+    std::unique_ptr<FontDetailViewModel> makeModel(bool isTablet = true) {
+        return std::make_unique<FontDetailViewModel>(isTablet, *m_preferences, AppPaths::documents());
+    }
+
 private Q_SLOTS:
-    void init() { QDir(AppPaths::home()).removeRecursively(); Preferences::reset(); AppPaths::ensureFolders(); }
+    void init() {
+        m_preferences.reset();
+        QDir(AppPaths::home()).removeRecursively();
+        AppPaths::ensureFolders();
+        m_preferences = std::make_unique<Preferences>(AppPaths::home() + QStringLiteral("/preferences.ini"));
+    }
     void reducer_data();
     void reducer();
     void reducerRowHeight();
@@ -41,6 +54,7 @@ private Q_SLOTS:
     void loadFallsBackToDefault_data();
     void loadFallsBackToDefault();
     void loadRestoresAndFillsType();
+    void configChangedOncePerChange();
 };
 
 void SheetModelTest::reducer_data() {
@@ -133,39 +147,44 @@ void SheetModelTest::lineBreaksStartRows() {
 
 void SheetModelTest::offsetsFollowTheFont() {
     BookConfig c = BookConfig::makeDefault(true);
-    c = reduce(a::font{fontNamed("First")}, c);
-    c = reduce(a::textAdjust{QPointF(3, -2)}, c);
-    QCOMPARE(Preferences::value("First_x").toDouble(), 3.0);
-    c = reduce(a::font{fontNamed("Second")}, c);
+    Preferences* p = m_preferences.get();
+    c = reduce(a::font{fontNamed("First")}, c, p);
+    c = reduce(a::textAdjust{QPointF(3, -2)}, c, p);
+    QCOMPARE(p->value("First_x").toDouble(), 3.0);
+    c = reduce(a::font{fontNamed("Second")}, c, p);
     QCOMPARE(c.horizontalOffsetX, 0.0);
     QCOMPARE(c.verticalOffsetY, 0.0);
-    c = reduce(a::font{fontNamed("First")}, c);
+    c = reduce(a::font{fontNamed("First")}, c, p);
     QCOMPARE(c.horizontalOffsetX, 3.0);
     QCOMPARE(c.verticalOffsetY, -2.0);
+    // Without preferences nothing is remembered.
+    QCOMPARE(reduce(a::font{fontNamed("First")}, c).horizontalOffsetX, 0.0);
     // Offsets come back at single precision.
-    c = reduce(a::textAdjust{QPointF(0.1, 0)}, c);
-    c = reduce(a::font{fontNamed("First")}, c);
+    c = reduce(a::textAdjust{QPointF(0.1, 0)}, c, p);
+    c = reduce(a::font{fontNamed("First")}, c, p);
     QCOMPARE(c.horizontalOffsetX, double(0.1f));
     // A font without a name keeps nothing and gets no offsets.
     HZFont unnamed;
     unnamed.systemName = QStringLiteral("First");
-    c = reduce(a::font{unnamed}, c);
+    c = reduce(a::font{unnamed}, c, p);
     QCOMPARE(c.horizontalOffsetX, 0.0);
 }
 
 void SheetModelTest::unchangedActionsDoNotSave() {
-    FontDetailViewModel model(true);
+    auto owner = makeModel();
+    FontDetailViewModel& model = *owner;
     QVERIFY(!model.apply(a::lineColor{model.bookConfig().lineColorHex}));
     QVERIFY(!model.apply(a::fontWeight{4}));
     model.operationQueue().waitUntilIdle();
-    QVERIFY(!QFile::exists(FontDetailViewModel::stateFilePath()));
+    QVERIFY(!QFile::exists(statePath()));
     QVERIFY(model.apply(a::lineColor{"0000FF"}));
     model.operationQueue().waitUntilIdle();
     QVERIFY(readState().contains("0000FF"));
 }
 
 void SheetModelTest::twoQuickSavesLandInOrder() {
-    FontDetailViewModel model(true);
+    auto owner = makeModel();
+    FontDetailViewModel& model = *owner;
     for (int i = 0; i < 50; ++i) model.apply(a::updateContent{QStringLiteral("text %1").arg(i)});
     model.apply(a::updateContent{QStringLiteral("first")});
     model.apply(a::updateContent{QStringLiteral("second")});
@@ -191,11 +210,12 @@ void SheetModelTest::loadFallsBackToDefault() {
     QFETCH(QByteArray, contents);
     QFETCH(bool, logs);
     {
-        QFile f(FontDetailViewModel::stateFilePath());
+        QFile f(statePath());
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(contents);
     }
-    FontDetailViewModel model(true);
+    auto owner = makeModel();
+    FontDetailViewModel& model = *owner;
     model.apply(a::updateContent{"changed before the load"}, false);
     if (logs) {
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot decode"));
@@ -211,7 +231,7 @@ void SheetModelTest::loadFallsBackToDefault() {
     QCOMPARE(model.bookConfig().text, expected.text);
     QCOMPARE(loaded->font.type, std::optional<QString>("clasic"));
     model.operationQueue().waitUntilIdle();
-    const QFileInfo state(FontDetailViewModel::stateFilePath());
+    const QFileInfo state(statePath());
     const QStringList setAside =
         state.dir().entryList({state.fileName() + QStringLiteral(".corrupt-*")}, QDir::Files);
     if (logs) {
@@ -231,11 +251,12 @@ void SheetModelTest::loadFallsBackToDefault() {
 
 void SheetModelTest::loadRestoresAndFillsType() {
     {
-        FontDetailViewModel writer(false);
-        writer.apply(a::updateContent{"kept"});
-        writer.apply(a::lineType{LineType::dangxian});
+        auto writer = makeModel(false);
+        writer->apply(a::updateContent{"kept"});
+        writer->apply(a::lineType{LineType::dangxian});
     }  // the queue drains before the model goes
-    FontDetailViewModel model(true);
+    auto owner = makeModel();
+    FontDetailViewModel& model = *owner;
     bool onMainThread = false;
     std::optional<BookConfig> loaded;
     model.loadState([&](const BookConfig& c) {
@@ -248,6 +269,35 @@ void SheetModelTest::loadRestoresAndFillsType() {
     QCOMPARE(loaded->lineType, LineType::dangxian);
     QCOMPARE(loaded->fontSize, 56.0);  // stored by the phone-sized writer
     QCOMPARE(loaded->font.type, std::optional<QString>("clasic"));
+}
+
+// The editor and its panels redraw on this signal: once per real change
+// (the panels send many equal values while a slider rests), and once when
+// the stored sheet arrives, before the load's completion runs.
+void SheetModelTest::configChangedOncePerChange() {
+    {
+        auto writer = makeModel();
+        writer->apply(a::updateContent{"stored"});
+    }
+    auto owner = makeModel();
+    FontDetailViewModel& model = *owner;
+    QList<QString> seen;
+    connect(&model, &FontDetailViewModel::bookConfigChanged, this,
+            [&](const BookConfig& c) { seen << c.text; });
+    // Unsaved, so that the stored sheet still differs when it arrives.
+    model.apply(a::lineColor{"0000FF"}, false);
+    model.apply(a::lineColor{"0000FF"}, false);
+    model.apply(a::fontWeight{3}, false);
+    QCOMPARE(seen.size(), 1);
+    bool completed = false;
+    model.loadState([&](const BookConfig&) {
+        QCOMPARE(seen.size(), 2);
+        completed = true;
+    });
+    QTRY_VERIFY(completed);
+    QCOMPARE(seen.last(), QStringLiteral("stored"));
+    model.apply(a::textAdjust{QPointF(1, 2)}, false);
+    QCOMPARE(seen.size(), 3);
 }
 
 COPYBOOK_TEST_MAIN(SheetModelTest)

@@ -13,6 +13,7 @@
 #include "model/JsonLoader.h"
 #include "model/PencilDraft.h"
 #include "platform/AppPaths.h"
+#include "platform/Preferences.h"
 #include "sheet/FontDetailViewModel.h"
 #include "util/AtomicFile.h"
 #include "stores/LikeManager.h"
@@ -152,7 +153,8 @@ void confirm(int v) {
         }
     }
     if (store == QLatin1String("bookstate")) {
-        FontDetailViewModel model(true);
+        Preferences preferences(home + QStringLiteral("/preferences.ini"));
+        FontDetailViewModel model(true, preferences, docs);
         for (;;) {
             ++v;
             model.saveState(bookVersion(v));
@@ -201,7 +203,8 @@ void openStore(const QString& store, const QString& home) {
     } else if (store == QLatin1String("drafts")) {
         PencilDraftManager drafts(docs);
     } else if (store == QLatin1String("bookstate")) {
-        FontDetailViewModel model(true);
+        Preferences preferences(home + QStringLiteral("/preferences.ini"));
+        FontDetailViewModel model(true, preferences, docs);
         bool loaded = false;
         model.loadState([&](const BookConfig&) { loaded = true; });
         QTRY_VERIFY(loaded);

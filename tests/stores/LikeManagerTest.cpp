@@ -111,10 +111,30 @@ private Q_SLOTS:
         QVERIFY(error.isEmpty());
     }
 
-    void sharedInstancesLiveInDocuments() {
-        QCOMPARE(likedFonts().path(), AppPaths::documentPath(QStringLiteral("hzfont_list.dat")));
-        QCOMPARE(likedTexts().path(), AppPaths::documentPath(QStringLiteral("hzcontent_list.dat")));
-        QCOMPARE(&likedTexts(), &likedTexts());
+    // Each real change is told once, at once, with the lock released (the
+    // receiver reads the list); a failed remove tells nobody; a receiver
+    // that is gone is not called.
+    void listChangedOncePerChange() {
+        LikeManager<HZFont> likes(QStringLiteral("hzfont"), m_dir.path());
+        const HZFont a = font(QStringLiteral("FaceA"), QStringLiteral("A"));
+        QList<qsizetype> seenSizes;
+        QObject watcher;
+        connect(&likes, &LikeManagerSignals::listChanged, &watcher, [&] { seenSizes << likes.list().size(); });
+        int goneCalls = 0;
+        auto* gone = new QObject;
+        connect(&likes, &LikeManagerSignals::listChanged, gone, [&] { ++goneCalls; });
+
+        likes.add(a);
+        QCOMPARE(seenSizes, (QList<qsizetype>{1}));
+        QCOMPARE(goneCalls, 1);
+        delete gone;
+
+        QCOMPARE(likes.remove(font(QStringLiteral("FaceB"), QStringLiteral("B"))), qsizetype(-1));
+        QCOMPARE(seenSizes, (QList<qsizetype>{1}));
+        QCOMPARE(likes.remove(a), qsizetype(0));
+        QCOMPARE(seenSizes, (QList<qsizetype>{1, 0}));
+        QCOMPARE(goneCalls, 1);
+        likes.waitUntilSaved();
     }
 };
 

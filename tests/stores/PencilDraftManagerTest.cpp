@@ -36,15 +36,9 @@ QByteArray readAll(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-class CountingObject : public QObject, public PencilDraftObserver {
+class CountingObject : public QObject {
 public:
     int calls = 0;
-    void draftsDidChange() override { ++calls; }
-};
-
-struct CountingPlain : PencilDraftObserver {
-    int calls = 0;
-    void draftsDidChange() override { ++calls; }
 };
 
 }  // namespace
@@ -258,46 +252,36 @@ private Q_SLOTS:
         QCOMPARE(decodeJsonArray<PencilDraft>(readAll(store.listPath())).size(), 1);
     }
 
-    void observers() {
+    // Every change is told once, before the operation returns, and after
+    // the list has changed; a receiver that is gone is not called; a
+    // change that matches nothing tells nobody.
+    void draftsChangedSignal() {
         PencilDraftManager store(m_docs);
         auto* gone = new CountingObject;
         CountingObject stays;
-        auto plain = std::make_shared<CountingPlain>();
-        auto plainGone = std::make_shared<CountingPlain>();
-        std::weak_ptr<CountingPlain> watchGone = plainGone;
-        store.addObserver(gone);
-        store.addObserver(&stays);
-        store.addObserver(&stays);  // told twice
-        store.addObserver(plain);
-        store.addObserver(plainGone);
-
-        int seenSize = -1;
-        struct Peek : PencilDraftObserver {
-            PencilDraftManager* s;
-            int* size;
-            void draftsDidChange() override { *size = int(s->list().size()); }
-        };
-        auto peek = std::make_shared<Peek>();
-        peek->s = &store;
-        peek->size = &seenSize;
-        store.addObserver(peek);
+        QList<qsizetype> seenSizes;
+        connect(&store, &PencilDraftManager::draftsChanged, gone, [gone] { ++gone->calls; });
+        connect(&store, &PencilDraftManager::draftsChanged, &stays, [&] {
+            ++stays.calls;
+            seenSizes << store.list().size();
+        });
 
         store.addDraft(draft(QStringLiteral("a"), 1));
         QCOMPARE(gone->calls, 1);
-        QCOMPARE(stays.calls, 2);
-        QCOMPARE(plain->calls, 1);
-        QCOMPARE(seenSize, 1);  // told after the change, before returning
+        QCOMPARE(stays.calls, 1);
+        QCOMPARE(seenSizes, QList<qsizetype>{1});
 
         delete gone;
-        plainGone.reset();
-        QVERIFY(watchGone.expired());
         store.renameDraft(draft(QStringLiteral("a"), 1), QStringLiteral("b"));
-        QCOMPARE(stays.calls, 4);
-        QCOMPARE(plain->calls, 2);
+        QCOMPARE(stays.calls, 2);
 
-        // No match: no change, nobody told.
         store.renameDraft(draft(QStringLiteral("zzz"), 1), QStringLiteral("c"));
-        QCOMPARE(stays.calls, 4);
+        QCOMPARE(store.deleteDraft(draft(QStringLiteral("zzz"), 1)), qsizetype(-1));
+        QCOMPARE(stays.calls, 2);
+
+        QCOMPARE(store.deleteDraft(draft(QStringLiteral("b"), 1)), qsizetype(0));
+        QCOMPARE(stays.calls, 3);
+        QCOMPARE(seenSizes.last(), qsizetype(0));
         store.waitUntilSaved();
     }
 };

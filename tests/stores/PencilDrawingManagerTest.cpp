@@ -34,11 +34,6 @@ QByteArray readAll(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-struct CountingObserver : PencilDrawingManagerObserver {
-    int calls = 0;
-    void thumbnailsDidChange() override { ++calls; }
-};
-
 struct SaveResult {
     bool done = false;
     bool ok = false;
@@ -129,9 +124,9 @@ private Q_SLOTS:
         writeBytes(path, map.toCborValue().toCbor());
 
         PencilDrawingManager store(m_docs, 2.0);
-        auto observer = std::make_shared<CountingObserver>();
-        store.addObserver(observer);
-        QTRY_COMPARE(observer->calls, 3);
+        int thumbnailCalls = 0;
+        connect(&store, &PencilDrawingManager::thumbnailsChanged, this, [&] { ++thumbnailCalls; });
+        QTRY_COMPARE(thumbnailCalls, 3);
         QCOMPARE(store.dataModel(), model);
         QCOMPARE(store.thumbnails().size(), 3);
         for (const QImage& thumb : store.thumbnails()) {

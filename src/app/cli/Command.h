@@ -6,15 +6,21 @@
 #include <QTextStream>
 #include <optional>
 
+namespace copybook {
+class AppServices;
+}
+
 namespace copybook::cli {
 
 // What a subcommand gets: its own arguments (global options already taken
-// out) and the two streams, so tests can run commands in-process.
+// out), the two streams, so tests can run commands in-process, and the
+// process-wide instances it works with.
 struct CommandContext {
     QStringList arguments;
     QTextStream& out;
     QTextStream& err;
     bool errIsTerminal = false;
+    AppServices& services;
 };
 
 using CommandFunction = int (*)(CommandContext&);

@@ -4,6 +4,8 @@
 #include "cli/FontsCommand.h"
 #include "cli/RenderCommand.h"
 #include "cli/TextsCommand.h"
+#include "platform/AppPaths.h"
+#include "services/AppServices.h"
 #include "services/Bootstrap.h"
 
 #include <QDir>
@@ -117,7 +119,8 @@ int run(int argc, char** argv) {
         QGuiApplication app(argc, argv);
         QGuiApplication::setApplicationName(QStringLiteral("copybook"));
         bootstrapCore(home, lang);
-        CommandContext context{rest, out, err, static_cast<bool>(isatty(fileno(stderr)))};
+        AppServices services(AppPaths::home());
+        CommandContext context{rest, out, err, static_cast<bool>(isatty(fileno(stderr))), services};
         const int code = c.function(context);
         out.flush();
         err.flush();

@@ -2,9 +2,8 @@
 
 #include "catalog/FontLibraryViewModel.h"
 #include "catalog/LanguageConvertor.h"
-#include "catalog/SystemNameMap.h"
-#include "fonts/FontDownloader.h"
-#include "fonts/FontRegistrar.h"
+#include "fonts/FontProvider.h"
+#include "services/AppServices.h"
 
 #include <QEventLoop>
 #include <QFileInfo>
@@ -16,8 +15,8 @@ namespace {
 
 // A catalogue entry by display name, then by face key, then by display
 // name ignoring case.
-std::optional<HZFont> findInCatalogue(const QString& value) {
-    const QList<HZFont>& fonts = FontLibraryViewModel::shared().cache;
+std::optional<HZFont> findInCatalogue(const FontLibraryViewModel& catalogue, const QString& value) {
+    const QList<HZFont>& fonts = catalogue.cache;
     for (const HZFont& f : fonts)
         if (f.name == value) return f;
     for (const HZFont& f : fonts)
@@ -31,65 +30,65 @@ void drawProgress(QTextStream& progress, const QString& name, double fraction) {
     const int percent = qBound(0, qRound(fraction * 100), 100);
     const int filled = percent * 30 / 100;
     progress << "\rDownloading " << name << " [" << QString(filled, QLatin1Char('#'))
-             << QString(30 - filled, QLatin1Char(' ')) << "] " << QString::number(percent).rightJustified(3) << "%";
+             << QString(30 - filled, QLatin1Char(' ')) << "] " << QString::number(percent).rightJustified(3)
+             << "%";
     progress.flush();
 }
 
-// Fetches the font's archive, waiting here until the final report.
-bool download(const HZFont& font, QTextStream& progress, bool progressIsTerminal, QString* error) {
+// Makes a catalogue font drawable through the provider, waiting here for
+// its end: built-in faces as they stand, others from their archive
+// (fetched first when absent), registered once per run.
+std::optional<HZFont> provide(FontProvider& provider, const HZFont& font, QTextStream& progress,
+                              bool progressIsTerminal, QString* error) {
     const QString name = font.name.value_or(QString());
+    bool drawing = false;
+    auto endProgressLine = [&](bool complete) {
+        if (!drawing) return;
+        if (complete) drawProgress(progress, name, 1.0);
+        progress << "\n";
+        progress.flush();
+        drawing = false;
+    };
     QEventLoop loop;
-    bool ok = false;
-    FontDownloader::shared().downloadFont(
-        font, [&](bool success, double fraction, bool finished, const std::optional<DownloadError>& failure) {
-            if (!finished) {
-                if (progressIsTerminal) drawProgress(progress, name, fraction);
-                return;
-            }
-            if (progressIsTerminal) {
-                if (success) drawProgress(progress, name, 1.0);
-                progress << "\n";
-                progress.flush();
-            }
-            ok = success;
-            if (failure) *error = QStringLiteral("cannot download \"%1\": %2").arg(name, failure->message);
-            loop.quit();
-        });
-    loop.exec();
-    return ok;
-}
+    std::optional<FontProvider::Result> result;
+    QObject receiver;
+    QObject::connect(&provider, &FontProvider::progress, &receiver, [&](double fraction) {
+        if (!progressIsTerminal) return;
+        drawing = true;
+        drawProgress(progress, name, fraction);
+    });
+    QObject::connect(&provider, &FontProvider::extracting, &receiver, [&] { endProgressLine(true); });
+    QObject::connect(&provider, &FontProvider::finished, &receiver, [&](const FontProvider::Result& r) {
+        result = r;
+        loop.quit();
+    });
+    provider.provide(font);
+    if (!result) loop.exec();
+    endProgressLine(false);
 
-// Makes a catalogue font drawable: built-in faces as they stand, others
-// from their archive (fetched first when absent), registered once per run.
-std::optional<HZFont> provide(HZFont font, QTextStream& progress, bool progressIsTerminal, QString* error) {
-    const QString name = font.name.value_or(QString());
-    SystemNameMap& map = SystemNameMap::shared();
-    if (const auto face = map.value(name)) {
-        font.systemName = *face;
-        return font;
+    switch (result->outcome) {
+        case FontProvider::Outcome::Ready:
+            return result->font;
+        case FontProvider::Outcome::DownloadFailed:
+        case FontProvider::Outcome::Cancelled:
+            *error = QStringLiteral("cannot download \"%1\": %2").arg(name, result->detail);
+            return std::nullopt;
+        case FontProvider::Outcome::LoadFailed:
+        case FontProvider::Outcome::NotAFont:
+            break;
     }
-    if (font.identifier == QString::fromLatin1(kBuiltInIdentifier)) return font;
-
-    if (!FontLibraryViewModel::isDownloaded(font) && !download(font, progress, progressIsTerminal, error))
-        return std::nullopt;
-    const FontRegistration r = FontRegistrar::extractAndRegister(font, map);
-    if (!r.family) {
-        *error = QStringLiteral("cannot use the font \"%1\": %2").arg(name, r.detail);
-        return std::nullopt;
-    }
-    font.systemName = *r.family;
-    map.set(name, *r.family);
-    return font;
+    *error = QStringLiteral("cannot use the font \"%1\": %2").arg(name, result->detail);
+    return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<HZFont> resolveFontArgument(const QString& value, QTextStream& progress, bool progressIsTerminal,
-                                          QString* error, bool* workFailed) {
+std::optional<HZFont> resolveFontArgument(AppServices& services, const QString& value, QTextStream& progress,
+                                          bool progressIsTerminal, QString* error, bool* workFailed) {
     const QFileInfo info(value);
     const QString suffix = info.suffix().toLower();
-    if (suffix == QLatin1String("ttf") || suffix == QLatin1String("otf") || suffix == QLatin1String("woff2") ||
-        suffix == QLatin1String("woff")) {
+    if (suffix == QLatin1String("ttf") || suffix == QLatin1String("otf") ||
+        suffix == QLatin1String("woff2") || suffix == QLatin1String("woff")) {
         if (!info.isFile()) {
             *error = QStringLiteral("no font file at %1").arg(value);
             return std::nullopt;
@@ -104,8 +103,8 @@ std::optional<HZFont> resolveFontArgument(const QString& value, QTextStream& pro
         font.name = info.completeBaseName();
         return font;
     }
-    if (const auto entry = findInCatalogue(value)) {
-        auto font = provide(*entry, progress, progressIsTerminal, error);
+    if (const auto entry = findInCatalogue(services.fontCatalogue(), value)) {
+        auto font = provide(services.fontProvider(), *entry, progress, progressIsTerminal, error);
         if (!font && workFailed) *workFailed = true;
         return font;
     }

@@ -6,6 +6,10 @@
 #include <QTextStream>
 #include <optional>
 
+namespace copybook {
+class AppServices;
+}
+
 namespace copybook::cli {
 
 // Turns the value of `--font` into the font a sheet is drawn with: a path
@@ -13,7 +17,8 @@ namespace copybook::cli {
 // knows, or a catalogue font (downloaded and registered when needed).
 // Returns nullopt with a one-line reason when it cannot; `workFailed` tells
 // a failed download or registration from a value that names no font.
-std::optional<HZFont> resolveFontArgument(const QString& value, QTextStream& progress, bool progressIsTerminal,
-                                          QString* error, bool* workFailed = nullptr);
+std::optional<HZFont> resolveFontArgument(AppServices& services, const QString& value, QTextStream& progress,
+                                          bool progressIsTerminal, QString* error,
+                                          bool* workFailed = nullptr);
 
 }  // namespace copybook::cli

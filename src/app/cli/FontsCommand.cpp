@@ -3,6 +3,7 @@
 #include "catalog/BuiltInFaces.h"
 #include "catalog/FontLibraryViewModel.h"
 #include "catalog/HZFontSection.h"
+#include "services/AppServices.h"
 #include "cli/OptionChoices.h"
 #include "stores/LikeManager.h"
 
@@ -57,12 +58,12 @@ int runFonts(CommandContext& context) {
     }
     HZFontSection section;
     switch (*choice) {
-    case sectionAll: section = HZFontSection::all(); break;
-    case sectionHandwriting: section = HZFontSection::handwriting(); break;
-    case sectionClassic: section = HZFontSection::classic(); break;
+    case sectionAll: section = HZFontSection::all(context.services.fontCatalogue()); break;
+    case sectionHandwriting: section = HZFontSection::handwriting(context.services.fontCatalogue()); break;
+    case sectionClassic: section = HZFontSection::classic(context.services.fontCatalogue()); break;
     default:
         section = HZFontSection::myCollection();
-        section.list = likedFonts().list();
+        section.list = context.services.likedFonts().list();
         break;
     }
 

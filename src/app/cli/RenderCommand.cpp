@@ -10,6 +10,7 @@
 #include "platform/AppPaths.h"
 #include "platform/AppSettings.h"
 #include "platform/Preferences.h"
+#include "services/AppServices.h"
 #include "sheet/BookReducer.h"
 #include "sheet/LineFitter.h"
 #include "sheet/MissingGlyphs.h"
@@ -137,7 +138,7 @@ bool checkDrawable(const BookConfig& c, const QString& path, QString* error) {
 
 // The practice text the options name, if any: --text, --text-file or a
 // library title. Empty optional with no error: no text option was given.
-std::optional<QString> textFromOptions(const QCommandLineParser& p, QString* error) {
+std::optional<QString> textFromOptions(const QCommandLineParser& p, ContentManager& contents, QString* error) {
     const int given = int(p.isSet("text")) + int(p.isSet("text-file")) + int(p.isSet("text-from"));
     if (given > 1) {
         *error = QStringLiteral("give one of --text, --text-file and --text-from, not both");
@@ -153,7 +154,7 @@ std::optional<QString> textFromOptions(const QCommandLineParser& p, QString* err
         return QString::fromUtf8(file.readAll());
     }
     if (p.isSet("text-from")) {
-        const auto content = findTextByTitle(ContentManager::shared(), p.value("text-from"), error);
+        const auto content = findTextByTitle(contents, p.value("text-from"), error);
         if (!content) return std::nullopt;
         return content->content;
     }
@@ -176,10 +177,10 @@ bool startFromConfigFile(const QCommandLineParser& p, CommandContext& context, R
     o.configSetsOffsets = file->setsOffsets;
     fileText = file->text;
     if (file->fontName) {
-        auto font = resolveFontArgument(*file->fontName, context.err, context.errIsTerminal, error, workFailed);
+        auto font = resolveFontArgument(context.services, *file->fontName, context.err, context.errIsTerminal, error, workFailed);
         if (!font) return false;
         const double x = o.config.horizontalOffsetX, y = o.config.verticalOffsetY;
-        o.config = reduce(book_action::font{*font}, o.config);
+        o.config = reduce(book_action::font{*font}, o.config, &context.services.preferences());
         if (file->setsOffsets) {
             o.config.horizontalOffsetX = x;
             o.config.verticalOffsetY = y;
@@ -209,13 +210,13 @@ bool buildOptions(const QCommandLineParser& p, CommandContext& context, RenderOp
     if (!startFromConfigFile(p, context, o, fileText, error, workFailed)) return false;
     if (p.isSet("font-server")) AppSettings::setOverride(QString::fromLatin1(settings_keys::fontServerBase), p.value("font-server"));
     if (p.isSet("font")) {
-        auto font = resolveFontArgument(p.value("font"), context.err, context.errIsTerminal, error, workFailed);
+        auto font = resolveFontArgument(context.services, p.value("font"), context.err, context.errIsTerminal, error, workFailed);
         if (!font) return false;
-        o.config = reduce(book_action::font{*font}, o.config);
+        o.config = reduce(book_action::font{*font}, o.config, &context.services.preferences());
     }
     // The option first: it decides whether the text keeps its breaks.
     if (p.isSet("keep-lines")) o.config = reduce(book_action::keepLineBreaks{true}, o.config);
-    std::optional<QString> text = textFromOptions(p, error);
+    std::optional<QString> text = textFromOptions(p, context.services.contentManager(), error);
     if (!error->isEmpty()) return false;
     if (!text) text = fileText;
     if (text) o.config = reduce(book_action::updateContent{*text}, o.config);
@@ -295,7 +296,7 @@ bool buildOptions(const QCommandLineParser& p, CommandContext& context, RenderOp
         keep.offset = p.isSet("offset") || o.configSetsOffsets;
         o.config = reduce(book_action::fitToLines{measureLineFit(o.config, keep)}, o.config);
     }
-    o.dePunctuation = p.isSet("no-punctuation") || Preferences::value(QString::fromLatin1(kDePunctuationKey), false).toBool();
+    o.dePunctuation = p.isSet("no-punctuation") || context.services.preferences().value(QString::fromLatin1(kDePunctuationKey), false).toBool();
     if (!numberOption(p, "width", 16, SheetExporter::kMaxPdfPageHeight, o.width, error)) return false;
     if (!numberOption(p, "scale", 0.1, 16, o.scale, error)) return false;
     o.footer = !p.isSet("no-footer");

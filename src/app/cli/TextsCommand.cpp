@@ -1,6 +1,7 @@
 #include "cli/TextsCommand.h"
 
 #include "catalog/ContentManager.h"
+#include "services/AppServices.h"
 #include "cli/OptionChoices.h"
 
 #include <QCommandLineParser>
@@ -81,7 +82,7 @@ int runTexts(CommandContext& context) {
         types = {*contentTypeFromRaw(*raw)};
     }
 
-    ContentManager& manager = ContentManager::shared();
+    ContentManager& manager = context.services.contentManager();
     QList<FoundText> texts;
     for (ContentType type : types) {
         const QList<Content> list =

@@ -47,15 +47,10 @@ struct ContentManager::Category {
     QList<SearchKeys> keys;
 };
 
-ContentManager::ContentManager(LikeManager<Content>* liked, ResourceReader reader)
+ContentManager::ContentManager(LikeManager<Content>& liked, ResourceReader reader)
     : m_liked(liked), m_reader(reader ? std::move(reader) : ResourceReader(&readCompiledResource)) {}
 
 ContentManager::~ContentManager() = default;
-
-ContentManager& ContentManager::shared() {
-    static ContentManager instance;
-    return instance;
-}
 
 QList<Content> ContentManager::builtInAlphabet() {
     // The keys go with these contents as they stand: "uppercase" names the
@@ -108,7 +103,7 @@ std::shared_ptr<const ContentManager::Category> ContentManager::category(Content
 }
 
 QList<Content> ContentManager::contents(ContentType type) {
-    if (type == ContentType::liked) return (m_liked ? *m_liked : likedTexts()).list();
+    if (type == ContentType::liked) return m_liked.list();
     return category(type)->list;
 }
 

@@ -27,14 +27,12 @@ public:
     // Reads a named data resource ("p", "l"); nothing when it does not exist.
     using ResourceReader = std::function<std::optional<QByteArray>(const QString& name)>;
 
-    // `liked` is the liked-texts store the `liked` category reads; null means
-    // the process-wide one. `reader` defaults to the compiled-in resources.
-    explicit ContentManager(LikeManager<Content>* liked = nullptr, ResourceReader reader = {});
+    // `liked` is the liked-texts store the `liked` category reads. `reader`
+    // defaults to the compiled-in resources.
+    explicit ContentManager(LikeManager<Content>& liked, ResourceReader reader = {});
     ~ContentManager();
     ContentManager(const ContentManager&) = delete;
     ContentManager& operator=(const ContentManager&) = delete;
-
-    static ContentManager& shared();
 
     // The whole category in source order (liked: newest first, read afresh).
     QList<Content> contents(ContentType type);
@@ -54,7 +52,7 @@ private:
     static std::shared_ptr<const Category> makeCategory(QList<Content> list);
     QList<Content> load(ContentType type) const;
 
-    LikeManager<Content>* m_liked;
+    LikeManager<Content>& m_liked;
     ResourceReader m_reader;
     struct Slot {
         std::once_flag once;

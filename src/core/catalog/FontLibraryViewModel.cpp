@@ -13,12 +13,6 @@ namespace copybook {
 
 namespace {
 
-std::optional<QByteArray> readResource(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    return file.readAll();
-}
-
 // Classification and search key on both names; an entry without them could
 // never be shown sensibly, so it is left out rather than half-used.
 QList<HZFont> usableEntries(const QList<HZFont>& decoded) {
@@ -50,11 +44,6 @@ QList<HZFont> drawableBuiltIns(const BuiltInFaces& faces) {
 }
 
 }  // namespace
-
-FontLibraryViewModel& FontLibraryViewModel::shared() {
-    static FontLibraryViewModel model(readResource(QStringLiteral(":/data/f")), SystemNameMap::shared());
-    return model;
-}
 
 FontLibraryViewModel::FontLibraryViewModel(const std::optional<QByteArray>& resource, SystemNameMap& map,
                                            const BuiltInFaces& faces) {

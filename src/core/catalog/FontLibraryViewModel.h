@@ -17,14 +17,12 @@ class SystemNameMap;
 
 // The fonts a user can choose: the built-in list (no download needed)
 // followed by the downloadable catalogue read from the data resource "f",
-// split into a handwriting group and a classic group. Main thread only.
+// split into a handwriting group and a classic group. One instance for the
+// process, made by the composition root. Main thread only.
 class FontLibraryViewModel {
 public:
     static constexpr const char* kHandwritingKey = "handwriting";
     static constexpr const char* kClassicKey = "clasic";
-
-    // The process-wide catalogue, read from ":/data/f" on first use.
-    static FontLibraryViewModel& shared();
 
     // A catalogue built from given bytes; nullopt stands for a missing
     // resource (then everything stays empty). Fonts whose systemName is an

@@ -16,21 +16,21 @@ const QString& localisedTitle(const char* key) {
 }
 }  // namespace
 
-HZFontSection HZFontSection::all() {
+HZFontSection HZFontSection::all(const FontLibraryViewModel& catalogue) {
     //: Tab with every font
-    return {localisedTitle(QT_TRID_NOOP("all")), FontLibraryViewModel::shared().cache};
+    return {localisedTitle(QT_TRID_NOOP("all")), catalogue.cache};
 }
 
-HZFontSection HZFontSection::handwriting() {
+HZFontSection HZFontSection::handwriting(const FontLibraryViewModel& catalogue) {
     //: Tab with the handwriting fonts
     return {localisedTitle(QT_TRID_NOOP("hand_writing")),
-            FontLibraryViewModel::shared().cacheDic.value(QString::fromLatin1(FontLibraryViewModel::kHandwritingKey))};
+            catalogue.cacheDic.value(QString::fromLatin1(FontLibraryViewModel::kHandwritingKey))};
 }
 
-HZFontSection HZFontSection::classic() {
+HZFontSection HZFontSection::classic(const FontLibraryViewModel& catalogue) {
     //: Tab with the other fonts
     return {localisedTitle(QT_TRID_NOOP("classic")),
-            FontLibraryViewModel::shared().cacheDic.value(QString::fromLatin1(FontLibraryViewModel::kClassicKey))};
+            catalogue.cacheDic.value(QString::fromLatin1(FontLibraryViewModel::kClassicKey))};
 }
 
 HZFontSection HZFontSection::myCollection() {

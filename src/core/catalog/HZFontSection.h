@@ -7,6 +7,8 @@
 
 namespace copybook {
 
+class FontLibraryViewModel;
+
 // One tab of the font screens: a title already in the user's language and
 // the fonts it shows, in display order.
 struct HZFontSection {
@@ -14,10 +16,10 @@ struct HZFontSection {
     QList<HZFont> list;
 
     // The predefined tabs. Titles are translated once, on first use, and
-    // kept for the process; the lists come from the shared catalogue.
-    static HZFontSection all();
-    static HZFontSection handwriting();
-    static HZFontSection classic();
+    // kept for the process; the lists come from the catalogue given.
+    static HZFontSection all(const FontLibraryViewModel& catalogue);
+    static HZFontSection handwriting(const FontLibraryViewModel& catalogue);
+    static HZFontSection classic(const FontLibraryViewModel& catalogue);
     // Empty: the home screen fills it from the liked fonts when shown.
     static HZFontSection myCollection();
 };

@@ -2,11 +2,6 @@
 
 namespace copybook {
 
-SystemNameMap& SystemNameMap::shared() {
-    static SystemNameMap map;
-    return map;
-}
-
 std::optional<QString> SystemNameMap::value(const QString& name) const {
     const auto it = entries.constFind(name);
     if (it == entries.constEnd()) return std::nullopt;

@@ -48,11 +48,6 @@ void report(const FontDownloader::Callback& callback, QPointer<QObject> context,
 }
 }  // namespace
 
-FontDownloader& FontDownloader::shared() {
-    static FontDownloader* downloader = new FontDownloader(QCoreApplication::instance());
-    return *downloader;
-}
-
 FontDownloader::FontDownloader(QObject* parent) : QObject(parent), network(new QNetworkAccessManager(this)) {}
 
 FontDownloader::~FontDownloader() {

@@ -40,7 +40,6 @@ public:
     // success, progress 0..1, finished, error (set when it failed).
     using Callback = std::function<void(bool, double, bool, const std::optional<DownloadError>&)>;
 
-    static FontDownloader& shared();
     explicit FontDownloader(QObject* parent = nullptr);
     ~FontDownloader() override;
 

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace copybook {
 
@@ -52,28 +53,48 @@ QString loadFontFailedText() {
 
 FontRegistration FontRegistrar::extractAndRegister(const HZFont& font, const SystemNameMap& map) {
     if (isBuiltInName(font)) return {FontRegistration::Status::BuiltIn, map.value(*font.name), {}, false};
-    if (!font.file) return failed(QStringLiteral("the font has no archive file"));
-    if (!font.name) return failed(QStringLiteral("the font has no name"));
+    FontRegistration refused;
+    const auto plan = prepareExtraction(font, &refused);
+    if (!plan) return refused;
+    QString why;
+    if (!extract(*plan, &why)) return failed(why);
+    return registerExtracted(*plan);
+}
+
+std::optional<FontRegistrar::Extraction> FontRegistrar::prepareExtraction(const HZFont& font,
+                                                                          FontRegistration* refused) {
+    auto refuse = [&](const QString& detail) {
+        if (refused) *refused = failed(detail);
+        return std::nullopt;
+    };
+    if (!font.file) return refuse(QStringLiteral("the font has no archive file"));
+    if (!font.name) return refuse(QStringLiteral("the font has no name"));
     const auto archive = font_files::archivePath(font);
     const auto folder = font_files::extractionFolder(font);
     const QString fileName = font_files::fontFileName(font);
     // The font file's name is made from catalogue data; it must stay a
     // plain name inside the extraction folder.
     if (!archive || !folder || !isPlainFileName(fileName))
-        return failed(QStringLiteral("the font's file or name cannot name a file"));
+        return refuse(QStringLiteral("the font's file or name cannot name a file"));
+    return Extraction{*archive, *folder, *folder + QLatin1Char('/') + fileName, font_files::archivePassword()};
+}
 
-    QString why;
+bool FontRegistrar::extract(const Extraction& extraction, QString* error) {
     bool archiveAtFault = false;
-    if (!FontArchive::extract(*archive, *folder, font_files::archivePassword(), &why, &archiveAtFault)) {
-        if (!archiveAtFault) {
-            QDir().rmdir(*folder);  // only when nothing is in it
-            return failed(why);
-        }
-        discardArchive(*archive, *folder);
-        return failed(why + QLatin1String(kDiscarded));
+    if (FontArchive::extract(extraction.archive, extraction.folder, extraction.password, error, &archiveAtFault))
+        return true;
+    if (!archiveAtFault) {
+        QDir().rmdir(extraction.folder);  // only when nothing is in it
+        return false;
     }
+    discardArchive(extraction.archive, extraction.folder);
+    *error += QLatin1String(kDiscarded);
+    return false;
+}
 
-    const QString fontPath = *folder + QLatin1Char('/') + fileName;
+FontRegistration FontRegistrar::registerExtracted(const Extraction& extraction) {
+    const QString& fontPath = extraction.fontPath;
+    const QString fileName = QFileInfo(fontPath).fileName();
     FontRegistration result;
     result.family = LanguageConvertor::loadFontWithPath(fontPath);
     result.status = result.family ? FontRegistration::Status::Registered : FontRegistration::Status::NotAFont;
@@ -87,7 +108,7 @@ FontRegistration FontRegistrar::extractAndRegister(const HZFont& font, const Sys
         result.cleanupFailed = true;
     }
     if (!result.family) {
-        discardArchive(*archive, *folder);
+        discardArchive(extraction.archive, extraction.folder);
         result.detail += QLatin1String(kDiscarded);
     }
     return result;

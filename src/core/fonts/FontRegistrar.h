@@ -38,6 +38,23 @@ public:
     // password, loading the font file, deleting the extracted file.
     static FontRegistration extractAndRegister(const HZFont& font, const SystemNameMap& map);
 
+    // The same work in three steps, so that the slow middle one can run off
+    // the main thread. What extraction needs, worked out from the font:
+    struct Extraction {
+        QString archive;
+        QString folder;
+        QString fontPath;  // the face file inside `folder`
+        QString password;
+    };
+    // Nothing, with the Failed outcome in `refused`, when the font has no
+    // archive or name, or they cannot name a file.
+    static std::optional<Extraction> prepareExtraction(const HZFont& font, FontRegistration* refused);
+    // Opens the archive into its folder. Touches nothing shared: safe on any
+    // thread.
+    static bool extract(const Extraction& extraction, QString* error);
+    // Registers the extracted face and deletes its file. Main thread.
+    static FontRegistration registerExtracted(const Extraction& extraction);
+
     // Registers `font`, calls `completion` on success and shows failures.
     static void registerFont(const HZFont& font, const Completion& completion, const ErrorPresenter& showError,
                              const SystemNameMap& map);

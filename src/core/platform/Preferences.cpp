@@ -1,52 +1,38 @@
 #include "platform/Preferences.h"
 
-#include "platform/AppPaths.h"
-
-#include <QMutex>
+#include <QMutexLocker>
 
 namespace copybook {
 
-namespace {
-QMutex preferencesMutex;
-std::unique_ptr<QSettings>& instance() {
-    static std::unique_ptr<QSettings> settings;
-    return settings;
-}
-}  // namespace
+Preferences::Preferences(const QString& filePath, QObject* parent)
+    : QObject(parent), m_settings(filePath, QSettings::IniFormat) {}
 
-QSettings& Preferences::settings() {
-    auto& s = instance();
-    if (!s) {
-        s = std::make_unique<QSettings>(AppPaths::home() + QStringLiteral("/preferences.ini"),
-                                        QSettings::IniFormat);
-    }
-    return *s;
-}
+Preferences::~Preferences() { sync(); }
 
-QVariant Preferences::value(const QString& key, const QVariant& fallback) {
-    QMutexLocker lock(&preferencesMutex);
-    return settings().value(key, fallback);
+QVariant Preferences::value(const QString& key, const QVariant& fallback) const {
+    QMutexLocker lock(&m_mutex);
+    return m_settings.value(key, fallback);
 }
 
 void Preferences::setValue(const QString& key, const QVariant& value) {
-    QMutexLocker lock(&preferencesMutex);
-    settings().setValue(key, value);
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_settings.contains(key) && m_settings.value(key) == value) return;
+        m_settings.setValue(key, value);
+    }
+    Q_EMIT changed(key);
 }
 
-bool Preferences::contains(const QString& key) {
-    QMutexLocker lock(&preferencesMutex);
-    return settings().contains(key);
+bool Preferences::contains(const QString& key) const {
+    QMutexLocker lock(&m_mutex);
+    return m_settings.contains(key);
 }
 
 void Preferences::sync() {
-    QMutexLocker lock(&preferencesMutex);
-    settings().sync();
+    QMutexLocker lock(&m_mutex);
+    m_settings.sync();
 }
 
-void Preferences::reset() {
-    QMutexLocker lock(&preferencesMutex);
-    if (instance()) instance()->sync();
-    instance().reset();
-}
+QString Preferences::fileName() const { return m_settings.fileName(); }
 
 }  // namespace copybook

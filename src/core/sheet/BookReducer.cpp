@@ -10,8 +10,9 @@ QString offsetKeyY(const QString& fontName) { return fontName + QStringLiteral("
 namespace {
 
 // Offsets are remembered at single precision, as they always were.
-double storedOffset(const QString& key) {
-    return static_cast<double>(Preferences::value(key, 0.0).toFloat());
+double storedOffset(const Preferences* preferences, const QString& key) {
+    if (!preferences) return 0;
+    return static_cast<double>(preferences->value(key, 0.0).toFloat());
 }
 
 bool isBreak(QChar c) { return c == QLatin1Char('\n') || c == QLatin1Char('\t') || c == QLatin1Char('\r'); }
@@ -57,7 +58,7 @@ Overloaded(Ts...) -> Overloaded<Ts...>;
 
 }  // namespace
 
-BookConfig reduce(const BookActionType& action, const BookConfig& config) {
+BookConfig reduce(const BookActionType& action, const BookConfig& config, Preferences* preferences) {
     BookConfig next = config;
     namespace a = book_action;
     std::visit(
@@ -70,8 +71,8 @@ BookConfig reduce(const BookActionType& action, const BookConfig& config) {
                 next.font = act.font;
                 // A font without a name has nowhere to keep offsets.
                 if (act.font.name) {
-                    next.horizontalOffsetX = storedOffset(offsetKeyX(*act.font.name));
-                    next.verticalOffsetY = storedOffset(offsetKeyY(*act.font.name));
+                    next.horizontalOffsetX = storedOffset(preferences, offsetKeyX(*act.font.name));
+                    next.verticalOffsetY = storedOffset(preferences, offsetKeyY(*act.font.name));
                 } else {
                     next.horizontalOffsetX = 0;
                     next.verticalOffsetY = 0;
@@ -93,9 +94,9 @@ BookConfig reduce(const BookActionType& action, const BookConfig& config) {
             [&](const a::textAdjust& act) {
                 next.horizontalOffsetX = act.value.x();
                 next.verticalOffsetY = act.value.y();
-                if (config.font.name) {
-                    Preferences::setValue(offsetKeyX(*config.font.name), act.value.x());
-                    Preferences::setValue(offsetKeyY(*config.font.name), act.value.y());
+                if (config.font.name && preferences) {
+                    preferences->setValue(offsetKeyX(*config.font.name), act.value.x());
+                    preferences->setValue(offsetKeyY(*config.font.name), act.value.y());
                 }
             },
             [&](const a::fitToLines& act) {

@@ -1,6 +1,5 @@
 #include "sheet/FontDetailViewModel.h"
 
-#include "platform/AppPaths.h"
 #include "platform/Logging.h"
 #include "sheet/BookReducer.h"
 #include "util/AtomicFile.h"
@@ -13,12 +12,17 @@
 
 namespace copybook {
 
-FontDetailViewModel::FontDetailViewModel(bool isTablet, QObject* parent)
-    : QObject(parent), m_isTablet(isTablet), m_bookConfig(BookConfig::makeDefault(isTablet)) {}
+FontDetailViewModel::FontDetailViewModel(bool isTablet, Preferences& preferences, QString documentsFolder,
+                                         QObject* parent)
+    : QObject(parent),
+      m_isTablet(isTablet),
+      m_preferences(preferences),
+      m_documentsFolder(std::move(documentsFolder)),
+      m_bookConfig(BookConfig::makeDefault(isTablet)) {}
 
 FontDetailViewModel::~FontDetailViewModel() = default;
 
-QString FontDetailViewModel::stateFilePath() { return AppPaths::documentPath(QStringLiteral("bookstate.conf")); }
+QString FontDetailViewModel::stateFilePath() const { return m_documentsFolder + QStringLiteral("/bookstate.conf"); }
 
 namespace {
 
@@ -50,8 +54,7 @@ std::optional<BookConfig> decodeStoredConfig(QFile& file, QString* why) {
     return BookConfig::fromJson(doc.object(), why);
 }
 
-BookConfig readStoredConfig(bool isTablet) {
-    const QString path = FontDetailViewModel::stateFilePath();
+BookConfig readStoredConfig(const QString& path, bool isTablet) {
     // Saves run on this same queue, so none is under way: a temporary file
     // here was left by a process that died while saving.
     removeStaleTemporaryFilesOf(path);
@@ -73,30 +76,32 @@ BookConfig readStoredConfig(bool isTablet) {
 void FontDetailViewModel::loadState(std::function<void(const BookConfig&)> completion) {
     QPointer<QObject> self(this);
     const bool isTablet = m_isTablet;
-    m_operationQueue.async([self, isTablet, completion = std::move(completion)] {
-        BookConfig config = readStoredConfig(isTablet);
+    m_operationQueue.async([self, isTablet, path = stateFilePath(), completion = std::move(completion)] {
+        BookConfig config = readStoredConfig(path, isTablet);
         postToMainThread(self, [self, config, completion]() mutable {
             if (!config.font.type) config.font.type = QStringLiteral("clasic");
             auto* model = static_cast<FontDetailViewModel*>(self.data());
+            const bool changed = !(config == model->m_bookConfig);
             model->m_bookConfig = config;
+            if (changed) Q_EMIT model->bookConfigChanged(model->m_bookConfig);
             if (completion) completion(model->m_bookConfig);
         });
     });
 }
 
 bool FontDetailViewModel::apply(const BookActionType& action, bool save) {
-    BookConfig next = reduce(action, m_bookConfig);
+    BookConfig next = reduce(action, m_bookConfig, &m_preferences);
     if (next == m_bookConfig) return false;
     m_bookConfig = std::move(next);
     if (save) saveState(m_bookConfig);
+    Q_EMIT bookConfigChanged(m_bookConfig);
     return true;
 }
 
 void FontDetailViewModel::saveState(const BookConfig& config) {
     const QByteArray bytes = QJsonDocument(config.toJson()).toJson(QJsonDocument::Indented);
-    m_operationQueue.async([bytes] {
-        const QString path = stateFilePath();
-        QDir().mkpath(AppPaths::documents());
+    m_operationQueue.async([bytes, path = stateFilePath(), folder = m_documentsFolder] {
+        QDir().mkpath(folder);
         QString error;
         if (!writeFileAtomically(path, bytes, &error)) qCWarning(lcSheet).noquote() << error;
     });

@@ -9,13 +9,16 @@
 
 namespace copybook {
 
+class Preferences;
+
 // The model behind the sheet editor: holds the current configuration,
-// changes it only through actions, and keeps "bookstate.conf" in step on its
-// own queue. Used from the main thread.
+// changes it only through actions, and keeps "bookstate.conf" (in the
+// documents folder it is given) in step on its own queue. The per-font
+// offsets go to `preferences`. Used from the main thread.
 class FontDetailViewModel : public QObject {
     Q_OBJECT
 public:
-    explicit FontDetailViewModel(bool isTablet, QObject* parent = nullptr);
+    FontDetailViewModel(bool isTablet, Preferences& preferences, QString documentsFolder, QObject* parent = nullptr);
     ~FontDetailViewModel() override;
 
     const BookConfig& bookConfig() const { return m_bookConfig; }
@@ -34,10 +37,18 @@ public:
     void saveState(const BookConfig& config);
 
     SerialQueue& operationQueue() { return m_operationQueue; }
-    static QString stateFilePath();
+    QString stateFilePath() const;
+
+Q_SIGNALS:
+    // The current configuration was replaced by a different one (an action
+    // that changed it, or the stored sheet arriving). Sent at once; an
+    // action that changes nothing sends nothing.
+    void bookConfigChanged(const copybook::BookConfig& config);
 
 private:
     bool m_isTablet;
+    Preferences& m_preferences;
+    QString m_documentsFolder;
     BookConfig m_bookConfig;
     SerialQueue m_operationQueue{QStringLiteral("FontDetailViewModel.operationQueue")};
 };

@@ -37,27 +37,12 @@ void setAside(const QString& path, const QString& why) {
 }
 
 void writeStoreFile(const QString& path, const QByteArray& bytes) {
-    qCDebug(lcStore).noquote() << "saving liked list in" << AppPaths::home();
+    qCDebug(lcStore).noquote() << "saving liked list" << path;
     QDir().mkpath(QFileInfo(path).absolutePath());
     QString error;
     if (!writeFileAtomically(path, bytes, &error)) qCWarning(lcStore).noquote() << error;
 }
 
 }  // namespace likes
-
-// The stores are function statics, so they go at exit after their last
-// queued save. The log category they write to must outlive them: touching it
-// first makes it the older static.
-LikeManager<HZFont>& likedFonts() {
-    lcStore();
-    static LikeManager<HZFont> instance(QStringLiteral("hzfont"), AppPaths::documents());
-    return instance;
-}
-
-LikeManager<Content>& likedTexts() {
-    lcStore();
-    static LikeManager<Content> instance(QStringLiteral("hzcontent"), AppPaths::documents());
-    return instance;
-}
 
 }  // namespace copybook

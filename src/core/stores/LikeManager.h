@@ -3,8 +3,8 @@
 #include "model/Content.h"
 #include "model/HZFont.h"
 #include "model/JsonLoader.h"
-#include "platform/AppPaths.h"
 #include "platform/Logging.h"
+#include "stores/LikeManagerSignals.h"
 #include "util/AtomicFile.h"
 #include "util/SerialQueue.h"
 
@@ -34,18 +34,20 @@ void writeStoreFile(const QString& path, const QByteArray& bytes);
 // The list may be read from any thread (the text catalogue reads it off the
 // main thread), so it sits behind a lock; each change hands a snapshot taken
 // under that lock to the serial queue, so the saves run in the order of the
-// changes and the file always ends with the last one.
+// changes and the file always ends with the last one. Every change that
+// alters the list sends `listChanged` once, after the lock is released.
 template <typename T>
-class LikeManager {
+class LikeManager : public LikeManagerSignals {
 public:
-    LikeManager(QString name, QString folder)
-        : operationQueue(QStringLiteral("LikeManager.SerializationQueue")),
+    LikeManager(QString name, QString folder, QObject* parent = nullptr)
+        : LikeManagerSignals(parent),
+          operationQueue(QStringLiteral("LikeManager.SerializationQueue")),
           m_name(std::move(name)),
           m_path(folder + QLatin1Char('/') + m_name + QStringLiteral("_list.dat")) {
         load();
     }
     // Runs the saves still queued before going.
-    ~LikeManager() { operationQueue.waitUntilIdle(); }
+    ~LikeManager() override { operationQueue.waitUntilIdle(); }
     LikeManager(const LikeManager&) = delete;
     LikeManager& operator=(const LikeManager&) = delete;
 
@@ -65,18 +67,25 @@ public:
     // Inserts at the front without a duplicate check: callers test
     // `contains` first.
     void add(const T& item) {
-        QMutexLocker lock(&m_mutex);
-        m_list.prepend(item);
-        scheduleSave(m_list);
+        {
+            QMutexLocker lock(&m_mutex);
+            m_list.prepend(item);
+            scheduleSave(m_list);
+        }
+        Q_EMIT listChanged();
     }
 
     // Removes the first equal item; its former position, or -1 (no save).
     qsizetype remove(const T& item) {
-        QMutexLocker lock(&m_mutex);
-        const qsizetype index = m_list.indexOf(item);
-        if (index < 0) return -1;
-        m_list.removeAt(index);
-        scheduleSave(m_list);
+        qsizetype index = -1;
+        {
+            QMutexLocker lock(&m_mutex);
+            index = m_list.indexOf(item);
+            if (index < 0) return -1;
+            m_list.removeAt(index);
+            scheduleSave(m_list);
+        }
+        Q_EMIT listChanged();
         return index;
     }
 
@@ -111,11 +120,5 @@ private:
     mutable QMutex m_mutex;
     QList<T> m_list;
 };
-
-// The two process-wide stores, created on first use in the Documents folder
-// of the home current at that moment ("hzfont", "hzcontent"). Creation is
-// once only even when two threads ask together.
-LikeManager<HZFont>& likedFonts();
-LikeManager<Content>& likedTexts();
 
 }  // namespace copybook

@@ -12,18 +12,13 @@
 
 namespace copybook {
 
-PencilDraftManager::PencilDraftManager(QString folder)
-    : m_folder(std::move(folder)), m_serializationQueue(QStringLiteral("com.pencildraft.serializationQueue")) {
+PencilDraftManager::PencilDraftManager(QString folder, QObject* parent)
+    : QObject(parent),
+      m_folder(std::move(folder)), m_serializationQueue(QStringLiteral("com.pencildraft.serializationQueue")) {
     load();
 }
 
 PencilDraftManager::~PencilDraftManager() { m_serializationQueue.waitUntilIdle(); }
-
-PencilDraftManager& PencilDraftManager::shared() {
-    lcStore();  // the log category must outlive the store's last write at exit
-    static PencilDraftManager instance(AppPaths::documents());
-    return instance;
-}
 
 QString PencilDraftManager::listPath() const { return m_folder + QStringLiteral("/drafts.dat"); }
 
@@ -51,20 +46,6 @@ void PencilDraftManager::load() {
     }
     qCWarning(lcStore).noquote() << "cannot load the drafts from" << path << ":" << error;
     setAsideDamagedFile(path);
-}
-
-void PencilDraftManager::addObserver(PencilDraftObserver* qobjectObserver) {
-    auto* object = dynamic_cast<QObject*>(qobjectObserver);
-    if (!object) {
-        // Holding a plain pointer could call an observer after it is gone.
-        qCWarning(lcStore) << "a draft observer must be a QObject or come as a shared_ptr; not added";
-        return;
-    }
-    m_observers.append(Observer{QPointer<QObject>(object), qobjectObserver, {}});
-}
-
-void PencilDraftManager::addObserver(const std::shared_ptr<PencilDraftObserver>& observer) {
-    if (observer) m_observers.append(Observer{{}, nullptr, observer});
 }
 
 qsizetype PencilDraftManager::indexOf(const PencilDraft& draft) const { return m_list.indexOf(draft); }
@@ -122,16 +103,7 @@ std::optional<PencilDraft> PencilDraftManager::replaceDraftFiles(const PencilDra
 }
 
 void PencilDraftManager::changed() {
-    // Notify first, dropping observers that are gone, in the order added.
-    m_observers.removeIf([](const Observer& o) { return o.qobjectObserver ? o.guard.isNull() : o.weak.expired(); });
-    const QList<Observer> observers = m_observers;  // an observer may add another while being told
-    for (const Observer& o : observers) {
-        if (o.qobjectObserver) {
-            if (o.guard) o.qobjectObserver->draftsDidChange();
-        } else if (auto strong = o.weak.lock()) {
-            strong->draftsDidChange();
-        }
-    }
+    Q_EMIT draftsChanged();
 
     m_serializationQueue.async([path = listPath(), snapshot = m_list] {
         QDir().mkpath(QFileInfo(path).absolutePath());

@@ -5,21 +5,11 @@
 
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
-#include <memory>
 #include <optional>
 
 namespace copybook {
-
-// Told after every change of the draft list, synchronously, on the thread
-// that made the change (the main thread).
-class PencilDraftObserver {
-public:
-    virtual ~PencilDraftObserver() = default;
-    virtual void draftsDidChange() = 0;
-};
 
 // The saved practice attempts, newest first, kept in "drafts.dat" in a
 // folder (Documents for the app). Changes are main-thread only; each one
@@ -27,27 +17,16 @@ public:
 // which rewrites the file atomically, so the file always ends with the last
 // change. The store names and deletes a draft's drawing and image files but
 // never writes them, and it only touches plain names inside its folder.
-class PencilDraftManager {
+class PencilDraftManager : public QObject {
+    Q_OBJECT
 public:
-    explicit PencilDraftManager(QString folder);
+    explicit PencilDraftManager(QString folder, QObject* parent = nullptr);
     // Writes what is still queued before going.
-    ~PencilDraftManager();
-    PencilDraftManager(const PencilDraftManager&) = delete;
-    PencilDraftManager& operator=(const PencilDraftManager&) = delete;
-
-    // The process-wide store in the Documents folder of the current home.
-    static PencilDraftManager& shared();
+    ~PencilDraftManager() override;
 
     const QList<PencilDraft>& list() const { return m_list; }
     const QString& folder() const { return m_folder; }
     QString listPath() const;
-
-    // Observers are held weakly and never removed: one that is gone is
-    // dropped at the next change. A QObject observer is watched through
-    // QPointer (a widget implementing the interface passes itself); any other
-    // through a weak_ptr. Adding twice means being told twice.
-    void addObserver(PencilDraftObserver* qobjectObserver);
-    void addObserver(const std::shared_ptr<PencilDraftObserver>& observer);
 
     void addDraft(const PencilDraft& draft);
     void renameDraft(const PencilDraft& draft, const QString& title);
@@ -63,12 +42,13 @@ public:
     // Blocks until every write scheduled so far is on disk.
     void waitUntilSaved();
 
+Q_SIGNALS:
+    // After every change of the list, before the operation returns, on the
+    // thread that made it (the main thread). A receiver that is destroyed
+    // is disconnected by Qt, so a closed screen is never told.
+    void draftsChanged();
+
 private:
-    struct Observer {
-        QPointer<QObject> guard;
-        PencilDraftObserver* qobjectObserver = nullptr;
-        std::weak_ptr<PencilDraftObserver> weak;
-    };
 
     void load();
     qsizetype indexOf(const PencilDraft& draft) const;
@@ -77,7 +57,6 @@ private:
 
     QString m_folder;
     QList<PencilDraft> m_list;
-    QList<Observer> m_observers;
     SerialQueue m_serializationQueue;
 };
 

@@ -2,7 +2,6 @@
 
 #include "ink/DrawingFormat.h"
 #include "ink/StrokeRenderer.h"
-#include "platform/AppPaths.h"
 #include "platform/Logging.h"
 #include "util/AtomicFile.h"
 #include "util/MainThread.h"
@@ -73,13 +72,6 @@ PencilDrawingManager::PencilDrawingManager(QString folder, std::optional<double>
 }
 
 PencilDrawingManager::~PencilDrawingManager() { waitForBackgroundWork(); }
-
-PencilDrawingManager& PencilDrawingManager::shared() {
-    // Never destroyed, like the process-wide stores: queued thumbnails must
-    // not render while the application object goes away at exit.
-    static auto* instance = new PencilDrawingManager(AppPaths::documents());
-    return *instance;
-}
 
 QString PencilDrawingManager::dataModelPath() const { return m_folder + QStringLiteral("/InkhavenMasterDraw.data"); }
 
@@ -178,12 +170,7 @@ void PencilDrawingManager::generateThumbnail(qsizetype index) {
 void PencilDrawingManager::updateThumbnail(const QImage& image, qsizetype index) {
     if (index < 0 || index >= m_thumbnails.size()) return;
     m_thumbnails[index] = image;
-    const auto observers = m_observers;
-    for (const auto& o : observers) o->thumbnailsDidChange();
-}
-
-void PencilDrawingManager::addObserver(std::shared_ptr<PencilDrawingManagerObserver> observer) {
-    if (observer) m_observers.append(std::move(observer));
+    Q_EMIT thumbnailsChanged();
 }
 
 void PencilDrawingManager::waitForBackgroundWork() {

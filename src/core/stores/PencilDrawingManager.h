@@ -17,16 +17,9 @@
 
 namespace copybook {
 
-class PencilDrawingManagerObserver {
-public:
-    virtual ~PencilDrawingManagerObserver() = default;
-    virtual void thumbnailsDidChange() = 0;
-};
-
 // Writes and reads drawing files, and keeps the drawing collection
 // ("InkhavenMasterDraw.data" in a folder, Documents for the app) with one
-// thumbnail per drawing. The collection, the thumbnails and the observers
-// belong to the main thread; file work runs on the serial queue and
+// thumbnail per drawing. The collection and the thumbnails belong to the main thread; file work runs on the serial queue and
 // thumbnails render on their own queue, each job with its own copy, and
 // every result comes back on the main thread.
 class PencilDrawingManager : public QObject {
@@ -42,8 +35,6 @@ public:
                                   QObject* parent = nullptr);
     ~PencilDrawingManager() override;
 
-    static PencilDrawingManager& shared();
-
     using Completion = std::function<void(bool ok, const QString& error)>;
     // Saves a copy of `drawing` to `path` (atomically) in the background; the
     // completion runs on the main thread, unless `context` (when given) is
@@ -54,8 +45,6 @@ public:
 
     const PencilDrawingModel& dataModel() const { return m_dataModel; }
     const QList<QImage>& thumbnails() const { return m_thumbnails; }
-    // Held strongly, told in order after each thumbnail arrives.
-    void addObserver(std::shared_ptr<PencilDrawingManagerObserver> observer);
 
     void generateThumbnail(qsizetype index);
     void updateThumbnail(const QImage& image, qsizetype index);
@@ -74,6 +63,10 @@ public:
     // for the main thread may still be pending in its event queue).
     void waitForBackgroundWork();
 
+Q_SIGNALS:
+    // After each thumbnail arrives, on the main thread.
+    void thumbnailsChanged();
+
 private:
     void loadDataModel();
     void setLoadedDataModel(PencilDrawingModel model);
@@ -83,7 +76,6 @@ private:
     double m_screenScale = 1;
     PencilDrawingModel m_dataModel;
     QList<QImage> m_thumbnails;
-    QList<std::shared_ptr<PencilDrawingManagerObserver>> m_observers;
     SerialQueue m_thumbnailQueue;
     SerialQueue m_serializationQueue;
 };

@@ -10,11 +10,13 @@
 #include "catalog/BuiltInFaces.h"
 #include "catalog/FontLibraryViewModel.h"
 #include "catalog/LanguageConvertor.h"
+#include "catalog/SystemNameMap.h"
 #include "services/Bootstrap.h"
 #include "util/AtomicFile.h"
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -73,7 +75,11 @@ int drawBuiltIns(const QString& folder, int width, int height) {
         return 1;
     }
     const BuiltInFaces faces;
-    for (const HZFont& font : FontLibraryViewModel::shared().cache) {
+    QFile catalogueResource(QStringLiteral(":/data/f"));
+    if (!catalogueResource.open(QIODevice::ReadOnly)) return 1;
+    SystemNameMap names;
+    const FontLibraryViewModel catalogue(catalogueResource.readAll(), names, faces);
+    for (const HZFont& font : catalogue.cache) {
         if (font.identifier != QString::fromLatin1(kBuiltInIdentifier)) continue;
         const QString systemName = font.systemName.value_or(QString());
         const auto face = faces.faceFor(systemName);

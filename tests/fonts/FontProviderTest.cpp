@@ -1,0 +1,183 @@
+#include "TestArchives.h"
+#include "TestHttpServer.h"
+#include "TestMain.h"
+#include "catalog/SystemNameMap.h"
+#include "fonts/FontDownloader.h"
+#include "fonts/FontProvider.h"
+#include "platform/AppPaths.h"
+#include "platform/AppSettings.h"
+
+#include <QSignalSpy>
+
+using namespace copybook;
+using namespace test_archives;
+
+namespace {
+
+const QString kPassword = QStringLiteral("pR0v");
+
+HZFont catalogueFont() {
+    HZFont f;
+    f.systemName = QStringLiteral("Deja-1");
+    f.name = QStringLiteral("Deja");
+    f.identifier = QStringLiteral("9");
+    f.file = QStringLiteral("dejavu.zip");
+    return f;
+}
+
+QByteArray archiveWith(const QString& password) {
+    return infoZip({{QStringLiteral("Deja.ttf"), readAll(realFontPath())}}, password);
+}
+
+// One provider job, watched from the outside the way a screen watches it.
+struct Run {
+    QList<double> progress;
+    int extracting = 0;
+    QList<FontProvider::Result> results;
+};
+
+void watch(FontProvider& provider, Run& run, QObject* receiver) {
+    QObject::connect(&provider, &FontProvider::progress, receiver, [&run](double f) { run.progress << f; });
+    QObject::connect(&provider, &FontProvider::extracting, receiver, [&run] { ++run.extracting; });
+    QObject::connect(&provider, &FontProvider::finished, receiver,
+                     [&run](const FontProvider::Result& r) { run.results << r; });
+}
+
+}  // namespace
+
+class FontProviderTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> home;
+    std::unique_ptr<TestHttpServer> server;
+    std::unique_ptr<FontDownloader> downloader;
+    std::unique_ptr<SystemNameMap> names;
+    std::unique_ptr<FontProvider> provider;
+    Run run;
+
+    QStringList documentFiles() const {
+        return QDir(AppPaths::documents()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+private Q_SLOTS:
+    void init() {
+        home = std::make_unique<QTemporaryDir>();
+        AppPaths::setHome(home->path());
+        QVERIFY(AppPaths::ensureFolders());
+        server = std::make_unique<TestHttpServer>();
+        AppSettings::clearOverrides();
+        AppSettings::setOverride(QString::fromLatin1(settings_keys::archivePassword), kPassword);
+        AppSettings::setOverride(QString::fromLatin1(settings_keys::fontServerBase), server->base());
+        downloader = std::make_unique<FontDownloader>();
+        downloader->setStallTimeout(5000);
+        names = std::make_unique<SystemNameMap>();
+        provider = std::make_unique<FontProvider>(*downloader, *names);
+        run = Run{};
+        watch(*provider, run, this);
+    }
+    void cleanup() {
+        provider.reset();
+        downloader.reset();
+        server.reset();
+    }
+
+    // Download, extraction and registration as one job: progress, then the
+    // extraction notice, then one Ready with the registered face; the next
+    // time the name map answers at once and nothing is fetched again.
+    void downloadsExtractsAndRegisters() {
+        server->route("/en/dejavu.zip", {200, archiveWith(kPassword), TestHttpServer::Mode::Whole, {}});
+        QVERIFY(!provider->isReady(catalogueFont()));
+        QVERIFY(!FontProvider::isPresent(catalogueFont()));
+        provider->provide(catalogueFont());
+        QVERIFY(provider->isBusy());
+        QTRY_COMPARE(run.results.size(), 1);
+        const FontProvider::Result& r = run.results.first();
+        QCOMPARE(int(r.outcome), int(FontProvider::Outcome::Ready));
+        QCOMPARE(r.font.systemName, QStringLiteral("DejaVu Sans"));
+        QVERIFY(!run.progress.isEmpty());
+        QCOMPARE(run.progress.last(), 1.0);
+        QCOMPARE(run.extracting, 1);
+        QVERIFY(!provider->isBusy());
+        QCOMPARE(names->value(QStringLiteral("Deja")), QStringLiteral("DejaVu Sans"));
+        QVERIFY(FontProvider::isPresent(catalogueFont()));
+        // The extracted face does not stay on disk.
+        QVERIFY(!QFile::exists(AppPaths::tmp() + QStringLiteral("/dejavu.zip/Deja.ttf")));
+
+        run = Run{};
+        QVERIFY(provider->isReady(catalogueFont()));
+        provider->provide(catalogueFont());
+        QCOMPARE(run.results.size(), 0);  // never before provide() has returned
+        QTRY_COMPARE(run.results.size(), 1);
+        QCOMPARE(int(run.results.first().outcome), int(FontProvider::Outcome::Ready));
+        QCOMPARE(run.extracting, 0);
+        QCOMPARE(server->hits("/en/dejavu.zip"), 1);
+    }
+
+    // Each failure ends the job once, with its own outcome, and leaves no
+    // archive behind.
+    void failures_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("outcome");
+        using O = FontProvider::Outcome;
+        QTest::newRow("404") << 404 << QByteArray("not here") << int(O::DownloadFailed);
+        QTest::newRow("not an archive") << 200 << QByteArray("<html>") << int(O::DownloadFailed);
+        QTest::newRow("wrong password")
+            << 200 << archiveWith(QStringLiteral("nope")) << int(O::LoadFailed);
+        QTest::newRow("no face inside")
+            << 200 << infoZip({{QStringLiteral("README.txt"), "words"}}, kPassword) << int(O::NotAFont);
+    }
+    void failures() {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(int, outcome);
+        server->route("/en/dejavu.zip", {status, body, TestHttpServer::Mode::Whole, {}});
+        provider->provide(catalogueFont());
+        QTRY_COMPARE(run.results.size(), 1);
+        QTest::qWait(20);
+        QCOMPARE(run.results.size(), 1);
+        QCOMPARE(int(run.results.first().outcome), outcome);
+        QVERIFY(!run.results.first().detail.isEmpty());
+        // A failing archive goes too: the next attempt downloads it afresh.
+        QCOMPARE(documentFiles(), QStringList{});
+        QVERIFY(!names->value(QStringLiteral("Deja")));
+    }
+
+    // Cancel mid-transfer: one Cancelled, no archive, nothing registered;
+    // the provider is free for the retry, which succeeds.
+    void cancelThenRetry() {
+        server->route("/en/dejavu.zip", {200, archiveWith(kPassword), TestHttpServer::Mode::Stall, {}});
+        provider->provide(catalogueFont());
+        QTRY_COMPARE(server->hits("/en/dejavu.zip"), 1);
+        provider->cancel();
+        QVERIFY(!provider->isBusy());
+        QTRY_COMPARE(run.results.size(), 1);
+        QTest::qWait(50);  // the aborted transfer's own report must not come through as a second end
+        QCOMPARE(run.results.size(), 1);
+        QCOMPARE(int(run.results.first().outcome), int(FontProvider::Outcome::Cancelled));
+        QVERIFY(documentFiles().isEmpty());
+        provider->cancel();  // nothing running: nothing happens
+        QTest::qWait(20);
+        QCOMPARE(run.results.size(), 1);
+
+        server->route("/en/dejavu.zip", {200, archiveWith(kPassword), TestHttpServer::Mode::Whole, {}});
+        run = Run{};
+        provider->provide(catalogueFont());
+        QTRY_COMPARE(run.results.size(), 1);
+        QCOMPARE(int(run.results.first().outcome), int(FontProvider::Outcome::Ready));
+    }
+
+    // A provider that goes away mid-job tells nobody anything afterwards.
+    void goneProviderStaysSilent() {
+        server->route("/en/dejavu.zip", {200, archiveWith(kPassword), TestHttpServer::Mode::Stall, {}});
+        provider->provide(catalogueFont());
+        QTRY_COMPARE(server->hits("/en/dejavu.zip"), 1);
+        provider.reset();
+        QTRY_VERIFY(!downloader->hasCurrentDownload());
+        QTest::qWait(50);
+        QVERIFY(run.results.isEmpty());
+        QVERIFY(documentFiles().isEmpty());
+    }
+};
+
+COPYBOOK_TEST_MAIN(FontProviderTest)
+#include "FontProviderTest.moc"
