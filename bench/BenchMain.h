@@ -1,7 +1,7 @@
 #pragma once
 
 // Benchmarks run headless in a throw-away home, like the tests.
-#include "platform/Bootstrap.h"
+#include "services/Bootstrap.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>

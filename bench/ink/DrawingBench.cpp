@@ -2,7 +2,7 @@
 #include "ink/DrawingFormat.h"
 #include "ink/StrokeRenderer.h"
 #include "platform/AppPaths.h"
-#include "stores/AtomicFile.h"
+#include "util/AtomicFile.h"
 #include "stores/PencilDrawingManager.h"
 
 #include <QDir>

@@ -1,6 +1,8 @@
 #include "BenchMain.h"
 #include "sheet/BookReducer.h"
-#include "sheet/LayoutDevice.h"
+#include "sheet/LineFitter.h"
+#include "sheet/SheetPaginator.h"
+#include "util/LayoutDevice.h"
 #include "sheet/SheetExporter.h"
 #include "sheet/SheetRenderer.h"
 
@@ -92,5 +94,44 @@ static void BM_PngExport(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PngExport)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Fitting measures the face on every call: what the editor pays when it
+// asks whether a sheet is still as last fitted.
+static void BM_MeasureLineFit(benchmark::State& state) {
+    const BookConfig config = sheetOf(2000);
+    for (auto _ : state) benchmark::DoNotOptimize(measureLineFit(config).fontSize);
+}
+BENCHMARK(BM_MeasureLineFit)->Unit(benchmark::kMillisecond);
+
+// A4 pages as the command line makes them (rows of 14 mm, fitted); its
+// peer is BM_PdfExport/20000, the tall page.
+static void BM_PaperPdfExport(benchmark::State& state) {
+    BookConfig config = sheetOf(static_cast<int>(state.range(0)));
+    config.rowHeight = SheetPaginator::pointsFromMillimetres(14);
+    config = reduce(book_action::fitToLines{measureLineFit(config)}, config);
+    const QPageSize a4(QPageSize::A4);
+    const double margin = SheetPaginator::pointsFromMillimetres(12);
+    QTemporaryDir dir;
+    for (auto _ : state) {
+        SheetRenderer renderer(config, ModeType::mh, false, SheetPaginator::printableWidth(a4, false, margin));
+        QString error;
+        if (!SheetPaginator(renderer, a4, false, margin, true).writePdf(dir.filePath("s.pdf"), &error))
+            state.SkipWithError("write failed");
+    }
+}
+BENCHMARK(BM_PaperPdfExport)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// Text below full opacity goes through a layer; its peer is BM_PngExport/2000.
+static void BM_TranslucentPngExport(benchmark::State& state) {
+    BookConfig config = sheetOf(static_cast<int>(state.range(0)));
+    config.textColorAlpha = 0.5;
+    QTemporaryDir dir;
+    for (auto _ : state) {
+        SheetRenderer renderer(config, ModeType::mh, false, 1024);
+        QString error;
+        if (!SheetExporter(renderer, true).writePng(dir.filePath("s.png"), 2, &error)) state.SkipWithError("write failed");
+    }
+}
+BENCHMARK(BM_TranslucentPngExport)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 COPYBOOK_BENCH_MAIN()

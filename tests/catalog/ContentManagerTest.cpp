@@ -108,10 +108,13 @@ private Q_SLOTS:
     // empty or many threads ask at once.
     void resourceReadOnce_data() {
         QTest::addColumn<QByteArray>("raw");
-        QTest::newRow("good") << encodeJsonArray(library());
-        QTest::newRow("element without content") << QByteArray(R"([{"title": "a", "content": "b"}, {"title": "c"}])");
-        QTest::newRow("malformed") << QByteArray("[{");
-        QTest::newRow("non-text author") << QByteArray(R"([{"title": "a", "content": "b", "author": 3}])");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("roseMatches");
+        QTest::newRow("good") << encodeJsonArray(library()) << 9 << 4;
+        QTest::newRow("element without content")
+            << QByteArray(R"([{"title": "rose", "content": "b"}, {"title": "c"}])") << 0 << 0;
+        QTest::newRow("malformed") << QByteArray("[{") << 0 << 0;
+        QTest::newRow("non-text author") << QByteArray(R"([{"title": "rose", "content": "b", "author": 3}])") << 0 << 0;
     }
     void resourceReadOnce() {
         QFETCH(QByteArray, raw);
@@ -121,9 +124,11 @@ private Q_SLOTS:
         QList<int> jobs(16);
         const QList<qsizetype> sizes = QtConcurrent::blockingMapped(
             jobs, [&manager](int) { return manager.contents(ContentType::poesy).size(); });
-        const qsizetype expected = decodeJsonArray<Content>(raw).size();
-        for (qsizetype s : sizes) QCOMPARE(s, expected);
-        QCOMPARE(manager.search(ContentType::poesy, QStringLiteral("x")).size() <= expected, true);
+        QFETCH(int, size);
+        QFETCH(int, roseMatches);
+        for (qsizetype s : sizes) QCOMPARE(s, qsizetype(size));
+        // The search runs over the list read once, not a fresh read.
+        QCOMPARE(manager.search(ContentType::poesy, QStringLiteral("rose")).size(), qsizetype(roseMatches));
         QCOMPARE(res.reads->load(), 1);
         // A missing resource is an empty category too.
         QVERIFY(manager.contents(ContentType::lyric).isEmpty());
@@ -159,13 +164,45 @@ private Q_SLOTS:
         QSet<QString> seen;
         for (const Content& c : list) {
             QVERIFY2(!c.title.isEmpty() && !c.content.isEmpty(), qPrintable(c.title));
-            QVERIFY2(!c.content.contains(QLatin1Char('\n')), qPrintable(c.title));
+            // Verse keeps its lines: no carriage returns, no stray spaces at a
+            // line's ends, no more than one empty line between stanzas.
+            QVERIFY2(c.content.contains(QLatin1Char('\n')), qPrintable(c.title));
+            QVERIFY2(!c.content.contains(QLatin1Char('\r')) && !c.content.contains(QStringLiteral("\n\n\n")),
+                     qPrintable(c.title));
+            for (const QString& line : c.content.split(QLatin1Char('\n')))
+                QVERIFY2(line == line.trimmed(), qPrintable(c.title + QStringLiteral(": ") + line));
             QVERIFY2(c.style.has_value(), qPrintable(c.title));
             QVERIFY2(!seen.contains(c.title), qPrintable(c.title));
             seen.insert(c.title);
         }
         ContentManager manager;
         QCOMPARE(manager.contents(name == QLatin1String("p") ? ContentType::poesy : ContentType::lyric), list);
+    }
+
+    // Lines stand as the editions print them, without the commas that were
+    // once put where lines were joined.
+    void versesAsPrinted_data() {
+        QTest::addColumn<QString>("resource");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("opening");
+        QTest::newRow("The Lamb") << "p" << "The Lamb"
+                                  << "Little Lamb who made thee\nDost thou know who made thee\nGave thee life & bid thee feed.\n";
+        QTest::newRow("Sonnet 116") << "p" << "Sonnet 116"
+                                    << "Let me not to the marriage of true minds\nAdmit impediments. Love is not love\n";
+        QTest::newRow("stanzas") << "p" << "The Sick Rose"
+                                 << "O Rose thou art sick.\nThe invisible worm,\nThat flies in the night\nIn the howling "
+                                    "storm:\n\nHas found out thy bed\n";
+        QTest::newRow("a song") << "l" << "Little Miss Muffet" << "Little Miss Muffet\nSat on a tuffet,\n";
+    }
+    void versesAsPrinted() {
+        QFETCH(QString, resource);
+        QFETCH(QString, title);
+        QFETCH(QString, opening);
+        ContentManager manager;
+        const QList<Content> list = manager.contents(resource == QLatin1String("p") ? ContentType::poesy : ContentType::lyric);
+        const auto it = std::find_if(list.begin(), list.end(), [&](const Content& c) { return c.title == title; });
+        QVERIFY(it != list.end());
+        QVERIFY2(it->content.startsWith(opening), qPrintable(it->content));
     }
 };
 

@@ -37,6 +37,20 @@ private Q_SLOTS:
     void pngSizeFollowsWidthAndScale();
     void defaultOutputIsReplaced();
     void helpAndVersion();
+    void rulingNames();
+    void rowHeightAndSizeDiffer();
+    void linesAndConfigShapeTheSheet_data();
+    void linesAndConfigShapeTheSheet();
+    void configReportsUnknownKeys();
+    void shippedExampleRuns();
+    void defaultPdfStaysInTmp();
+    void missingGlyphsAreNamed();
+    void languages_data();
+    void languages();
+    void fitsToTheLinesByDefault_data();
+    void fitsToTheLinesByDefault();
+    void paperPages_data();
+    void paperPages();
 
 private:
     QTemporaryDir m_dir;
@@ -47,28 +61,56 @@ void RenderCommandTest::badInput_data() {
     QTest::addColumn<QString>("config");  // written to config.json when not empty
     QTest::addColumn<QString>("messagePart");
     QJsonObject good = BookConfig::makeDefault(true).toJson();
-    QJsonObject noUnsymbol = good;
-    noUnsymbol.remove("unsymbolSubtextArray");
     QJsonObject ten = good;
     ten.insert("lineType", 10);
     const QString cfg = QStringLiteral("--config");
-    QTest::newRow("missing key") << QStringList{cfg, "@config"} << QString(QJsonDocument(noUnsymbol).toJson())
-                                 << "missing key \"unsymbolSubtextArray\"";
+    QTest::newRow("wrong type") << QStringList{cfg, "@config"} << R"({"fontSize": "big"})"
+                                << "\"fontSize\"";
+    QTest::newRow("unknown ruling name") << QStringList{cfg, "@config"} << R"({"lineType": "zigzag"})"
+                                         << "is not a ruling (one of: none, single-line, four-line";
     QTest::newRow("lineType 10") << QStringList{cfg, "@config"} << QString(QJsonDocument(ten).toJson())
                                  << "\"lineType\" 10 is not a ruling style";
     QTest::newRow("not JSON") << QStringList{cfg, "@config"} << "{ nope" << "is not valid JSON";
     QTest::newRow("no such config") << QStringList{cfg, "/nonexistent/x.json"} << "" << "cannot read /nonexistent/x.json";
-    QTest::newRow("unknown ruling") << QStringList{"--ruling", "zigzag"} << "" << "unknown --ruling \"zigzag\"";
+    // An unknown value names the valid ones.
+    QTest::newRow("unknown ruling") << QStringList{"--ruling", "zigzag"} << ""
+                                    << "unknown --ruling \"zigzag\" (one of: none, single-line, four-line, three-line, "
+                                       "six-line, six-line-shaded, slant, slant-shaded, four-line-dashed, letter-grid)";
     QTest::newRow("bad colour") << QStringList{"--line-color", "red"} << "" << "--line-color must be a hex colour";
     QTest::newRow("opacity range") << QStringList{"--text-opacity", "1.5"} << "" << "--text-opacity must be a number from 0 to 1";
     QTest::newRow("bad offset") << QStringList{"--offset", "3"} << "" << "--offset must be two numbers X,Y";
-    QTest::newRow("bad mode") << QStringList{"--mode", "dance"} << "" << "--mode must be tracing or copying";
+    QTest::newRow("bad mode") << QStringList{"--mode", "dance"} << "" << "unknown --mode \"dance\" (one of: tracing, copying)";
     QTest::newRow("wider than a PDF page may be") << QStringList{"--width", "20000"} << "" << "--width must be a number from 16 to 14400";
     QTest::newRow("zero size") << QStringList{"--size", "0"} << "" << "--size must be a number";
     QTest::newRow("unknown option") << QStringList{"--colour", "x"} << "" << "Unknown option 'colour'";
     QTest::newRow("wrong extension") << QStringList{"-o", "@dir/out.gif"} << "" << "must end in .pdf or .png";
     QTest::newRow("unknown font") << QStringList{"--font", "No Such Face 42"} << "" << "No Such Face 42";
     QTest::newRow("both texts") << QStringList{"--text", "a", "--text-file", "x"} << "" << "not both";
+    QTest::newRow("text and title") << QStringList{"--text", "a", "--text-from", "Trees"} << "" << "not both";
+    QTest::newRow("no such title") << QStringList{"--text-from", "Zebra Song"} << ""
+                                   << "no library text is titled \"Zebra Song\"";
+    QTest::newRow("several titles") << QStringList{"--text-from", "sonnet"} << "" << "\"Sonnet 18\", \"Sonnet 116\"";
+    QTest::newRow("size too large to draw") << QStringList{"--size", "70000"} << "" << "--size must be a number from 1 to 2000";
+    QTest::newRow("row height too large") << QStringList{"--row-height", "1e9"} << "" << "--row-height must be a number from 1 to 4000";
+    QTest::newRow("offset far away") << QStringList{"--offset", "1e300,0"} << ""
+                                     << "--offset must be two numbers X,Y from -10000 to 10000";
+    auto withValue = [&](const char* key, double v) {
+        QJsonObject o = good;
+        o.insert(key, v);
+        return QString(QJsonDocument(o).toJson());
+    };
+    QTest::newRow("stored fontSize 70000") << QStringList{cfg, "@config"} << withValue("fontSize", 70000)
+                                           << "\"fontSize\" 70000 is out of range: 1 to 2000";
+    QTest::newRow("stored rowHeight 1e9") << QStringList{cfg, "@config"} << withValue("rowHeight", 1e9)
+                                          << "\"rowHeight\" 1e+09 is out of range: 1 to 4000";
+    QTest::newRow("stored rowHeight -100") << QStringList{cfg, "@config"} << withValue("rowHeight", -100)
+                                           << "\"rowHeight\" -100 is out of range: 1 to 4000";
+    QTest::newRow("stored offset") << QStringList{cfg, "@config"} << withValue("verticalOffsetY", 1e300)
+                                   << "\"verticalOffsetY\" 1e+300 is out of range: -10000 to 10000";
+    QTest::newRow("unknown paper") << QStringList{"--paper", "a3"} << "" << "--paper must be a4 or letter";
+    QTest::newRow("margin without paper") << QStringList{"--margin", "5"} << "" << "go with --paper";
+    QTest::newRow("paper and width") << QStringList{"--paper", "a4", "--width", "500"} << "" << "--width or --paper, not both";
+    QTest::newRow("margin too wide") << QStringList{"--paper", "a4", "--margin", "80"} << "" << "--margin must be a number from 0 to 50";
 }
 
 void RenderCommandTest::badInput() {
@@ -99,8 +141,8 @@ void RenderCommandTest::pdfFromOptions() {
     QVERIFY2(r.code == 0, qPrintable(r.err));
     QCOMPARE(r.out.trimmed(), out);
     const QString text = tool("pdftotext", {out, "-"}).simplified();
-    // The line break goes (it joins "seas." and "Good"), then "," and "." are hidden.
-    QVERIFY2(text.startsWith("Tall ships calm seasGood winds!"), qPrintable(text));
+    // The line break becomes a space, then "," and "." are hidden.
+    QVERIFY2(text.startsWith("Tall ships calm seas Good winds!"), qPrintable(text));
     QVERIFY(tool("pdffonts", {out}).contains("PlaywriteGBS"));
     QVERIFY(tool("pdfinfo", {out}).contains(QRegularExpression("Page size: +500 x ")));
 }
@@ -114,7 +156,7 @@ void RenderCommandTest::pngSizeFollowsWidthAndScale() {
     const QImage png(out);
     QCOMPARE(png.width(), 450);
     // One line of text, R + E high, plus a quarter row; no footer.
-    const double R = measuredLineHeight(textFontFor(QStringLiteral("Italic Four"), 40));
+    const double R = 40;
     QCOMPARE(png.height(), qCeil((R + std::ceil(R * 2 / 3) + std::ceil(R / 4)) * 1.5));
     QCOMPARE(png.pixelColor(440, png.height() - 2), QColor(255, 255, 0));
 }
@@ -138,11 +180,264 @@ void RenderCommandTest::helpAndVersion() {
     QVERIFY(v.out.startsWith("copybook "));
     const CommandResult h = runBinary(dir.path(), {"render", "--help"});
     QCOMPARE(h.code, 0);
-    for (const char* option : {"--text-file", "--ruling", "--row-height", "--no-footer", "--scale"})
+    for (const char* option : {"--text-file", "--ruling", "--row-height", "--no-footer", "--scale", "--keep-lines",
+                               "--text-from"})
         QVERIFY2(h.out.contains(option), option);
+    // Every ruling and mode with a line of its own.
+    for (const char* name : {"single-line (dangxian)", "four-line (sixian)", "three-line (sanxian)",
+                             "six-line (liuxian)", "six-line-shaded (liuxianShadow)", "slant (esGexian)",
+                             "slant-shaded (esGexianShadow)", "four-line-dashed (sixianXu)", "letter-grid (xuxiangezi)",
+                             "tracing (mh)", "copying (lm)"}) {
+        QVERIFY2(h.out.contains(QRegularExpression(QRegularExpression::escape(name) + " +\\w")), name);
+    }
+    QVERIFY(h.out.contains(QRegularExpression("none \\(blank\\) +no rulings")));
     const CommandResult unknown = runBinary(dir.path(), {"paint"});
     QCOMPARE(unknown.code, 2);
     QVERIFY(unknown.err.contains("unknown command 'paint'"));
+}
+
+// A small PNG of one option set, as bytes.
+QByteArray renderPng(const QString& dir, const QStringList& args, QString* err = nullptr) {
+    const QString out = dir + "/" + QString::number(qHash(args.join('|'))) + ".png";
+    const CommandResult r = runBinary(dir + "/home", QStringList{"render", "--width", "200", "--scale", "0.5",
+                                                                 "--no-footer", "--no-fit", "-o", out} + args);
+    if (err) *err = r.err;
+    if (r.code != 0) return QByteArray("failed: ") + r.err.toUtf8();
+    QFile f(out);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+int pngHeight(const QString& dir, const QStringList& args) {
+    QString err;
+    const QByteArray bytes = renderPng(dir, QStringList{"--scale", "1"} + args, &err);
+    const QImage image = QImage::fromData(bytes);
+    if (image.isNull()) qWarning() << err;
+    return image.height();
+}
+
+void RenderCommandTest::rulingNames() {
+    QTemporaryDir dir;
+    const QByteArray byCase = renderPng(dir.path(), {"--text", "ab", "--ruling", "sixianXu"});
+    QVERIFY(!byCase.startsWith("failed"));
+    for (const char* name : {"four-line-dashed", "FOUR-LINE-DASHED", "SixianXu", "sixianxu"})
+        QVERIFY2(renderPng(dir.path(), {"--text", "ab", "--ruling", name}) == byCase, name);
+    QVERIFY(renderPng(dir.path(), {"--text", "ab", "--ruling", "four-line"}) != byCase);
+    QCOMPARE(renderPng(dir.path(), {"--text", "ab", "--mode", "COPYING"}),
+             renderPng(dir.path(), {"--text", "ab", "--mode", "lm"}));
+}
+
+// A ruled row and what follows it: R, then the spacer S = ceil(2R/3); the
+// rows image adds a quarter row.
+int sheetHeight(int lines, double R) { return qCeil(lines * (R + std::ceil(R * 2 / 3)) + std::ceil(R / 4)); }
+
+void RenderCommandTest::rowHeightAndSizeDiffer() {
+    QTemporaryDir dir;
+    // --row-height is the row, whatever the text size.
+    QCOMPARE(pngHeight(dir.path(), {"--text", "a", "--row-height", "60"}), sheetHeight(1, 60));
+    QCOMPARE(pngHeight(dir.path(), {"--text", "a", "--row-height", "60", "--size", "30"}), sheetHeight(1, 60));
+    // --size is the text; without a row height the rows follow its line.
+    const double F = measuredLineHeight(textFontFor(QStringLiteral("Italic Four"), 60));
+    QCOMPARE(pngHeight(dir.path(), {"--text", "a", "--size", "60"}), sheetHeight(1, F));
+    QVERIFY(renderPng(dir.path(), {"--text", "a", "--size", "60"}) !=
+            renderPng(dir.path(), {"--text", "a", "--row-height", "60"}));
+    QVERIFY(renderPng(dir.path(), {"--text", "a", "--size", "30", "--row-height", "60"}) !=
+            renderPng(dir.path(), {"--text", "a", "--row-height", "60"}));
+}
+
+void RenderCommandTest::linesAndConfigShapeTheSheet_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("config");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("breaks join") << QStringList{"--text", "one\ntwo\nthree"} << "" << 1;
+    QTest::newRow("--keep-lines") << QStringList{"--text", "one\ntwo\nthree", "--keep-lines"} << "" << 3;
+    // The Eagle: two stanzas of three lines and the empty line between.
+    QTest::newRow("--text-from any case") << QStringList{"--text-from", "the eagle", "--keep-lines"} << "" << 7;
+    QTest::newRow("--text-from in one run") << QStringList{"--text-from", "The Eagle"} << "" << 1;
+    QTest::newRow("partial config") << QStringList{} << R"({"text": "one\ntwo", "keepLineBreaks": true})" << 2;
+    QTest::newRow("config text, --keep-lines") << QStringList{"--keep-lines"} << R"({"text": "one\ntwo"})" << 2;
+    QTest::newRow("--text over config text") << QStringList{"--text", "x"} << R"({"text": "one\ntwo", "keepLineBreaks": true})" << 1;
+}
+
+void RenderCommandTest::linesAndConfigShapeTheSheet() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, config);
+    QFETCH(int, lines);
+    QTemporaryDir dir;
+    if (!config.isEmpty()) {
+        writeFile(dir.filePath("c.json"), config.toUtf8());
+        args << "--config" << dir.filePath("c.json");
+    }
+    // Wide enough that only line breaks end lines at this size.
+    args << "--row-height" << "30" << "--size" << "12";
+    const int height = pngHeight(dir.path(), QStringList{"--width", "1400"} + args);
+    QCOMPARE(height, sheetHeight(lines, 30));
+}
+
+void RenderCommandTest::configReportsUnknownKeys() {
+    QTemporaryDir dir;
+    writeFile(dir.filePath("c.json"), R"({"text": "hi", "colour": "red", "lineType": "Six-Line", "// note": 1})");
+    const QString out = dir.filePath("a.pdf");
+    const CommandResult r = runBinary(dir.filePath("home"), {"render", "--config", dir.filePath("c.json"), "-o", out});
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    QCOMPARE(r.err.trimmed(), dir.filePath("c.json").prepend("copybook render: ") + ": unknown key \"colour\" ignored");
+    QVERIFY(tool("pdftotext", {out, "-"}).contains("hi"));
+}
+
+void RenderCommandTest::shippedExampleRuns() {
+    const QString example = qEnvironmentVariable("COPYBOOK_SOURCE_DIR") + "/examples/sheet.json";
+    QVERIFY(QFile::exists(example));
+    QTemporaryDir dir;
+    const QString out = dir.filePath("sheet.png");
+    const CommandResult r = runBinary(dir.filePath("home"), {"render", "--config", example, "--mode", "copying",
+                                                             "--scale", "1", "--width", "2400", "--no-footer", "-o", out});
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    QVERIFY2(r.err.isEmpty(), qPrintable(r.err));  // every key of the example is known
+    // Its three lines kept, copying: each line takes two rows of 96 with
+    // their spacers of 64, then a quarter row.
+    QCOMPARE(QImage(out).height(), 3 * 2 * (96 + 64) + 24);
+}
+
+void RenderCommandTest::defaultPdfStaysInTmp() {
+    QTemporaryDir dir;
+    const QString home = dir.filePath("a/b/home");
+    QJsonObject config = BookConfig::makeDefault(true).toJson();
+    config.insert("font", QJsonObject{{"systemName", "Italic Four"}, {"name", "../../evil"}});
+    writeFile(dir.filePath("c.json"), QJsonDocument(config).toJson());
+    const CommandResult r = runBinary(home, {"render", "--config", dir.filePath("c.json")});
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    QCOMPARE(r.out.trimmed(), home + "/tmp/_.._evil.pdf");
+    QVERIFY(QFile::exists(home + "/tmp/_.._evil.pdf"));
+    QVERIFY(!QFile::exists(dir.filePath("a/evil.pdf")));
+    QVERIFY(!QFile::exists(home + "/evil.pdf"));
+}
+
+void RenderCommandTest::missingGlyphsAreNamed() {
+    QTemporaryDir dir;
+    const QString out = dir.filePath("a.pdf");
+    const CommandResult r = runBinary(dir.filePath("home"), {"render", "--text", QString::fromUcs4(U"ab \U0001F600"), "-o", out});
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    QVERIFY2(r.err.contains("U+1F600"), qPrintable(r.err));
+    QVERIFY(!r.err.contains("U+0061"));
+    const CommandResult plain = runBinary(dir.filePath("home"), {"render", "--text", "ab", "-o", out});
+    QVERIFY2(plain.err.isEmpty(), qPrintable(plain.err));
+
+    // Where the machine has a face for them, they are drawn, not left blank.
+    const QString png = dir.filePath("han.png");
+    const CommandResult han = runBinary(dir.filePath("home"), {"render", "--text", QStringLiteral("\u4E2D\u6587"), "--ruling",
+                                                               "none", "--no-footer", "--scale", "1", "-o", png});
+    QVERIFY2(han.code == 0, qPrintable(han.err));
+    QVERIFY2(han.err.contains("U+4E2D"), qPrintable(han.err));
+    if (!han.err.contains("drawn in")) QSKIP("no face on this machine has Chinese characters");
+    const QImage image(png);
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) ink += qGray(image.pixel(x, y)) < 128;
+    QVERIFY2(ink > 100, qPrintable(QString::number(ink)));
+}
+
+void RenderCommandTest::languages_data() {
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<int>("code");
+    QTest::newRow("zh_CN") << "zh_CN" << 0;
+    QTest::newRow("zh-CN") << "zh-CN" << 0;
+    QTest::newRow("ZH-cn") << "ZH-cn" << 0;
+    QTest::newRow("en") << "en" << 0;
+    QTest::newRow("unknown") << "xx" << 2;
+    QTest::newRow("no texts in it") << "fr_FR" << 2;
+}
+
+void RenderCommandTest::languages() {
+    QFETCH(QString, lang);
+    QFETCH(int, code);
+    QTemporaryDir dir;
+    QProcess p;
+    p.start(qEnvironmentVariable("COPYBOOK_BINARY"), {"--home", dir.path(), "--lang", lang, "texts", "--category", "alphabet"});
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitCode(), code);
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    if (code == 0) {
+        QVERIFY2(!err.contains("--lang"), qPrintable(err));
+    } else {
+        QVERIFY2(err.contains("unknown --lang \"" + lang + "\" (en or zh_CN)"), qPrintable(err));
+    }
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    if (lang.startsWith("zh", Qt::CaseInsensitive)) QVERIFY2(!out.contains("alphabet", Qt::CaseInsensitive), qPrintable(out));
+}
+
+void RenderCommandTest::fitsToTheLinesByDefault_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("bandFilled");     // the x ink spans the x-height band
+    QTest::addColumn<bool>("onTheBaseline");  // the x ink stands on the baseline
+    QTest::addColumn<double>("rowsOf");       // the size whose "f" is the row height
+    QTest::newRow("fitted") << QStringList{} << true << true << 90.0;
+    QTest::newRow("--no-fit") << QStringList{"--no-fit"} << false << false << 90.0;
+    QTest::newRow("--size kept") << QStringList{"--size", "130"} << false << true << 130.0;
+    QTest::newRow("--offset kept") << QStringList{"--offset", "0,0"} << true << false << 90.0;
+}
+
+// "xxxx" on the six-line ruling at scale 2 (the rulings drawn in white, so
+// only the text is ink): the band is the middle fifth of the row.
+void RenderCommandTest::fitsToTheLinesByDefault() {
+    QFETCH(QStringList, args);
+    QFETCH(bool, bandFilled);
+    QFETCH(bool, onTheBaseline);
+    QFETCH(double, rowsOf);
+    QTemporaryDir dir;
+    const QString out = dir.filePath("x.png");
+    const CommandResult r = runBinary(dir.filePath("home"), QStringList{"render", "--text", "xxxx", "--ruling", "liuxian",
+                                                                       "--line-color", "FFFFFF", "--no-footer", "-o", out} + args);
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    const QImage png(out);
+    const double R = measuredLineHeight(textFontFor(QStringLiteral("Italic Four"), rowsOf));
+    int top = -1, bottom = -1;
+    for (int y = 0; y < qCeil(R * 2); ++y)
+        for (int x = 0; x < png.width(); ++x)
+            if (qGray(png.pixel(x, y)) < 128) {
+                if (top < 0) top = y;
+                bottom = y + 1;
+            }
+    QVERIFY(top >= 0);
+    const double bandTop = R * 2 * 2 / 5, baseline = R * 2 * 3 / 5;
+    const QString where = QStringLiteral("ink %1..%2, band %3..%4").arg(top).arg(bottom).arg(bandTop).arg(baseline);
+    QVERIFY2((qAbs(bottom - baseline) <= 2) == onTheBaseline, qPrintable(where));
+    QVERIFY2((qAbs((bottom - top) - (baseline - bandTop)) <= 2) == bandFilled, qPrintable(where));
+}
+
+void RenderCommandTest::paperPages_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<int>("minPages");
+    QTest::addColumn<int>("maxPages");
+    const QString poem = QStringLiteral("The rain fell softly on the hill, and all the little birds were still. ").repeated(12);
+    QTest::newRow("A4 poem copying") << QStringList{"--text", poem, "--mode", "copying", "--paper", "a4"}
+                                     << "595 x 842 pts \\(A4\\)" << 2 << 20;
+    QTest::newRow("blank letter landscape")
+        << QStringList{"--text", "", "--paper", "Letter", "--landscape", "--margin", "5", "--row-height", "30"}
+        << "792 x 612 pts" << 1 << 1;
+}
+
+void RenderCommandTest::paperPages() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, size);
+    QFETCH(int, minPages);
+    QFETCH(int, maxPages);
+    QTemporaryDir dir;
+    const QString out = dir.filePath("paper.pdf");
+    const CommandResult r = runBinary(dir.filePath("home"), QStringList{"render", "-o", out} + args);
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    const QString info = tool("pdfinfo", {"-f", "1", "-l", "99", out});
+    const auto pages = QRegularExpression("Pages: +(\\d+)").match(info).captured(1).toInt();
+    QVERIFY2(pages >= minPages && pages <= maxPages, qPrintable(info));
+    QCOMPARE(info.count(QRegularExpression("Page +\\d+ size: +" + size)), pages);
+    // The blank page has its rows: a rasterised page shows red rulings
+    // from top to bottom.
+    if (args.contains("")) {
+        QProcess::execute("pdftoppm", {"-png", "-r", "36", "-singlefile", out, dir.filePath("p")});
+        const QImage page(dir.filePath("p.png"));
+        int redRows = 0;
+        for (int y = 0; y < page.height(); ++y) redRows += page.pixelColor(page.width() / 4, y).green() < 200;
+        QVERIFY2(redRows >= 20, qPrintable(QString::number(redRows)));  // 4 lines a row, 5 rows or more
+    }
 }
 
 COPYBOOK_TEST_MAIN(RenderCommandTest)

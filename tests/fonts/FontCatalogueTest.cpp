@@ -1,8 +1,14 @@
 #include "TestMain.h"
+#include "catalog/BuiltInFaces.h"
 #include "catalog/FontLibraryViewModel.h"
 #include "catalog/HZFontSection.h"
+#include "catalog/StandInTable.h"
 #include "catalog/SystemNameMap.h"
+#include "model/BookConfig.h"
 #include "platform/AppPaths.h"
+
+#include <QFontDatabase>
+#include <QRawFont>
 
 using namespace copybook;
 
@@ -23,6 +29,38 @@ QStringList names(const QList<HZFont>& fonts) {
     return out;
 }
 
+// A machine on which every built-in face is installed.
+const BuiltInFaces everyFace([](const QString&) { return true; });
+
+BuiltInFaces machineWith(const QStringList& families) {
+    return BuiltInFaces([families](const QString& family) { return families.contains(family); });
+}
+
+// A family name without the foundry Qt adds where two foundries share it.
+QString withoutFoundry(const QString& family) {
+    return QString(family).remove(QRegularExpression(QStringLiteral("\\s*\\[.*\\]$"))).toLower();
+}
+
+// A letter of the writing system each built-in face is made for; empty for
+// picture faces, whose letters say little.
+QString letterFor(const QString& systemName) {
+    static const QHash<QString, QString> letters{
+        {"Al Nile", "\u0627"}, {"Damascus", "\u0627"}, {"Farah", "\u0627"}, {"Geeza Pro", "\u0627"},
+        {"Mishafi", "\u0627"}, {"Noto Nastaliq Urdu", "\u0627"}, {"Arial Hebrew", "\u05D0"},
+        {"Thonburi", "\u0E01"}, {"Devanagari Sangam MN", "\u0915"}, {"Kohinoor Devanagari", "\u0915"},
+        {"Kohinoor Bangla", "\u0995"}, {"Kohinoor Gujarati", "\u0A95"}, {"Kohinoor Telugu", "\u0C15"},
+        {"Mukta Mahee", "\u0A15"}, {"Noto Sans Kannada", "\u0C95"}, {"Noto Sans Oriya", "\u0B15"},
+        {"Malayalam Sangam MN", "\u0D15"}, {"Tamil Sangam MN", "\u0B95"}, {"Sinhala Sangam MN", "\u0D9A"},
+        {"Khmer Sangam MN", "\u1780"}, {"Lao Sangam MN", "\u0E81"}, {"Myanmar Sangam MN", "\u1000"},
+        {"Noto Sans Myanmar", "\u1000"}, {"Kailasa", "\u0F40"}, {"Kefa", "\u1200"},
+        {"Euphemia UCAS", "\u1401"}, {"PingFang TC", "\u9AD4"}, {"Hiragino Sans", "\u3042"},
+        {"Hiragino Maru Gothic ProN", "\u3042"}, {"Hiragino Mincho ProN", "\u3042"},
+        {"Apple SD Gothic Neo", "\uD55C"}, {"Symbol", ""}, {"Zapf Dingbats", ""},
+        {"Apple Symbols", ""}, {"Apple Color Emoji", ""}, {"Bodoni Ornaments", ""},
+    };
+    return letters.value(systemName, QStringLiteral("g"));
+}
+
 }  // namespace
 
 class FontCatalogueTest : public QObject {
@@ -30,7 +68,7 @@ class FontCatalogueTest : public QObject {
 private Q_SLOTS:
     void emptyCatalogueHoldsExactlyTheBuiltIns() {
         SystemNameMap map;
-        FontLibraryViewModel model(QByteArray("[]"), map);
+        FontLibraryViewModel model(QByteArray("[]"), map, everyFace);
         QCOMPARE(model.cache.size(), 80);
         QCOMPARE(model.cache.first(), HZFont::defaultFont());
         QCOMPARE(model.cache.last().name, QStringLiteral("Zapf Dingbats"));
@@ -60,7 +98,7 @@ private Q_SLOTS:
 
     void undecodableResourceGivesTheBuiltInsOnly() {
         SystemNameMap map;
-        FontLibraryViewModel model(QByteArray(R"([{"systemName": 3}])"), map);
+        FontLibraryViewModel model(QByteArray(R"([{"systemName": 3}])"), map, everyFace);
         QCOMPARE(model.cache.size(), 80);
     }
 
@@ -73,7 +111,7 @@ private Q_SLOTS:
             {"systemName": "No-name-1", "file": "d.zip"},
             {"systemName": "Caveat-Regular", "name": "Caveat", "file": "e.zip"}
         ])";
-        FontLibraryViewModel model(bytes, map);
+        FontLibraryViewModel model(bytes, map, everyFace);
         QCOMPARE(model.cache.size(), 83);  // the two incomplete entries are skipped
         QCOMPARE(names(model.cache.mid(80)), (QStringList{"Snell copy", "Quentin", "Caveat"}));
         const auto handwriting = model.cacheDic.value(QStringLiteral("handwriting"));
@@ -86,19 +124,104 @@ private Q_SLOTS:
 
     void shippedCatalogueLoads() {
         const FontLibraryViewModel& model = FontLibraryViewModel::shared();
-        QVERIFY(model.cache.size() >= 80 + 25);
+        qsizetype builtIns = 0;
+        while (builtIns < model.cache.size() && model.cache.at(builtIns).identifier == QLatin1String("666"))
+            ++builtIns;
+        QVERIFY(model.cache.size() >= builtIns + 25);
         const auto handwriting = model.cacheDic.value(QStringLiteral("handwriting"));
-        for (const HZFont& f : model.cache.mid(80)) {
+        for (const HZFont& f : model.cache.mid(builtIns)) {
             QVERIFY2(f.file && isPlainFileName(*f.file), qPrintable(f.name.value_or(QString())));
             QVERIFY2(handwriting.contains(f), qPrintable(*f.name));
+        }
+        // Every font the lists show has its sample, the built-ins too.
+        for (const HZFont& f : model.cache) {
             const QString sample = QStringLiteral(":/images/samples/%1abC.png").arg(QString(*f.systemName).remove(QLatin1Char('0')));
             QVERIFY2(QFile::exists(sample), qPrintable(sample));
         }
         QCOMPARE(HZFontSection::all().list.size(), model.cache.size());
         QCOMPARE(HZFontSection::handwriting().list, handwriting);
-        QCOMPARE(HZFontSection::classic().list.size(), 79);
+        QCOMPARE(HZFontSection::classic().list.size(), builtIns - 1);
         QVERIFY(HZFontSection::myCollection().list.isEmpty());
         QCOMPARE(HZFontSection::handwriting().title, qtTrId("hand_writing"));
+    }
+
+    // Each built-in draws in a real face of its kind on this machine, or is
+    // not offered at all; never the system font under another name.
+    void builtInFontsDrawInARealFace_data() {
+        QTest::addColumn<QString>("systemName");
+        for (const HZFont& f : FontLibraryViewModel::builtInFonts())
+            QTest::newRow(qPrintable(*f.systemName)) << *f.systemName;
+    }
+    void builtInFontsDrawInARealFace() {
+        QFETCH(QString, systemName);
+        const BuiltInFaces faces;
+        const auto face = faces.faceFor(systemName);
+        bool offered = false;
+        for (const HZFont& f : FontLibraryViewModel::shared().cache)
+            offered = offered || (f.identifier == QLatin1String("666") && f.systemName == systemName);
+        // The bundled default face is reached through its own mapping.
+        if (!QFontDatabase::hasFamily(systemName) && StandInTable::candidatesFor(systemName).isEmpty() &&
+            systemName != QLatin1String("Italic Four")) {
+            QVERIFY(!face);
+            QVERIFY(!offered);
+            return;
+        }
+        QVERIFY2(face, "no face and no stand-in installed: run scripts/setup");
+        QVERIFY(offered);
+        QVERIFY2(QFontDatabase::hasFamily(*face), qPrintable(*face));
+
+        // The sheet's font asked for by the built-in name gets that face:
+        // the same family and the same naming table (Type 1 faces have none).
+        const QRawFont drawn = QRawFont::fromFont(textFontFor(systemName, 20));
+        const QRawFont expected = QRawFont::fromFont(QFont(*face));
+        QCOMPARE(withoutFoundry(drawn.familyName()), withoutFoundry(expected.familyName()));
+        QCOMPARE(drawn.fontTable("name"), expected.fontTable("name"));
+        const QString letter = letterFor(systemName);
+        if (!letter.isEmpty()) QVERIFY2(drawn.supportsCharacter(letter.toUcs4().first()), qPrintable(letter));
+        const QStringList typewriters{"Courier", "Courier New", "Menlo", "American Typewriter"};
+        if (typewriters.contains(systemName)) QVERIFY(QFontDatabase::isFixedPitch(*face));
+    }
+
+    void faceResolution_data() {
+        QTest::addColumn<QStringList>("installed");
+        QTest::addColumn<QString>("systemName");
+        QTest::addColumn<QString>("face");  // empty: none
+        QTest::addColumn<bool>("standIn");
+        QTest::newRow("own face before a stand-in") << QStringList{"Arial", "Liberation Sans"} << "Arial" << "Arial"
+                                                     << false;
+        QTest::newRow("most alike stand-in") << QStringList{"Z003", "Dancing Script"} << "Snell Roundhand"
+                                             << "Dancing Script" << true;
+        QTest::newRow("next stand-in when the first is missing") << QStringList{"Z003"} << "Snell Roundhand"
+                                                                 << "Z003" << true;
+        QTest::newRow("no face, no stand-in") << QStringList{"Dancing Script"} << "Zapfino" << "" << false;
+        QTest::newRow("no row: only its own face") << QStringList{"D050000L", "Noto Sans"} << "Bodoni Ornaments"
+                                                   << "" << false;
+        QTest::newRow("unknown name") << QStringList{"Z003"} << "Comic Sans MS" << "" << false;
+    }
+    void faceResolution() {
+        QFETCH(QStringList, installed);
+        QFETCH(QString, systemName);
+        QFETCH(QString, face);
+        QFETCH(bool, standIn);
+        const BuiltInFaces faces = machineWith(installed);
+        QCOMPARE(faces.faceFor(systemName).value_or(QString()), face);
+        QCOMPARE(faces.isStandIn(systemName), standIn);
+    }
+
+    void builtInWithoutAnyFaceIsLeftOut() {
+        SystemNameMap map;
+        // A machine with the default face, a script stand-in and Arial only.
+        const BuiltInFaces faces = machineWith({"Italic Four", "Z003", "Arial"});
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("Times New Roman.*left out")));
+        FontLibraryViewModel model(QByteArray(R"([{"systemName": "Times New Roman", "name": "TNR copy", "file": "t.zip"}])"),
+                                   map, faces);
+        QCOMPARE(names(model.cache),
+                 (QStringList{HZFont::defaultFont().name.value(), "Snell Roundhand", "Zapfino", "Arial", "Savoye LET",
+                              "TNR copy"}));
+        QCOMPARE(names(model.cacheDic.value(QStringLiteral("clasic"))),
+                 (QStringList{"Snell Roundhand", "Zapfino", "Arial", "Savoye LET", "TNR copy"}));
+        QVERIFY(!map.value(QStringLiteral("Times New Roman")));
+        QCOMPARE(map.value(QStringLiteral("Zapfino")), QStringLiteral("Zapfino"));
     }
 
     void search_data() {

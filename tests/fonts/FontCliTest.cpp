@@ -5,6 +5,7 @@
 #include "catalog/SystemNameMap.h"
 #include "cli/FontArgument.h"
 #include "cli/FontsCommand.h"
+#include "cli/RenderCommand.h"
 #include "platform/AppPaths.h"
 #include "platform/AppSettings.h"
 #include "stores/LikeManager.h"
@@ -71,6 +72,36 @@ private Q_SLOTS:
         QCOMPARE(array.at(0)[QLatin1String("name")].toString(), QStringLiteral("Pacifico"));
         QCOMPARE(array.at(0)[QLatin1String("downloaded")].toBool(), false);
         likedFonts().remove(liked);
+    }
+
+    // What the list says a built-in is drawn with is what the sheet embeds.
+    void builtInShowsItsFaceAndTheSheetUsesIt() {
+        const CommandResult plain = runFonts({"--search", "zapfino"});
+        QCOMPARE(plain.code, cli::kExitOk);
+        QCOMPARE(plain.out.simplified(), QStringLiteral("Zapfino built-in Z003 (stand-in)"));
+
+        const CommandResult json = runFonts({"--search", "pacifico", "--json"});
+        QCOMPARE(json.code, cli::kExitOk);
+        const QJsonArray downloads = QJsonDocument::fromJson(json.out.toUtf8()).array();
+        QCOMPARE(downloads.size(), 1);
+        QVERIFY(!downloads.at(0).toObject().contains(QLatin1String("face")));
+
+        const QJsonArray builtIns =
+            QJsonDocument::fromJson(runFonts({"--search", "zapfino", "--json"}).out.toUtf8()).array();
+        QCOMPARE(builtIns.size(), 1);
+        QCOMPARE(builtIns.at(0)[QLatin1String("face")].toString(), QStringLiteral("Z003"));
+        QCOMPARE(builtIns.at(0)[QLatin1String("standIn")].toBool(), true);
+
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("zapfino.pdf"));
+        const CommandResult render =
+            runInProcess(&cli::runRender, {"--font", "Zapfino", "--text", "Abc", "--no-footer", "-o", pdf});
+        QCOMPARE(render.code, cli::kExitOk);
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.contains("/BaseFont /"));
+        QVERIFY2(bytes.contains("Z003"), "the sheet does not embed the stand-in face");
     }
 
     void badOptions_data() {

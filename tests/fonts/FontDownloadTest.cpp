@@ -1,6 +1,7 @@
 #include "TestArchives.h"
 #include "TestHttpServer.h"
 #include "TestMain.h"
+#include "catalog/FontLibraryViewModel.h"
 #include "catalog/LanguageConvertor.h"
 #include "catalog/SystemNameMap.h"
 #include "fonts/FontArchive.h"
@@ -63,6 +64,46 @@ Outcome runDownload(FontDownloader& downloader, const HZFont& font, std::functio
     if (whileRunning) whileRunning();
     (void)QTest::qWaitFor([&] { return o.finished; }, 10000);
     return o;
+}
+
+struct Attempt {
+    std::optional<DownloadError> downloadError;
+    QStringList shown;  // the error messages the user saw
+    QString detail;     // what went to the log meanwhile
+    std::optional<QString> family;
+};
+
+QStringList* capturedLog = nullptr;
+void captureLog(QtMsgType, const QMessageLogContext&, const QString& text) {
+    if (capturedLog) capturedLog->append(text);
+}
+
+// What picking the font in the list does: download it when absent, then
+// register it, showing "download_failed" or the registration's message.
+Attempt attempt(FontDownloader& downloader, const HZFont& font) {
+    Attempt a;
+    QStringList log;
+    capturedLog = &log;
+    const QtMessageHandler previous = qInstallMessageHandler(captureLog);
+    bool downloaded = FontLibraryViewModel::isDownloaded(font);
+    if (!downloaded) {
+        const Outcome o = runDownload(downloader, font);
+        downloaded = o.success;
+        if (!o.success) {
+            a.downloadError = o.error;
+            a.shown << qtTrId("download_failed");
+        }
+    }
+    if (downloaded) {
+        SystemNameMap map;
+        FontRegistrar::registerFont(
+            font, [&](bool ok, const std::optional<QString>& name) { if (ok && name) a.family = name; else if (ok) a.shown << QString(); },
+            [&](const QString& text) { a.shown << text; }, map);
+    }
+    qInstallMessageHandler(previous);
+    capturedLog = nullptr;
+    a.detail = log.join(QLatin1Char('\n'));
+    return a;
 }
 
 }  // namespace
@@ -186,17 +227,11 @@ private Q_SLOTS:
         QTest::addColumn<bool>("completes");
         const QString loadFailed = qtTrId("load_font_failed");
         const QByteArray good = goodArchive();
-        QTest::newRow("wrong password")
-            << infoZip({{QStringLiteral("Deja.ttf"), readAll(realFontPath())}}, QStringLiteral("nope")) << loadFailed
-            << false;
+        // (Wrong passwords, unsafe names, bombs and payloads that are no font
+        // come by download: see downloadFaults.)
         QTest::newRow("damaged archive") << good.left(good.size() - 40) << loadFailed << false;
         QTest::newRow("not a zip at all") << QByteArray("<html>gone</html>") << loadFailed << false;
-        QTest::newRow("unsafe entry") << rawZip({{"../Deja.ttf", readAll(realFontPath())}}) << loadFailed << false;
-        QTest::newRow("zip bomb") << rawZip({{"Deja.ttf", QByteArray(FontArchive::kMaxEntryBytes + 1, '\0')}})
-                                  << loadFailed << false;
         // Extracts fine but holds no usable font: the message without text.
-        QTest::newRow("payload not a font") << infoZip({{QStringLiteral("Deja.ttf"), "just text"}}, kPassword)
-                                            << QString() << true;
         QTest::newRow("font file missing") << infoZip({{QStringLiteral("Other.ttf"), readAll(realFontPath())}}, kPassword)
                                            << QString() << true;
     }
@@ -218,10 +253,15 @@ private Q_SLOTS:
         QCOMPARE(messages, completes ? QStringList() : QStringList{shown});
 
         messages.clear();
+        QVERIFY(writeFile(*font_files::archivePath(f), archive));
         FontRegistrar::ensureFontRegistered(f, [&](const QString& text) { messages << text; }, map);
         QCOMPARE(messages, QStringList{shown});
         QVERIFY(!map.value(QStringLiteral("Deja")));
-        QVERIFY(!QFile::exists(*font_files::extractionFolder(f) + QStringLiteral("/Deja.ttf")));
+        // A failing archive does not count as the font: it is gone, with
+        // its extraction folder, and the font is absent again.
+        QVERIFY(!QFile::exists(*font_files::archivePath(f)));
+        QVERIFY(!QFileInfo::exists(*font_files::extractionFolder(f)));
+        QVERIFY(!FontLibraryViewModel::isDownloaded(f));
     }
 
     void builtInFontsNeedNoArchive() {
@@ -267,44 +307,83 @@ private Q_SLOTS:
         QCOMPARE(server.hits("/en/dejavu.zip"), 1);
     }
 
+    // Everything a server can do wrong, through the whole sequence the
+    // font list runs (download when absent, then extract and register):
+    // the user sees the row's message, nothing stays behind, and once the
+    // server is mended the next attempt downloads afresh and succeeds.
     void downloadFaults_data() {
         QTest::addColumn<int>("status");
         QTest::addColumn<int>("mode");
         QTest::addColumn<QByteArray>("body");
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("kind");         // the download's error, -1 when the download succeeds
+        QTest::addColumn<QString>("shown");    // what the user sees
+        QTest::addColumn<QString>("detail");   // a part of the reason in the log and on the command line
         const QByteArray good = goodArchive();
+        const QByteArray font = readAll(realFontPath());
+        const QString downloadFailed = qtTrId("download_failed");
+        const QString loadFailed = qtTrId("load_font_failed");
         using M = TestHttpServer::Mode;
         using K = DownloadError::Kind;
-        QTest::newRow("404") << 404 << int(M::Whole) << QByteArray("<html>not here</html>") << int(K::HttpStatus);
-        QTest::newRow("500") << 500 << int(M::Whole) << QByteArray("oops") << int(K::HttpStatus);
-        QTest::newRow("200 but not an archive") << 200 << int(M::Whole) << QByteArray("<html>login</html>")
-                                                << int(K::NotAnArchive);
-        QTest::newRow("cut short") << 200 << int(M::CutShort) << good << int(K::Network);
-        QTest::newRow("stalls") << 200 << int(M::Stall) << good << int(K::Timeout);
+        QTest::newRow("404") << 404 << int(M::Whole) << QByteArray("<html>not here</html>") << int(K::HttpStatus)
+                             << downloadFailed << "HTTP 404";
+        QTest::newRow("500") << 500 << int(M::Whole) << QByteArray("oops") << int(K::HttpStatus) << downloadFailed
+                             << "HTTP 500";
+        QTest::newRow("truncated body") << 200 << int(M::CutShort) << good << int(K::Network) << downloadFailed << "";
+        QTest::newRow("connection reset") << 200 << int(M::Reset) << good << int(K::Network) << downloadFailed << "";
+        QTest::newRow("stall") << 200 << int(M::Stall) << good << int(K::Timeout) << downloadFailed
+                               << "stopped sending";
+        QTest::newRow("endless body") << 200 << int(M::Endless) << QByteArray() << int(K::TooLarge) << downloadFailed
+                                      << "more than 4.0 MiB";
+        QTest::newRow("declared too large") << 200 << int(M::Whole) << QByteArray(5 * 1024 * 1024, 'x')
+                                            << int(K::TooLarge) << downloadFailed << "more than 4.0 MiB";
+        QTest::newRow("not an archive") << 200 << int(M::Whole) << QByteArray("<html>login</html>")
+                                        << int(K::NotAnArchive) << downloadFailed << "not a font archive";
+        QTest::newRow("wrong password") << 200 << int(M::Whole)
+                                        << infoZip({{QStringLiteral("Deja.ttf"), font}}, QStringLiteral("nope"))
+                                        << -1 << loadFailed << "password";
+        QTest::newRow("unsafe entry name") << 200 << int(M::Whole) << rawZip({{"../Deja.ttf", font}}) << -1
+                                           << loadFailed << "unsafe entry name";
+        QTest::newRow("absolute entry name") << 200 << int(M::Whole) << rawZip({{"/tmp/Deja.ttf", font}}) << -1
+                                             << loadFailed << "unsafe entry name";
+        QTest::newRow("size bomb") << 200 << int(M::Whole)
+                                   << rawZip({{"Deja.ttf", QByteArray(FontArchive::kMaxEntryBytes + 1, '\0')}}) << -1
+                                   << loadFailed << "size limit";
+        // Extracts, but what it holds is no font: the message without text.
+        QTest::newRow("payload not a font") << 200 << int(M::Whole)
+                                            << infoZip({{QStringLiteral("Deja.ttf"), "just text"}}, kPassword) << -1
+                                            << QString() << "removed the failing archive";
     }
     void downloadFaults() {
         QFETCH(int, status);
         QFETCH(int, mode);
         QFETCH(QByteArray, body);
         QFETCH(int, kind);
+        QFETCH(QString, shown);
+        QFETCH(QString, detail);
         TestHttpServer server;
         server.route("/en/dejavu.zip", {status, body, TestHttpServer::Mode(mode), {}});
         AppSettings::setOverride(QString::fromLatin1(settings_keys::fontServerBase), server.base());
+        AppSettings::setOverride(QString::fromLatin1(settings_keys::maxArchiveBytes), QString::number(4 * 1024 * 1024));
         FontDownloader downloader;
         downloader.setStallTimeout(300);
+        const HZFont f = catalogueFont();
 
-        const Outcome o = runDownload(downloader, catalogueFont());
-        QVERIFY(o.finished);
-        QVERIFY(!o.success);
-        QVERIFY(o.error);
-        QCOMPARE(int(o.error->kind), kind);
+        const Attempt first = attempt(downloader, f);
+        QVERIFY(!first.family);
+        QCOMPARE(first.downloadError ? int(first.downloadError->kind) : -1, kind);
+        QCOMPARE(first.shown, QStringList{shown});
+        QVERIFY2(first.detail.contains(detail), qPrintable(first.detail));
         QVERIFY2(documentFiles().isEmpty(), qPrintable(documentFiles().join(',')));  // not even a partial file
+        QVERIFY(!QFileInfo::exists(*font_files::extractionFolder(f)));
+        QVERIFY(!FontLibraryViewModel::isDownloaded(f));
 
-        // The server recovers: a retry succeeds.
+        // The server recovers: the next attempt fetches the archive again.
         server.route("/en/dejavu.zip", {200, goodArchive(), TestHttpServer::Mode::Whole, {}});
-        const Outcome retry = runDownload(downloader, catalogueFont());
-        QVERIFY(retry.success);
+        const Attempt retry = attempt(downloader, f);
+        QVERIFY(retry.shown.isEmpty());
+        QCOMPARE(retry.family, QStringLiteral("DejaVu Sans"));
         QCOMPARE(documentFiles(), QStringList{"dejavu.zip"});
+        QCOMPARE(server.hits("/en/dejavu.zip"), 2);
     }
 
     void cancelEndsQuietly() {

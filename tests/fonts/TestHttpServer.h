@@ -2,7 +2,9 @@
 
 // A small HTTP/1.1 server on 127.0.0.1 for the download tests. Each path
 // answers in one of a few ways, so a test can make the font server fail
-// exactly as it likes: a status, a body cut short, a stall.
+// exactly as it likes: a status, a body cut short, a reset, a stall, a body
+// that never ends (bounded here all the same: it stops by itself after
+// kEndlessLimit bytes, or when the client goes).
 #include <QByteArray>
 #include <QHash>
 #include <QHostAddress>
@@ -10,10 +12,12 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <memory>
 
 class TestHttpServer : public QObject {
 public:
-    enum class Mode { Whole, CutShort, Stall };
+    enum class Mode { Whole, CutShort, Reset, Stall, Endless };
+    static constexpr qint64 kEndlessLimit = 2LL * 1024 * 1024 * 1024;
     struct Route {
         int status = 200;
         QByteArray body;
@@ -51,7 +55,9 @@ private:
 
     void answer(QTcpSocket* socket, const Route& r) {
         QByteArray head = "HTTP/1.1 " + QByteArray::number(r.status) + " X\r\nContent-Type: application/zip\r\n";
-        head += "Content-Length: " + QByteArray::number(r.body.size()) + "\r\n" + r.extraHeaders;
+        // An endless body has no length: it ends when the connection does.
+        if (r.mode != Mode::Endless) head += "Content-Length: " + QByteArray::number(r.body.size()) + "\r\n";
+        head += r.extraHeaders;
         head += "Connection: close\r\n\r\n";
         socket->write(head);
         switch (r.mode) {
@@ -63,6 +69,27 @@ private:
             socket->write(r.body.left(r.body.size() / 2));
             socket->disconnectFromHost();
             break;
+        case Mode::Reset:
+            // Part of the body, then the connection is torn down (RST).
+            socket->write(r.body.left(r.body.size() / 2));
+            socket->flush();
+            socket->abort();
+            break;
+        case Mode::Endless: {
+            // Keeps the socket's send buffer topped up until the client stops.
+            auto sent = std::make_shared<qint64>(0);
+            const QByteArray block(64 * 1024, 'z');
+            auto topUp = [socket, sent, block] {
+                while (socket->bytesToWrite() < 4 * block.size() && *sent < kEndlessLimit) {
+                    socket->write(block);
+                    *sent += block.size();
+                }
+                if (*sent >= kEndlessLimit) socket->disconnectFromHost();
+            };
+            QObject::connect(socket, &QTcpSocket::bytesWritten, socket, topUp);
+            topUp();
+            break;
+        }
         case Mode::Stall:
             // Part of the body, then nothing until the client gives up.
             socket->write(r.body.left(r.body.size() / 3));

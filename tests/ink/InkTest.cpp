@@ -124,6 +124,14 @@ private Q_SLOTS:
         QTest::newRow("truncated") << v1.left(v1.size() / 2) << QStringLiteral("not a drawing");
         QTest::newRow("not cbor at all") << QByteArray("PNG\x89 hello") << QStringLiteral("not a drawing");
         QTest::newRow("empty") << QByteArray() << QStringLiteral("not a drawing");
+        // 56 bytes that declare a 2 GiB point string: refused before any of
+        // it is set aside.
+        QTest::newRow("length past the end")
+            << QByteArray::fromHex("a366666f726d617470636f7079626f6f6b2e64726177696e676776657273696f6e01677374726f6b65"
+                                   "7381a166706f696e74735a7fffffff")
+            << QStringLiteral("past the end");
+        QTest::newRow("stroke count past the end") << replaced("677374726f6b657381", "677374726f6b65739b00000000ffffffff")
+                                                   << QStringLiteral("past the end");
     }
     void rejects() {
         QFETCH(QByteArray, bytes);
@@ -131,6 +139,24 @@ private Q_SLOTS:
         QString error;
         QVERIFY(!decodeDrawing(bytes, &error));
         QVERIFY2(error.contains(reason), qPrintable(error));
+    }
+
+    // A stroke that has tilt and no points is an empty stroke, not a copy
+    // into no memory.
+    void tiltWithoutPoints() {
+        const QByteArray bytes = QByteArray::fromHex(
+            "a366666f726d617470636f7079626f6f6b2e64726177696e676776657273696f6e01677374726f6b657381a564746f6f6c63"
+            "70656e65636f6c6f7200657769647468016474696c74f566706f696e747340");
+        QString error;
+        const auto d = decodeDrawing(bytes, &error);
+        QVERIFY2(d, qPrintable(error));
+        QCOMPARE(d->strokes.size(), 1);
+        QVERIFY(d->strokes.first().hasTilt);
+        QVERIFY(d->strokes.first().points.isEmpty());
+        // And written back, nothing to copy from either.
+        const auto again = decodeDrawing(encodeDrawing(*d), &error);
+        QVERIFY2(again, qPrintable(error));
+        QCOMPARE(again->strokes.size(), 1);
     }
 
     // Other CBOR writers may order keys differently, add keys, use

@@ -1,4 +1,6 @@
 #include "TestMain.h"
+
+#include <functional>
 #include "model/BookConfig.h"
 #include "model/Color.h"
 #include "model/HZFont.h"
@@ -186,16 +188,41 @@ void ModelTest::configEquality() {
     b.fontWeight = 3;
     b.font.file = QStringLiteral("x.zip");
     b.font.identifier = QStringLiteral("9");
+    b.font.type = QStringLiteral("clasic");
     QVERIFY(a == b);
-    b = a;
-    b.rowHeight = 40;
-    QVERIFY(!(a == b));
-    b = a;
-    b.gridColorAlpha = 0.5;
-    QVERIFY(!(a == b));
-    b = a;
-    b.font.name = QStringLiteral("Other");
-    QVERIFY(!(a == b));
+
+    // Every field that is drawn or stored as the sheet counts: changing any
+    // one of them alone makes the configurations differ.
+    const QList<QPair<const char*, std::function<void(BookConfig&)>>> changes = {
+        {"text", [](BookConfig& c) { c.text += QLatin1Char('!'); }},
+        {"lineType", [](BookConfig& c) { c.lineType = LineType::liuxian; }},
+        {"fontSize", [](BookConfig& c) { c.fontSize += 1; }},
+        {"font.systemName", [](BookConfig& c) { c.font.systemName = QStringLiteral("Other"); }},
+        {"font.name", [](BookConfig& c) { c.font.name = QStringLiteral("Other"); }},
+        {"rowHeight present", [](BookConfig& c) { c.rowHeight = 40; }},
+        {"textColorHex", [](BookConfig& c) { c.textColorHex = QStringLiteral("111111"); }},
+        {"textColorAlpha", [](BookConfig& c) { c.textColorAlpha = 0.5; }},
+        {"lineColorHex", [](BookConfig& c) { c.lineColorHex = QStringLiteral("00FF00"); }},
+        {"gridColorAlpha", [](BookConfig& c) { c.gridColorAlpha = 0.5; }},
+        {"backgroundColorHex", [](BookConfig& c) { c.backgroundColorHex = QStringLiteral("EEEEEE"); }},
+        {"backgroundColorAlpha", [](BookConfig& c) { c.backgroundColorAlpha = 0.5; }},
+        {"horizontalOffsetX", [](BookConfig& c) { c.horizontalOffsetX = 2; }},
+        {"verticalOffsetY", [](BookConfig& c) { c.verticalOffsetY = 2; }},
+        {"keepLineBreaks", [](BookConfig& c) { c.keepLineBreaks = true; }},
+    };
+    for (const auto& [field, change] : changes) {
+        b = a;
+        change(b);
+        QVERIFY2(!(a == b), field);
+        QVERIFY2(!(b == a), field);
+    }
+    // Two present row heights compare by value.
+    BookConfig r40 = a, r41 = a;
+    r40.rowHeight = 40;
+    r41.rowHeight = 41;
+    QVERIFY(!(r40 == r41));
+    r41.rowHeight = 40;
+    QVERIFY(r40 == r41);
 }
 
 void ModelTest::lineTypeTable() {

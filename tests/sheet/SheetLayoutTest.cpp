@@ -1,5 +1,9 @@
 #include "TestMain.h"
+#include "platform/AppPaths.h"
+#include "sheet/BookReducer.h"
 #include "sheet/EnglishCalligraphyRow.h"
+#include "sheet/MissingGlyphs.h"
+#include "sheet/SheetExporter.h"
 #include "sheet/RowRuling.h"
 #include "sheet/SheetLayout.h"
 #include "sheet/SheetRenderer.h"
@@ -27,6 +31,11 @@ private Q_SLOTS:
     void offsetsMoveAndNarrowTheText();
     void linesStandOnRuledRows_data();
     void linesStandOnRuledRows();
+    void lineBreaksStartRows_data();
+    void lineBreaksStartRows();
+    void missingGlyphsAreFound();
+    void pdfNameIsPlain_data();
+    void pdfNameIsPlain();
 };
 
 void SheetLayoutTest::rhythm_data() {
@@ -229,6 +238,82 @@ void SheetLayoutTest::linesStandOnRuledRows() {
     }
     QCOMPARE(r.textContentHeight(), r.lineCount() * r.layout().lineAdvance());
     QCOMPARE(r.rowsHeight(), r.textContentHeight() + std::ceil(70 * 0.25));
+}
+
+void SheetLayoutTest::lineBreaksStartRows_data() {
+    QTest::addColumn<bool>("keep");
+    QTest::addColumn<bool>("dePunctuation");
+    QTest::addColumn<ModeType>("mode");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("off: one run") << false << false << ModeType::mh
+                                  << QStringList{"Who has seen the wind? Neither I nor you: Who has seen"};
+    // An empty line stays an empty row, between stanzas.
+    QTest::newRow("on") << true << false << ModeType::mh
+                        << QStringList{"Who has seen the wind?", "Neither I nor you:", "", "Who has seen"};
+    QTest::newRow("on, copying") << true << false << ModeType::lm
+                                 << QStringList{"Who has seen the wind?", "Neither I nor you:", "", "Who has seen"};
+    // Hiding punctuation hides the marks, not the shape of the poem.
+    QTest::newRow("on, no punctuation") << true << true << ModeType::mh
+                                        << QStringList{"Who has seen the wind", "Neither I nor you", "", "Who has seen"};
+}
+
+void SheetLayoutTest::lineBreaksStartRows() {
+    QFETCH(bool, keep);
+    QFETCH(bool, dePunctuation);
+    QFETCH(ModeType, mode);
+    QFETCH(QStringList, lines);
+    BookConfig c = reduce(book_action::keepLineBreaks{keep}, BookConfig::makeDefault(true));
+    c = reduce(book_action::updateContent{"Who has seen the wind?\nNeither I nor you:\n\nWho has seen"}, c);
+    c.fontSize = 20;
+    c.rowHeight = 30;
+    // Wide enough for the whole text on one line: only the breaks end lines.
+    const SheetRenderer r(c, mode, dePunctuation, 4000);
+    QStringList got = r.lineTexts();
+    for (QString& l : got) l = l.trimmed();
+    QCOMPARE(got, lines);
+    // Each line stands on its own ruled row (every other row when copying).
+    const int rowsPerLine = mode == ModeType::lm ? 2 : 1;
+    for (int n = 0; n < r.lineCount(); ++n)
+        QVERIFY(qAbs(n * r.layout().lineAdvance() - r.ruledRowTop(n * rowsPerLine)) < 1e-9);
+    QCOMPARE(r.rowsHeight(), lines.size() * r.layout().lineAdvance() + std::ceil(30 * 0.25));
+}
+
+void SheetLayoutTest::missingGlyphsAreFound() {
+    const QFont font = textFontFor(QStringLiteral("Italic Four"), 40);
+    // Latin letters, spaces, line breaks and accents are the face's own.
+    QVERIFY(missingGlyphs(QStringLiteral("Caf\u00E9 au lait\nand tea"), font).isEmpty());
+    const QString smile = QString::fromUcs4(U"\U0001F600");
+    const QList<MissingGlyph> missing =
+        missingGlyphs(QStringLiteral("a") + smile + QStringLiteral("b\u4E2D") + smile, font);
+    QCOMPARE(missing.size(), 2);  // each character once, in order
+    QCOMPARE(missing[0].character, smile);
+    QCOMPARE(missing[1].character, QStringLiteral("\u4E2D"));
+    for (const MissingGlyph& m : missing) {
+        // A named fallback is never the sheet's own face.
+        if (m.fallbackFamily) QVERIFY(*m.fallbackFamily != QRawFont::fromFont(font).familyName());
+    }
+    QCOMPARE(codePointsOf(smile + QStringLiteral("\uFE0F")), QStringLiteral("U+1F600 U+FE0F"));
+}
+
+void SheetLayoutTest::pdfNameIsPlain_data() {
+    QTest::addColumn<QString>("fontName");
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("ordinary") << "Italic Four" << "Italic Four.pdf";
+    QTest::newRow("climbs out") << "../../evil" << "_.._evil.pdf";
+    QTest::newRow("absolute") << "/etc/passwd" << "_etc_passwd.pdf";
+    QTest::newRow("backslashes") << "..\\..\\x" << "_.._x.pdf";
+    QTest::newRow("only dots") << ".." << "Copybook.pdf";
+    QTest::newRow("empty") << "" << "Copybook.pdf";
+    QTest::newRow("control characters") << "a\nb\tc" << "a_b_c.pdf";
+    QTest::newRow("drive letter") << "C:x" << "C_x.pdf";
+}
+
+void SheetLayoutTest::pdfNameIsPlain() {
+    QFETCH(QString, fontName);
+    QFETCH(QString, fileName);
+    const QString path = SheetExporter::pdfPathFor(fontName);
+    QCOMPARE(path, AppPaths::tmp() + QLatin1Char('/') + fileName);
+    QVERIFY(isPlainFileName(QFileInfo(path).fileName()));
 }
 
 COPYBOOK_TEST_MAIN(SheetLayoutTest)

@@ -34,6 +34,7 @@ private Q_SLOTS:
     void reducer_data();
     void reducer();
     void reducerRowHeight();
+    void lineBreaksStartRows();
     void offsetsFollowTheFont();
     void unchangedActionsDoNotSave();
     void twoQuickSavesLandInOrder();
@@ -46,8 +47,15 @@ void SheetModelTest::reducer_data() {
     QTest::addColumn<BookActionType>("action");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QVariant>("expected");
-    QTest::newRow("updateContent strips breaks")
-        << BookActionType(a::updateContent{"a\nb\tc\rd"}) << "text" << QVariant("abcd");
+    // A removed break between two visible characters leaves one space.
+    QTest::newRow("updateContent breaks become spaces")
+        << BookActionType(a::updateContent{"a\nb\tc\rd"}) << "text" << QVariant("a b c d");
+    QTest::newRow("words of a list stay apart")
+        << BookActionType(a::updateContent{"My name\nis Sam\r\n\r\nand I\t\tam six"}) << "text"
+        << QVariant("My name is Sam and I am six");
+    QTest::newRow("break beside a space adds none")
+        << BookActionType(a::updateContent{"a \nb\n c"}) << "text" << QVariant("a b c");
+    QTest::newRow("breaks at the ends go") << BookActionType(a::updateContent{"\n\tab\r\n"}) << "text" << QVariant("ab");
     QTest::newRow("updateContent keeps spaces")
         << BookActionType(a::updateContent{" a  b "}) << "text" << QVariant(" a  b ");
     QTest::newRow("only breaks") << BookActionType(a::updateContent{"\n\r\t\n"}) << "text" << QVariant("");
@@ -106,6 +114,23 @@ void SheetModelTest::reducerRowHeight() {
     QCOMPARE(*reduce(a::textSize{70}, c).rowHeight, 10.0);
 }
 
+void SheetModelTest::lineBreaksStartRows() {
+    BookConfig c = reduce(a::keepLineBreaks{true}, BookConfig::makeDefault(true));
+    QVERIFY(c.keepLineBreaks);
+    QVERIFY(!(c == BookConfig::makeDefault(true)));  // a change the model saves
+    // Every kind of break stays as one line feed; a tab still becomes a space.
+    c = reduce(a::updateContent{"one\r\ntwo\rthree\n\nfour\tfive"}, c);
+    QCOMPARE(c.text, QString("one\ntwo\nthree\n\nfour five"));
+    QCOMPARE(c.subtextArray, splitIntoCharacters(c.text));
+    QCOMPARE(c.toJson().value("keepLineBreaks"), QJsonValue(true));
+    QCOMPARE(*BookConfig::fromJson(c.toJson()), c);
+    // Turning it off leaves a text without breaks, as if typed that way.
+    c = reduce(a::keepLineBreaks{false}, c);
+    QCOMPARE(c.text, QString("one two three four five"));
+    QCOMPARE(c.subtextArray, splitIntoCharacters(c.text));
+    QVERIFY(!c.toJson().contains("keepLineBreaks"));
+}
+
 void SheetModelTest::offsetsFollowTheFont() {
     BookConfig c = BookConfig::makeDefault(true);
     c = reduce(a::font{fontNamed("First")}, c);
@@ -154,7 +179,9 @@ void SheetModelTest::loadFallsBackToDefault_data() {
     QTest::addColumn<QByteArray>("contents");
     QTest::addColumn<bool>("logs");
     const QByteArray full = QJsonDocument(BookConfig::makeDefault(true).toJson()).toJson();
+    // Null is a stored value like any other: no warning, nothing moved.
     QTest::newRow("JSON null") << QByteArray("null") << false;
+    QTest::newRow("JSON null, pretty") << QByteArray("null\n") << false;
     QTest::newRow("truncated") << full.left(full.size() / 2) << true;
     QTest::newRow("empty file") << QByteArray() << true;
     QTest::newRow("lineType 10") << QByteArray(full).replace("\"lineType\": 1", "\"lineType\": 10") << true;
@@ -170,7 +197,12 @@ void SheetModelTest::loadFallsBackToDefault() {
     }
     FontDetailViewModel model(true);
     model.apply(a::updateContent{"changed before the load"}, false);
-    if (logs) QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot decode"));
+    if (logs) {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot decode"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("set aside"));
+    } else {
+        QTest::failOnWarning(QRegularExpression("."));
+    }
     std::optional<BookConfig> loaded;
     model.loadState([&](const BookConfig& c) { loaded = c; });
     QTRY_VERIFY(loaded.has_value());
@@ -178,9 +210,23 @@ void SheetModelTest::loadFallsBackToDefault() {
     QCOMPARE(loaded->text, expected.text);
     QCOMPARE(model.bookConfig().text, expected.text);
     QCOMPARE(loaded->font.type, std::optional<QString>("clasic"));
-    // Loading writes nothing back: the unreadable file stays as it was.
     model.operationQueue().waitUntilIdle();
-    QCOMPARE(readState(), contents);
+    const QFileInfo state(FontDetailViewModel::stateFilePath());
+    const QStringList setAside =
+        state.dir().entryList({state.fileName() + QStringLiteral(".corrupt-*")}, QDir::Files);
+    if (logs) {
+        // An unreadable file is moved aside whole, so the next save cannot
+        // destroy what the user had.
+        QCOMPARE(setAside.size(), 1);
+        QFile kept(state.dir().filePath(setAside.first()));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), contents);
+        QVERIFY(!state.exists());
+    } else {
+        // Loading writes nothing back.
+        QVERIFY(setAside.isEmpty());
+        QCOMPARE(readState(), contents);
+    }
 }
 
 void SheetModelTest::loadRestoresAndFillsType() {

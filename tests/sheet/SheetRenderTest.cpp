@@ -1,14 +1,19 @@
 #include "TestMain.h"
-#include "sheet/LayoutDevice.h"
+#include "util/LayoutDevice.h"
+#include "sheet/BookReducer.h"
 #include "sheet/SheetExporter.h"
+#include "sheet/SheetLimits.h"
 #include "sheet/SheetRenderer.h"
 #include "sheet/WatermarkFooter.h"
 
+#include <QFontDatabase>
 #include <QPainter>
 #include <QImageReader>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cmath>
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace copybook;
 
@@ -41,6 +46,15 @@ QString run(const QString& program, const QStringList& args) {
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+// The box of the dark (text) pixels of an image.
+QRect darkBox(const QImage& image, int threshold = 128) {
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < threshold) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
 QStringList nonEmptyLines(const QString& text) {
     QStringList out;
     for (const QString& l : text.split('\n')) {
@@ -65,6 +79,12 @@ private Q_SLOTS:
     void pngBeyondTheFormatSaysWhatToDo_data();
     void pngBeyondTheFormatSaysWhatToDo();
     void failedWriteLeavesOldFile();
+    void offsetTextLandsWhereOffset_data();
+    void offsetTextLandsWhereOffset();
+    void pushedDownTextKeepsItsLastLine();
+    void undrawableValuesAreClamped_data();
+    void undrawableValuesAreClamped();
+    void translucentTextHasNoDarkerOverlaps();
 };
 
 void SheetRenderTest::pixelProbes() {
@@ -272,23 +292,29 @@ void SheetRenderTest::pngStripsMatchOneShotRender() {
 }
 
 void SheetRenderTest::pngBeyondTheFormatSaysWhatToDo_data() {
-    QTest::addColumn<double>("rowHeight");
+    QTest::addColumn<int>("characters");
     QTest::addColumn<double>("scale");
     QTest::addColumn<QString>("advice");
-    // Rows of a billion points: the sheet is billions of pixels tall, more
-    // than a PNG holds; a smaller scale would still do.
-    QTest::newRow("tall rows") << 1e9 << 2.0 << "or choose a scale of at most 0.";
-    // No scale helps; only the PDF does (and nothing overflows on the way).
-    QTest::newRow("absurd rows") << 1e300 << 1.0 << "cut into pages";
+    // Rows as tall as a sheet may have them, one character a row: at scale
+    // 16 the sheet is billions of pixels tall, more than a PNG holds; a
+    // smaller scale would still do. (Row heights past the drawable range are
+    // clamped, so no sheet is too tall at every scale.)
+    QTest::newRow("tall sheet") << 25000 << 16.0 << "or choose a scale of at most 12.";
+    QTest::newRow("fits at a smaller scale") << 25000 << 12.0 << "";
 }
 
 void SheetRenderTest::pngBeyondTheFormatSaysWhatToDo() {
-    QFETCH(double, rowHeight);
+    QFETCH(int, characters);
     QFETCH(double, scale);
     QFETCH(QString, advice);
-    BookConfig c = BookConfig::makeDefault(true);
-    c.rowHeight = rowHeight;
-    const SheetRenderer r(c, ModeType::mh, false, 300);
+    BookConfig c = reduce(book_action::updateContent{QString(characters, QLatin1Char('W'))}, BookConfig::makeDefault(true));
+    c.rowHeight = SheetLimits::kMaxRowHeight;
+    const SheetRenderer r(c, ModeType::mh, false, 16);
+    if (advice.isEmpty()) {
+        QVERIFY2(SheetExporter(r, true).pngLimitProblem(scale).isEmpty(),
+                 qPrintable(SheetExporter(r, true).pngLimitProblem(scale)));
+        return;
+    }
     const SheetExporter e(r, true);
     QTemporaryDir dir;
     const QString path = dir.filePath("huge.png");
@@ -306,19 +332,205 @@ void SheetRenderTest::pngBeyondTheFormatSaysWhatToDo() {
 
 void SheetRenderTest::failedWriteLeavesOldFile() {
     QTemporaryDir dir;
-    const QString path = dir.filePath("keep.pdf");
-    QFile old(path);
-    QVERIFY(old.open(QIODevice::WriteOnly));
-    old.write("old");
-    old.close();
     BookConfig c = BookConfig::makeDefault(true);
     const SheetRenderer r(c, ModeType::mh, false, 300);
+    const SheetExporter e(r, true);
     QString error;
-    QVERIFY(!SheetExporter(r, true).writePng(dir.filePath("missing/dir/x.png"), 1, &error));
+    QVERIFY(!e.writePng(dir.filePath("missing/dir/x.png"), 1, &error));
     QVERIFY(!error.isEmpty());
-    QVERIFY(SheetExporter(r, true).writePdf(path, &error));
-    QVERIFY(QFileInfo(path).size() > 1000);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"keep.pdf"});  // no temporaries left
+
+    // Writes that fail half way, as on a full disk: the file size limit
+    // stops them after 4 KB, and the old files must come through whole.
+    for (const char* name : {"keep.pdf", "keep.png"}) {
+        QFile old(dir.filePath(name));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+        old.close();
+    }
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    error.clear();
+    const bool pdfWritten = e.writePdf(dir.filePath("keep.pdf"), &error);
+    const QString pdfError = error;
+    error.clear();
+    const bool pngWritten = e.writePng(dir.filePath("keep.png"), 2, &error);
+    const QString pngError = error;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &saved), 0);
+    QVERIFY(!pdfWritten && !pdfError.isEmpty());
+    QVERIFY(!pngWritten && !pngError.isEmpty());
+    for (const char* name : {"keep.pdf", "keep.png"}) {
+        QFile old(dir.filePath(name));
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("old"));
+    }
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), (QStringList{"keep.pdf", "keep.png"}));  // no temporaries left
+
+    // Without the limit the same write replaces the file.
+    QVERIFY2(e.writePdf(dir.filePath("keep.pdf"), &error), qPrintable(error));
+    QVERIFY(QFileInfo(dir.filePath("keep.pdf")).size() > 1000);
+}
+
+void SheetRenderTest::offsetTextLandsWhereOffset_data() {
+    QTest::addColumn<double>("dx");
+    QTest::addColumn<double>("dy");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("right and down") << 13.0 << 9.0 << 2.0;
+    QTest::newRow("left and up") << -6.5 << -4.0 << 2.0;
+    QTest::newRow("fractional at 1.5") << 20.25 << 3.5 << 1.5;
+}
+
+// The text's ink moves by exactly the offset against the rows (measured on
+// the exported sheet, where the rows stay put).
+void SheetRenderTest::offsetTextLandsWhereOffset() {
+    QFETCH(double, dx);
+    QFETCH(double, dy);
+    QFETCH(double, scale);
+    BookConfig c = BookConfig::makeDefault(true);
+    c.lineType = LineType::none;
+    c.rowHeight = 120;
+    c.text = QStringLiteral("Hello");
+    c.subtextArray = splitIntoCharacters(c.text);
+    c.horizontalOffsetX = 30;  // room to move both ways
+    c.verticalOffsetY = 20;
+    auto inkAt = [&](double ox, double oy) {
+        BookConfig moved = c;
+        moved.horizontalOffsetX += ox;
+        moved.verticalOffsetY += oy;
+        const SheetRenderer r(moved, ModeType::mh, false, 500);
+        const SheetExporter e(r, false);
+        QImage image(qCeil(500 * scale), qCeil(e.sheetHeight() * scale), QImage::Format_RGB32);
+        useLayoutDpi(image);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.scale(scale, scale);
+        e.paint(p, QRectF(0, 0, 500, e.sheetHeight()), true);
+        return darkBox(image);
+    };
+    const QRect base = inkAt(0, 0), moved = inkAt(dx, dy);
+    QVERIFY(base.width() > 50);
+    const QString where = QStringLiteral("%1,%2 -> %3,%4").arg(base.left()).arg(base.top()).arg(moved.left()).arg(moved.top());
+    QVERIFY2(qAbs(moved.left() - base.left() - dx * scale) <= 1, qPrintable(where));
+    QVERIFY2(qAbs(moved.top() - base.top() - dy * scale) <= 1, qPrintable(where));
+    QVERIFY2(qAbs(moved.bottom() - base.bottom() - dy * scale) <= 1, qPrintable(where));
+    // The text sits where the layout says: its first line's top at the
+    // offset, its ink below the line's top and right of the offset.
+    QVERIFY(moved.top() >= (c.verticalOffsetY + dy) * scale - 1);
+}
+
+void SheetRenderTest::pushedDownTextKeepsItsLastLine() {
+    BookConfig c = BookConfig::makeDefault(true);
+    c.lineType = LineType::none;
+    c.rowHeight = 100;
+    c.verticalOffsetY = 150;
+    const SheetRenderer r(c, ModeType::mh, false, 600);
+    const SheetExporter e(r, false);
+    QCOMPARE(e.sheetHeight(), r.textContentHeight() + 150 + 25);
+    // The last line's ink is all inside the sheet: rendering it with the
+    // sheet's clip gives the same ink as rendering it without one.
+    QImage clipped(600, qCeil(e.sheetHeight()) + 200, QImage::Format_RGB32), unclipped = clipped;
+    useLayoutDpi(clipped);
+    useLayoutDpi(unclipped);
+    clipped.fill(Qt::white);
+    unclipped.fill(Qt::white);
+    {
+        QPainter p(&clipped);
+        e.paint(p, QRectF(0, 0, 600, clipped.height()), true);
+        QPainter q(&unclipped);
+        r.paintText(q, QRectF(0, 0, 600, unclipped.height()), QPointF(c.horizontalOffsetX, c.verticalOffsetY));
+    }
+    QCOMPARE(darkBox(clipped).bottom(), darkBox(unclipped).bottom());
+}
+
+void SheetRenderTest::undrawableValuesAreClamped_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<double>("value");
+    QTest::newRow("fontSize 70000") << "fontSize" << 70000.0;
+    QTest::newRow("fontSize 1e300") << "fontSize" << 1e300;
+    QTest::newRow("fontSize -5") << "fontSize" << -5.0;
+    QTest::newRow("rowHeight 1e9") << "rowHeight" << 1e9;
+    QTest::newRow("rowHeight 1e300") << "rowHeight" << 1e300;
+    QTest::newRow("rowHeight -100") << "rowHeight" << -100.0;
+    QTest::newRow("rowHeight NaN") << "rowHeight" << qQNaN();
+    QTest::newRow("x 1e300") << "horizontalOffsetX" << 1e300;
+    QTest::newRow("x -1e300") << "horizontalOffsetX" << -1e300;
+    QTest::newRow("y 1e300") << "verticalOffsetY" << 1e300;
+    QTest::newRow("y -1e300") << "verticalOffsetY" << -1e300;
+    QTest::newRow("y infinite") << "verticalOffsetY" << qInf();
+}
+
+// A stored sheet may hold any number: it is drawn within the limits (no
+// crash, no runaway page count, no float-to-int overflow).
+void SheetRenderTest::undrawableValuesAreClamped() {
+    QFETCH(QString, key);
+    QFETCH(double, value);
+    BookConfig c = BookConfig::makeDefault(true);
+    c.text = QStringLiteral("ab");
+    c.subtextArray = splitIntoCharacters(c.text);
+    if (key == "fontSize") c.fontSize = value;
+    if (key == "rowHeight") c.rowHeight = value;
+    if (key == "horizontalOffsetX") c.horizontalOffsetX = value;
+    if (key == "verticalOffsetY") c.verticalOffsetY = value;
+    const SheetRenderer r(c, ModeType::mh, false, 300);
+    const BookConfig& drawn = r.config();
+    QVERIFY(drawn.fontSize >= SheetLimits::kMinFontSize && drawn.fontSize <= SheetLimits::kMaxFontSize);
+    QVERIFY(r.layout().rowHeight >= SheetLimits::kMinRowHeight && r.layout().rowHeight <= SheetLimits::kMaxRowHeight * 2);
+    QVERIFY(std::abs(drawn.horizontalOffsetX) <= SheetLimits::kMaxOffset);
+    QVERIFY(std::abs(drawn.verticalOffsetY) <= SheetLimits::kMaxOffset);
+    const SheetExporter e(r, true);
+    QVERIFY(std::isfinite(e.totalHeight()) && e.totalHeight() < 60000);
+    QVERIFY(e.pdfPages().size() <= 5);
+    QTemporaryDir dir;
+    QString error;
+    QVERIFY2(e.writePdf(dir.filePath("s.pdf"), &error), qPrintable(error));
+    QVERIFY2(e.writePng(dir.filePath("s.png"), 0.25, &error), qPrintable(error));
+    // Unclamped neighbours stay as stored.
+    if (key != "fontSize") QCOMPARE(drawn.fontSize, c.fontSize);
+    if (key != "verticalOffsetY") QCOMPARE(drawn.verticalOffsetY, c.verticalOffsetY);
+}
+
+// A joined script drawn at half opacity: where letters (and the strokes of
+// one letter) overlap, the ink must be no darker than anywhere else.
+void SheetRenderTest::translucentTextHasNoDarkerOverlaps() {
+    // A script whose letters join by overlapping (from the font server's
+    // packages, which scripts/setup installs).
+    const QString script = qEnvironmentVariable("COPYBOOK_SOURCE_DIR") +
+                           "/tools/fontserver/node_modules/@fontsource/pacifico/files/pacifico-latin-400-normal.woff2";
+    const QStringList families = QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(script));
+    QVERIFY2(!families.isEmpty(), qPrintable(script));
+    BookConfig c = BookConfig::makeDefault(true);
+    c.font.systemName = families.first();
+    c.lineType = LineType::none;
+    c.text = QStringLiteral("mmm nnn ooo");
+    c.subtextArray = splitIntoCharacters(c.text);
+    c.textColorAlpha = 0.5;
+    const SheetRenderer r(c, ModeType::mh, false, 900);
+    const double height = r.layout().lineAdvance();
+    const int single = 255 - qRound(0.5 * 255);  // black at half opacity on white
+    auto darkest = [](const QImage& image) {
+        int d = 255;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) d = std::min(d, qGray(image.pixel(x, y)));
+        return d;
+    };
+    QImage raster = renderTop(r, height, 2);
+    QVERIFY(darkBox(raster, 200).width() > 200);  // the text is there
+    QVERIFY2(darkest(raster) >= single - 3, qPrintable(QString::number(darkest(raster))));
+
+    // The same through the PDF, rasterised by a PDF reader.
+    QTemporaryDir dir;
+    QString error;
+    QVERIFY2(SheetExporter(r, false).writePdf(dir.filePath("t.pdf"), &error), qPrintable(error));
+    run("pdftoppm", {"-png", "-r", "144", "-singlefile", dir.filePath("t.pdf"), dir.filePath("t")});
+    const QImage pdf(dir.filePath("t.png"));
+    QVERIFY(!pdf.isNull());
+    QVERIFY(darkBox(pdf, 200).width() > 200);
+    QVERIFY2(darkest(pdf) >= single - 3, qPrintable(QString::number(darkest(pdf))));
+    // Readers still find the words.
+    QVERIFY(run("pdftotext", {dir.filePath("t.pdf"), "-"}).contains("mmm nnn ooo"));
 }
 
 COPYBOOK_TEST_MAIN(SheetRenderTest)

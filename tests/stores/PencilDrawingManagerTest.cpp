@@ -145,9 +145,22 @@ private Q_SLOTS:
         QCOMPARE(readAll(path), model.encode());
     }
 
+    void corruptCollectionIsSetAside_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("a drawing, not a collection") << encodeDrawing(drawingWith(1, 0));
+        // A drawing inside that declares 2 GiB of points in a few bytes.
+        const QByteArray hostile = QByteArray::fromHex(
+            "a366666f726d617470636f7079626f6f6b2e64726177696e676776657273696f6e01677374726f6b657381a166706f696e7473"
+            "5a7fffffff");
+        QByteArray collection = PencilDrawingModel{{drawingWith(1, 0)}, {}}.encode();
+        const QByteArray good = encodeDrawing(drawingWith(1, 0));
+        QVERIFY(collection.contains(good));
+        QTest::newRow("a drawing that declares 2 GiB") << collection.replace(good, hostile);
+    }
     void corruptCollectionIsSetAside() {
+        QFETCH(QByteArray, bytes);
         const QString path = m_docs + QStringLiteral("/InkhavenMasterDraw.data");
-        writeBytes(path, encodeDrawing(drawingWith(1, 0)));  // a drawing, not a collection
+        writeBytes(path, bytes);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Could not load data model: .+")));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^set aside .+")));
         PencilDrawingManager store(m_docs, 1.0);

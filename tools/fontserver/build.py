@@ -7,7 +7,8 @@ come from package-lock.json), turns WOFF2 into TrueType, and writes
 www/en/<file>: a zip archive protected with the archive password that holds
 the font under the name the app looks for, and the font's licence. It then
 checks that every entry has its archive and its sample image, and with
---samples TOOL it first draws the sample images into resources/images/samples.
+--samples TOOL it first draws the sample images into resources/images/samples,
+those of the built-in fonts too (in the face this machine draws each with).
 
 Fails with a message naming what is missing.
 """
@@ -161,9 +162,20 @@ def draw_samples(catalogue, tool, fonts):
                                 capture_output=True, text=True)
         if result.returncode != 0:
             die(f"cannot draw the sample of {entry['name']}: {result.stderr.strip()}")
-        # Only a changed picture touches the committed file.
-        if not out.exists() or out.read_bytes() != fresh.read_bytes():
-            shutil.copyfile(fresh, out)
+        keep_if_changed(fresh, out)
+    built_ins = WORK / "samples" / "built-in"
+    shutil.rmtree(built_ins, ignore_errors=True)
+    result = subprocess.run([tool, "--built-ins", str(built_ins)], capture_output=True, text=True)
+    if result.returncode != 0:
+        die(f"cannot draw the samples of the built-in fonts: {result.stderr.strip()}")
+    for fresh in sorted(built_ins.iterdir()):
+        keep_if_changed(fresh, SAMPLES / fresh.name)
+
+
+def keep_if_changed(fresh, out):
+    # Only a changed picture touches the committed file.
+    if not out.exists() or out.read_bytes() != fresh.read_bytes():
+        shutil.copyfile(fresh, out)
 
 
 def tree_digest(password):

@@ -4,7 +4,8 @@
 
 namespace copybook::cli {
 
-std::optional<int> parseCommandLine(QCommandLineParser& parser, const char* command, CommandContext& context) {
+std::optional<int> parseCommandLine(QCommandLineParser& parser, const char* command, CommandContext& context,
+                                    const QString& epilog) {
     const QString name = QStringLiteral("copybook ") + QLatin1String(command);
     parser.addOption({{"h", "help"}, "Show this help."});
     if (!parser.parse(QStringList{name} + context.arguments)) {
@@ -16,6 +17,7 @@ std::optional<int> parseCommandLine(QCommandLineParser& parser, const char* comm
         QString help = parser.helpText();
         help.replace(QRegularExpression(QStringLiteral("^Usage: [^\\n]*")), QStringLiteral("Usage: ") + name + QStringLiteral(" [OPTIONS]"));
         context.out << help;
+        if (!epilog.isEmpty()) context.out << "\n" << epilog;
         return kExitOk;
     }
     if (!parser.positionalArguments().isEmpty()) {

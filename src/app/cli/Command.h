@@ -33,6 +33,8 @@ inline constexpr int kExitUsage = 2;    // the input was wrong
 // Parses a command's arguments with the parser's options plus --help. Returns
 // nullopt when the command should go on; otherwise the exit code, after the
 // help (kExitOk) or a one-line error (kExitUsage, stray arguments included).
-std::optional<int> parseCommandLine(QCommandLineParser& parser, const char* command, CommandContext& context);
+// `epilog` follows the options in the help (lists of an option's values).
+std::optional<int> parseCommandLine(QCommandLineParser& parser, const char* command, CommandContext& context,
+                                    const QString& epilog = {});
 
 }  // namespace copybook::cli

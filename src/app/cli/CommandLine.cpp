@@ -4,11 +4,12 @@
 #include "cli/FontsCommand.h"
 #include "cli/RenderCommand.h"
 #include "cli/TextsCommand.h"
-#include "platform/Bootstrap.h"
+#include "services/Bootstrap.h"
 
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QLoggingCategory>
 #include <QTextStream>
 #include <array>
@@ -27,13 +28,29 @@ const std::array kCommands = {
     CommandInfo{"texts", "list the text library (a category, a search)", &runTexts},
 };
 
+// The language a --lang value names, as a locale name the translations
+// know ("zh_CN"); nothing for a language the app has no texts in. Both
+// "zh_CN" and "zh-CN" are accepted, in any case.
+std::optional<QString> languageFor(const QString& value) {
+    QString name = value.trimmed();
+    name.replace(QLatin1Char('-'), QLatin1Char('_'));
+    QStringList parts = name.split(QLatin1Char('_'));
+    parts[0] = parts[0].toLower();
+    if (parts.size() > 1 && parts[1].size() == 2) parts[1] = parts[1].toUpper();
+    const QLocale locale(parts.join(QLatin1Char('_')));
+    // QLocale answers the C locale for anything it cannot parse.
+    if (locale.language() == QLocale::English) return QStringLiteral("en");
+    if (locale.language() == QLocale::Chinese) return QStringLiteral("zh_CN");
+    return std::nullopt;
+}
+
 void printUsage(QTextStream& out) {
     out << "Usage: copybook [--home DIR] [--lang LOCALE] COMMAND [OPTIONS]\n"
            "       copybook --help | --version\n\nCommands:\n";
     for (const auto& c : kCommands) out << "  " << QString::fromLatin1(c.name).leftJustified(8) << c.summary << "\n";
     out << "\nGlobal options:\n"
            "  --home DIR     keep the app's files in DIR (default: $COPYBOOK_HOME or the app data folder)\n"
-           "  --lang LOCALE  language of the texts, e.g. en or zh_CN\n"
+           "  --lang LOCALE  language of the texts: en or zh_CN (also zh-CN)\n"
            "Run 'copybook COMMAND --help' for the options of a command.\n";
 }
 
@@ -60,6 +77,15 @@ int run(int argc, char** argv) {
         } else {
             rest << a;
         }
+    }
+
+    if (!lang.isEmpty()) {
+        const auto language = languageFor(lang);
+        if (!language) {
+            err << "copybook: unknown --lang \"" << lang << "\" (en or zh_CN)\n";
+            return kExitUsage;
+        }
+        lang = *language;
     }
 
     if (rest.isEmpty() || rest.first() == QLatin1String("--help") || rest.first() == QLatin1String("-h")) {

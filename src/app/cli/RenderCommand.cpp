@@ -1,20 +1,31 @@
 #include "cli/RenderCommand.h"
 
 #include "cli/FontArgument.h"
+#include "cli/LibraryText.h"
+#include "cli/OptionChoices.h"
+#include "cli/SheetConfigFile.h"
+#include "catalog/ContentManager.h"
 #include "model/BookConfig.h"
 #include "model/Color.h"
 #include "platform/AppPaths.h"
 #include "platform/AppSettings.h"
 #include "platform/Preferences.h"
 #include "sheet/BookReducer.h"
+#include "sheet/LineFitter.h"
+#include "sheet/MissingGlyphs.h"
 #include "sheet/SheetExporter.h"
+#include "sheet/SheetLimits.h"
+#include "sheet/SheetPaginator.h"
 #include "sheet/SheetRenderer.h"
 
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonDocument>
+#include <QJsonObject>
+#include <QPageSize>
 #include <cmath>
 
 namespace copybook::cli {
@@ -29,25 +40,43 @@ struct RenderOptions {
     double scale = 2;
     bool footer = true;
     QString output;
+    std::optional<QPageSize> paper;
+    bool landscape = false;
+    double marginMm = 12;
+    // Placement a configuration file gives is the user's, like --size.
+    bool configSetsSize = false;
+    bool configSetsOffsets = false;
 };
 
 void addOptions(QCommandLineParser& p) {
     p.addOptions({
         {"text", "The practice text.", "TEXT"},
         {"text-file", "Read the practice text from FILE (UTF-8).", "FILE"},
-        {"config", "Start from a sheet configuration (JSON).", "FILE"},
+        {"text-from", "Use the library text of this title, from any category (see 'copybook texts').", "TITLE"},
+        {"keep-lines", "Start each line of the text on a new ruled row (a poem verse by verse)."},
+        {"config",
+         "Start from a sheet configuration (JSON): any of its keys, the rest take the defaults "
+         "(see examples/sheet.json).",
+         "FILE"},
         {"font", "Font family, catalogue font, or .ttf/.otf/.woff2 file.", "FONT"},
         {"font-server", "Address of the font server (overrides the setting).", "URL"},
-        {"ruling", "Ruling style: none, dangxian, sixian, sanxian, liuxian, liuxianShadow, esGexian, "
-                   "esGexianShadow, sixianXu, xuxiangezi.", "STYLE"},
-        {"size", "Text size in points; the rows keep their height.", "POINTS"},
-        {"row-height", "Text size in points with rows fitted to it.", "POINTS"},
-        {"mode", "tracing (text on every row) or copying (an empty row under each).", "MODE"},
+        {"ruling", "Ruling style (listed below; any case).", "STYLE"},
+        {"size",
+         "Text size in points, 1 to 2000. The rows keep their height when one is set (--row-height or the "
+         "configuration), else they follow the text's line height.",
+         "POINTS"},
+        {"row-height", "Height of a ruled row in points, 1 to 4000; the text keeps its size.", "POINTS"},
+        {"mode", "Practice mode: tracing or copying (listed below).", "MODE"},
         {"text-color", "Text colour, hex (000000).", "HEX"},
         {"text-opacity", "Text opacity, 0 to 1.", "VALUE"},
         {"line-color", "Ruling colour, hex (FF0000).", "HEX"},
         {"background", "Background colour, hex (FFFFFF).", "HEX"},
-        {"offset", "Text offset in points against the rows.", "X,Y"},
+        {"offset", "Text offset in points against the rows, each -10000 to 10000.", "X,Y"},
+        {"no-fit", "Keep the size and offsets as given: do not stand the letters on the lines."},
+        {"paper", "Lay the sheet out on pages: a4 or letter (default: one tall page). Rows are 14 mm "
+                  "high unless --size, --row-height or --config say otherwise.", "PAPER"},
+        {"landscape", "With --paper: turn the pages sideways."},
+        {"margin", "With --paper: the margin around each page in millimetres, 0 to 50 (default 12).", "MM"},
         {"no-punctuation", "Hide punctuation marks."},
         {"width", "Sheet width in points, 16 to 14400 (default 1024).", "POINTS"},
         {"scale", "PNG pixels per point (default 2).", "FACTOR"},
@@ -55,6 +84,8 @@ void addOptions(QCommandLineParser& p) {
         {{"o", "output"}, "Write to OUT.pdf or OUT.png (default: a PDF in the app's tmp folder).", "OUT"},
     });
 }
+
+constexpr double kPaperRowHeightMm = 14;
 
 // Parses a number option; `min`/`max` bound it (inclusive).
 bool numberOption(const QCommandLineParser& p, const QString& name, double min, double max, double& out,
@@ -86,81 +117,124 @@ bool colorOption(const QCommandLineParser& p, const QString& name, QString& out,
     return true;
 }
 
-std::optional<BookConfig> loadConfigFile(const QString& path, QString* error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+// Sizes and offsets a sheet cannot draw, by their configuration key.
+bool checkDrawable(const BookConfig& c, const QString& path, QString* error) {
+    using L = SheetLimits;
+    auto outside = [&](const char* key, double v, double lo, double hi) {
+        if (v >= lo && v <= hi) return false;
+        *error = QStringLiteral("%1: \"%2\" %3 is out of range: %4 to %5")
+                     .arg(path, QLatin1String(key))
+                     .arg(v)
+                     .arg(lo)
+                     .arg(hi);
+        return true;
+    };
+    return !(outside("fontSize", c.fontSize, L::kMinFontSize, L::kMaxFontSize) ||
+             (c.rowHeight && outside("rowHeight", *c.rowHeight, L::kMinRowHeight, L::kMaxRowHeight)) ||
+             outside("horizontalOffsetX", c.horizontalOffsetX, -L::kMaxOffset, L::kMaxOffset) ||
+             outside("verticalOffsetY", c.verticalOffsetY, -L::kMaxOffset, L::kMaxOffset));
+}
+
+// The practice text the options name, if any: --text, --text-file or a
+// library title. Empty optional with no error: no text option was given.
+std::optional<QString> textFromOptions(const QCommandLineParser& p, QString* error) {
+    const int given = int(p.isSet("text")) + int(p.isSet("text-file")) + int(p.isSet("text-from"));
+    if (given > 1) {
+        *error = QStringLiteral("give one of --text, --text-file and --text-from, not both");
         return std::nullopt;
     }
-    QJsonParseError parseError;
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &parseError);
-    if (parseError.error != QJsonParseError::NoError) {
-        *error = QStringLiteral("%1 is not valid JSON: %2 at offset %3")
-                     .arg(path, parseError.errorString())
-                     .arg(parseError.offset);
-        return std::nullopt;
+    if (p.isSet("text")) return p.value("text");
+    if (p.isSet("text-file")) {
+        QFile file(p.value("text-file"));
+        if (!file.open(QIODevice::ReadOnly)) {
+            *error = QStringLiteral("cannot read %1: %2").arg(file.fileName(), file.errorString());
+            return std::nullopt;
+        }
+        return QString::fromUtf8(file.readAll());
     }
-    if (!doc.isObject()) {
-        *error = QStringLiteral("%1 must hold one sheet configuration object").arg(path);
-        return std::nullopt;
+    if (p.isSet("text-from")) {
+        const auto content = findTextByTitle(ContentManager::shared(), p.value("text-from"), error);
+        if (!content) return std::nullopt;
+        return content->content;
     }
-    QString why;
-    auto config = BookConfig::fromJson(doc.object(), &why);
-    if (!config) *error = QStringLiteral("%1: %2").arg(path, why);
-    return config;
+    return std::nullopt;
+}
+
+// Starts from --config (what it leaves out takes the defaults) or the
+// defaults; unknown keys are named on `err` and otherwise ignored.
+bool startFromConfigFile(const QCommandLineParser& p, CommandContext& context, RenderOptions& o,
+                         std::optional<QString>& fileText, QString* error, bool* workFailed) {
+    o.config = BookConfig::makeDefault(true);
+    if (!p.isSet("config")) return true;
+    auto file = readSheetConfigFile(p.value("config"), error);
+    if (!file) return false;
+    for (const QString& key : file->unknownKeys)
+        context.err << "copybook render: " << p.value("config") << ": unknown key \"" << key << "\" ignored\n";
+    if (!checkDrawable(file->config, p.value("config"), error)) return false;
+    o.config = file->config;
+    o.configSetsSize = file->setsSize;
+    o.configSetsOffsets = file->setsOffsets;
+    fileText = file->text;
+    if (file->fontName) {
+        auto font = resolveFontArgument(*file->fontName, context.err, context.errIsTerminal, error, workFailed);
+        if (!font) return false;
+        const double x = o.config.horizontalOffsetX, y = o.config.verticalOffsetY;
+        o.config = reduce(book_action::font{*font}, o.config);
+        if (file->setsOffsets) {
+            o.config.horizontalOffsetX = x;
+            o.config.verticalOffsetY = y;
+        }
+    }
+    return true;
+}
+
+// --size sets the text size; --row-height sets the height of a ruled row
+// itself. (The edit action of that name sizes text and rows together, which
+// is what --size already does while no row height is set.)
+bool sizeOptions(const QCommandLineParser& p, BookConfig& config, QString* error) {
+    double size = 0;
+    if (!numberOption(p, "size", SheetLimits::kMinFontSize, SheetLimits::kMaxFontSize, size, error)) return false;
+    if (p.isSet("size")) config = reduce(book_action::textSize{size}, config);
+    if (!numberOption(p, "row-height", SheetLimits::kMinRowHeight, SheetLimits::kMaxRowHeight, size, error))
+        return false;
+    if (p.isSet("row-height")) config.rowHeight = size;
+    return true;
 }
 
 // False with a reason when the options cannot make a sheet; `workFailed`
 // marks failures of the work (a download) rather than of the input.
 bool buildOptions(const QCommandLineParser& p, CommandContext& context, RenderOptions& o, QString* error,
                   bool* workFailed) {
-    if (p.isSet("config")) {
-        auto config = loadConfigFile(p.value("config"), error);
-        if (!config) return false;
-        o.config = *config;
-    } else {
-        o.config = BookConfig::makeDefault(true);
-    }
+    std::optional<QString> fileText;
+    if (!startFromConfigFile(p, context, o, fileText, error, workFailed)) return false;
     if (p.isSet("font-server")) AppSettings::setOverride(QString::fromLatin1(settings_keys::fontServerBase), p.value("font-server"));
     if (p.isSet("font")) {
         auto font = resolveFontArgument(p.value("font"), context.err, context.errIsTerminal, error, workFailed);
         if (!font) return false;
         o.config = reduce(book_action::font{*font}, o.config);
     }
-    if (p.isSet("text") && p.isSet("text-file")) {
-        *error = QStringLiteral("give --text or --text-file, not both");
-        return false;
-    }
-    if (p.isSet("text")) o.config = reduce(book_action::updateContent{p.value("text")}, o.config);
-    if (p.isSet("text-file")) {
-        QFile file(p.value("text-file"));
-        if (!file.open(QIODevice::ReadOnly)) {
-            *error = QStringLiteral("cannot read %1: %2").arg(file.fileName(), file.errorString());
-            return false;
-        }
-        o.config = reduce(book_action::updateContent{QString::fromUtf8(file.readAll())}, o.config);
-    }
+    // The option first: it decides whether the text keeps its breaks.
+    if (p.isSet("keep-lines")) o.config = reduce(book_action::keepLineBreaks{true}, o.config);
+    std::optional<QString> text = textFromOptions(p, error);
+    if (!error->isEmpty()) return false;
+    if (!text) text = fileText;
+    if (text) o.config = reduce(book_action::updateContent{*text}, o.config);
     if (p.isSet("ruling")) {
-        auto type = lineTypeFromCaseName(p.value("ruling"));
+        const auto type = rulingChoices().find(p.value("ruling"));
         if (!type) {
-            *error = QStringLiteral("unknown --ruling \"%1\"").arg(p.value("ruling"));
+            *error = rulingChoices().unknownMessage(QStringLiteral("ruling"), p.value("ruling"));
             return false;
         }
-        o.config = reduce(book_action::lineType{*type}, o.config);
+        o.config = reduce(book_action::lineType{*lineTypeFromRaw(*type)}, o.config);
     }
-    double size = 0;
-    if (!numberOption(p, "size", 1, 2000, size, error)) return false;
-    if (p.isSet("size")) o.config = reduce(book_action::textSize{size}, o.config);
-    if (!numberOption(p, "row-height", 1, 2000, size, error)) return false;
-    if (p.isSet("row-height")) o.config = reduce(book_action::rowHeight{size}, o.config);
+    if (!sizeOptions(p, o.config, error)) return false;
     if (p.isSet("mode")) {
-        const QString mode = p.value("mode");
-        if (mode == QLatin1String("tracing")) o.mode = ModeType::mh;
-        else if (mode == QLatin1String("copying")) o.mode = ModeType::lm;
-        else {
-            *error = QStringLiteral("--mode must be tracing or copying, not \"%1\"").arg(mode);
+        const auto mode = modeChoices().find(p.value("mode"));
+        if (!mode) {
+            *error = modeChoices().unknownMessage(QStringLiteral("mode"), p.value("mode"));
             return false;
         }
+        o.mode = *modeTypeFromRaw(*mode);
     }
     QString textHex = o.config.textColorHex;
     double opacity = o.config.textColorAlpha;
@@ -180,12 +254,46 @@ bool buildOptions(const QCommandLineParser& p, CommandContext& context, RenderOp
         bool okX = false, okY = false;
         const double x = parts.size() == 2 ? parts[0].trimmed().toDouble(&okX) : 0;
         const double y = parts.size() == 2 ? parts[1].trimmed().toDouble(&okY) : 0;
-        if (!okX || !okY || std::abs(x) > 10000 || std::abs(y) > 10000) {
-            *error = QStringLiteral("--offset must be two numbers X,Y, not \"%1\"").arg(p.value("offset"));
+        const double limit = SheetLimits::kMaxOffset;
+        if (!okX || !okY || !(std::abs(x) <= limit) || !(std::abs(y) <= limit)) {
+            *error = QStringLiteral("--offset must be two numbers X,Y from %1 to %2, not \"%3\"")
+                         .arg(-limit)
+                         .arg(limit)
+                         .arg(p.value("offset"));
             return false;
         }
         o.config.horizontalOffsetX = x;
         o.config.verticalOffsetY = y;
+    }
+    if (p.isSet("paper")) {
+        const QString paper = p.value("paper").toLower();
+        if (paper == QLatin1String("a4")) o.paper = QPageSize(QPageSize::A4);
+        else if (paper == QLatin1String("letter")) o.paper = QPageSize(QPageSize::Letter);
+        else {
+            *error = QStringLiteral("--paper must be a4 or letter, not \"%1\"").arg(p.value("paper"));
+            return false;
+        }
+        if (p.isSet("width")) {
+            *error = QStringLiteral("give --width or --paper, not both: the paper sets the width");
+            return false;
+        }
+        o.landscape = p.isSet("landscape");
+        if (!numberOption(p, "margin", 0, 50, o.marginMm, error)) return false;
+        // The tablet's default rows (about 50 mm) would put one line on a
+        // page: paper without a size of its own gets school rows of 14 mm.
+        if (!p.isSet("size") && !p.isSet("row-height") && !p.isSet("config"))
+            o.config.rowHeight = SheetPaginator::pointsFromMillimetres(kPaperRowHeightMm);
+        o.width = SheetPaginator::printableWidth(*o.paper, o.landscape, SheetPaginator::pointsFromMillimetres(o.marginMm));
+    } else if (p.isSet("landscape") || p.isSet("margin")) {
+        *error = QStringLiteral("--landscape and --margin go with --paper");
+        return false;
+    }
+    if (!p.isSet("no-fit")) {
+        // Stand the letters on the lines; what the user gave stays.
+        LineFitKeep keep;
+        keep.size = p.isSet("size") || o.configSetsSize;
+        keep.offset = p.isSet("offset") || o.configSetsOffsets;
+        o.config = reduce(book_action::fitToLines{measureLineFit(o.config, keep)}, o.config);
     }
     o.dePunctuation = p.isSet("no-punctuation") || Preferences::value(QString::fromLatin1(kDePunctuationKey), false).toBool();
     if (!numberOption(p, "width", 16, SheetExporter::kMaxPdfPageHeight, o.width, error)) return false;
@@ -207,13 +315,38 @@ bool buildOptions(const QCommandLineParser& p, CommandContext& context, RenderOp
     return true;
 }
 
+// Characters the face cannot draw would otherwise come out blank or as
+// boxes without a word.
+void reportMissingGlyphs(const SheetLayout& layout, QTextStream& err) {
+    const QList<MissingGlyph> missing = missingGlyphs(layout.displayString, layout.font);
+    if (missing.isEmpty()) return;
+    // Grouped by the face that draws them instead, in order of appearance.
+    QStringList families;
+    QHash<QString, QStringList> byFamily;
+    for (const MissingGlyph& m : missing) {
+        const QString family = m.fallbackFamily.value_or(QString());
+        if (!byFamily.contains(family)) families << family;
+        byFamily[family] << m.character + QStringLiteral(" (") + codePointsOf(m.character) + QLatin1Char(')');
+    }
+    QStringList parts;
+    for (const QString& family : families) {
+        const QString characters = byFamily.value(family).join(QStringLiteral(", "));
+        parts << characters + (family.isEmpty() ? QStringLiteral(", left blank: no face on this machine has them")
+                                                : QStringLiteral(", drawn in ") + family);
+    }
+    err << "copybook render: the face \"" << layout.font.family() << "\" has no glyph for " << parts.join(QStringLiteral("; "))
+        << "\n";
+}
+
 }  // namespace
 
 int runRender(CommandContext& context) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Make a copybook sheet as a vector PDF or a PNG."));
     addOptions(parser);
-    if (const auto exit = parseCommandLine(parser, "render", context)) return *exit;
+    const QString epilog = QStringLiteral("Ruling styles (--ruling):\n") + rulingChoices().describe() +
+                           QStringLiteral("\n\nModes (--mode):\n") + modeChoices().describe() + QStringLiteral("\n");
+    if (const auto exit = parseCommandLine(parser, "render", context, epilog)) return *exit;
     RenderOptions options;
     QString error;
     bool workFailed = false;
@@ -223,10 +356,21 @@ int runRender(CommandContext& context) {
     }
 
     const SheetRenderer renderer(options.config, options.mode, options.dePunctuation, options.width);
+    reportMissingGlyphs(renderer.layout(), context.err);
     const SheetExporter exporter(renderer, options.footer);
     const bool png = QFileInfo(options.output).suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) == 0;
     bool ok = false;
-    if (png) {
+    QStringList written{options.output};
+    if (options.paper) {
+        const SheetPaginator pages(renderer, *options.paper, options.landscape,
+                                   SheetPaginator::pointsFromMillimetres(options.marginMm), options.footer);
+        if (png) {
+            written = pages.writePngs(options.output, options.scale, &error);
+            ok = !written.isEmpty();
+        } else {
+            ok = pages.writePdf(options.output, &error);
+        }
+    } else if (png) {
         std::function<void(double)> progress;
         if (context.errIsTerminal) {
             progress = [&context](double f) {
@@ -242,7 +386,7 @@ int runRender(CommandContext& context) {
         context.err << "copybook render: " << error << "\n";
         return kExitFailure;
     }
-    context.out << QFileInfo(options.output).absoluteFilePath() << "\n";
+    for (const QString& file : written) context.out << QFileInfo(file).absoluteFilePath() << "\n";
     return kExitOk;
 }
 

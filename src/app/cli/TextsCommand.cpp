@@ -1,6 +1,7 @@
 #include "cli/TextsCommand.h"
 
 #include "catalog/ContentManager.h"
+#include "cli/OptionChoices.h"
 
 #include <QCommandLineParser>
 #include <QJsonArray>
@@ -21,44 +22,86 @@ QString excerpt(const QString& content, qsizetype length = 60) {
 
 }  // namespace
 
+namespace {
+
+struct FoundText {
+    ContentType type;
+    Content content;
+};
+
+void printTable(QTextStream& out, const QList<FoundText>& texts, bool withCategory) {
+    qsizetype titleWidth = 0, authorWidth = 0, categoryWidth = 0;
+    for (const FoundText& t : texts) {
+        titleWidth = std::max(titleWidth, t.content.title.size());
+        authorWidth = std::max(authorWidth, t.content.author.value_or(QString()).size());
+        categoryWidth = std::max(categoryWidth, contentTypeName(t.type).size());
+    }
+    for (const FoundText& t : texts) {
+        if (withCategory) out << contentTypeName(t.type).leftJustified(categoryWidth + 2);
+        out << t.content.title.leftJustified(titleWidth + 2)
+            << t.content.author.value_or(QString()).leftJustified(authorWidth + 2) << excerpt(t.content.content) << "\n";
+    }
+}
+
+// Whole texts, line by line as they are kept, one blank line between texts.
+void printFull(QTextStream& out, const QList<FoundText>& texts) {
+    bool first = true;
+    for (const FoundText& t : texts) {
+        if (!first) out << "\n";
+        first = false;
+        out << t.content.title;
+        if (t.content.author) out << " (" << *t.content.author << ")";
+        out << " [" << contentTypeName(t.type) << "]\n" << t.content.content << "\n";
+    }
+}
+
+}  // namespace
+
 int runTexts(CommandContext& context) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("List the texts of the library."));
     parser.addOptions({
-        {"category", "liked, poesy, alphabet or lyric (default: poesy).", "CATEGORY", "poesy"},
+        {"category", "Only this category (listed below; default: every category).", "CATEGORY"},
         {"search",
          "Only texts matching KEYWORD: titles equal to it first, then titles, contents and authors containing it.",
          "KEYWORD"},
+        {"full", "Show each text whole, line by line, instead of its start."},
         {"json", "Print a JSON array of the texts."},
     });
-    if (const auto exit = parseCommandLine(parser, "texts", context)) return *exit;
-    const QString categoryName = parser.value("category");
-    const std::optional<ContentType> type = contentTypeFromName(categoryName);
-    if (!type) {
-        context.err << "copybook texts: unknown --category \"" << categoryName
-                    << "\" (liked, poesy, alphabet or lyric)\n";
-        return kExitUsage;
+    const QString epilog = QStringLiteral("Categories (--category):\n") + categoryChoices().describe() + QStringLiteral("\n");
+    if (const auto exit = parseCommandLine(parser, "texts", context, epilog)) return *exit;
+    QList<ContentType> types(kAllContentTypes.begin(), kAllContentTypes.end());
+    if (parser.isSet("category")) {
+        const auto raw = categoryChoices().find(parser.value("category"));
+        if (!raw) {
+            context.err << "copybook texts: " << categoryChoices().unknownMessage(QStringLiteral("category"), parser.value("category"))
+                        << "\n";
+            return kExitUsage;
+        }
+        types = {*contentTypeFromRaw(*raw)};
     }
 
     ContentManager& manager = ContentManager::shared();
-    const QList<Content> texts =
-        parser.isSet("search") ? manager.search(*type, parser.value("search")) : manager.contents(*type);
+    QList<FoundText> texts;
+    for (ContentType type : types) {
+        const QList<Content> list =
+            parser.isSet("search") ? manager.search(type, parser.value("search")) : manager.contents(type);
+        for (const Content& c : list) texts.append({type, c});
+    }
+    if (texts.isEmpty() && parser.isSet("search")) {
+        const QString where = types.size() == 1 ? QStringLiteral("in ") + contentTypeName(types.first())
+                                                : QStringLiteral("in any category");
+        context.err << "copybook texts: no text matches \"" << parser.value("search") << "\" " << where << "\n";
+    }
 
     if (parser.isSet("json")) {
         QJsonArray array;
-        for (const Content& c : texts) array.append(c.toJson());
+        for (const FoundText& t : texts) array.append(t.content.toJson());
         context.out << QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented));
         return kExitOk;
     }
-    qsizetype titleWidth = 0, authorWidth = 0;
-    for (const Content& c : texts) {
-        titleWidth = std::max(titleWidth, c.title.size());
-        authorWidth = std::max(authorWidth, c.author.value_or(QString()).size());
-    }
-    for (const Content& c : texts) {
-        context.out << c.title.leftJustified(titleWidth + 2) << c.author.value_or(QString()).leftJustified(authorWidth + 2)
-                    << excerpt(c.content) << "\n";
-    }
+    if (parser.isSet("full")) printFull(context.out, texts);
+    else printTable(context.out, texts, types.size() > 1);
     return kExitOk;
 }
 

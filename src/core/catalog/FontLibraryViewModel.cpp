@@ -35,6 +35,20 @@ QList<HZFont> usableEntries(const QList<HZFont>& decoded) {
     return out;
 }
 
+QList<HZFont> drawableBuiltIns(const BuiltInFaces& faces) {
+    QList<HZFont> out;
+    for (const HZFont& f : FontLibraryViewModel::builtInFonts()) {
+        if (!faces.faceFor(f.systemName.value_or(QString()))) {
+            // Expected on most machines for a few faces: the debug log, not a warning.
+            qCInfo(lcCatalog).noquote() << "built-in font" << f.name.value_or(QString())
+                                           << "has no face on this machine and no stand-in; left out";
+            continue;
+        }
+        out.append(f);
+    }
+    return out;
+}
+
 }  // namespace
 
 FontLibraryViewModel& FontLibraryViewModel::shared() {
@@ -42,12 +56,13 @@ FontLibraryViewModel& FontLibraryViewModel::shared() {
     return model;
 }
 
-FontLibraryViewModel::FontLibraryViewModel(const std::optional<QByteArray>& resource, SystemNameMap& map) {
+FontLibraryViewModel::FontLibraryViewModel(const std::optional<QByteArray>& resource, SystemNameMap& map,
+                                           const BuiltInFaces& faces) {
     if (!resource) {
         qCWarning(lcCatalog) << "font catalogue resource missing; the catalogue is empty";
         return;
     }
-    cache = builtInFonts();
+    cache = drawableBuiltIns(faces);
     cache.append(usableEntries(decodeJsonArray<HZFont>(*resource)));
 
     QList<HZFont> handwriting;

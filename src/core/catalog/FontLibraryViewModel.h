@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalog/BuiltInFaces.h"
 #include "model/HZFont.h"
 
 #include <QByteArray>
@@ -27,13 +28,17 @@ public:
 
     // A catalogue built from given bytes; nullopt stands for a missing
     // resource (then everything stays empty). Fonts whose systemName is an
-    // installed family get an entry in `map`.
-    FontLibraryViewModel(const std::optional<QByteArray>& resource, SystemNameMap& map);
+    // installed family get an entry in `map`. A built-in font that `faces`
+    // finds no face for is left out, so that no font is offered under a
+    // name it cannot be drawn in.
+    FontLibraryViewModel(const std::optional<QByteArray>& resource, SystemNameMap& map,
+                         const BuiltInFaces& faces = BuiltInFaces());
 
     QList<HZFont> cache;
     QMap<QString, QList<HZFont>> cacheDic;
 
-    // The 80 fonts that need no download, the default face first.
+    // The 80 fonts that need no download, the default face first, whether
+    // or not this machine can draw them.
     static QList<HZFont> builtInFonts();
     // Their systemName values.
     static const QSet<QString>& systemFamilySet();

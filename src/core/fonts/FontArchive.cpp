@@ -1,11 +1,12 @@
 #include "fonts/FontArchive.h"
 
-#include "stores/AtomicFile.h"
+#include "util/AtomicFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
+#include <QSet>
 #include <memory>
 #include <zip.h>
 
@@ -66,7 +67,10 @@ bool FontArchive::isZipArchive(const QString& path) {
     return z && zip_get_num_entries(z.get(), 0) > 0;
 }
 
-bool FontArchive::extract(const QString& archivePath, const QString& folder, const QString& password, QString* error) {
+bool FontArchive::extract(const QString& archivePath, const QString& folder, const QString& password, QString* error,
+                          bool* archiveAtFault) {
+    // Until the archive is read whole, every failure is the archive's own.
+    if (archiveAtFault) *archiveAtFault = true;
     QString why;
     Archive z = openArchive(archivePath, &why);
     if (!z) return fail(error, why);
@@ -117,6 +121,22 @@ bool FontArchive::extract(const QString& archivePath, const QString& folder, con
         entries.append({name, std::move(bytes), false});
     }
 
+    // A name used for a file and as a folder would fail halfway through
+    // the writing; refuse it while nothing is written.
+    QSet<QString> files, folders;
+    for (const Extracted& e : std::as_const(entries)) {
+        QString path = e.name;
+        if (e.isFolder) path.chop(1);
+        else files.insert(path);
+        for (qsizetype slash = path.indexOf(QLatin1Char('/')); slash >= 0; slash = path.indexOf(QLatin1Char('/'), slash + 1))
+            folders.insert(path.left(slash));
+        if (e.isFolder) folders.insert(path);
+    }
+    for (const QString& name : std::as_const(files))
+        if (folders.contains(name))
+            return fail(error, QStringLiteral("the archive holds a file and a folder both named \"%1\"").arg(name));
+
+    if (archiveAtFault) *archiveAtFault = false;
     QDir root(folder);
     if (!root.mkpath(QStringLiteral("."))) return fail(error, QStringLiteral("cannot create %1").arg(folder));
     for (const Extracted& e : std::as_const(entries)) {

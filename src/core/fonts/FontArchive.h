@@ -21,9 +21,11 @@ public:
     // Extracts every entry into `folder` (created when missing), replacing
     // files of the same name. On any problem returns false with the reason
     // in `error` and writes nothing: the archive is checked whole before the
-    // first file is written.
+    // first file is written. `archiveAtFault` tells a bad archive (not a
+    // zip, wrong password, unsafe or oversized entry) from a folder that
+    // cannot be written.
     static bool extract(const QString& archivePath, const QString& folder, const QString& password,
-                        QString* error = nullptr);
+                        QString* error = nullptr, bool* archiveAtFault = nullptr);
 
     // A relative name that stays inside the folder: no leading "/", no
     // backslash, no drive letter, no "." or ".." component, no empty one.

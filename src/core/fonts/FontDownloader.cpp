@@ -12,6 +12,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 
 namespace copybook {
@@ -23,8 +24,11 @@ struct FontDownloader::Job {
     bool hasContext = false;
     QString target;
     std::unique_ptr<QTemporaryFile> part;
+    qint64 sizeCap = 0;
+    qint64 written = 0;
     bool cancelled = false;
     bool writeFailed = false;
+    bool tooLarge = false;
 };
 
 namespace {
@@ -89,6 +93,8 @@ void FontDownloader::downloadFont(const HZFont& font, Callback callback, QPointe
     job->context = context;
     job->hasContext = hasContext;
     job->target = *target;
+    job->sizeCap = font_files::maxArchiveBytes();
+    removeStalePartFiles(*target);
     job->part = std::make_unique<QTemporaryFile>(*target + QStringLiteral(".XXXXXX.part"));
     if (!job->part->open()) {
         failNow(DownloadError::Kind::WriteFailed, QStringLiteral("cannot write into %1").arg(AppPaths::documents()));
@@ -99,14 +105,30 @@ void FontDownloader::downloadFont(const HZFont& font, Callback callback, QPointe
     request.setTransferTimeout(stallTimeoutMs);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     QNetworkReply* reply = network->get(request);
+    // Without a bound the reply buffers whatever arrives faster than it is
+    // written; with one, the transfer waits for the disk.
+    reply->setReadBufferSize(kReadBufferBytes);
     current = reply;
     qCInfo(lcFonts).noquote() << "downloading" << url->toString(QUrl::RemoveUserInfo);
 
-    connect(reply, &QNetworkReply::readyRead, this, [reply, job] {
-        const QByteArray chunk = reply->readAll();
-        if (!job->writeFailed && job->part->write(chunk) != chunk.size()) {
-            job->writeFailed = true;
+    connect(reply, &QNetworkReply::metaDataChanged, this, [reply, job] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > job->sizeCap && !job->tooLarge) {
+            job->tooLarge = true;
             reply->abort();
+        }
+    });
+    connect(reply, &QNetworkReply::readyRead, this, [reply, job] {
+        while (!job->writeFailed && !job->tooLarge && reply->bytesAvailable() > 0) {
+            const QByteArray chunk = reply->read(kReadBufferBytes);
+            job->written += chunk.size();
+            if (job->written > job->sizeCap) {
+                job->tooLarge = true;
+                reply->abort();
+            } else if (job->part->write(chunk) != chunk.size()) {
+                job->writeFailed = true;
+                reply->abort();
+            }
         }
     });
     connect(reply, &QNetworkReply::downloadProgress, this, [job](qint64 received, qint64 total) {
@@ -119,11 +141,22 @@ void FontDownloader::downloadFont(const HZFont& font, Callback callback, QPointe
         if (current == reply) current.clear();
         std::optional<DownloadError> error;
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        const QByteArray rest = reply->readAll();
-        if (!rest.isEmpty() && !job->writeFailed && job->part->write(rest) != rest.size()) job->writeFailed = true;
+        if (!job->writeFailed && !job->tooLarge && reply->isOpen()) {
+            const QByteArray rest = reply->readAll();  // at most one read buffer
+            job->written += rest.size();
+            if (job->written > job->sizeCap)
+                job->tooLarge = true;
+            else if (!rest.isEmpty() && job->part->write(rest) != rest.size())
+                job->writeFailed = true;
+        }
 
         if (job->cancelled) {
             error = DownloadError{DownloadError::Kind::Cancelled, QStringLiteral("cancelled")};
+        } else if (job->tooLarge) {
+            error = DownloadError{DownloadError::Kind::TooLarge,
+                                  QStringLiteral("the font server sent more than %1 MiB, more than any font archive; "
+                                                 "stopped (the limit is the setting fonts/maxArchiveBytes)")
+                                      .arg(double(job->sizeCap) / (1024 * 1024), 0, 'f', 1)};
         } else if (job->writeFailed || !job->part->flush()) {
             error = DownloadError{DownloadError::Kind::WriteFailed, QStringLiteral("cannot write the archive")};
         } else if (reply->error() == QNetworkReply::OperationCanceledError) {
@@ -157,6 +190,17 @@ void FontDownloader::downloadFont(const HZFont& font, Callback callback, QPointe
         report(job->callback, job->context, job->hasContext, !error, 0, true, error);
     });
     jobsByReply.insert(reply, job);
+}
+
+void FontDownloader::removeStalePartFiles(const QString& target) const {
+    for (const auto& job : jobsByReply)
+        if (job->target == target) return;  // that transfer's file is live
+    const QFileInfo info(target);
+    const QRegularExpression leftover(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(info.fileName()) + QStringLiteral("\\.[A-Za-z0-9]{6}\\.part")));
+    const QDir folder = info.absoluteDir();
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden))
+        if (leftover.match(name).hasMatch()) QFile::remove(folder.filePath(name));
 }
 
 void FontDownloader::cancelDownload() {

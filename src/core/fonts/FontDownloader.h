@@ -18,16 +18,20 @@ namespace copybook {
 
 // Why a download ended without an archive.
 struct DownloadError {
-    enum class Kind { Cancelled, BadAddress, AlreadyPresent, Network, Timeout, HttpStatus, NotAnArchive, WriteFailed };
+    enum class Kind {
+        Cancelled, BadAddress, AlreadyPresent, Network, Timeout, HttpStatus, NotAnArchive, TooLarge, WriteFailed
+    };
     Kind kind = Kind::Network;
     QString message;  // for the debug log and the command line, never shown as the overlay's text
     bool isCancelled() const { return kind == Kind::Cancelled; }
 };
 
 // Fetches font archives from the font server into the documents folder. The
-// body goes to a temporary file beside the archive and is moved into place
-// only when the server answered 200 with a whole zip archive, so a failed
-// or cut-off transfer never passes for the font and a retry can succeed.
+// body streams to a temporary file beside the archive through a read buffer
+// of bounded size, stops past the configured size cap, and is moved into
+// place only when the server answered 200 with a whole zip archive, so a
+// failed, cut-off or endless transfer never passes for the font, never
+// fills memory or the disk, and a retry can succeed.
 // One download is "current" at a time (the one the overlay can cancel).
 // Main thread only.
 class FontDownloader : public QObject {
@@ -53,8 +57,15 @@ public:
     // A transfer that receives nothing for this long fails (30 s unless set).
     void setStallTimeout(int milliseconds) { stallTimeoutMs = milliseconds; }
 
+    // At most this much of a reply waits in memory before it is written out.
+    static constexpr qint64 kReadBufferBytes = 256 * 1024;
+
 private:
     struct Job;
+
+    // A transfer the process did not live to finish leaves its
+    // "<file>.XXXXXX.part" behind; the next download of that file clears it.
+    void removeStalePartFiles(const QString& target) const;
 
     QNetworkAccessManager* network;
     QHash<QNetworkReply*, std::shared_ptr<Job>> jobsByReply;

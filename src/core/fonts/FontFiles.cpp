@@ -47,4 +47,10 @@ std::optional<QUrl> downloadUrl(const HZFont& font) {
 
 QString archivePassword() { return AppSettings::value(QString::fromLatin1(settings_keys::archivePassword)); }
 
+qint64 maxArchiveBytes() {
+    bool ok = false;
+    const qint64 value = AppSettings::value(QString::fromLatin1(settings_keys::maxArchiveBytes)).toLongLong(&ok);
+    return ok && value > 0 ? value : 64LL * 1024 * 1024;
+}
+
 }  // namespace copybook::font_files

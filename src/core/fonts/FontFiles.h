@@ -28,5 +28,9 @@ std::optional<QUrl> downloadUrl(const HZFont& font);
 // The four-character password the server's archives are protected with.
 QString archivePassword();
 
+// The most a download may bring (the setting fonts/maxArchiveBytes, 64 MiB
+// when unset or not a positive number).
+qint64 maxArchiveBytes();
+
 }  // namespace font_files
 }  // namespace copybook

@@ -8,6 +8,7 @@
 #include "platform/AppPaths.h"
 #include "platform/Logging.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace copybook {
@@ -25,6 +26,21 @@ bool isBuiltInName(const HZFont& font) {
 FontRegistration failed(const QString& detail) {
     qCWarning(lcFonts).noquote() << "cannot register font:" << detail;
     return {FontRegistration::Status::Failed, std::nullopt, detail, false};
+}
+
+constexpr const char* kDiscarded = "; the archive was removed, the next attempt downloads it again";
+
+// An archive that does not give a font is no font: it goes, with what it
+// left in its extraction folder, so that the font counts as absent and the
+// next attempt downloads it afresh instead of failing on it for good.
+void discardArchive(const QString& archive, const QString& folder) {
+    if (QFile::exists(archive)) {
+        if (QFile::remove(archive))
+            qCWarning(lcFonts).noquote() << "removed the failing archive" << archive << "; the next attempt downloads it again";
+        else
+            qCWarning(lcFonts).noquote() << "cannot remove the failing archive" << archive;
+    }
+    QDir(folder).removeRecursively();
 }
 
 QString loadFontFailedText() {
@@ -47,7 +63,15 @@ FontRegistration FontRegistrar::extractAndRegister(const HZFont& font, const Sys
         return failed(QStringLiteral("the font's file or name cannot name a file"));
 
     QString why;
-    if (!FontArchive::extract(*archive, *folder, font_files::archivePassword(), &why)) return failed(why);
+    bool archiveAtFault = false;
+    if (!FontArchive::extract(*archive, *folder, font_files::archivePassword(), &why, &archiveAtFault)) {
+        if (!archiveAtFault) {
+            QDir().rmdir(*folder);  // only when nothing is in it
+            return failed(why);
+        }
+        discardArchive(*archive, *folder);
+        return failed(why + QLatin1String(kDiscarded));
+    }
 
     const QString fontPath = *folder + QLatin1Char('/') + fileName;
     FontRegistration result;
@@ -61,6 +85,10 @@ FontRegistration FontRegistrar::extractAndRegister(const HZFont& font, const Sys
     if (extracted.exists() && !extracted.remove()) {
         qCWarning(lcFonts).noquote() << "cannot delete the extracted font file:" << extracted.errorString();
         result.cleanupFailed = true;
+    }
+    if (!result.family) {
+        discardArchive(*archive, *folder);
+        result.detail += QLatin1String(kDiscarded);
     }
     return result;
 }

@@ -45,6 +45,7 @@ void appendPoints(QByteArray& out, const InkStroke& stroke) {
     const qsizetype at = out.size();
     out.resize(at + size);
     char* dst = out.data() + at;
+    if (size == 0) return;  // no points: no storage to copy from
     if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
         if (stroke.hasTilt) {
             std::memcpy(dst, stroke.points.constData(), size_t(size));
@@ -76,6 +77,7 @@ bool unpackPoints(const QByteArray& bytes, InkStroke& stroke, QString* why) {
     }
     const qsizetype count = bytes.size() / stride;
     stroke.points.resize(count);
+    if (count == 0) return true;  // an empty list has no storage to copy into
     const char* src = bytes.constData();
     if (Q_BYTE_ORDER == Q_LITTLE_ENDIAN && stroke.hasTilt) {
         std::memcpy(stroke.points.data(), src, size_t(bytes.size()));
@@ -99,6 +101,18 @@ bool unpackPoints(const QByteArray& bytes, InkStroke& stroke, QString* why) {
     return true;
 }
 
+// What the reader reads from: its size bounds every length and count the
+// data declares, so a few bytes can never make the reader set aside more
+// memory than the data itself takes.
+struct Input {
+    qint64 size = 0;
+    mutable bool overrun = false;
+    quint64 remaining(const QCborStreamReader& r) const {
+        const qint64 left = size - r.currentOffset();
+        return left > 0 ? quint64(left) : 0;
+    }
+};
+
 // Whole-item readers. Each consumes the item it is on; they return false on
 // a CBOR-level error (the reader's lastError says which), and otherwise
 // leave `ok` false when the value has the wrong type.
@@ -116,13 +130,20 @@ bool readText(QCborStreamReader& r, QString* out, bool* ok) {
     return chunk.status != QCborStreamReader::Error;
 }
 
-bool readBytes(QCborStreamReader& r, QByteArray* out, bool* ok) {
+bool readBytes(QCborStreamReader& r, const Input& input, QByteArray* out, bool* ok) {
     if (!r.isByteArray()) {
         *ok = false;
         return r.next();
     }
     out->clear();
-    if (r.isLengthKnown() && r.length() > 0 && r.length() < (quint64(1) << 31)) out->reserve(qsizetype(r.length()));
+    // The declared length is the file's word only: it must fit in what is
+    // left before anything is set aside for it.
+    if (r.isLengthKnown() && r.length() > input.remaining(r)) {
+        *ok = false;
+        input.overrun = true;
+        return false;
+    }
+    if (r.isLengthKnown() && r.length() > 0) out->reserve(qsizetype(r.length()));
     auto chunk = r.readByteArray();
     while (chunk.status == QCborStreamReader::Ok) {
         *out += chunk.data;
@@ -168,7 +189,7 @@ bool readBool(QCborStreamReader& r, bool* out, bool* ok) {
 
 // Reads the stroke map the reader is on. Semantic problems go to `why` (the
 // first one wins) while the whole map is still consumed.
-bool readStrokeV1(QCborStreamReader& r, InkStroke* stroke, QString* why) {
+bool readStrokeV1(QCborStreamReader& r, const Input& input, InkStroke* stroke, QString* why) {
     auto problem = [why](const QString& text) {
         if (why->isEmpty()) *why = text;
     };
@@ -207,7 +228,7 @@ bool readStrokeV1(QCborStreamReader& r, InkStroke* stroke, QString* why) {
         } else if (key == QLatin1String("tilt")) {
             if (!readBool(r, &stroke->hasTilt, &ok)) return false;
         } else if (key == QLatin1String("points")) {
-            if (!readBytes(r, &points, &ok)) return false;
+            if (!readBytes(r, input, &points, &ok)) return false;
             havePoints = ok;
         } else if (!r.next()) {  // a key this version does not know
             return false;
@@ -223,16 +244,23 @@ bool readStrokeV1(QCborStreamReader& r, InkStroke* stroke, QString* why) {
     return true;
 }
 
-bool readStrokesV1(QCborStreamReader& r, QList<InkStroke>* strokes, QString* why) {
+bool readStrokesV1(QCborStreamReader& r, const Input& input, QList<InkStroke>* strokes, QString* why) {
     if (!r.isArray()) {
         if (why->isEmpty()) *why = QStringLiteral("the drawing has no stroke list");
         return r.next();
     }
-    if (r.isLengthKnown() && r.length() < 10'000'000) strokes->reserve(qsizetype(r.length()));
+    // Every stroke takes more than one byte, so what is left bounds the count.
+    if (r.isLengthKnown()) {
+        if (r.length() > input.remaining(r)) {
+            input.overrun = true;
+            return false;
+        }
+        strokes->reserve(qsizetype(r.length()));
+    }
     if (!r.enterContainer()) return false;
     while (r.hasNext()) {
         InkStroke stroke;
-        if (!readStrokeV1(r, &stroke, why)) return false;
+        if (!readStrokeV1(r, input, &stroke, why)) return false;
         if (why->isEmpty()) strokes->append(std::move(stroke));
     }
     return r.leaveContainer();
@@ -276,12 +304,16 @@ QByteArray encodeDrawing(const Drawing& drawing) {
     return out;
 }
 
-std::optional<Drawing> readDrawing(QCborStreamReader& r, QString* error) {
+std::optional<Drawing> readDrawing(QCborStreamReader& r, qint64 inputSize, QString* error) {
     auto failWith = [error](const QString& why) {
         if (error) *error = why;
         return std::optional<Drawing>();
     };
-    auto malformed = [&] { return failWith(QStringLiteral("not a drawing: %1").arg(r.lastError().toString())); };
+    const Input input{inputSize};
+    auto malformed = [&] {
+        if (input.overrun) return failWith(QStringLiteral("not a drawing: a length runs past the end of the data"));
+        return failWith(QStringLiteral("not a drawing: %1").arg(r.lastError().toString()));
+    };
     if (!r.isMap()) {
         if (!r.next()) return malformed();
         return failWith(QStringLiteral("not a drawing"));
@@ -307,7 +339,7 @@ std::optional<Drawing> readDrawing(QCborStreamReader& r, QString* error) {
             if (ok) version = v;
         } else if (keyOk && key == QLatin1String("strokes")) {
             haveStrokes = true;
-            if (!readStrokesV1(r, &drawing.strokes, &strokeProblem)) return malformed();
+            if (!readStrokesV1(r, input, &drawing.strokes, &strokeProblem)) return malformed();
         } else if (!r.next()) {
             return malformed();
         }
@@ -326,18 +358,18 @@ std::optional<Drawing> readDrawing(QCborStreamReader& r, QString* error) {
 }
 
 namespace {
-std::optional<Drawing> decodeFrom(QCborStreamReader& reader, QString* error) {
+std::optional<Drawing> decodeFrom(QCborStreamReader& reader, qint64 size, QString* error) {
     if (reader.lastError() != QCborError::NoError || reader.type() == QCborStreamReader::Invalid) {
         if (error) *error = QStringLiteral("not a drawing: %1").arg(reader.lastError().toString());
         return std::nullopt;
     }
-    return readDrawing(reader, error);
+    return readDrawing(reader, size, error);
 }
 }  // namespace
 
 std::optional<Drawing> decodeDrawing(const QByteArray& bytes, QString* error) {
     QCborStreamReader reader(bytes);
-    return decodeFrom(reader, error);
+    return decodeFrom(reader, bytes.size(), error);
 }
 
 }  // namespace copybook

@@ -30,8 +30,10 @@ std::optional<Drawing> decodeDrawing(const QByteArray& bytes, QString* error = n
 
 // The same map inside a larger CBOR document (the drawing collection).
 // readDrawing consumes exactly one item from the reader, also on failure,
-// unless the CBOR itself is malformed (then the reader's error is set).
+// unless the CBOR itself is malformed (then the reader's error is set) or a
+// declared length runs past `inputSize`, the size of the whole data the
+// reader reads (then it stops there and fails).
 void appendDrawing(QByteArray& out, const Drawing& drawing);
-std::optional<Drawing> readDrawing(QCborStreamReader& reader, QString* error = nullptr);
+std::optional<Drawing> readDrawing(QCborStreamReader& reader, qint64 inputSize, QString* error = nullptr);
 
 }  // namespace copybook

@@ -1,9 +1,10 @@
 #include "model/BookConfig.h"
 
 #include "model/JsonReader.h"
-#include "sheet/LayoutDevice.h"
+#include "util/LayoutDevice.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QTextBoundaryFinder>
 
@@ -16,7 +17,8 @@ bool operator==(const BookConfig& a, const BookConfig& b) {
            a.textColorAlpha == b.textColorAlpha && a.lineColorHex == b.lineColorHex &&
            a.gridColorAlpha == b.gridColorAlpha && a.backgroundColorHex == b.backgroundColorHex &&
            a.backgroundColorAlpha == b.backgroundColorAlpha &&
-           a.horizontalOffsetX == b.horizontalOffsetX && a.verticalOffsetY == b.verticalOffsetY;
+           a.horizontalOffsetX == b.horizontalOffsetX && a.verticalOffsetY == b.verticalOffsetY &&
+           a.keepLineBreaks == b.keepLineBreaks;
 }
 
 QJsonObject BookConfig::toJson() const {
@@ -37,6 +39,7 @@ QJsonObject BookConfig::toJson() const {
     o.insert(QStringLiteral("horizontalOffsetX"), horizontalOffsetX);
     o.insert(QStringLiteral("verticalOffsetY"), verticalOffsetY);
     if (fontWeight) o.insert(QStringLiteral("fontWeight"), *fontWeight);
+    if (keepLineBreaks) o.insert(QStringLiteral("keepLineBreaks"), true);
     return o;
 }
 
@@ -76,6 +79,7 @@ std::optional<BookConfig> BookConfig::fromJson(const QJsonObject& object, QStrin
     c.horizontalOffsetX = r.requireDouble(QStringLiteral("horizontalOffsetX"));
     c.verticalOffsetY = r.requireDouble(QStringLiteral("verticalOffsetY"));
     c.fontWeight = r.optionalDouble(QStringLiteral("fontWeight"));
+    c.keepLineBreaks = r.optionalBool(QStringLiteral("keepLineBreaks")).value_or(false);
     if (!r.ok()) {
         if (error) *error = r.error();
         return std::nullopt;
@@ -136,6 +140,11 @@ QFont textFontFor(const std::optional<QString>& systemName, double pointSize) {
     } else {
         font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     }
+    // Chinese in a Latin face: a Chinese face before the machine's own
+    // choice, which for a serif may be a Japanese face without the
+    // simplified characters (one word would then mix two faces). The first
+    // family must be one the database has, as substitutions no longer apply.
+    font.setFamilies({QFontInfo(font).family(), QStringLiteral("WenQuanYi Micro Hei")});
     font.setPointSizeF(pointSize > 0 ? pointSize : 1);
     font.setKerning(false);
     // Hinting would snap glyphs to the pixels of whichever device measures

@@ -30,6 +30,10 @@ struct BookConfig {
     double horizontalOffsetX = 0;
     double verticalOffsetY = 0;
     std::optional<double> fontWeight;
+    // Each line of the text begins on a new ruled row (a poem verse by
+    // verse). Off keeps the text in one run that wraps at the sheet's edge,
+    // with no line breaks stored at all; stored only when on.
+    bool keepLineBreaks = false;
 
     // Equality is what decides whether an edit changed the sheet: the
     // character lists follow from the text, and the weight is never drawn.

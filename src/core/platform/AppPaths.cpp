@@ -47,4 +47,21 @@ bool isPlainFileName(const QString& name) {
     return true;
 }
 
+QString plainFileNameFrom(const QString& text, const QString& fallback) {
+    QString name;
+    name.reserve(text.size());
+    for (QChar c : text) {
+        const bool unsafe = c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') ||
+                            c.category() == QChar::Other_Control || c.category() == QChar::Other_Format;
+        name += unsafe ? QLatin1Char('_') : c;
+    }
+    // Leading dots would make "..", "." or a hidden file; trailing spaces
+    // and dots are dropped by some file systems.
+    while (name.startsWith(QLatin1Char('.')) || name.startsWith(QLatin1Char(' '))) name.remove(0, 1);
+    while (name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' '))) name.chop(1);
+    // Room for an extension within the usual 255-byte limit.
+    while (name.toUtf8().size() > 200) name.chop(name.back().isLowSurrogate() ? 2 : 1);
+    return isPlainFileName(name) ? name : fallback;
+}
+
 }  // namespace copybook

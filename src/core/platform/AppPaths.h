@@ -23,4 +23,9 @@ public:
 // inside a folder of ours: no separators, not "." or "..", not absolute.
 bool isPlainFileName(const QString& name);
 
+// A plain file name made from any text (a font's name, a title): separators
+// and control characters become "_", leading dots go. `fallback` (itself
+// plain) when nothing usable is left.
+QString plainFileNameFrom(const QString& text, const QString& fallback);
+
 }  // namespace copybook

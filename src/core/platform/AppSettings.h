@@ -20,6 +20,7 @@ namespace settings_keys {
 inline constexpr const char* storeAddress = "store/address";
 inline constexpr const char* fontServerBase = "fonts/serverBase";
 inline constexpr const char* archivePassword = "fonts/archivePassword";
+inline constexpr const char* maxArchiveBytes = "fonts/maxArchiveBytes";
 }  // namespace settings_keys
 
 }  // namespace copybook

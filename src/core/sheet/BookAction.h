@@ -2,6 +2,7 @@
 
 #include "model/HZFont.h"
 #include "model/LineType.h"
+#include "sheet/LineFit.h"
 
 #include <QPointF>
 #include <QString>
@@ -25,12 +26,17 @@ struct backgroundColor { QString hex; };
 struct fontWeight { double weight = 0; };
 struct textAdjust { QPointF value; };
 struct unsymbol { bool value = false; };
+struct keepLineBreaks { bool value = false; };  // line breaks start a new row
+// Stands the letters on the lines: a placement measured from the face by
+// measureLineFit. Not remembered as the font's offsets.
+struct fitToLines { LineFit fit; };
 }  // namespace book_action
 
 using BookActionType =
     std::variant<book_action::loadBook, book_action::lineCount, book_action::updateContent, book_action::font,
                  book_action::textSize, book_action::rowHeight, book_action::lineType, book_action::textColor,
                  book_action::lineColor, book_action::backgroundColor, book_action::fontWeight,
-                 book_action::textAdjust, book_action::unsymbol>;
+                 book_action::textAdjust, book_action::unsymbol, book_action::keepLineBreaks,
+                 book_action::fitToLines>;
 
 }  // namespace copybook

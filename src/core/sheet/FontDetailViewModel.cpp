@@ -3,8 +3,9 @@
 #include "platform/AppPaths.h"
 #include "platform/Logging.h"
 #include "sheet/BookReducer.h"
-#include "stores/AtomicFile.h"
-#include "stores/MainThread.h"
+#include "util/AtomicFile.h"
+#include "util/MainThread.h"
+#include "util/SetAside.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,32 +22,50 @@ QString FontDetailViewModel::stateFilePath() { return AppPaths::documentPath(QSt
 
 namespace {
 
+// The stored sheet, or nothing when the file holds JSON null; the reason
+// when it cannot be read or decoded.
+std::optional<BookConfig> decodeStoredConfig(QFile& file, QString* why) {
+    if (!file.open(QIODevice::ReadOnly)) {
+        *why = file.errorString();
+        return std::nullopt;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        *why = file.errorString();
+        return std::nullopt;
+    }
+    // Null is a valid stored value (no sheet yet), but the JSON reader only
+    // takes objects and arrays at the top.
+    if (bytes.trimmed() == "null") return std::nullopt;
+    QJsonParseError parseError;
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        *why = parseError.errorString();
+        return std::nullopt;
+    }
+    if (!doc.isObject()) {
+        *why = QStringLiteral("not an object");
+        return std::nullopt;
+    }
+    return BookConfig::fromJson(doc.object(), why);
+}
+
 BookConfig readStoredConfig(bool isTablet) {
     const QString path = FontDetailViewModel::stateFilePath();
+    // Saves run on this same queue, so none is under way: a temporary file
+    // here was left by a process that died while saving.
+    removeStaleTemporaryFilesOf(path);
     QFile file(path);
     if (!file.exists()) return BookConfig::makeDefault(isTablet);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(lcSheet).noquote() << "cannot read" << path << file.errorString();
-        return BookConfig::makeDefault(isTablet);
+    QString why;
+    if (auto config = decodeStoredConfig(file, &why)) return *config;
+    file.close();
+    if (!why.isEmpty()) {
+        qCWarning(lcSheet).noquote() << "cannot decode" << path << ":" << why;
+        // Kept for the user rather than overwritten by the next change.
+        setAsideDamagedFile(path);
     }
-    QJsonParseError parseError;
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &parseError);
-    if (parseError.error != QJsonParseError::NoError) {
-        qCWarning(lcSheet).noquote() << "cannot decode" << path << parseError.errorString();
-        return BookConfig::makeDefault(isTablet);
-    }
-    if (doc.isNull()) return BookConfig::makeDefault(isTablet);  // the file holds JSON null
-    if (!doc.isObject()) {
-        qCWarning(lcSheet).noquote() << "cannot decode" << path << ": not an object";
-        return BookConfig::makeDefault(isTablet);
-    }
-    QString error;
-    auto config = BookConfig::fromJson(doc.object(), &error);
-    if (!config) {
-        qCWarning(lcSheet).noquote() << "cannot decode" << path << error;
-        return BookConfig::makeDefault(isTablet);
-    }
-    return *config;
+    return BookConfig::makeDefault(isTablet);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "model/BookConfig.h"
 #include "sheet/BookAction.h"
-#include "stores/SerialQueue.h"
+#include "util/SerialQueue.h"
 
 #include <QObject>
 #include <functional>
@@ -20,8 +20,9 @@ public:
 
     const BookConfig& bookConfig() const { return m_bookConfig; }
 
-    // Restores the last sheet (the default when there is none or it cannot
-    // be read) and hands it to `completion` on the main thread.
+    // Restores the last sheet (the default when there is none, when it is
+    // JSON null, or when it cannot be read; an unreadable file is set aside
+    // first) and hands it to `completion` on the main thread.
     void loadState(std::function<void(const BookConfig&)> completion);
 
     // Runs the reducer; a changed configuration replaces the current one and

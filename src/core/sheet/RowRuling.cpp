@@ -38,6 +38,25 @@ StyleTable styleOf(LineType t) {
 
 }  // namespace
 
+WritingGuides writingGuidesOf(LineType type) {
+    switch (type) {
+    case LineType::none: return {};
+    // Thirds: the small letters fill the middle third and stand on line 3,
+    // the line the four-line styles draw in the pattern colour.
+    case LineType::sixian:
+    case LineType::sixianXu:
+    case LineType::sanxian:
+    case LineType::dangxian:
+    case LineType::xuxiangezi: return {2.0 / 3.0, 1.0 / 3.0};
+    // Fifths: the small letters fill the middle band.
+    case LineType::liuxianShadow:
+    case LineType::liuxian:
+    case LineType::esGexian:
+    case LineType::esGexianShadow: return {3.0 / 5.0, 2.0 / 5.0};
+    }
+    return {};
+}
+
 RowRuling rulingFor(const EnglishCalligraphyRow& row, double width, double height) {
     RowRuling r;
     if (row.space) return r;
@@ -75,6 +94,9 @@ RowRuling rulingFor(const EnglishCalligraphyRow& row, double width, double heigh
         r.lines.append({QLineF(0.5, 0.5, 0.5, H), lineColor, false});
         r.lines.append({QLineF(W - 0.5, 0.5, W - 0.5, H), lineColor, false});
     }
+    const WritingGuides guides = writingGuidesOf(row.lineType);
+    if (guides.baseline) r.baselineY = *guides.baseline * H;
+    if (guides.xHeightTop) r.xHeightTopY = *guides.xHeightTop * H;
     return r;
 }
 

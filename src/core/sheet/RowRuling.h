@@ -6,6 +6,7 @@
 #include <QLineF>
 #include <QList>
 #include <QRectF>
+#include <optional>
 
 class QPainter;
 
@@ -28,8 +29,24 @@ struct RowRuling {
     bool slantsDashed = false;
     QRectF slantClip;
 
+    // Where letters stand, in the row's coordinates: the line the letters
+    // sit on and the top of the band their small letters fill (see
+    // WritingGuides). Absent on a spacer row and on a style without them.
+    std::optional<double> baselineY;
+    std::optional<double> xHeightTopY;
+
     bool isEmpty() const { return bands.isEmpty() && lines.isEmpty() && slants.isEmpty(); }
 };
+
+// Where a ruling style wants its letters, as fractions of the row height:
+// small letters fill the band from `xHeightTop` down to `baseline`, and
+// every letter stands on `baseline`. A style may name a baseline but no
+// band; `none` names neither.
+struct WritingGuides {
+    std::optional<double> baseline;
+    std::optional<double> xHeightTop;
+};
+WritingGuides writingGuidesOf(LineType type);
 
 // The ruling of `row` for a row `width` wide and `height` high.
 RowRuling rulingFor(const EnglishCalligraphyRow& row, double width, double height);

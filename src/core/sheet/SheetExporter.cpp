@@ -1,7 +1,7 @@
 #include "sheet/SheetExporter.h"
 
 #include "platform/AppPaths.h"
-#include "sheet/LayoutDevice.h"
+#include "util/LayoutDevice.h"
 #include "sheet/PngStripWriter.h"
 #include "sheet/SheetRenderer.h"
 #include "sheet/WatermarkFooter.h"
@@ -22,7 +22,10 @@ double SheetExporter::sheetHeight() const { return m_renderer.rowsHeight(); }
 double SheetExporter::totalHeight() const { return sheetHeight() + (m_withFooter ? kFooterHeight : 0); }
 
 QString SheetExporter::pdfPathFor(const QString& fontName) {
-    return AppPaths::tmp() + QLatin1Char('/') + fontName + QStringLiteral(".pdf");
+    // The name comes from data (a configuration file, the catalogue): it
+    // must never lead out of the tmp folder.
+    return AppPaths::tmp() + QLatin1Char('/') + plainFileNameFrom(fontName, QStringLiteral("Copybook")) +
+           QStringLiteral(".pdf");
 }
 
 void SheetExporter::paint(QPainter& painter, const QRectF& clip, bool whiteFooter) const {

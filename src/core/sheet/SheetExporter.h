@@ -44,7 +44,8 @@ public:
     bool writePng(const QString& path, double scale, QString* error,
                   const std::function<void(double)>& progress = {}) const;
 
-    // The file name of a sheet's PDF: the app's tmp folder + font name + ".pdf".
+    // The file name of a sheet's PDF: the app's tmp folder + font name + ".pdf",
+    // the name made plain (no separators, no leading dots).
     static QString pdfPathFor(const QString& fontName);
 
 private:

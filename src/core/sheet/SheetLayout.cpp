@@ -25,7 +25,9 @@ QStringList displayCharacters(const BookConfig& config, bool dePunctuation) {
     QStringList out;
     out.reserve(config.subtextArray.size());
     for (const QString& c : config.subtextArray) {
-        if (std::find(marks.begin(), marks.end(), c) == marks.end()) out.append(c);
+        // A kept line break is the shape of the text, not punctuation.
+        const bool keptBreak = config.keepLineBreaks && c == QLatin1String("\n");
+        if (keptBreak || std::find(marks.begin(), marks.end(), c) == marks.end()) out.append(c);
     }
     return out;
 }
@@ -44,6 +46,9 @@ SheetRhythm rhythmFor(double R, double F, ModeType mode) {
 SheetLayout layoutSheet(const BookConfig& config, ModeType mode, bool dePunctuation) {
     SheetLayout l;
     l.displayString = displayCharacters(config, dePunctuation).join(QString());
+    // The text layout ends a line at a line separator; a line feed it would
+    // draw as an unknown character.
+    if (config.keepLineBreaks) l.displayString.replace(QLatin1Char('\n'), QChar(QChar::LineSeparator));
     l.font = textFont(config);
     l.glyphHeight = measuredLineHeight(l.font);
     l.rowHeight = config.rowHeight ? *config.rowHeight : l.glyphHeight;

@@ -15,14 +15,15 @@ namespace copybook {
 const std::array<QString, 28>& punctuationMarks();
 
 // The characters the sheet shows: the configuration's characters, less the
-// punctuation marks when `dePunctuation` is on.
+// punctuation marks when `dePunctuation` is on (a line feed kept by
+// `keepLineBreaks` stays).
 QStringList displayCharacters(const BookConfig& config, bool dePunctuation);
 
 // Everything the sheet needs to stand each wrapped line of text on a ruled
 // row. A line of the text font is F high; with line spacing L every line
 // advances F + L = R + E, the height of a ruled row plus what follows it.
 struct SheetLayout {
-    QString displayString;
+    QString displayString;  // kept line breaks as QChar::LineSeparator
     QFont font;
     double rowHeight = 0;     // R
     double glyphHeight = 0;   // F

@@ -1,10 +1,12 @@
 #include "sheet/SheetRenderer.h"
 
 #include "sheet/GlyphCache.h"
-#include "sheet/LayoutDevice.h"
+#include "sheet/SheetLimits.h"
+#include "util/LayoutDevice.h"
 
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 #include <QTextLayout>
 #include <QTextOption>
 #include <cmath>
@@ -29,12 +31,85 @@ bool usesGlyphCache(const QPainter& painter) {
     return t.type() <= QTransform::TxScale && t.m11() > 0 && qFuzzyCompare(t.m11(), t.m22());
 }
 
+// Glyph images beyond this many pixels a side cost more memory than
+// drawing the outline: such text is drawn as text.
+constexpr double kMaxCachedGlyphPixels = 1024;
+
 }  // namespace
 
+// Where letters of a cursive face join, their outlines overlap; drawn one
+// by one at an opacity below 1 the overlaps come out darker. The text is
+// therefore drawn opaque and the opacity applied to it as a whole: through
+// an image layer on raster devices, and as one outline per line (one fill,
+// so overlaps count once) on vector devices such as the PDF, with the text
+// itself laid invisibly on top so that readers can still find and copy it.
+void SheetRenderer::paintTranslucentText(QPainter& painter, const QRectF& clip, int first, int last,
+                                         const QPointF& origin) const {
+    const double alpha = m_layout.textColor.alphaF();
+    QColor opaque = m_layout.textColor;
+    opaque.setAlphaF(1.0);
+    const QPaintEngine* engine = painter.paintEngine();
+    if (engine && engine->type() == QPaintEngine::Raster) {
+        const QTransform device = painter.deviceTransform();
+        const QRect bounds =
+            device.mapRect(clip).toAlignedRect().intersected(QRect(0, 0, painter.device()->width(), painter.device()->height()));
+        if (bounds.isEmpty()) return;
+        QImage layer(bounds.size(), QImage::Format_ARGB32_Premultiplied);
+        useLayoutDpi(layer);
+        layer.fill(Qt::transparent);
+        {
+            QPainter lp(&layer);
+            lp.setTransform(device * QTransform::fromTranslate(-bounds.left(), -bounds.top()));
+            paintLines(lp, first, last, origin, opaque);
+        }
+        painter.save();
+        painter.resetTransform();
+        painter.setOpacity(painter.opacity() * alpha);
+        painter.drawImage(bounds.topLeft(), layer);
+        painter.restore();
+        return;
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    for (int i = first; i <= last; ++i) {
+        QPainterPath outline;
+        outline.setFillRule(Qt::WindingFill);
+        for (const QGlyphRun& run : glyphRunsOf(i)) {
+            const QRawFont font = run.rawFont();
+            const QList<quint32> indexes = run.glyphIndexes();
+            const QList<QPointF> positions = run.positions();
+            for (qsizetype k = 0; k < indexes.size(); ++k)
+                outline.addPath(font.pathForGlyph(indexes[k]).translated(origin + positions[k]));
+        }
+        painter.fillPath(outline, m_layout.textColor);
+    }
+    QColor invisible = opaque;
+    invisible.setAlpha(0);
+    paintLines(painter, first, last, origin, invisible);
+    painter.restore();
+}
+
+void SheetRenderer::paintLines(QPainter& painter, int first, int last, const QPointF& origin, const QColor& color) const {
+    if (usesGlyphCache(painter) && m_layout.font.pointSizeF() * painter.deviceTransform().m11() <= kMaxCachedGlyphPixels) {
+        paintTextFromCache(painter, first, last, origin, color);
+        return;
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setPen(color);
+    // From the stored glyph runs: drawing the line itself would walk its
+    // text items and look its glyphs up again on every paint.
+    for (int i = first; i <= last; ++i) {
+        for (const QGlyphRun& run : glyphRunsOf(i)) painter.drawGlyphRun(origin, run);
+    }
+    painter.restore();
+}
+
 SheetRenderer::SheetRenderer(const BookConfig& config, ModeType mode, bool dePunctuation, double width)
-    : m_config(config),
-      m_layout(layoutSheet(config, mode, dePunctuation)),
-      m_rows(rowsFor(initialRows(), config)),
+    : m_config(clampedForDrawing(config)),
+      m_layout(layoutSheet(m_config, mode, dePunctuation)),
+      m_rows(rowsFor(initialRows(), m_config)),
       m_width(width) {
     m_text = std::make_unique<QTextLayout>(m_layout.displayString, m_layout.font, layoutDevice());
     QTextOption option;
@@ -66,7 +141,7 @@ QStringList SheetRenderer::lineTexts() const {
     QStringList out;
     for (int i = 0; i < m_text->lineCount(); ++i) {
         const QTextLine line = m_text->lineAt(i);
-        out << m_layout.displayString.mid(line.textStart(), line.textLength());
+        out << m_layout.displayString.mid(line.textStart(), line.textLength()).remove(QChar(QChar::LineSeparator));
     }
     return out;
 }
@@ -76,7 +151,11 @@ double SheetRenderer::textContentHeight() const {
 }
 
 double SheetRenderer::rowsHeight() const {
-    return textContentHeight() + std::ceil(m_layout.rowHeight * 0.25);
+    // The text's content includes its top offset: pushed down, the last
+    // line keeps its row. Pulled up, the rows stay as long as the text's
+    // lines (the last row is never cut).
+    const double content = textContentHeight() + std::max(0.0, m_layout.insetTop);
+    return content + std::ceil(m_layout.rowHeight * 0.25);
 }
 
 double SheetRenderer::ruledRowTop(int index) const { return index * (m_layout.rowHeight + m_layout.space); }
@@ -127,20 +206,21 @@ void SheetRenderer::paintText(QPainter& painter, const QRectF& clip, const QPoin
         last = std::min(last, static_cast<int>(std::floor((clip.bottom() - origin.y()) / advance)) + 1);
     }
     if (first > last) return;
-    if (usesGlyphCache(painter)) {
-        paintTextFromCache(painter, first, last, origin);
+    paintTextLines(painter, clip, first, last, origin);
+}
+
+void SheetRenderer::paintTextLines(QPainter& painter, const QRectF& clip, int first, int last,
+                                   const QPointF& origin) const {
+    if (m_textHidden) return;
+    first = std::max(first, 0);
+    last = std::min(last, m_text->lineCount() - 1);
+    if (first > last) return;
+    if (m_layout.textColor.alpha() == 0) return;
+    if (m_layout.textColor.alpha() < 255) {
+        paintTranslucentText(painter, clip, first, last, origin);
         return;
     }
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
-    painter.setPen(m_layout.textColor);
-    // From the stored glyph runs: drawing the line itself would walk its
-    // text items and look its glyphs up again on every paint.
-    for (int i = first; i <= last; ++i) {
-        for (const QGlyphRun& run : glyphRunsOf(i)) painter.drawGlyphRun(origin, run);
-    }
-    painter.restore();
+    paintLines(painter, first, last, origin, m_layout.textColor);
 }
 
 void SheetRenderer::setGlyphCacheEnabled(bool enabled) { glyphCacheEnabled() = enabled; }
@@ -151,10 +231,11 @@ const QList<QGlyphRun>& SheetRenderer::glyphRunsOf(int line) const {
     return *runs;
 }
 
-void SheetRenderer::paintTextFromCache(QPainter& painter, int first, int last, const QPointF& origin) const {
+void SheetRenderer::paintTextFromCache(QPainter& painter, int first, int last, const QPointF& origin,
+                                       const QColor& textColor) const {
     const QTransform device = painter.deviceTransform();
     const double scale = device.m11();
-    const QRgb color = m_layout.textColor.rgba();
+    const QRgb color = textColor.rgba();
     GlyphCache& cache = GlyphCache::shared();
     painter.save();
     painter.resetTransform();

@@ -27,6 +27,8 @@ namespace copybook {
 // R + E from the text's origin. Painting never lays the text out again.
 class SheetRenderer {
 public:
+    // A configuration beyond the drawable sizes is drawn clamped to them
+    // (see SheetLimits); config() returns the clamped one.
     SheetRenderer(const BookConfig& config, ModeType mode, bool dePunctuation, double width);
     ~SheetRenderer();
     SheetRenderer(const SheetRenderer&) = delete;
@@ -60,6 +62,10 @@ public:
     void paintRows(QPainter& painter, const QRectF& clip) const;
     // Paints the lines of text that meet `clip`, line 0's top left at `origin`.
     void paintText(QPainter& painter, const QRectF& clip, const QPointF& origin) const;
+    // Paints text lines `first` to `last` whole, however far their glyphs
+    // reach (paper pages place lines, not strips); `clip` bounds the area
+    // the painter may touch.
+    void paintTextLines(QPainter& painter, const QRectF& clip, int first, int last, const QPointF& origin) const;
     // The sheet as the preview shows it: background, rows, then the text at
     // the configured offset.
     void paint(QPainter& painter, const QRectF& clip) const;
@@ -70,7 +76,9 @@ public:
 
 private:
     const QList<QGlyphRun>& glyphRunsOf(int line) const;
-    void paintTextFromCache(QPainter& painter, int first, int last, const QPointF& origin) const;
+    void paintLines(QPainter& painter, int first, int last, const QPointF& origin, const QColor& color) const;
+    void paintTranslucentText(QPainter& painter, const QRectF& clip, int first, int last, const QPointF& origin) const;
+    void paintTextFromCache(QPainter& painter, int first, int last, const QPointF& origin, const QColor& color) const;
 
     BookConfig m_config;
     SheetLayout m_layout;

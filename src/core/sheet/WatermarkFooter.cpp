@@ -1,7 +1,7 @@
 #include "sheet/WatermarkFooter.h"
 
 #include "platform/AppSettings.h"
-#include "sheet/LayoutDevice.h"
+#include "util/LayoutDevice.h"
 #include "sheet/QrCode.h"
 
 #include <QFontDatabase>

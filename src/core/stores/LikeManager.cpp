@@ -1,6 +1,6 @@
 #include "stores/LikeManager.h"
 
-#include "stores/SetAside.h"
+#include "util/SetAside.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,8 +5,8 @@
 #include "model/JsonLoader.h"
 #include "platform/AppPaths.h"
 #include "platform/Logging.h"
-#include "stores/AtomicFile.h"
-#include "stores/SerialQueue.h"
+#include "util/AtomicFile.h"
+#include "util/SerialQueue.h"
 
 #include <QByteArray>
 #include <QList>
@@ -85,6 +85,7 @@ public:
 
 private:
     void load() {
+        removeStaleTemporaryFilesOf(m_path);
         bool ok = false;
         const QByteArray bytes = likes::readStoreFile(m_path, &ok);
         if (!ok || bytes.isNull()) return;

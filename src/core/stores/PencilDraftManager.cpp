@@ -3,8 +3,8 @@
 #include "model/JsonLoader.h"
 #include "platform/AppPaths.h"
 #include "platform/Logging.h"
-#include "stores/AtomicFile.h"
-#include "stores/SetAside.h"
+#include "util/AtomicFile.h"
+#include "util/SetAside.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,6 +29,7 @@ QString PencilDraftManager::listPath() const { return m_folder + QStringLiteral(
 
 void PencilDraftManager::load() {
     const QString path = listPath();
+    removeStaleTemporaryFilesOf(path);
     if (!QFileInfo::exists(path)) return;
     QFile file(path);
     QString error;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/PencilDraft.h"
-#include "stores/SerialQueue.h"
+#include "util/SerialQueue.h"
 
 #include <QList>
 #include <QObject>

@@ -4,9 +4,9 @@
 #include "ink/StrokeRenderer.h"
 #include "platform/AppPaths.h"
 #include "platform/Logging.h"
-#include "stores/AtomicFile.h"
-#include "stores/MainThread.h"
-#include "stores/SetAside.h"
+#include "util/AtomicFile.h"
+#include "util/MainThread.h"
+#include "util/SetAside.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +14,8 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+
+#include <exception>
 
 namespace copybook {
 
@@ -37,6 +39,26 @@ bool readWholeFile(const QString& path, QByteArray* bytes, QString* error) {
         return false;
     }
     return true;
+}
+
+// The file is outside input: whatever it holds, a failure to decode it
+// (memory included) comes back as an error and never leaves the loader.
+std::optional<PencilDrawingModel> decodeCollection(const QByteArray& bytes, QString* error) {
+    try {
+        return PencilDrawingModel::decode(bytes, error);
+    } catch (const std::exception& e) {
+        *error = QStringLiteral("cannot decode: %1").arg(QString::fromLocal8Bit(e.what()));
+        return std::nullopt;
+    }
+}
+
+std::optional<Drawing> decodeDrawingFile(const QByteArray& bytes, QString* error) {
+    try {
+        return decodeDrawing(bytes, error);
+    } catch (const std::exception& e) {
+        *error = QStringLiteral("cannot decode: %1").arg(QString::fromLocal8Bit(e.what()));
+        return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -91,10 +113,10 @@ std::optional<Drawing> PencilDrawingManager::loadDrawing(const QString& path) co
         // its own, only the decoded strokes.
         const qint64 size = file.size();
         if (uchar* mapped = size > 0 ? file.map(0, size) : nullptr) {
-            auto drawing = decodeDrawing(QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), size), &error);
+            auto drawing = decodeDrawingFile(QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), size), &error);
             file.unmap(mapped);
             if (drawing) return drawing;
-        } else if (auto drawing = decodeDrawing(file.readAll(), &error)) {
+        } else if (auto drawing = decodeDrawingFile(file.readAll(), &error)) {
             return drawing;
         }
         if (file.error() != QFileDevice::NoError) error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
@@ -109,11 +131,15 @@ void PencilDrawingManager::loadDataModel() {
     const QString path = dataModelPath();
     QPointer<QObject> guard(this);
     m_serializationQueue.async([this, path, guard] {
+        // Nothing of ours is being written yet: whatever temporary file is
+        // there was left by a process that died while saving.
+        removeStaleTemporaryFilesOf(path);
+        removeStaleTemporaryFiles(m_folder, QStringLiteral("[^/]+\\.lm"));
         if (!QFileInfo::exists(path)) return;
         QByteArray bytes;
         QString error;
         std::optional<PencilDrawingModel> model;
-        if (readWholeFile(path, &bytes, &error)) model = PencilDrawingModel::decode(bytes, &error);
+        if (readWholeFile(path, &bytes, &error)) model = decodeCollection(bytes, &error);
         if (!model) {
             qCWarning(lcStore).noquote() << "Could not load data model:" << error;
             setAsideDamagedFile(path);

@@ -2,7 +2,7 @@
 
 #include "ink/Drawing.h"
 #include "stores/PencilDrawingModel.h"
-#include "stores/SerialQueue.h"
+#include "util/SerialQueue.h"
 
 #include <QImage>
 #include <QList>

@@ -45,10 +45,6 @@ std::optional<PencilDrawingModel> PencilDrawingModel::decode(const QByteArray& b
     bool haveDrawings = false;
     std::optional<Drawing> signature;
     PencilDrawingModel model;
-    QString problem;
-    auto note = [&problem](const QString& why) {
-        if (problem.isEmpty()) problem = why;
-    };
     while (r.hasNext()) {
         QString key;
         if (r.isString()) {
@@ -76,20 +72,19 @@ std::optional<PencilDrawingModel> PencilDrawingModel::decode(const QByteArray& b
             if (!r.enterContainer()) return malformed();
             while (r.hasNext()) {
                 QString why;
-                auto d = readDrawing(r, &why);
+                auto d = readDrawing(r, bytes.size(), &why);
                 if (r.lastError() != QCborError::NoError) return malformed();
-                if (d) {
-                    model.drawings.append(std::move(*d));
-                } else {
-                    note(QStringLiteral("in \"drawings\": %1").arg(why));
-                }
+                // One bad drawing fails the whole file, and the reader may
+                // have stopped inside it: go no further.
+                if (!d) return failWith(QStringLiteral("in \"drawings\": %1").arg(why));
+                model.drawings.append(std::move(*d));
             }
             if (!r.leaveContainer()) return malformed();
         } else if (key == QLatin1String("signature")) {
             QString why;
-            signature = readDrawing(r, &why);
+            signature = readDrawing(r, bytes.size(), &why);
             if (r.lastError() != QCborError::NoError) return malformed();
-            if (!signature) note(QStringLiteral("in \"signature\": %1").arg(why));
+            if (!signature) return failWith(QStringLiteral("in \"signature\": %1").arg(why));
         } else if (!r.next()) {
             return malformed();
         }
@@ -104,7 +99,6 @@ std::optional<PencilDrawingModel> PencilDrawingModel::decode(const QByteArray& b
                             .arg(*version)
                             .arg(kVersion));
     if (!haveDrawings) return failWith(QStringLiteral("missing key \"drawings\""));
-    if (!problem.isEmpty()) return failWith(problem);
     if (!signature) return failWith(QStringLiteral("missing key \"signature\""));
     model.signature = std::move(*signature);
     return model;

@@ -2,11 +2,19 @@
 // set in the font itself, dark grey on a transparent background.
 //
 //   copybook_font_sample FONT_FILE TEXT OUT.png [WIDTH HEIGHT]
+//   copybook_font_sample --built-ins OUT_DIR [WIDTH HEIGHT]
+//
+// The second form draws every built-in font of the catalogue in the face
+// this machine draws it with (its own or its stand-in), as
+// OUT_DIR/<systemName without "0">abC.png.
+#include "catalog/BuiltInFaces.h"
+#include "catalog/FontLibraryViewModel.h"
 #include "catalog/LanguageConvertor.h"
-#include "platform/Bootstrap.h"
-#include "stores/AtomicFile.h"
+#include "services/Bootstrap.h"
+#include "util/AtomicFile.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -17,32 +25,11 @@
 
 using namespace copybook;
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    const QStringList args = QCoreApplication::arguments();
-    if (args.size() != 4 && args.size() != 6) {
-        std::fprintf(stderr, "usage: copybook_font_sample FONT_FILE TEXT OUT.png [WIDTH HEIGHT]\n");
-        return 2;
-    }
-    QTemporaryDir home;
-    bootstrapCore(home.path(), QStringLiteral("en"));
-    const int width = args.size() == 6 ? args[4].toInt() : 240;
-    const int height = args.size() == 6 ? args[5].toInt() : 80;
-    if (width < 16 || height < 16 || width > 2000 || height > 2000) {
-        std::fprintf(stderr, "copybook_font_sample: the size must lie between 16 and 2000\n");
-        return 2;
-    }
+namespace {
 
-    const auto family = LanguageConvertor::loadFontWithPath(args[1]);
-    if (!family) {
-        std::fprintf(stderr, "copybook_font_sample: %s is not a usable font\n", qPrintable(args[1]));
-        return 1;
-    }
-    const QString text = args[2];
-
-    // The largest size at which the text fits the image with a margin.
-    QFont font(*family);
+// The largest size at which the text fits the image with a margin.
+QByteArray drawSample(const QString& family, const QString& text, int width, int height) {
+    QFont font(family);
     const double margin = height * 0.12;
     double size = height;
     for (; size > 6; size -= 0.5) {
@@ -66,11 +53,66 @@ int main(int argc, char** argv) {
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG")) return 1;
+    if (!image.save(&buffer, "PNG")) return {};
+    return png;
+}
+
+bool write(const QString& path, const QByteArray& png) {
     QString error;
-    if (!writeFileAtomically(args[3], png, &error)) {
-        std::fprintf(stderr, "copybook_font_sample: %s\n", qPrintable(error));
+    if (png.isEmpty()) error = QStringLiteral("cannot encode the image");
+    if (png.isEmpty() || !writeFileAtomically(path, png, &error)) {
+        std::fprintf(stderr, "copybook_font_sample: %s: %s\n", qPrintable(path), qPrintable(error));
+        return false;
+    }
+    return true;
+}
+
+int drawBuiltIns(const QString& folder, int width, int height) {
+    if (!QDir().mkpath(folder)) {
+        std::fprintf(stderr, "copybook_font_sample: cannot make %s\n", qPrintable(folder));
         return 1;
     }
+    const BuiltInFaces faces;
+    for (const HZFont& font : FontLibraryViewModel::shared().cache) {
+        if (font.identifier != QString::fromLatin1(kBuiltInIdentifier)) continue;
+        const QString systemName = font.systemName.value_or(QString());
+        const auto face = faces.faceFor(systemName);
+        if (!face) continue;  // the catalogue leaves such a font out
+        const QString out = folder + QLatin1Char('/') + QString(systemName).remove(QLatin1Char('0')) +
+                            QStringLiteral("abC.png");
+        if (!write(out, drawSample(*face, font.name.value_or(systemName), width, height))) return 1;
+    }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    const bool builtIns = args.size() >= 2 && args[1] == QLatin1String("--built-ins");
+    const int fixed = builtIns ? 3 : 4;
+    if (args.size() != fixed && args.size() != fixed + 2) {
+        std::fprintf(stderr,
+                     "usage: copybook_font_sample FONT_FILE TEXT OUT.png [WIDTH HEIGHT]\n"
+                     "       copybook_font_sample --built-ins OUT_DIR [WIDTH HEIGHT]\n");
+        return 2;
+    }
+    QTemporaryDir home;
+    bootstrapCore(home.path(), QStringLiteral("en"));
+    const int width = args.size() == fixed + 2 ? args[fixed].toInt() : 240;
+    const int height = args.size() == fixed + 2 ? args[fixed + 1].toInt() : 80;
+    if (width < 16 || height < 16 || width > 2000 || height > 2000) {
+        std::fprintf(stderr, "copybook_font_sample: the size must lie between 16 and 2000\n");
+        return 2;
+    }
+    if (builtIns) return drawBuiltIns(args[2], width, height);
+
+    const auto family = LanguageConvertor::loadFontWithPath(args[1]);
+    if (!family) {
+        std::fprintf(stderr, "copybook_font_sample: %s is not a usable font\n", qPrintable(args[1]));
+        return 1;
+    }
+    return write(args[3], drawSample(*family, args[2], width, height)) ? 0 : 1;
 }

@@ -1,5 +1,6 @@
-#include "platform/Bootstrap.h"
+#include "services/Bootstrap.h"
 
+#include "catalog/BuiltInFaces.h"
 #include "fonts/BundledFonts.h"
 #include "platform/AppPaths.h"
 #include "platform/Localization.h"
@@ -12,6 +13,8 @@ void bootstrapCore(const QString& home, const QString& localeName) {
     Preferences::reset();
     installTranslations(localeName);
     registerBundledFonts();
+    // After the bundled face, which is a built-in's own face, not a stand-in.
+    BuiltInFaces().install();
 }
 
 }  // namespace copybook

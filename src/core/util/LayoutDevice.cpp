@@ -1,4 +1,4 @@
-#include "sheet/LayoutDevice.h"
+#include "util/LayoutDevice.h"
 
 #include <QImage>
 

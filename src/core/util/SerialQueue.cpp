@@ -1,4 +1,4 @@
-#include "stores/SerialQueue.h"
+#include "util/SerialQueue.h"
 
 #include <QThread>
 

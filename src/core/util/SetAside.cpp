@@ -1,4 +1,4 @@
-#include "stores/SetAside.h"
+#include "util/SetAside.h"
 
 #include "platform/Logging.h"
 

@@ -1,0 +1,163 @@
+#include "sheet/SheetPaginator.h"
+
+#include "util/LayoutDevice.h"
+#include "sheet/PngStripWriter.h"
+#include "sheet/SheetRenderer.h"
+#include "sheet/WatermarkFooter.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <algorithm>
+#include <cmath>
+
+namespace copybook {
+
+QSizeF SheetPaginator::paperSize(const QPageSize& paper, bool landscape) {
+    // Whole points, as the PDF's page box has them.
+    const QSizeF size = paper.sizePoints();
+    return landscape ? size.transposed() : size;
+}
+
+double SheetPaginator::printableWidth(const QPageSize& paper, bool landscape, double marginPoints) {
+    return paperSize(paper, landscape).width() - 2 * marginPoints;
+}
+
+SheetPaginator::SheetPaginator(const SheetRenderer& renderer, const QPageSize& paper, bool landscape,
+                               double marginPoints, bool withFooter)
+    : m_renderer(renderer),
+      m_paper(paper),
+      m_landscape(landscape),
+      m_pageSize(paperSize(paper, landscape)),
+      m_margin(marginPoints),
+      m_withFooter(withFooter) {
+    const double printable = m_pageSize.height() - 2 * m_margin;
+    // A row taller than the page still gets a page of its own.
+    const int perPage = std::max(1, linesThatFit(printable));
+    const int onLastPage = m_withFooter ? linesThatFit(printable - kFooterHeight) : perPage;
+
+    const bool blank = renderer.layout().displayString.trimmed().isEmpty();
+    int lines = blank ? std::max(1, onLastPage) : std::max(1, renderer.lineCount());
+    int first = 0;
+    while (lines - first > onLastPage) {
+        const int remaining = lines - first;
+        int take = std::min(perPage, remaining);
+        // The rest fits a page but not beside the footer: the footer's page
+        // takes the last line along rather than standing alone.
+        if (take == remaining && onLastPage > 0) take = std::max(1, remaining - 1);
+        m_pages.append({first, take, false});
+        first += take;
+    }
+    m_pages.append({first, lines - first, m_withFooter});
+}
+
+int SheetPaginator::linesThatFit(double height) const {
+    const SheetLayout& l = m_renderer.layout();
+    const double advance = l.lineAdvance();
+    // A line's rows end one spacer short of the next line.
+    const double extent = advance - l.space;
+    if (advance <= 0 || height < extent) return 0;
+    return static_cast<int>(std::floor((height - extent) / advance + 1e-9)) + 1;
+}
+
+void SheetPaginator::paintPage(QPainter& painter, int index, bool whiteFooter) const {
+    const Page& page = m_pages.at(index);
+    const SheetLayout& l = m_renderer.layout();
+    const double width = m_renderer.width();
+    const double advance = l.lineAdvance();
+    const double top = page.firstLine * advance;
+    const double rowsHeight = page.lineCount * advance - l.space;
+
+    painter.save();
+    painter.setClipRect(QRectF(QPointF(0, 0), m_pageSize), Qt::IntersectClip);
+    painter.translate(m_margin, m_margin);
+    painter.save();
+    painter.translate(0, -top);
+    const QRectF rows(0, top, width, rowsHeight);
+    m_renderer.paintBackground(painter, rows);
+    m_renderer.paintRows(painter, rows);
+    // Lines are placed whole: a swash may reach into the margin, but no
+    // line is cut at the page's edge or shown on two pages.
+    const QRectF pageArea(-m_margin, top - m_margin, m_pageSize.width(), m_pageSize.height());
+    m_renderer.paintTextLines(painter, pageArea, page.firstLine, page.firstLine + page.lineCount - 1,
+                              QPointF(l.insetLeft, l.insetTop));
+    painter.restore();
+    if (page.footer) {
+        const double footerTop = m_pageSize.height() - 2 * m_margin - kFooterHeight;
+        std::optional<QColor> background;
+        if (whiteFooter) background = QColor(Qt::white);
+        paintWatermarkFooter(painter, width, footerTop, background);
+    }
+    painter.restore();
+}
+
+bool SheetPaginator::writePdf(const QString& path, QString* error) const {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(72);  // one unit is one point
+        writer.setCreator(QStringLiteral("Copybook"));
+        writer.setTitle(m_renderer.config().font.name.value_or(QStringLiteral("Copybook")));
+        writer.setPageLayout(QPageLayout(m_paper, m_landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                         QMarginsF(0, 0, 0, 0)));
+        QPainter painter;
+        if (!painter.begin(&writer)) {
+            *error = QStringLiteral("cannot start the PDF");
+            file.cancelWriting();
+            return false;
+        }
+        for (qsizetype i = 0; i < m_pages.size(); ++i) {
+            if (i > 0) writer.newPage();
+            paintPage(painter, static_cast<int>(i), false);
+        }
+        painter.end();
+    }
+    if (!file.commit()) {
+        *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace copybook
+
+namespace copybook {
+
+QStringList SheetPaginator::writePngs(const QString& path, double scale, QString* error) const {
+    const QSize pixels(static_cast<int>(std::ceil(m_pageSize.width() * scale)),
+                       static_cast<int>(std::ceil(m_pageSize.height() * scale)));
+    const QFileInfo info(path);
+    QStringList written;
+    QImage image(pixels, QImage::Format_RGBX8888);
+    useLayoutDpi(image);
+    for (qsizetype i = 0; i < m_pages.size(); ++i) {
+        const QString file = m_pages.size() == 1
+                                 ? path
+                                 : info.dir().filePath(QStringLiteral("%1-%2.%3")
+                                                           .arg(info.completeBaseName())
+                                                           .arg(i + 1)
+                                                           .arg(info.suffix()));
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            painter.scale(scale, scale);
+            paintPage(painter, static_cast<int>(i), true);
+        }
+        PngStripWriter png;
+        if (!png.open(file, pixels.width(), pixels.height(), error) || !png.writeStrip(image, error) ||
+            !png.finish(error))
+            return {};
+        written << file;
+    }
+    return written;
+}
+
+}  // namespace copybook

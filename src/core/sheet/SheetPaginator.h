@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QList>
+#include <QPageSize>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+
+class QPainter;
+
+namespace copybook {
+
+class SheetRenderer;
+
+// A sheet on paper: the renderer's rows dealt onto pages of one paper
+// size, inside a margin. A page holds whole text lines with their ruled
+// rows (in copying mode the line's empty row stays with it), so no row is
+// ever cut in two. The footer stands at the foot of the last page. A sheet
+// without text fills its page with empty ruled rows.
+class SheetPaginator {
+public:
+    struct Page {
+        int firstLine = 0;  // the text line whose row starts the page
+        int lineCount = 0;
+        bool footer = false;
+    };
+
+    // `renderer` must be laid out at printableWidth(paper, margin).
+    SheetPaginator(const SheetRenderer& renderer, const QPageSize& paper, bool landscape, double marginPoints,
+                   bool withFooter);
+
+    static QSizeF paperSize(const QPageSize& paper, bool landscape);  // points
+    static double printableWidth(const QPageSize& paper, bool landscape, double marginPoints);
+    static double pointsFromMillimetres(double mm) { return mm * 72.0 / 25.4; }
+
+    QSizeF pageSize() const { return m_pageSize; }
+    const QList<Page>& pages() const { return m_pages; }
+
+    // Paints page `index` with the page's top left at the painter's origin.
+    void paintPage(QPainter& painter, int index, bool whiteFooter) const;
+
+    // Writes every page into one PDF (replacing `path` atomically).
+    bool writePdf(const QString& path, QString* error) const;
+    // Writes one PNG per page at `scale` pixels per point: `path` itself for
+    // a single page, else "name-1.png", "name-2.png", ... beside it. Returns
+    // the files written, empty on failure.
+    QStringList writePngs(const QString& path, double scale, QString* error) const;
+
+private:
+    int linesThatFit(double height) const;
+
+    const SheetRenderer& m_renderer;
+    QPageSize m_paper;
+    bool m_landscape;
+    QSizeF m_pageSize;
+    double m_margin;
+    bool m_withFooter;
+    QList<Page> m_pages;
+};
+
+}  // namespace copybook
