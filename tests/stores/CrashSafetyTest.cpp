@@ -14,7 +14,7 @@
 #include "model/PencilDraft.h"
 #include "platform/AppPaths.h"
 #include "sheet/FontDetailViewModel.h"
-#include "stores/AtomicFile.h"
+#include "util/AtomicFile.h"
 #include "stores/LikeManager.h"
 #include "stores/PencilDraftManager.h"
 #include "stores/PencilDrawingManager.h"
