@@ -231,9 +231,10 @@ private Q_SLOTS:
         // come by download: see downloadFaults.)
         QTest::newRow("damaged archive") << good.left(good.size() - 40) << loadFailed << false;
         QTest::newRow("not a zip at all") << QByteArray("<html>gone</html>") << loadFailed << false;
-        // Extracts fine but holds no usable font: the message without text.
+        // Extracts fine but holds no usable font: a failure too, never a
+        // success with no font to open.
         QTest::newRow("font file missing") << infoZip({{QStringLiteral("Other.ttf"), readAll(realFontPath())}}, kPassword)
-                                           << QString() << true;
+                                           << loadFailed << false;
     }
     void registrationFailures() {
         QFETCH(QByteArray, archive);
@@ -348,10 +349,10 @@ private Q_SLOTS:
         QTest::newRow("size bomb") << 200 << int(M::Whole)
                                    << rawZip({{"Deja.ttf", QByteArray(FontArchive::kMaxEntryBytes + 1, '\0')}}) << -1
                                    << loadFailed << "size limit";
-        // Extracts, but what it holds is no font: the message without text.
+        // Extracts, but what it holds is no font.
         QTest::newRow("payload not a font") << 200 << int(M::Whole)
                                             << infoZip({{QStringLiteral("Deja.ttf"), "just text"}}, kPassword) << -1
-                                            << QString() << "removed the failing archive";
+                                            << loadFailed << "removed the failing archive";
     }
     void downloadFaults() {
         QFETCH(int, status);

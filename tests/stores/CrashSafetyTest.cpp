@@ -7,7 +7,7 @@
 // The same executable is the child: COPYBOOK_CRASH_CHILD=<store> makes it
 // save in a loop in the folder given by COPYBOOK_CRASH_HOME, printing
 // "saved N" after each save is on disk. COPYBOOK_CRASH_KILLS sets the
-// kills per store (100 unless set).
+// kills per store (300 unless set).
 #include "ink/DrawingFormat.h"
 #include "model/HZFont.h"
 #include "model/JsonLoader.h"
@@ -270,7 +270,7 @@ private Q_SLOTS:
         QFETCH(QStringList, files);
         const int kills = qEnvironmentVariableIsSet("COPYBOOK_CRASH_KILLS")
                               ? qEnvironmentVariableIntValue("COPYBOOK_CRASH_KILLS")
-                              : 100;
+                              : 300;
         QTemporaryDir home;
         const QString docs = home.path() + QStringLiteral("/Documents");
         int confirmed = -1;  // nothing saved yet

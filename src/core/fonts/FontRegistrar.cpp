@@ -124,8 +124,12 @@ void FontRegistrar::registerFont(const HZFont& font, const Completion& completio
     case FontRegistration::Status::Failed:
         if (showError) showError(loadFontFailedText());
         return;
-    case FontRegistration::Status::Registered:
     case FontRegistration::Status::NotAFont:
+        // An archive without a usable face is a failure the user must see,
+        // not a success with no font to open.
+        if (showError) showError(loadFontFailedText());
+        return;
+    case FontRegistration::Status::Registered:
         if (completion) completion(true, r.family);
         if (r.cleanupFailed && showError) showError(loadFontFailedText());
         return;
@@ -149,7 +153,7 @@ void FontRegistrar::ensureFontRegistered(const HZFont& font, const ErrorPresente
         if (r.family)
             map.set(*font.name, *r.family);
         else if (showError)
-            showError(QString());
+            showError(loadFontFailedText());
         if (r.cleanupFailed && showError) showError(loadFontFailedText());
         return;
     }
