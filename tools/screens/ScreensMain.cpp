@@ -2,6 +2,8 @@
 // fresh temporary home, at a tablet, tablet-portrait or phone size.
 #include "ScreenShooter.h"
 
+#include "catalog/FontLibraryViewModel.h"
+#include "fonts/ChosenFontViewController.h"
 #include "fonts/DownloadingView.h"
 #include "fonts/HZFontCellTableViewCell.h"
 #include "fonts/HomeFontsViewController.h"
@@ -19,6 +21,7 @@
 #include "shell/Router.h"
 #include "services/AppServices.h"
 #include "shell/TabBarController.h"
+#include "texts/ContentLibraryViewController.h"
 #include "widgets/SegmentedTitleBar.h"
 
 #include <QApplication>
@@ -132,6 +135,24 @@ int main(int argc, char** argv) {
         ok &= shooter.shoot(window, QStringLiteral("search-no-result"));
     }
     backToRoot(tabs);
+
+    // A chosen font's page (the sheet editor's door) and the text library
+    // it opens, with a search.
+    {
+        const HZFont chosen = core.fontCatalogue().cache.value(0);
+        auto* page = new ChosenFontViewController(chosen, services);
+        tabs->stack(0)->push(page, false);
+        ok &= shooter.shoot(window, QStringLiteral("font-chosen"));
+        page->openTextLibrary();
+        ScreenShooter::settle(500);
+        if (auto* library = qobject_cast<ContentLibraryViewController*>(tabs->stack(0)->topScreen())) {
+            ok &= shooter.shoot(window, QStringLiteral("texts"));
+            library->textField->setText(QStringLiteral("star"));
+            library->search();
+            ok &= shooter.shoot(window, QStringLiteral("texts-search"));
+        }
+        backToRoot(tabs);
+    }
 
     // The download overlay, in progress and failed.
     {

@@ -62,7 +62,13 @@ void BaseWithNavBarViewController::tapped(NavBarLayout::Side side, int tag) {
 }
 
 QRect BaseWithNavBarViewController::contentRect() const {
-    return QRect(0, navbarHeight, width(), qMax(0, height() - navbarHeight));
+    const int bar = barHeight();
+    return QRect(0, bar, width(), qMax(0, height() - bar));
+}
+
+int BaseWithNavBarViewController::barHeight() const {
+    // A large title goes under the back button, not beside it.
+    return !leftNavItems.isEmpty() && !titleLabel->text().isEmpty() ? navbarHeightWithBack : navbarHeight;
 }
 
 void BaseWithNavBarViewController::resizeEvent(QResizeEvent* event) {
@@ -71,7 +77,7 @@ void BaseWithNavBarViewController::resizeEvent(QResizeEvent* event) {
 }
 
 void BaseWithNavBarViewController::layoutBar() {
-    navBar->setGeometry(0, 0, width(), navbarHeight);
+    navBar->setGeometry(0, 0, width(), barHeight());
     const auto placeSide = [this](const QList<NavbarItem>& items, const QList<QToolButton*>& buttons,
                                   NavBarLayout::Side side) {
         const auto placed = NavBarLayout::place(items, side, navBar->width(), textWidth);
@@ -93,7 +99,7 @@ void BaseWithNavBarViewController::layoutBar() {
     }
     titleLabel->setFont(font);
     const int h = QFontMetrics(font).height();
-    titleLabel->setGeometry(20, navbarHeight - 16 - h, w, h);
+    titleLabel->setGeometry(20, barHeight() - 16 - h, w, h);
 }
 
 }  // namespace copybook::ui

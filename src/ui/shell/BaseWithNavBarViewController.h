@@ -38,6 +38,8 @@ public:
     qreal addNavButtons(const QList<NavbarItem>& items, NavBarLayout::Side side);
     // The area below the bar, for subclasses' content.
     QRect contentRect() const;
+    // 90, or 124 when a large title sits under a back button.
+    int barHeight() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
