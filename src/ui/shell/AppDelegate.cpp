@@ -14,6 +14,7 @@
 #include "shell/Rater.h"
 #include "shell/Router.h"
 #include "shell/TabBarController.h"
+#include "shell/UiLogging.h"
 #include "services/AppServices.h"
 
 namespace copybook::ui {
@@ -64,6 +65,8 @@ AppDelegate::AppDelegate(AppServices& core, LaunchOptions options, std::unique_p
         [this](ListCardViewController* list, const HZFont& font) {
             NavigationStack* stack = stackOf(list);
             if (!stack) return;
+            qCInfo(lcUi) << "opened font" << font.name.value_or(QString()) << "drawn with"
+                         << font.systemName.value_or(QString());
             stack->push(new ChosenFontViewController(font, m_services), true);
             if (QWidget* focused = list->window()->focusWidget()) focused->clearFocus();
         },
