@@ -11,6 +11,7 @@
 #include "shell/MainWindow.h"
 #include "shell/NavBarLayout.h"
 #include "shell/NavigationStack.h"
+#include "platform/Preferences.h"
 #include "services/AppServices.h"
 #include "shell/Rater.h"
 #include "shell/Router.h"
@@ -259,6 +260,32 @@ private Q_SLOTS:
         QCOMPARE(fake->opened.first().scheme(), QStringLiteral("mailto"));
         QCOMPARE(fake->opened.first().path(), address);
         QVERIFY(fake->opened.first().query(QUrl::FullyDecoded).contains(qtTrId("app_name") + QStringLiteral("feedback")));
+    }
+
+    // Size and tab come back at the next start on the same home; a stored
+    // size below the window's minimum falls back to the default.
+    void windowSizeAndTabRestored() {
+        QTemporaryDir home;
+        const QSize size(700, 520);
+        {
+            AppServices core(home.path());
+            AppDelegate app(core, LaunchOptions{false, QStringLiteral("en")});
+            app.window()->show();
+            app.window()->resize(size);
+            app.window()->tabs()->setSelectedIndex(2);
+            app.window()->close();
+        }
+        {
+            AppServices core(home.path());
+            AppDelegate app(core, LaunchOptions{false, QStringLiteral("en")});
+            QCOMPARE(app.window()->size(), size);
+            QCOMPARE(app.window()->tabs()->selectedIndex(), 2);
+            core.preferences().setValue(QStringLiteral("window/size"), QSize(10, 10));
+        }
+        AppServices core(home.path());
+        AppDelegate app(core, LaunchOptions{false, QStringLiteral("en")});
+        QVERIFY(app.window()->width() >= app.window()->minimumWidth());
+        QVERIFY(app.window()->height() >= app.window()->minimumHeight());
     }
 
     void feedbackSubjectHasNoSeparator() { QCOMPARE(feedbackSubject(QStringLiteral("A")), QStringLiteral("Afeedback")); }
