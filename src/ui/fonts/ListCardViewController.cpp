@@ -123,16 +123,11 @@ void ListCardViewController::toggleLike(int row) {
 }
 
 void ListCardViewController::showLikeTipOnce() {
-    Preferences* prefs = m_services.preferences;
-    if (!prefs || !m_services.alerts) return;
-    const QString key = QString::fromLatin1(preference_keys::likeWarmTip);
-    if (prefs->value(key, false).toBool()) return;
-    prefs->setValue(key, true);
+    if (!m_services.preferences || !m_services.alerts) return;
     //: Title of the tip after the first liked font
     //: Text of the tip after the first liked font
-    //: Button that closes a tip
-    m_services.alerts->showAlert(qtTrId("like_success"), qtTrId("like_font_message"), std::nullopt, std::nullopt,
-                                 qtTrId("ok"));
+    m_services.alerts->showTipOnce(*m_services.preferences, QString::fromLatin1(preference_keys::likeWarmTip),
+                                   qtTrId("like_success"), qtTrId("like_font_message"));
 }
 
 void ListCardViewController::layoutEmpty() {
