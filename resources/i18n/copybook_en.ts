@@ -143,5 +143,13 @@
         <source>neterror_try</source>
         <translation>Retry</translation>
     </message>
+    <message id="handle_view_accessibility_label">
+        <source>handle_view_accessibility_label</source>
+        <translation>Close the panel</translation>
+    </message>
+    <message id="bottom_sheet_accessibility_label">
+        <source>bottom_sheet_accessibility_label</source>
+        <translation>Panel</translation>
+    </message>
 </context>
 </TS>

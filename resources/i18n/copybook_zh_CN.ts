@@ -143,5 +143,13 @@
         <source>neterror_try</source>
         <translation>重试</translation>
     </message>
+    <message id="handle_view_accessibility_label">
+        <source>handle_view_accessibility_label</source>
+        <translation>关闭面板</translation>
+    </message>
+    <message id="bottom_sheet_accessibility_label">
+        <source>bottom_sheet_accessibility_label</source>
+        <translation>面板</translation>
+    </message>
 </context>
 </TS>
