@@ -233,35 +233,16 @@ void ScrollDegreeSliderView::paintTicks(QPainter& p, const QRect& strip) {
     for (int j = first; j <= last; ++j) {
         if (j % scale_.betweenNum() != 0) continue;
         const double x = std::round(origin + j * spacing) + 0.5;
-        const QString own = RulerScale::tickLabel(scale_.minValue() + scale_.step() * float(j)) + rulerUnit_;
-        // The strip's ends are drawn half by the end piece: the first value
-        // and the range's maximum, which the last tick may fall short of.
-        QString left = own;
-        QString right = own;
-        if (j == 0) left = QString::number(int(scale_.minValue())) + rulerUnit_;
-        if (j == ticks) right = QString::number(int(scale_.maxValue())) + rulerUnit_;
-        paintLabel(p, x, top, left, right);
+        // Every label names the value at its tick, the last one included: a
+        // range that does not fill the last segment ends below its maximum,
+        // and the strip must not promise a value it cannot reach.
+        paintLabel(p, x, top, RulerScale::tickLabel(scale_.minValue() + scale_.step() * float(j)) + rulerUnit_);
     }
 }
 
-void ScrollDegreeSliderView::paintLabel(QPainter& p, double x, double top, const QString& left, const QString& right) {
-    const QFontMetricsF fm(p.font());
-    const double y = top + kStripHeight - 20;
-    if (left == right) {
-        const double lw = fm.horizontalAdvance(left);
-        p.drawText(QRectF(x - lw / 2, y, lw, 14), Qt::AlignCenter, left);
-        return;
-    }
-    p.save();
-    p.setClipRect(QRectF(x - 100, y, 100, 14), Qt::IntersectClip);
-    const double lwl = fm.horizontalAdvance(left);
-    p.drawText(QRectF(x - lwl / 2, y, lwl, 14), Qt::AlignCenter, left);
-    p.restore();
-    p.save();
-    p.setClipRect(QRectF(x, y, 100, 14), Qt::IntersectClip);
-    const double lwr = fm.horizontalAdvance(right);
-    p.drawText(QRectF(x - lwr / 2, y, lwr, 14), Qt::AlignCenter, right);
-    p.restore();
+void ScrollDegreeSliderView::paintLabel(QPainter& p, double x, double top, const QString& text) {
+    const double lw = QFontMetricsF(p.font()).horizontalAdvance(text);
+    p.drawText(QRectF(x - lw / 2, top + kStripHeight - 20, lw, 14), Qt::AlignCenter, text);
 }
 
 }  // namespace copybook

@@ -62,7 +62,7 @@ private:
     void didScroll();
     void comeToRest();
     void paintTicks(QPainter& p, const QRect& strip);
-    void paintLabel(QPainter& p, double x, double top, const QString& left, const QString& right);
+    void paintLabel(QPainter& p, double x, double top, const QString& text);
 
     RulerScale scale_;
     QString rulerUnit_;
