@@ -8,6 +8,7 @@
 #include <cmath>
 
 using namespace copybook;
+using namespace copybook::ui;
 namespace G = BottomSheetGeometry;
 
 namespace {

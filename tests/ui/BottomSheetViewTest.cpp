@@ -6,11 +6,13 @@
 #include "bottomsheet/BottomSheetView.h"
 #include "bottomsheet/DimView.h"
 #include "bottomsheet/FrameTicker.h"
+#include "shell/EscapeTarget.h"
 
 #include <QMouseEvent>
 #include <QPointer>
 
 using namespace copybook;
+using namespace copybook::ui;
 
 namespace {
 
@@ -147,6 +149,22 @@ private Q_SLOTS:
         QCOMPARE(finished.size(), 1);
         QCOMPARE(finished.first().first().toBool(), false);
         QCOMPARE(dismissed.size(), 1);
+    }
+
+    void escapeReachesTheSheetAsAnOverlay() {
+        RecordingDelegate delegate;
+        BottomSheetTransitioningDelegate transitions(panelParameters(), 0, &delegate);
+        QPointer<QWidget> content = new QWidget;
+        auto* controller = transitions.present(content, host_.get(), false);
+        QWidget* layer = controller->containerView();
+        QCOMPARE(layer->parentWidget(), host_.get());
+        QVERIFY(layer->property("copybook.overlay").toBool());
+        auto* target = dynamic_cast<EscapeTarget*>(layer);
+        QVERIFY(target);
+        QVERIFY(target->handleEscape());
+        QVERIFY(QTest::qWaitFor([&] { return content.isNull(); }, 5000));
+        QCOMPARE(delegate.calls, (QStringList{"should", "will", "did"}));
+        QVERIFY(QTest::qWaitFor([&] { return host_->findChildren<QWidget*>().isEmpty(); }, 1000));
     }
 
     void dragBetweenHeightsAndRubberBand() {

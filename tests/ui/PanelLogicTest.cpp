@@ -9,6 +9,7 @@
 #include "panels/StripMetrics.h"
 
 using namespace copybook;
+using namespace copybook::ui;
 
 class PanelLogicTest : public QObject {
     Q_OBJECT

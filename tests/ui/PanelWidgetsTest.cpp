@@ -4,7 +4,6 @@
 #include "panels/ColorPalette.h"
 #include "panels/ColorPopupChildViewController.h"
 #include "panels/ColorPopupContainerViewController.h"
-#include "panels/ImpactFeedback.h"
 #include "panels/LineTypeCollectionViewCell.h"
 #include "panels/LineTypeViewController.h"
 #include "panels/PanelTabBar.h"
@@ -14,6 +13,7 @@
 #include "panels/TextAdjustViewController.h"
 #include "panels/TextRowHeightViewController.h"
 #include "panels/TextSizeViewController.h"
+#include "shell/EasyImpact.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -24,14 +24,9 @@
 #include <QToolButton>
 
 using namespace copybook;
+using namespace copybook::ui;
 
 namespace {
-
-class CountingImpact : public ImpactFeedback {
-public:
-    int count = 0;
-    void lightImpact() override { ++count; }
-};
 
 void sendMouse(QWidget* w, QEvent::Type type, QPointF local) {
     const QPointF global = w->mapToGlobal(local);
@@ -60,8 +55,8 @@ std::unique_ptr<RulerPanelViewController> makeSizePanel(bool rowHeight, double v
     return std::make_unique<TextSizeViewController>(value, env);
 }
 
-PanelEnvironment phone(ImpactFeedback* impact = nullptr) { return {false, QSize(390, 844), impact}; }
-PanelEnvironment tablet(ImpactFeedback* impact = nullptr) { return {true, QSize(1024, 768), impact}; }
+PanelEnvironment phone(EasyImpact* impact = nullptr) { return {false, QSize(390, 844), impact}; }
+PanelEnvironment tablet(EasyImpact* impact = nullptr) { return {true, QSize(1024, 768), impact}; }
 
 }  // namespace
 
@@ -77,7 +72,7 @@ private Q_SLOTS:
     void sizePanelReportsTicksCrossed() {
         QFETCH(bool, rowHeight);
         QFETCH(QString, title);
-        CountingImpact impact;
+        EasyImpact impact;
         auto panel = makeSizePanel(rowHeight, 56, phone(&impact));
         QSignalSpy reports(panel.get(), &RulerPanelViewController::sliderCompletion);
         panel->resize(390, 300);
@@ -94,7 +89,7 @@ private Q_SLOTS:
         QList<double> values;
         for (const auto& r : reports) values.append(r.first().toDouble());
         QCOMPARE(values, (QList<double>{57, 58, 59, 59}));
-        QCOMPARE(impact.count, 3);
+        QCOMPARE(impact.count(), 3);
         QVERIFY(!ruler->draging());
         QCOMPARE(ruler->valueText(), QStringLiteral("59.0"));
     }
@@ -159,9 +154,9 @@ private Q_SLOTS:
         panel.show();
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
         QCOMPARE(panel.titles(), (QStringList{"Text", "Lines", "Background"}));
-        QVERIFY(panel.existingPage(0));
-        QVERIFY(!panel.existingPage(1));  // made when first shown
-        QVERIFY(!panel.existingPage(2));
+        QVERIFY(panel.page(0));
+        QVERIFY(!panel.page(1));  // made when first shown
+        QVERIFY(!panel.page(2));
         ColorPopupChildViewController* text = panel.page(0);
         QCOMPARE(text->colorListVc()->indexPath(), 3);
         QCOMPARE(text->colorListVc()->list().size(), 164);

@@ -1,7 +1,8 @@
 #pragma once
 
-// Widget tests run like the core tests (fresh home, bundled fonts, English
-// texts, headless) but with a QApplication.
+// Widget tests: a QApplication, headless, on a fresh temporary home with
+// the English texts.
+#include "platform/AppPaths.h"
 #include "services/Bootstrap.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
         QApplication app(argc, argv);                                    \
         QTemporaryDir home;                                              \
         copybook::bootstrapCore(home.path(), QStringLiteral("en"));      \
+        copybook::AppPaths::ensureFolders();                             \
         TestClass test;                                                  \
         return QTest::qExec(&test, argc, argv);                          \
     }

@@ -21,6 +21,7 @@
 #include <functional>
 
 using namespace copybook;
+using namespace copybook::ui;
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <QPointF>
 
-namespace copybook {
+namespace copybook::ui {
 
 class BottomSheetView;
 
@@ -23,4 +23,4 @@ public:
     virtual void didCompleteBottomSheetAnimation(BottomSheetView* view, bool finished) = 0;
 };
 
-}  // namespace copybook
+}  // namespace copybook::ui

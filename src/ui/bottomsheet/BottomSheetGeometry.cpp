@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace copybook::BottomSheetGeometry {
+namespace copybook::ui::BottomSheetGeometry {
 
 double visibleHeight(double c, double bottomInset, double screenHeight) {
     return std::min(bottomInset + c, screenHeight - kTopReserve);
@@ -57,4 +57,4 @@ const TranslationTarget* targetFor(const std::vector<std::unique_ptr<Translation
     return nullptr;
 }
 
-}  // namespace copybook::BottomSheetGeometry
+}  // namespace copybook::ui::BottomSheetGeometry

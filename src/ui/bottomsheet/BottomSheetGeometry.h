@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-namespace copybook {
+namespace copybook::ui {
 
 // The sheet's heights and regions as plain numbers, so the widget only
 // applies them. Offsets are the sheet top's distance below the container top.
@@ -42,4 +42,4 @@ const TranslationTarget* targetFor(const std::vector<std::unique_ptr<Translation
 
 }  // namespace BottomSheetGeometry
 
-}  // namespace copybook
+}  // namespace copybook::ui

@@ -5,7 +5,7 @@
 #include <QList>
 #include <optional>
 
-namespace copybook {
+namespace copybook::ui {
 
 // How a bottom sheet is shaped; the presenting screen chooses these once.
 struct BottomSheetParameters {
@@ -23,4 +23,4 @@ struct BottomSheetParameters {
     bool stretchOnResize = false;
 };
 
-}  // namespace copybook
+}  // namespace copybook::ui

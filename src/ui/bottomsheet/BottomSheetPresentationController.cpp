@@ -1,10 +1,11 @@
 #include "bottomsheet/BottomSheetPresentationController.h"
 
+#include "bottomsheet/BottomSheetLayer.h"
 #include "bottomsheet/BottomSheetPresentationControllerDelegate.h"
 #include "bottomsheet/BottomSheetView.h"
 #include "bottomsheet/DimView.h"
 
-namespace copybook {
+namespace copybook::ui {
 
 BottomSheetPresentationController::BottomSheetPresentationController(
     QWidget* presented, QWidget* host, BottomSheetParameters parameters, int startTargetIndex,
@@ -22,10 +23,14 @@ BottomSheetPresentationController::~BottomSheetPresentationController() {
         bottomSheetView_->setDismissalDelegate(nullptr);
         bottomSheetView_->setAnimationDelegate(nullptr);
     }
+    delete layer_.data();
 }
 
+QWidget* BottomSheetPresentationController::containerView() const { return layer_; }
+
 void BottomSheetPresentationController::makeSheet() {
-    bottomSheetView_ = new BottomSheetView(presented_, parameters_, this, animationDelegate_, host_);
+    layer_ = new BottomSheetLayer(host_, [this] { requestDismissal(); });
+    bottomSheetView_ = new BottomSheetView(presented_, parameters_, this, animationDelegate_, layer_);
     bottomSheetView_->setDimViewHidden(false);
 }
 
@@ -33,20 +38,20 @@ void BottomSheetPresentationController::present(bool animated) {
     if (bottomSheetView_ || !host_) return;
     makeSheet();
     if (!animated) {
-        bottomSheetView_->present(host_, startTargetIndex_, false);
+        bottomSheetView_->present(layer_, startTargetIndex_, false);
         return;
     }
     transitionState_ = TransitionState::presenting;
-    bottomSheetView_->present(host_, startTargetIndex_, true, [this](bool finished) {
+    bottomSheetView_->present(layer_, startTargetIndex_, true, [this](bool finished) {
         if (transitionState_ == TransitionState::presenting) transitionState_.reset();
         Q_EMIT presentationFinished(finished);
     });
 }
 
 QRect BottomSheetPresentationController::frameOfPresentedViewInContainerView() const {
-    if (!host_ || !bottomSheetView_ || startTargetIndex_ < 0 || startTargetIndex_ >= parameters_.contentHeights.size())
+    if (!layer_ || !bottomSheetView_ || startTargetIndex_ < 0 || startTargetIndex_ >= parameters_.contentHeights.size())
         return {};
-    return QRect(0, 0, host_->width(), int(bottomSheetView_->visibleHeightOf(parameters_.contentHeights[startTargetIndex_])));
+    return QRect(0, 0, layer_->width(), int(bottomSheetView_->visibleHeightOf(parameters_.contentHeights[startTargetIndex_])));
 }
 
 void BottomSheetPresentationController::setContentHeights(const QList<double>& heights, int startTargetIndex) {
@@ -73,9 +78,6 @@ void BottomSheetPresentationController::dismiss(bool animated) {
     if (transitionState_ == TransitionState::dismissing) return;
     transitionState_ = TransitionState::dismissing;
     if (presentationDelegate_) presentationDelegate_->willDismissBottomSheet(this, *dismissAction_);
-    bottomSheetView_->dimView()->deleteLater();
-    bottomSheetView_->hide();
-    bottomSheetView_->deleteLater();
     finishDismissal();
 }
 
@@ -101,9 +103,13 @@ void BottomSheetPresentationController::startDismissal(const QPointF& velocity) 
 
 void BottomSheetPresentationController::finishDismissal() {
     transitionState_.reset();
+    if (layer_) {
+        layer_->hide();
+        layer_->deleteLater();
+    }
     if (presentationDelegate_) presentationDelegate_->didDismissBottomSheet(this, *dismissAction_);
     Q_EMIT dismissed();
     deleteLater();
 }
 
-}  // namespace copybook
+}  // namespace copybook::ui

@@ -8,8 +8,9 @@
 #include <QRect>
 #include <optional>
 
-namespace copybook {
+namespace copybook::ui {
 
+class BottomSheetLayer;
 class BottomSheetPresentationControllerDelegate;
 class BottomSheetView;
 
@@ -42,6 +43,8 @@ public:
     std::optional<DismissAction> dismissAction() const { return dismissAction_; }
     // Where the presented screen sits when the sheet rests at its start height.
     QRect frameOfPresentedViewInContainerView() const;
+    // What the sheet is laid in: a layer over the host.
+    QWidget* containerView() const;
 
     void setContentHeights(const QList<double>& heights, int startTargetIndex);
     const QList<double>& contentHeights() const { return parameters_.contentHeights; }
@@ -66,10 +69,11 @@ private:
     int startTargetIndex_;
     BottomSheetPresentationControllerDelegate* presentationDelegate_;
     BottomSheetViewAnimationDelegate* animationDelegate_;
+    QPointer<BottomSheetLayer> layer_;
     QPointer<BottomSheetView> bottomSheetView_;
     std::optional<TransitionState> transitionState_;
     std::optional<DismissAction> dismissAction_;
     QPointF dismissVelocity_;
 };
 
-}  // namespace copybook
+}  // namespace copybook::ui

@@ -2,7 +2,7 @@
 
 #include "bottomsheet/DismissAction.h"
 
-namespace copybook {
+namespace copybook::ui {
 
 class BottomSheetPresentationController;
 
@@ -16,4 +16,4 @@ public:
     virtual void didDismissBottomSheet(BottomSheetPresentationController*, const DismissAction&) {}
 };
 
-}  // namespace copybook
+}  // namespace copybook::ui

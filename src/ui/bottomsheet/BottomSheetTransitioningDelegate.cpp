@@ -3,7 +3,7 @@
 #include "bottomsheet/BottomSheetPresentationController.h"
 #include "bottomsheet/BottomSheetView.h"
 
-namespace copybook {
+namespace copybook::ui {
 
 BottomSheetTransitioningDelegate::BottomSheetTransitioningDelegate(
     BottomSheetParameters parameters, int startTargetIndex, BottomSheetPresentationControllerDelegate* presentationDelegate,
@@ -44,4 +44,4 @@ void BottomSheetTransitioningDelegate::reload(const QList<double>& contentHeight
     if (weakPresentationController_) weakPresentationController_->setContentHeights(contentHeights, startTargetIndex_);
 }
 
-}  // namespace copybook
+}  // namespace copybook::ui

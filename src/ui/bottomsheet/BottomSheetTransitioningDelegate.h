@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QPointer>
 
-namespace copybook {
+namespace copybook::ui {
 
 class BottomSheetPresentationController;
 class BottomSheetPresentationControllerDelegate;
@@ -43,4 +43,4 @@ private:
     QPointer<BottomSheetPresentationController> weakPresentationController_;
 };
 
-}  // namespace copybook
+}  // namespace copybook::ui

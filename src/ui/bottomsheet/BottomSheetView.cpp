@@ -12,7 +12,7 @@
 #include <QScreen>
 #include <cmath>
 
-namespace copybook {
+namespace copybook::ui {
 
 namespace G = BottomSheetGeometry;
 
@@ -290,4 +290,4 @@ void BottomSheetView::endDrag(double globalY) {
     buildTargets();
 }
 
-}  // namespace copybook
+}  // namespace copybook::ui

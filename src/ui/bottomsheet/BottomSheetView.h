@@ -15,7 +15,7 @@
 #include <optional>
 #include <vector>
 
-namespace copybook {
+namespace copybook::ui {
 
 class FrameTicker;
 class HandleView;
@@ -104,4 +104,4 @@ private:
     QElapsedTimer dragClock_;
 };
 
-}  // namespace copybook
+}  // namespace copybook::ui

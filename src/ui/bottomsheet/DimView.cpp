@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace copybook {
+namespace copybook::ui {
 
 namespace {
 constexpr double kDimOpacity = 0.4;
@@ -42,4 +42,4 @@ void DimView::mousePressEvent(QMouseEvent* event) {
     Q_EMIT tapped();
 }
 
-}  // namespace copybook
+}  // namespace copybook::ui

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-namespace copybook {
+namespace copybook::ui {
 
 // The shade behind a bottom sheet. Its alpha follows the sheet; a press
 // on it is a tap away. It also paints the sheet's soft top shadow, which
@@ -28,4 +28,4 @@ private:
     int sheetTop_ = -1;
 };
 
-}  // namespace copybook
+}  // namespace copybook::ui

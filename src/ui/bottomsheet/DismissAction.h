@@ -2,7 +2,7 @@
 
 #include <QPointF>
 
-namespace copybook {
+namespace copybook::ui {
 
 // Why the user asked a bottom sheet to go away.
 struct DismissAction {
@@ -14,4 +14,4 @@ struct DismissAction {
     static DismissAction tap() { return {Kind::tap, {}}; }
 };
 
-}  // namespace copybook
+}  // namespace copybook::ui

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace copybook {
+namespace copybook::ui {
 
 FrameTicker::FrameTicker(double refreshRate, QObject* parent) : QObject(parent) {
     if (!(refreshRate >= 1.0)) refreshRate = 60.0;
@@ -28,4 +28,4 @@ void FrameTicker::tick() {
     Q_EMIT frame(dt);
 }
 
-}  // namespace copybook
+}  // namespace copybook::ui

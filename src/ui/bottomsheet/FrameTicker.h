@@ -4,7 +4,7 @@
 #include <QObject>
 #include <QTimer>
 
-namespace copybook {
+namespace copybook::ui {
 
 // A per-frame callback: a precise timer at the screen's refresh rate that
 // reports the time since the previous frame from a monotonic clock (the
@@ -33,4 +33,4 @@ private:
     int frames_ = 0;
 };
 
-}  // namespace copybook
+}  // namespace copybook::ui

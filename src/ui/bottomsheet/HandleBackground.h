@@ -2,7 +2,7 @@
 
 #include <QColor>
 
-namespace copybook {
+namespace copybook::ui {
 
 // What fills the strip behind the handle. `visualEffect` stands for a
 // frosted strip; widgets have no live blur, so it is a translucent fill.
@@ -15,4 +15,4 @@ struct HandleBackground {
     static HandleBackground visualEffect() { return {Kind::visualEffect, QColor(255, 255, 255, 200)}; }
 };
 
-}  // namespace copybook
+}  // namespace copybook::ui

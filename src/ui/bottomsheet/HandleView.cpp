@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace copybook {
+namespace copybook::ui {
 
 HandleView::HandleView(QWidget* parent) : QAbstractButton(parent) {
     setFocusPolicy(Qt::NoFocus);
@@ -24,4 +24,4 @@ void HandleView::paintEvent(QPaintEvent*) {
 void HandleView::mousePressEvent(QMouseEvent* event) { event->ignore(); }
 void HandleView::mouseReleaseEvent(QMouseEvent* event) { event->ignore(); }
 
-}  // namespace copybook
+}  // namespace copybook::ui

@@ -2,7 +2,7 @@
 
 #include <QAbstractButton>
 
-namespace copybook {
+namespace copybook::ui {
 
 // The grab handle. The pointer drags the sheet through it (presses pass
 // on to the sheet); assistive technology presses it as a button, which
@@ -23,4 +23,4 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
-}  // namespace copybook
+}  // namespace copybook::ui

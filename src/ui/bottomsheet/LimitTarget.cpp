@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace copybook {
+namespace copybook::ui {
 
 double LimitTarget::translate(double offset) const {
     switch (behavior_.kind) {
@@ -33,4 +33,4 @@ QPointF LimitTarget::nextVelocity(const QPointF& velocity, double offset) const 
     return velocity;
 }
 
-}  // namespace copybook
+}  // namespace copybook::ui

@@ -3,7 +3,7 @@
 #include "bottomsheet/TranslationBehavior.h"
 #include "bottomsheet/TranslationTarget.h"
 
-namespace copybook {
+namespace copybook::ui {
 
 // The region beyond the outermost resting heights: below the lowest one
 // (`below` = true, offsets at or past the bound) or above the highest one
@@ -31,4 +31,4 @@ private:
     bool below_;
 };
 
-}  // namespace copybook
+}  // namespace copybook::ui

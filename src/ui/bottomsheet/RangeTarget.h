@@ -2,7 +2,7 @@
 
 #include "bottomsheet/TranslationTarget.h"
 
-namespace copybook {
+namespace copybook::ui {
 
 // A resting height with the half-open band of finger offsets
 // [lower, upper) that settle on it; the sheet follows the finger exactly.
@@ -26,4 +26,4 @@ private:
     double upper_;
 };
 
-}  // namespace copybook
+}  // namespace copybook::ui

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace copybook {
+namespace copybook::ui {
 
 namespace {
 double length(const QPointF& p) { return std::hypot(p.x(), p.y()); }
@@ -65,4 +65,4 @@ void SpringAnimator::step(double dt) {
     if (atRest) stopAnimation(false);
 }
 
-}  // namespace copybook
+}  // namespace copybook::ui

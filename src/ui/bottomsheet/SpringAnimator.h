@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-namespace copybook {
+namespace copybook::ui {
 
 // An underdamped spring that moves a point towards a target, integrated one
 // display frame at a time. It owns no timer: whoever drives it (the sheet's
@@ -72,4 +72,4 @@ private:
     std::function<void(bool)> runningHook_;
 };
 
-}  // namespace copybook
+}  // namespace copybook::ui

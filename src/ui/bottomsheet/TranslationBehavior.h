@@ -1,6 +1,6 @@
 #pragma once
 
-namespace copybook {
+namespace copybook::ui {
 
 // How a limit target moves the sheet once the finger has passed its bound.
 struct TranslationBehavior {
@@ -13,4 +13,4 @@ struct TranslationBehavior {
     static TranslationBehavior stop() { return {Kind::stop, 0}; }
 };
 
-}  // namespace copybook
+}  // namespace copybook::ui

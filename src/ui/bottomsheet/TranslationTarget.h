@@ -2,7 +2,7 @@
 
 #include <QPointF>
 
-namespace copybook {
+namespace copybook::ui {
 
 // One region of finger positions and the sheet position it leads to.
 // Offsets are distances of the sheet's top below the container's top.
@@ -20,4 +20,4 @@ public:
     virtual QPointF nextVelocity(const QPointF& velocity, double offset) const = 0;
 };
 
-}  // namespace copybook
+}  // namespace copybook::ui

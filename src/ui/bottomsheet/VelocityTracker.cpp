@@ -1,6 +1,6 @@
 #include "bottomsheet/VelocityTracker.h"
 
-namespace copybook {
+namespace copybook::ui {
 
 void VelocityTracker::add(qint64 timeMs, const QPointF& position) {
     samples_.append({timeMs, position});
@@ -22,4 +22,4 @@ QPointF VelocityTracker::velocity() const {
     return (last.position - first->position) * (1000.0 / double(last.timeMs - first->timeMs));
 }
 
-}  // namespace copybook
+}  // namespace copybook::ui

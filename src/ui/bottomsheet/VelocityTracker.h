@@ -3,7 +3,7 @@
 #include <QList>
 #include <QPointF>
 
-namespace copybook {
+namespace copybook::ui {
 
 // The velocity of a finger or pointer at release, in points per second,
 // from the samples of the last moments of its movement: a pause before
@@ -25,4 +25,4 @@ private:
     QList<Sample> samples_;
 };
 
-}  // namespace copybook
+}  // namespace copybook::ui

@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-namespace copybook {
+namespace copybook::ui {
 
 BasePopupViewController::BasePopupViewController(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(true);
@@ -28,4 +28,4 @@ void BasePopupViewController::resizeEvent(QResizeEvent* event) {
     titleLabel_->setGeometry(20, 0, std::max(0, width() - 20), kTitleHeight);
 }
 
-}  // namespace copybook
+}  // namespace copybook::ui

@@ -4,7 +4,7 @@
 
 class QLabel;
 
-namespace copybook {
+namespace copybook::ui {
 
 // The white panel every setting panel shares: a title line across the
 // top and the panel's controls below it.
@@ -29,4 +29,4 @@ private:
     QLabel* titleLabel_;
 };
 
-}  // namespace copybook
+}  // namespace copybook::ui

@@ -2,9 +2,8 @@
 
 #include "panels/ColorPalette.h"
 #include "panels/ColorSwatchesView.h"
+#include "shell/Icons.h"
 
-#include <QPainter>
-#include <QPainterPath>
 #include <QRandomGenerator>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -12,32 +11,7 @@
 #include <QToolButton>
 #include <QVariantAnimation>
 
-namespace copybook {
-
-namespace {
-
-// Two crossing arrows, the usual shuffle mark, drawn so it needs no asset.
-QIcon shuffleIcon() {
-    QPixmap pixmap(48, 48);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPen pen(Qt::black, 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    p.setPen(pen);
-    QPainterPath a;
-    a.moveTo(6, 14);
-    a.cubicTo(22, 14, 24, 34, 40, 34);
-    QPainterPath b;
-    b.moveTo(6, 34);
-    b.cubicTo(22, 34, 24, 14, 40, 14);
-    p.drawPath(a);
-    p.drawPath(b);
-    p.drawPolyline(QPolygonF({{35, 9}, {41, 14}, {35, 19}}));
-    p.drawPolyline(QPolygonF({{35, 29}, {41, 34}, {35, 39}}));
-    return QIcon(pixmap);
-}
-
-}  // namespace
+namespace copybook::ui {
 
 ColorListViewController::ColorListViewController(const QString& colorHex, QWidget* parent)
     : QWidget(parent), colorHex_(colorHex) {
@@ -59,7 +33,7 @@ ColorListViewController::ColorListViewController(const QString& colorHex, QWidge
     connect(swatches_, &ColorSwatchesView::swatchClicked, this, &ColorListViewController::chooseSwatch);
 
     randomButton_ = new QToolButton(this);
-    randomButton_->setIcon(shuffleIcon());
+    randomButton_->setIcon(Icons::icon(QStringLiteral("shuffle"), Qt::black, 24));
     randomButton_->setIconSize(QSize(24, 24));
     randomButton_->setAutoRaise(true);
     //: Accessibility name of the button that picks a random colour
@@ -124,4 +98,4 @@ void ColorListViewController::showEvent(QShowEvent* event) {
     if (!colorHex_.isNull()) centre(indexPath_, true);
 }
 
-}  // namespace copybook
+}  // namespace copybook::ui

@@ -10,7 +10,7 @@ class QScrollArea;
 class QToolButton;
 class QVariantAnimation;
 
-namespace copybook {
+namespace copybook::ui {
 
 // A horizontally scrolling strip of colour swatches with a shuffle button.
 // It marks the current colour, centres the marked swatch, and reports every
@@ -66,4 +66,4 @@ private:
     std::function<int(int)> random_;
 };
 
-}  // namespace copybook
+}  // namespace copybook::ui

@@ -1,6 +1,6 @@
 #include "panels/ColorPalette.h"
 
-namespace copybook::ColorPalette {
+namespace copybook::ui::ColorPalette {
 
 const QStringList& entries() {
     static const QStringList list = QStringLiteral(
@@ -35,4 +35,4 @@ int shuffledIndex(const QStringList& list, int randomPosition) {
     return int(list.indexOf(list[randomPosition]));
 }
 
-}  // namespace copybook::ColorPalette
+}  // namespace copybook::ui::ColorPalette

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace copybook {
+namespace copybook::ui {
 
 // The 164 swatches every colour page offers, as lower-case hex without "#".
 // A few colours appear twice; a colour always marks its first position.
@@ -18,4 +18,4 @@ int shuffledIndex(const QStringList& list, int randomPosition);
 
 }  // namespace ColorPalette
 
-}  // namespace copybook
+}  // namespace copybook::ui

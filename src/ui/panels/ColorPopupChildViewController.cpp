@@ -10,7 +10,7 @@
 #include <QStyleOptionSlider>
 #include <cmath>
 
-namespace copybook {
+namespace copybook::ui {
 
 namespace {
 constexpr int kTextPageLift = 30;
@@ -127,4 +127,4 @@ void ColorPopupChildViewController::resizeEvent(QResizeEvent* event) {
     opacitySlider_->setGeometry(sliderLeft, rowTop, std::max(0, rowLeft + rowWidth - 20 - sliderLeft), kOpacityRowHeight);
 }
 
-}  // namespace copybook
+}  // namespace copybook::ui

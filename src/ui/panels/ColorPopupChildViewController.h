@@ -7,7 +7,7 @@
 class QLabel;
 class QSlider;
 
-namespace copybook {
+namespace copybook::ui {
 
 class ColorListViewController;
 
@@ -57,4 +57,4 @@ private:
     QLabel* valueTipLabel_ = nullptr;
 };
 
-}  // namespace copybook
+}  // namespace copybook::ui

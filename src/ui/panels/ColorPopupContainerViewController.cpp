@@ -3,10 +3,11 @@
 #include "panels/ColorPopupChildViewController.h"
 #include "panels/PanelTabBar.h"
 
-#include <QLabel>
-#include <QStackedWidget>
+#include "widgets/PagedContainer.h"
 
-namespace copybook {
+#include <QLabel>
+
+namespace copybook::ui {
 
 QStringList ColorPopupContainerViewController::localizedTitles() {
     //: Colour panel page: the text colour
@@ -32,40 +33,36 @@ ColorPopupContainerViewController::ColorPopupContainerViewController(const QStri
       titles_(localizedTitles()) {
     titleLabel()->hide();  // the page titles take the title line
     tabBar_ = new PanelTabBar(titles_, this);
-    stack_ = new QStackedWidget(this);
-    pages_.resize(titles_.size(), nullptr);
-    for (int i = 0; i < titles_.size(); ++i) stack_->addWidget(new QWidget);
+    pages_ = new PagedContainer([this](int index) -> QWidget* {
+        if (index < 0 || index >= titles_.size()) return nullptr;
+        const bool textPage = index == 0;
+        const QString& hex = index == 0 ? textColorHex_ : index == 1 ? lineColorHex_ : bgColorHex_;
+        auto* child = new ColorPopupChildViewController(titles_[index], hex, textPage ? textColorOpacity_ : 1.0,
+                                                        textPage, environment_);
+        connect(child, &ColorPopupChildViewController::onTapColor, this,
+                [this, title = titles_[index]](const QString& h, double opacity) {
+                    Q_EMIT onTapColor(title, h, opacity);
+                });
+        return child;
+    }, this);
     connect(tabBar_, &PanelTabBar::currentChanged, this, &ColorPopupContainerViewController::showPage);
     showPage(0);
 }
 
-ColorPopupChildViewController* ColorPopupContainerViewController::page(int index) {
-    if (index < 0 || index >= pages_.size()) return nullptr;
-    if (pages_[index]) return pages_[index];
-    const bool textPage = index == 0;
-    const QString& hex = index == 0 ? textColorHex_ : index == 1 ? lineColorHex_ : bgColorHex_;
-    auto* child = new ColorPopupChildViewController(titles_[index], hex, textPage ? textColorOpacity_ : 1.0, textPage,
-                                                    environment_);
-    connect(child, &ColorPopupChildViewController::onTapColor, this,
-            [this, title = titles_[index]](const QString& h, double opacity) { Q_EMIT onTapColor(title, h, opacity); });
-    QWidget* placeholder = stack_->widget(index);
-    stack_->insertWidget(index, child);
-    stack_->removeWidget(placeholder);
-    delete placeholder;
-    pages_[index] = child;
-    return child;
+ColorPopupChildViewController* ColorPopupContainerViewController::page(int index) const {
+    return static_cast<ColorPopupChildViewController*>(pages_->existingPage(index));
 }
 
 void ColorPopupContainerViewController::showPage(int index) {
-    if (!page(index)) return;
+    if (index < 0 || index >= titles_.size()) return;
+    pages_->showPage(index);
     tabBar_->setCurrentIndex(index);
-    stack_->setCurrentIndex(index);
 }
 
 void ColorPopupContainerViewController::resizeEvent(QResizeEvent* event) {
     BasePopupViewController::resizeEvent(event);
     tabBar_->setGeometry(0, 0, width(), PanelTabBar::kHeight);
-    stack_->setGeometry(0, PanelTabBar::kHeight, width(), std::max(0, height() - PanelTabBar::kHeight));
+    pages_->setGeometry(0, PanelTabBar::kHeight, width(), std::max(0, height() - PanelTabBar::kHeight));
 }
 
-}  // namespace copybook
+}  // namespace copybook::ui

@@ -3,14 +3,13 @@
 #include "panels/BasePopupViewController.h"
 #include "panels/PanelEnvironment.h"
 
-#include <QList>
 #include <QStringList>
 
-class QStackedWidget;
 
-namespace copybook {
+namespace copybook::ui {
 
 class ColorPopupChildViewController;
+class PagedContainer;
 class PanelTabBar;
 
 // The colour panel: text, ruling and background pages under their titles.
@@ -27,10 +26,8 @@ public:
     static QStringList localizedTitles();
     const QStringList& titles() const { return titles_; }
     PanelTabBar* tabBar() const { return tabBar_; }
-    // The page at `index`, made now if it was not yet.
-    ColorPopupChildViewController* page(int index);
-    // The page if it exists, without making it.
-    ColorPopupChildViewController* existingPage(int index) const { return pages_.value(index); }
+    // The page at `index`, or null while it has not been shown.
+    ColorPopupChildViewController* page(int index) const;
     void showPage(int index);
 
 Q_SIGNALS:
@@ -47,8 +44,7 @@ private:
     PanelEnvironment environment_;
     QStringList titles_;
     PanelTabBar* tabBar_;
-    QStackedWidget* stack_;
-    QList<ColorPopupChildViewController*> pages_;
+    PagedContainer* pages_;
 };
 
-}  // namespace copybook
+}  // namespace copybook::ui

@@ -5,7 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace copybook {
+namespace copybook::ui {
 
 namespace {
 constexpr int kInset = 2;
@@ -51,4 +51,4 @@ void ColorSwatchesView::mouseReleaseEvent(QMouseEvent* event) {
     if (index >= 0 && index < list_.size()) Q_EMIT swatchClicked(index);
 }
 
-}  // namespace copybook
+}  // namespace copybook::ui

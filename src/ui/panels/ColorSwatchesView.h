@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <QWidget>
 
-namespace copybook {
+namespace copybook::ui {
 
 // The swatches of a colour strip, side by side; the marked one has a
 // 2-point black border. A click reports the swatch's position.
@@ -32,4 +32,4 @@ private:
     int marked_ = 0;
 };
 
-}  // namespace copybook
+}  // namespace copybook::ui

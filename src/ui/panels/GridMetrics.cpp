@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace copybook {
+namespace copybook::ui {
 
 int GridMetrics::columns() const {
     const double available = width - margins.left() - margins.right();
@@ -46,4 +46,4 @@ int GridMetrics::indexAt(const QPointF& p) const {
     return -1;
 }
 
-}  // namespace copybook
+}  // namespace copybook::ui

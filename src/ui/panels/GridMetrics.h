@@ -4,7 +4,7 @@
 #include <QRectF>
 #include <QSizeF>
 
-namespace copybook {
+namespace copybook::ui {
 
 // A vertically scrolling grid of equal cells laid out like a flow layout:
 // as many columns as fit between the margins, the spare width shared out
@@ -27,4 +27,4 @@ struct GridMetrics {
     int indexAt(const QPointF& p) const;
 };
 
-}  // namespace copybook
+}  // namespace copybook::ui

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace copybook {
+namespace copybook::ui {
 
 namespace {
 // Springing back from an overscroll: critically damped, a quarter second.
@@ -76,4 +76,4 @@ void KineticScroller::stop() {
     velocity_ = 0;
 }
 
-}  // namespace copybook
+}  // namespace copybook::ui

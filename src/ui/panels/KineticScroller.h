@@ -1,6 +1,6 @@
 #pragma once
 
-namespace copybook {
+namespace copybook::ui {
 
 // One axis of touch scrolling without a widget: the content follows the
 // finger, stretches when pulled past an end, glides after a flick with
@@ -47,4 +47,4 @@ private:
     bool gliding_ = false;
 };
 
-}  // namespace copybook
+}  // namespace copybook::ui

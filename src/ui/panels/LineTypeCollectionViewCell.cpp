@@ -4,7 +4,7 @@
 
 #include <QPainter>
 
-namespace copybook {
+namespace copybook::ui {
 
 namespace {
 constexpr int kPictureTop = 4;
@@ -42,4 +42,4 @@ void LineTypeCollectionViewCell::paintEvent(QPaintEvent*) {
     p.drawText(titleRect, Qt::AlignCenter | Qt::TextWordWrap, text());
 }
 
-}  // namespace copybook
+}  // namespace copybook::ui

@@ -5,7 +5,7 @@
 #include <QAbstractButton>
 #include <QImage>
 
-namespace copybook {
+namespace copybook::ui {
 
 // One style of the ruling grid: its picture above its name; a selected
 // cell sits on a faint rounded background.
@@ -27,4 +27,4 @@ private:
     QImage picture_;
 };
 
-}  // namespace copybook
+}  // namespace copybook::ui

@@ -9,7 +9,7 @@
 #include <QVariantAnimation>
 #include <cmath>
 
-namespace copybook {
+namespace copybook::ui {
 
 LineTypeViewController::LineTypeViewController(LineType lineType, const PanelEnvironment&, QWidget* parent)
     : BasePopupViewController(parent), lineType_(lineType),
@@ -104,4 +104,4 @@ void LineTypeViewController::showEvent(QShowEvent* event) {
     centre(index, true);
 }
 
-}  // namespace copybook
+}  // namespace copybook::ui

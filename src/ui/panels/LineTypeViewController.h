@@ -10,7 +10,7 @@
 class QScrollArea;
 class QVariantAnimation;
 
-namespace copybook {
+namespace copybook::ui {
 
 class LineTypeCollectionViewCell;
 
@@ -50,4 +50,4 @@ private:
     QVariantAnimation* scrollAnimation_;
 };
 
-}  // namespace copybook
+}  // namespace copybook::ui

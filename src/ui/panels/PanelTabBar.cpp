@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace copybook {
+namespace copybook::ui {
 
 PanelTabBar::PanelTabBar(const QStringList& titles, QWidget* parent) : QWidget(parent), titles_(titles) {
     setFixedHeight(kHeight);
@@ -39,4 +39,4 @@ void PanelTabBar::mouseReleaseEvent(QMouseEvent* event) {
         if (tabRect(i).contains(event->position().toPoint())) setCurrentIndex(i);
 }
 
-}  // namespace copybook
+}  // namespace copybook::ui

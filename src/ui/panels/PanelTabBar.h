@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <QWidget>
 
-namespace copybook {
+namespace copybook::ui {
 
 // Page titles across the top of a panel: the selected one black, the
 // others grey; a click selects.
@@ -31,4 +31,4 @@ private:
     int current_ = 0;
 };
 
-}  // namespace copybook
+}  // namespace copybook::ui

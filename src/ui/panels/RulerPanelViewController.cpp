@@ -1,11 +1,12 @@
 #include "panels/RulerPanelViewController.h"
 
-#include "panels/ImpactFeedback.h"
 #include "panels/ScrollDegreeSliderView.h"
+#include "shell/EasyImpact.h"
+#include "shell/Style.h"
 
 #include <QLabel>
 
-namespace copybook {
+namespace copybook::ui {
 
 RulerPanelViewController::RulerPanelViewController(double fontSize, const PanelEnvironment& environment,
                                                    QWidget* parent)
@@ -22,9 +23,7 @@ RulerPanelViewController::RulerPanelViewController(double fontSize, const PanelE
 
     //: Hint under the size rulers
     messageLabel_ = new QLabel(qtTrId("adjust_position_tip"), this);
-    QFont font = messageLabel_->font();
-    font.setPixelSize(12);
-    messageLabel_->setFont(font);
+    messageLabel_->setFont(style::systemFont(12));
     messageLabel_->setStyleSheet(QStringLiteral("color: #AAAAAA;"));
     messageLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 }
@@ -39,7 +38,7 @@ void RulerPanelViewController::resizeEvent(QResizeEvent* event) {
 
 void RulerPanelViewController::degreeSliderDidScroll(float value) {
     for (double v : filter_.didScroll(value, degreeSliderView_->draging())) {
-        if (environment_.impact) environment_.impact->lightImpact();
+        if (environment_.impact) environment_.impact->impact();
         Q_EMIT sliderCompletion(v);
     }
 }
@@ -48,4 +47,4 @@ void RulerPanelViewController::degreeSliderDidEndScroll(float value) {
     for (double v : filter_.didEndScroll(value, degreeSliderView_->draging())) Q_EMIT sliderCompletion(v);
 }
 
-}  // namespace copybook
+}  // namespace copybook::ui

@@ -6,7 +6,7 @@
 
 class QLabel;
 
-namespace copybook {
+namespace copybook::ui {
 
 class ScrollDegreeSliderView;
 
@@ -47,4 +47,4 @@ private:
     QLabel* messageLabel_;
 };
 
-}  // namespace copybook
+}  // namespace copybook::ui

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace copybook {
+namespace copybook::ui {
 
 QList<double> RulerReportFilter::didScroll(double value, bool dragging) {
     if (!dragging || std::abs(value - lastValue_) <= 0.001) return {};
@@ -22,4 +22,4 @@ QList<double> RulerReportFilter::didEndScroll(double value, bool dragging) const
     return {value};
 }
 
-}  // namespace copybook
+}  // namespace copybook::ui

@@ -2,7 +2,7 @@
 
 #include <QList>
 
-namespace copybook {
+namespace copybook::ui {
 
 // Which ruler values a size panel passes on. While the user drags or the
 // ruler glides, every tick crossed is reported once (with a tick felt in the
@@ -28,4 +28,4 @@ private:
     double step_;
 };
 
-}  // namespace copybook
+}  // namespace copybook::ui

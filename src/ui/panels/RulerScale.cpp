@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace copybook {
+namespace copybook::ui {
 
 RulerScale::RulerScale(float minValue, float maxValue, float step, int betweenNum, int tickSpacing, int rulerWidth)
     : minValue_(minValue),
@@ -39,4 +39,4 @@ float RulerScale::segmentStartValue(int k) const { return minValue_ + step_ * fl
 
 QString RulerScale::tickLabel(float value) { return QString::asprintf("%.f", double(value)); }
 
-}  // namespace copybook
+}  // namespace copybook::ui

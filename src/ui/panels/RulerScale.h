@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace copybook {
+namespace copybook::ui {
 
 // The arithmetic of the ruler: which value lies under the centre marker at
 // a scroll offset, where a value scrolls to, and how the tick strip is cut
@@ -56,4 +56,4 @@ private:
     int stepNum_;
 };
 
-}  // namespace copybook
+}  // namespace copybook::ui

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <cmath>
 
-namespace copybook::RulingPicture {
+namespace copybook::ui::RulingPicture {
 
 QImage image(LineType style, int side, qreal devicePixelRatio) {
     const int pixels = std::max(1, int(std::lround(side * devicePixelRatio)));
@@ -34,4 +34,4 @@ QImage named(const QString& name, int side, qreal devicePixelRatio) {
     return image(*style, side, devicePixelRatio);
 }
 
-}  // namespace copybook::RulingPicture
+}  // namespace copybook::ui::RulingPicture

@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QString>
 
-namespace copybook {
+namespace copybook::ui {
 
 // The pictures of the ruling styles, drawn by the sheet's own ruling code
 // so the picker always shows what the sheet will draw.
@@ -18,4 +18,4 @@ QImage named(const QString& name, int side, qreal devicePixelRatio = 1.0);
 
 }  // namespace RulingPicture
 
-}  // namespace copybook
+}  // namespace copybook::ui

@@ -1,6 +1,7 @@
 #include "panels/ScrollDegreeSliderView.h"
 
 #include "bottomsheet/FrameTicker.h"
+#include "shell/Style.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,13 +13,13 @@
 #include <QWheelEvent>
 #include <cmath>
 
-namespace copybook {
+namespace copybook::ui {
 
 namespace {
 constexpr int kMajorTick = ScrollDegreeSliderView::kStripHeight - 30;
 constexpr int kMinorTick = ScrollDegreeSliderView::kStripHeight - 40;
 constexpr int kMarkerSize = 16;
-const QColor kMarkerColor(0xF5, 0xD5, 0x48);
+const QColor kMarkerColor = style::yellow;
 // A wheel or touchpad scroll has ended when no event came for this long.
 constexpr int kWheelRestMs = 150;
 // One notch of a mouse wheel moves one tick.
@@ -245,4 +246,4 @@ void ScrollDegreeSliderView::paintLabel(QPainter& p, double x, double top, const
     p.drawText(QRectF(x - lw / 2, top + kStripHeight - 20, lw, 14), Qt::AlignCenter, text);
 }
 
-}  // namespace copybook
+}  // namespace copybook::ui

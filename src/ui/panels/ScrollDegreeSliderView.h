@@ -12,7 +12,7 @@ class QLabel;
 class QTimer;
 class QVariantAnimation;
 
-namespace copybook {
+namespace copybook::ui {
 
 class FrameTicker;
 
@@ -81,4 +81,4 @@ private:
     QElapsedTimer dragClock_;
 };
 
-}  // namespace copybook
+}  // namespace copybook::ui

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace copybook {
+namespace copybook::ui {
 
 StepperModel::StepperModel(double minimum, double maximum, double step, double value)
     : minimum_(minimum), maximum_(std::max(minimum, maximum)), step_(step > 0 ? step : 1),
@@ -27,4 +27,4 @@ int StepperModel::repeatDelayMs(int repeatsSoFar) {
     return repeatsSoFar < kRepeatsBeforeFast ? kRepeatIntervalMs : kFastRepeatIntervalMs;
 }
 
-}  // namespace copybook
+}  // namespace copybook::ui

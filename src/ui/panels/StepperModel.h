@@ -1,6 +1,6 @@
 #pragma once
 
-namespace copybook {
+namespace copybook::ui {
 
 // A whole-number stepper: a value kept inside its range, stepped by taps
 // and, while a button is held, by auto-repeat.
@@ -35,4 +35,4 @@ private:
     double value_;
 };
 
-}  // namespace copybook
+}  // namespace copybook::ui

@@ -6,7 +6,7 @@
 #include <QPainterPath>
 #include <QTimer>
 
-namespace copybook {
+namespace copybook::ui {
 
 StepperView::StepperView(double minimum, double maximum, double value, QWidget* parent)
     : QWidget(parent), model_(minimum, maximum, 1, value) {
@@ -86,4 +86,4 @@ void StepperView::paintEvent(QPaintEvent*) {
     sign(r.left() + r.width() * 3 / 4, true, model_.canStep(1));
 }
 
-}  // namespace copybook
+}  // namespace copybook::ui

@@ -6,7 +6,7 @@
 
 class QTimer;
 
-namespace copybook {
+namespace copybook::ui {
 
 // A minus/plus stepper. A press steps at once and, while held, repeats
 // until the button is let go or the value reaches its end.
@@ -45,4 +45,4 @@ private:
     QTimer* repeatTimer_;
 };
 
-}  // namespace copybook
+}  // namespace copybook::ui

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace copybook {
+namespace copybook::ui {
 
 double StripMetrics::maxOffset(double viewport) const { return std::max(0.0, contentWidth() - viewport); }
 
@@ -18,4 +18,4 @@ int StripMetrics::indexAt(double x) const {
     return i < count ? i : -1;
 }
 
-}  // namespace copybook
+}  // namespace copybook::ui

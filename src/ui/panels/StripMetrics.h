@@ -1,6 +1,6 @@
 #pragma once
 
-namespace copybook {
+namespace copybook::ui {
 
 // A horizontal strip of equal cells: where cell i lies and the scroll
 // offset that centres it without scrolling past either end.
@@ -16,4 +16,4 @@ struct StripMetrics {
     int indexAt(double x) const;
 };
 
-}  // namespace copybook
+}  // namespace copybook::ui

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace copybook {
+namespace copybook::ui {
 
 namespace {
 constexpr int kStepperGap = 30;  // from the centre to each stepper
@@ -106,4 +106,4 @@ void TextAdjustViewController::resizeEvent(QResizeEvent* event) {
     fitButton_->setGeometry(c.x() - fit.width() / 2, xStepper_->geometry().bottom() + 1 + kFitGap, fit.width(), fit.height());
 }
 
-}  // namespace copybook
+}  // namespace copybook::ui

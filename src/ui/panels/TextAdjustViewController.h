@@ -8,7 +8,7 @@
 class QLabel;
 class QPushButton;
 
-namespace copybook {
+namespace copybook::ui {
 
 class StepperView;
 
@@ -56,4 +56,4 @@ private:
     QPushButton* fitButton_;
 };
 
-}  // namespace copybook
+}  // namespace copybook::ui

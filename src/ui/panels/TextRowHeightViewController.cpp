@@ -1,6 +1,6 @@
 #include "panels/TextRowHeightViewController.h"
 
-namespace copybook {
+namespace copybook::ui {
 
 TextRowHeightViewController::TextRowHeightViewController(double fontSize, const PanelEnvironment& environment, QWidget* parent)
     : RulerPanelViewController(fontSize, environment, parent) {
@@ -8,4 +8,4 @@ TextRowHeightViewController::TextRowHeightViewController(double fontSize, const 
     setCustomTitle(qtTrId("row_height"));
 }
 
-}  // namespace copybook
+}  // namespace copybook::ui

@@ -2,7 +2,7 @@
 
 #include "panels/RulerPanelViewController.h"
 
-namespace copybook {
+namespace copybook::ui {
 
 // The row height panel: a ruler from 8 to 250 points (400 on a tablet).
 class TextRowHeightViewController : public RulerPanelViewController {
@@ -11,4 +11,4 @@ public:
     TextRowHeightViewController(double fontSize, const PanelEnvironment& environment, QWidget* parent = nullptr);
 };
 
-}  // namespace copybook
+}  // namespace copybook::ui

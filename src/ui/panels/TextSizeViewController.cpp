@@ -1,6 +1,6 @@
 #include "panels/TextSizeViewController.h"
 
-namespace copybook {
+namespace copybook::ui {
 
 TextSizeViewController::TextSizeViewController(double fontSize, const PanelEnvironment& environment, QWidget* parent)
     : RulerPanelViewController(fontSize, environment, parent) {
@@ -8,4 +8,4 @@ TextSizeViewController::TextSizeViewController(double fontSize, const PanelEnvir
     setCustomTitle(qtTrId("font_size"));
 }
 
-}  // namespace copybook
+}  // namespace copybook::ui
