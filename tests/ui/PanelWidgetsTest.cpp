@@ -132,6 +132,37 @@ private Q_SLOTS:
         QCOMPARE(reports.last().first().toDouble(), 18.0);
     }
 
+    void aFlickGlidesOnAndReportsOnceAtRest() {
+        auto panel = makeSizePanel(false, 56, phone());
+        QSignalSpy reports(panel.get(), &RulerPanelViewController::sliderCompletion);
+        panel->resize(390, 300);
+        panel->show();
+        ScrollDegreeSliderView* ruler = panel->degreeSliderView();
+        QTRY_COMPARE(ruler->offset(), 576.0);
+        QSignalSpy ends(ruler, &ScrollDegreeSliderView::degreeSliderDidEndScroll);
+        const double y = ScrollDegreeSliderView::kStripTop + 30;
+        sendMouse(ruler, QEvent::MouseButtonPress, {300, y});
+        for (int i = 1; i <= 6; ++i) {
+            QTest::qWait(8);
+            sendMouse(ruler, QEvent::MouseMove, {300 - 10.0 * i, y});
+        }
+        sendMouse(ruler, QEvent::MouseButtonRelease, {240, y});
+        const double released = reports.isEmpty() ? 56 : reports.last().first().toDouble();
+        QVERIFY(ruler->draging());  // still gliding
+        QVERIFY(QTest::qWaitFor([&] { return !ends.isEmpty(); }, 5000));
+        QCOMPARE(ends.size(), 1);
+        const double rest = ends.first().first().toDouble();
+        QVERIFY2(rest > released, qPrintable(QStringLiteral("%1 %2").arg(released).arg(rest)));
+        QCOMPARE(ruler->offset(), (rest - 8) * 12);  // on a tick
+        QCOMPARE(reports.last().first().toDouble(), rest);
+        // Every value between the start and the rest was reported once on the way.
+        QList<double> values;
+        for (const auto& r : reports) values.append(r.first().toDouble());
+        values.removeLast();
+        for (int i = 0; i < values.size(); ++i) QCOMPARE(values[i], 57.0 + i);
+        QCOMPARE(values.last(), rest);
+    }
+
     void arrowKeysStepTheRuler() {
         auto panel = makeSizePanel(false, 56, phone());
         QSignalSpy reports(panel.get(), &RulerPanelViewController::sliderCompletion);
