@@ -241,6 +241,23 @@ private Q_SLOTS:
         QCOMPARE(reports.last().at(2).toDouble(), 0.3);
     }
 
+    void clickingASwatchChoosesIt() {
+        ColorPopupContainerViewController panel(QStringLiteral("000000"), 1.0, QStringLiteral("ff0000"),
+                                                QStringLiteral("ffffff"), phone());
+        QSignalSpy reports(&panel, &ColorPopupContainerViewController::onTapColor);
+        panel.resize(390, 300);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        ColorListViewController* strip = panel.page(0)->colorListVc();
+        QTRY_VERIFY(strip->collectionView()->horizontalScrollBar()->value() == strip->targetScrollOffset());
+        QWidget* swatches = strip->collectionView()->widget();
+        const QPoint second(ColorListViewController::kSwatchWidth * 5 + 20, 60);  // position 5, "e2e2e2"
+        QTest::mouseClick(swatches, Qt::LeftButton, Qt::NoModifier, second);
+        QTRY_COMPARE(reports.size(), 1);
+        QCOMPARE(reports.first().at(1).toString(), QStringLiteral("e2e2e2"));
+        QCOMPARE(strip->indexPath(), 5);
+    }
+
     void shuffleMarksTheFirstPositionAndCentres() {
         ColorPopupContainerViewController panel(QStringLiteral("ffffff"), 1.0, QStringLiteral("ff0000"),
                                                 QStringLiteral("ffffff"), phone());
