@@ -323,5 +323,69 @@
         <source>text_library</source>
         <translation>Text library</translation>
     </message>
+    <message id="handle_view_accessibility_label">
+        <source>handle_view_accessibility_label</source>
+        <translation>Close the panel</translation>
+    </message>
+    <message id="bottom_sheet_accessibility_label">
+        <source>bottom_sheet_accessibility_label</source>
+        <translation>Panel</translation>
+    </message>
+    <message id="textColor">
+        <source>textColor</source>
+        <translation>Text</translation>
+    </message>
+    <message id="lineColor">
+        <source>lineColor</source>
+        <translation>Lines</translation>
+    </message>
+    <message id="background">
+        <source>background</source>
+        <translation>Background</translation>
+    </message>
+    <message id="alpha">
+        <source>alpha</source>
+        <translation>Opacity</translation>
+    </message>
+    <message id="shuffle_color">
+        <source>shuffle_color</source>
+        <translation>Random colour</translation>
+    </message>
+    <message id="font_size">
+        <source>font_size</source>
+        <translation>Text size</translation>
+    </message>
+    <message id="row_height">
+        <source>row_height</source>
+        <translation>Row height</translation>
+    </message>
+    <message id="adjust_position_tip">
+        <source>adjust_position_tip</source>
+        <translation>Drag the ruler to adjust</translation>
+    </message>
+    <message id="wire_frame">
+        <source>wire_frame</source>
+        <translation>Ruling</translation>
+    </message>
+    <message id="text_offset">
+        <source>text_offset</source>
+        <translation>Text offset</translation>
+    </message>
+    <message id="horizontal_offset">
+        <source>horizontal_offset</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message id="vertical_offset">
+        <source>vertical_offset</source>
+        <translation>Vertical</translation>
+    </message>
+    <message id="restore_default">
+        <source>restore_default</source>
+        <translation>Restore</translation>
+    </message>
+    <message id="fit_to_lines">
+        <source>fit_to_lines</source>
+        <translation>Fit to lines</translation>
+    </message>
 </context>
 </TS>

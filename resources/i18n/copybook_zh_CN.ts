@@ -323,5 +323,69 @@
         <source>text_library</source>
         <translation>文本库</translation>
     </message>
+    <message id="handle_view_accessibility_label">
+        <source>handle_view_accessibility_label</source>
+        <translation>关闭面板</translation>
+    </message>
+    <message id="bottom_sheet_accessibility_label">
+        <source>bottom_sheet_accessibility_label</source>
+        <translation>面板</translation>
+    </message>
+    <message id="textColor">
+        <source>textColor</source>
+        <translation>文字</translation>
+    </message>
+    <message id="lineColor">
+        <source>lineColor</source>
+        <translation>线条</translation>
+    </message>
+    <message id="background">
+        <source>background</source>
+        <translation>背景</translation>
+    </message>
+    <message id="alpha">
+        <source>alpha</source>
+        <translation>透明度</translation>
+    </message>
+    <message id="shuffle_color">
+        <source>shuffle_color</source>
+        <translation>随机颜色</translation>
+    </message>
+    <message id="font_size">
+        <source>font_size</source>
+        <translation>字号</translation>
+    </message>
+    <message id="row_height">
+        <source>row_height</source>
+        <translation>行高</translation>
+    </message>
+    <message id="adjust_position_tip">
+        <source>adjust_position_tip</source>
+        <translation>左右拖动刻度尺进行调整</translation>
+    </message>
+    <message id="wire_frame">
+        <source>wire_frame</source>
+        <translation>格线</translation>
+    </message>
+    <message id="text_offset">
+        <source>text_offset</source>
+        <translation>文字偏移</translation>
+    </message>
+    <message id="horizontal_offset">
+        <source>horizontal_offset</source>
+        <translation>水平偏移</translation>
+    </message>
+    <message id="vertical_offset">
+        <source>vertical_offset</source>
+        <translation>垂直偏移</translation>
+    </message>
+    <message id="restore_default">
+        <source>restore_default</source>
+        <translation>恢复默认</translation>
+    </message>
+    <message id="fit_to_lines">
+        <source>fit_to_lines</source>
+        <translation>适配行高</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,28 @@
+#include "bottomsheet/BottomSheetLayer.h"
+
+#include <QEvent>
+
+namespace copybook::ui {
+
+BottomSheetLayer::BottomSheetLayer(QWidget* host, std::function<void()> onEscape)
+    : QWidget(host), onEscape_(std::move(onEscape)) {
+    setAttribute(Qt::WA_NoSystemBackground);
+    setProperty("copybook.overlay", true);
+    setGeometry(host->rect());
+    host->installEventFilter(this);
+    show();
+    raise();
+}
+
+bool BottomSheetLayer::handleEscape() {
+    if (!onEscape_) return false;
+    onEscape_();
+    return true;
+}
+
+bool BottomSheetLayer::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parent() && event->type() == QEvent::Resize) setGeometry(parentWidget()->rect());
+    return false;
+}
+
+}  // namespace copybook::ui

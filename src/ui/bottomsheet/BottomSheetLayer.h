@@ -1,0 +1,27 @@
+#pragma once
+
+#include "shell/EscapeTarget.h"
+
+#include <QWidget>
+#include <functional>
+
+namespace copybook::ui {
+
+// The transparent layer a bottom sheet lives in: it covers its host and
+// follows the host's size (the sheet and its dim view lay themselves out in
+// it), and it is an overlay of the window, so Esc reaches the sheet first.
+class BottomSheetLayer : public QWidget, public EscapeTarget {
+    Q_OBJECT
+public:
+    BottomSheetLayer(QWidget* host, std::function<void()> onEscape);
+
+    bool handleEscape() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::function<void()> onEscape_;
+};
+
+}  // namespace copybook::ui

@@ -1,0 +1,45 @@
+#include "bottomsheet/DimView.h"
+
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace copybook::ui {
+
+namespace {
+constexpr double kDimOpacity = 0.4;
+constexpr int kShadowRadius = 10;
+constexpr double kShadowOpacity = 0.25 * 0.2;
+}  // namespace
+
+DimView::DimView(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_NoSystemBackground); }
+
+void DimView::setAlpha(double alpha) {
+    if (qFuzzyCompare(alpha + 1, alpha_ + 1)) return;
+    alpha_ = alpha;
+    update();
+}
+
+void DimView::setSheetTop(int y) {
+    if (y == sheetTop_) return;
+    sheetTop_ = y;
+    update();
+}
+
+void DimView::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0, 0, 0, int(255 * kDimOpacity * alpha_)));
+    if (sheetTop_ > 0 && sheetTop_ < height()) {
+        QLinearGradient shadow(0, sheetTop_ - kShadowRadius, 0, sheetTop_ + 1);
+        shadow.setColorAt(0, QColor(0, 0, 0, 0));
+        shadow.setColorAt(1, QColor(0, 0, 0, int(255 * kShadowOpacity)));
+        p.fillRect(QRect(0, sheetTop_ - kShadowRadius, width(), kShadowRadius + 1), shadow);
+    }
+}
+
+void DimView::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    Q_EMIT tapped();
+}
+
+}  // namespace copybook::ui

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "panels/StripMetrics.h"
+
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+
+class QScrollArea;
+class QToolButton;
+class QVariantAnimation;
+
+namespace copybook::ui {
+
+// A horizontally scrolling strip of colour swatches with a shuffle button.
+// It marks the current colour, centres the marked swatch, and reports every
+// choice (tap or shuffle) with the swatch's hex text.
+class ColorSwatchesView;
+
+class ColorListViewController : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kItemHeight = 124;
+    static constexpr int kSwatchWidth = 46;
+    static constexpr int kTrailingSpace = 24;
+    static constexpr int kShuffleWidth = 60;
+
+    // `colorHex` null: no current colour (position 0 is marked, no centring).
+    explicit ColorListViewController(const QString& colorHex, QWidget* parent = nullptr);
+
+    void setList(const QStringList& list);
+    const QStringList& list() const { return list_; }
+    int indexPath() const { return indexPath_; }
+    QString colorHex() const { return colorHex_; }
+    bool firstLoad() const { return firstLoad_; }
+    QScrollArea* collectionView() const { return collectionView_; }
+    QToolButton* randomButton() const { return randomButton_; }
+    StripMetrics metrics() const { return {kSwatchWidth, int(list_.size()), kTrailingSpace}; }
+    // Where the strip is heading (or is, when it is not moving).
+    int targetScrollOffset() const;
+
+    // Chooses the swatch at `index` as a tap would.
+    void chooseSwatch(int index);
+    void randomAction();
+    // Shuffle's randomness, for tests: given n, a position in [0, n).
+    void setRandomSource(std::function<int(int)> source) { random_ = std::move(source); }
+
+Q_SIGNALS:
+    void tapCompletion(const QString& hex);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void centre(int index, bool animated);
+
+    QString colorHex_;
+    QStringList list_;
+    int indexPath_ = 0;
+    bool firstLoad_ = false;
+    QScrollArea* collectionView_;
+    ColorSwatchesView* swatches_;
+    QToolButton* randomButton_;
+    QVariantAnimation* scrollAnimation_;
+    std::function<int(int)> random_;
+};
+
+}  // namespace copybook::ui

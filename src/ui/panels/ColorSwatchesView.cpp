@@ -1,0 +1,54 @@
+#include "panels/ColorSwatchesView.h"
+
+#include "model/Color.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace copybook::ui {
+
+namespace {
+constexpr int kInset = 2;
+constexpr int kBorder = 2;
+}  // namespace
+
+ColorSwatchesView::ColorSwatchesView(int swatchWidth, int height, int trailingSpace, QWidget* parent)
+    : QWidget(parent), swatchWidth_(swatchWidth), height_(height), trailingSpace_(trailingSpace) {}
+
+void ColorSwatchesView::setList(const QStringList& list) {
+    list_ = list;
+    resize(sizeHint());
+    update();
+}
+
+void ColorSwatchesView::setMarked(int index) {
+    marked_ = index;
+    update();
+}
+
+QSize ColorSwatchesView::sizeHint() const { return {int(list_.size()) * swatchWidth_ + trailingSpace_, height_}; }
+
+void ColorSwatchesView::paintEvent(QPaintEvent* event) {
+    QPainter p(this);
+    const int first = std::max(0, event->rect().left() / swatchWidth_);
+    const int last = std::min(int(list_.size()) - 1, event->rect().right() / swatchWidth_);
+    for (int i = first; i <= last; ++i) {
+        const QRect cell(i * swatchWidth_, 0, swatchWidth_, height_);
+        p.fillRect(cell.adjusted(kInset, kInset, -kInset, -kInset), colorFromHex(list_[i]));
+        if (i == marked_) {
+            QPen pen(QColor(0, 0, 0, int(255 * 0.8)), kBorder);
+            pen.setJoinStyle(Qt::MiterJoin);
+            p.setPen(pen);
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(QRectF(cell).adjusted(kBorder / 2.0, kBorder / 2.0, -kBorder / 2.0, -kBorder / 2.0));
+        }
+    }
+}
+
+void ColorSwatchesView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint())) return;
+    const int index = int(event->position().x()) / swatchWidth_;
+    if (index >= 0 && index < list_.size()) Q_EMIT swatchClicked(index);
+}
+
+}  // namespace copybook::ui

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "model/LineType.h"
+
+#include <QAbstractButton>
+#include <QImage>
+
+namespace copybook::ui {
+
+// One style of the ruling grid: its picture above its name; a selected
+// cell sits on a faint rounded background.
+class LineTypeCollectionViewCell : public QAbstractButton {
+    Q_OBJECT
+public:
+    LineTypeCollectionViewCell(LineType style, QWidget* parent = nullptr);
+
+    LineType style() const { return style_; }
+    QString title() const { return text(); }
+    const QImage& picture() const { return picture_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    LineType style_;
+    QImage picture_;
+};
+
+}  // namespace copybook::ui

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "bottomsheet/VelocityTracker.h"
+#include "panels/KineticScroller.h"
+#include "panels/RulerScale.h"
+
+#include <QElapsedTimer>
+#include <QWidget>
+#include <optional>
+
+class QLabel;
+class QTimer;
+class QVariantAnimation;
+
+namespace copybook::ui {
+
+class FrameTicker;
+
+// A horizontal ruler dragged under a fixed centre marker, like a tape
+// measure: the value under the marker is shown in a box above it and
+// reported while the ruler moves and once when it comes to rest (snapped
+// to a tick). Receivers that want only the user's changes test draging().
+class ScrollDegreeSliderView : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kValueTop = 10;
+    static constexpr int kStripTop = 50;
+    static constexpr int kStripHeight = 70;
+
+    ScrollDegreeSliderView(const QString& rulerUnit, int betweenNum, QWidget* parent, const QRect& frame,
+                           float minValue, float maxValue, float step, int tickSpacing);
+
+    // Shows `value` and scrolls to its tick; reports scrolls, never an end.
+    void setCurrentValue(float value, bool animated);
+    // Shows the value `position` steps from the minimum and scrolls there.
+    void setRealValueAndAnimated(double position, bool animated);
+    float currentValue();
+
+    bool draging() const { return draging_; }
+    bool scrollByHand() const { return scrollByHand_; }
+    void setScrollByHand(bool on) { scrollByHand_ = on; }
+    float fileRealValue() const { return fileRealValue_; }
+    int stepNum() const { return scale_.stepNum(); }
+    const RulerScale& scale() const { return scale_; }
+    double offset() const { return scroller_.offset(); }
+    QString valueText() const;
+
+Q_SIGNALS:
+    void degreeSliderDidScroll(float value);
+    void degreeSliderDidEndScroll(float value);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void scrollTo(double offset);
+    void didScroll();
+    void comeToRest();
+    void paintTicks(QPainter& p, const QRect& strip);
+    void paintLabel(QPainter& p, double x, double top, const QString& text);
+
+    RulerScale scale_;
+    QString rulerUnit_;
+    bool scrollByHand_ = true;
+    bool draging_ = false;
+    float fileRealValue_ = 0;
+    KineticScroller scroller_;
+    QLabel* valueBox_;
+    QLabel* unitLabel_;
+    FrameTicker* ticker_;
+    QVariantAnimation* scrollAnimation_;
+    QTimer* wheelRest_;
+    std::optional<double> pressX_;
+    double wheelDelta_ = 0;
+    VelocityTracker velocity_;
+    QElapsedTimer dragClock_;
+};
+
+}  // namespace copybook::ui

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "panels/StepperModel.h"
+
+#include <QWidget>
+
+class QTimer;
+
+namespace copybook::ui {
+
+// A minus/plus stepper. A press steps at once and, while held, repeats
+// until the button is let go or the value reaches its end.
+class StepperView : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr QSize kSize{94, 32};
+
+    StepperView(double minimum, double maximum, double value, QWidget* parent = nullptr);
+
+    double value() const { return model_.value(); }
+    // Programmatic: no signal.
+    void setValue(double value);
+    bool isHeld() const { return heldDirection_ != 0; }
+    QSize sizeHint() const override { return kSize; }
+    // Which half a point falls on: -1 minus, +1 plus.
+    int directionAt(const QPoint& p) const { return p.x() < width() / 2 ? -1 : 1; }
+
+Q_SIGNALS:
+    void valueChanged(double value);
+    // The finger left the stepper (inside or outside).
+    void released();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void repeat();
+
+    StepperModel model_;
+    int heldDirection_ = 0;
+    int repeats_ = 0;
+    QTimer* repeatTimer_;
+};
+
+}  // namespace copybook::ui
