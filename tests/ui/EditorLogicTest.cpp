@@ -1,6 +1,8 @@
 #include "EditorTestMain.h"
 
+#include "editor/DetailTabbarLayout.h"
 #include "editor/FullScreenToggle.h"
+#include "editor/TabbarType.h"
 #include "editor/PinchZoom.h"
 #include "editor/PreviewLayout.h"
 #include "platform/IdleInhibitor.h"
@@ -64,6 +66,9 @@ private Q_SLOTS:
     void previewLayout_data();
     void previewLayout();
     void fullScreenKeepsTheScreenAwakeUntilLeft();
+    void sixTabsInTheirFixedOrder();
+    void tabbarSizes_data();
+    void tabbarSizes();
     void screenSaverInhibitOverDBus();
     void screenSaverWithoutABusDoesNothing();
     void usageEventsAreJsonLines();
@@ -197,6 +202,41 @@ void EditorLogicTest::fullScreenKeepsTheScreenAwakeUntilLeft() {
     // The editor went away while full screen.
     QVERIFY(!inhibitor.isInhibited());
     QCOMPARE(inhibitor.releases, 2);
+}
+
+void EditorLogicTest::sixTabsInTheirFixedOrder() {
+    const QList<TabbarType> expected{TabbarType::color,     TabbarType::lineType,   TabbarType::textSize,
+                                     TabbarType::rowHeight, TabbarType::textOffset, TabbarType::unsymbol};
+    QCOMPARE(shownTabs(), expected);
+    QVERIFY(!shownTabs().contains(TabbarType::weight));
+    QCOMPARE(titleKey(TabbarType::unsymbol), QStringLiteral("remove_symbol"));
+    QCOMPARE(iconName(TabbarType::lineType), QStringLiteral("element3"));
+}
+
+void EditorLogicTest::tabbarSizes_data() {
+    QTest::addColumn<QSizeF>("screen");
+    QTest::addColumn<bool>("tablet");
+    QTest::addColumn<QSizeF>("item");
+    QTest::addColumn<double>("stripWidth");
+    QTest::addColumn<double>("stripX");
+    QTest::newRow("tablet landscape") << QSizeF(1194, 834) << true << QSizeF(80, 56) << 480.0 << 357.0;
+    QTest::newRow("tablet portrait") << QSizeF(834, 1194) << true << QSizeF(80, 56) << 480.0 << 177.0;
+    // A narrow tablet: the short side shared by the six tabs.
+    QTest::newRow("small tablet") << QSizeF(900, 420) << true << QSizeF(70, 56) << 420.0 << 240.0;
+    QTest::newRow("phone") << QSizeF(390, 844) << false << QSizeF(390 / 5.5, 56) << 6 * 390 / 5.5 << 0.0;
+}
+
+void EditorLogicTest::tabbarSizes() {
+    QFETCH(QSizeF, screen);
+    QFETCH(bool, tablet);
+    QFETCH(QSizeF, item);
+    QFETCH(double, stripWidth);
+    QFETCH(double, stripX);
+    const DetailTabbarLayout layout = DetailTabbarLayout::compute(screen, 20, tablet, 6);
+    QCOMPARE(layout.itemSize, item);
+    QCOMPARE(layout.stripWidth, stripWidth);
+    QCOMPARE(layout.stripX, stripX);
+    QCOMPARE(layout.barHeight, 88.0);
 }
 
 void EditorLogicTest::screenSaverInhibitOverDBus() {
