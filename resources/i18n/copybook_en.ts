@@ -143,6 +143,186 @@
         <source>neterror_try</source>
         <translation>Retry</translation>
     </message>
+    <message id="app_recommend">
+        <source>app_recommend</source>
+        <translation>Recommended apps</translation>
+    </message>
+    <message id="back">
+        <source>back</source>
+        <translation>Back</translation>
+    </message>
+    <message id="copy_link">
+        <source>copy_link</source>
+        <translation>Copy name and address</translation>
+    </message>
+    <message id="copy_mail">
+        <source>copy_mail</source>
+        <translation>Copy address</translation>
+    </message>
+    <message id="copy_success">
+        <source>copy_success</source>
+        <translation>Copied</translation>
+    </message>
+    <message id="font_chosen_note">
+        <source>font_chosen_note</source>
+        <translation>You chose %1. The sheet editor will open here in a later version.</translation>
+    </message>
+    <message id="font_library">
+        <source>font_library</source>
+        <translation>Font library</translation>
+    </message>
+    <message id="font_sample_line">
+        <source>font_sample_line</source>
+        <translation>The quick brown fox jumps over the lazy dog</translation>
+    </message>
+    <message id="general">
+        <source>general</source>
+        <translation>General</translation>
+    </message>
+    <message id="hosted_copy">
+        <source>hosted_copy</source>
+        <translation>Also online:</translation>
+    </message>
+    <message id="input_font_name">
+        <source>input_font_name</source>
+        <translation>Font name</translation>
+    </message>
+    <message id="like">
+        <source>like</source>
+        <translation>Like</translation>
+    </message>
+    <message id="like_font_message">
+        <source>like_font_message</source>
+        <translation>Liked fonts are kept in My collection.</translation>
+    </message>
+    <message id="like_success">
+        <source>like_success</source>
+        <translation>Added to your collection</translation>
+    </message>
+    <message id="more">
+        <source>more</source>
+        <translation>Settings</translation>
+    </message>
+    <message id="my_drafts">
+        <source>my_drafts</source>
+        <translation>Drafts</translation>
+    </message>
+    <message id="no_drafts">
+        <source>no_drafts</source>
+        <translation>No drafts yet</translation>
+    </message>
+    <message id="no_drafts_message">
+        <source>no_drafts_message</source>
+        <translation>Practising on a sheet with a pen is not part of this version yet, so there are no drafts to show.</translation>
+    </message>
+    <message id="no_liked">
+        <source>no_liked</source>
+        <translation>Nothing liked yet</translation>
+    </message>
+    <message id="no_liked_message">
+        <source>no_liked_message</source>
+        <translation>Tap the heart on a font card to keep it here.</translation>
+    </message>
+    <message id="no_result">
+        <source>no_result</source>
+        <translation>No results</translation>
+    </message>
+    <message id="not_now">
+        <source>not_now</source>
+        <translation>Not now</translation>
+    </message>
+    <message id="ok">
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message id="open_link">
+        <source>open_link</source>
+        <translation>Open the app's page</translation>
+    </message>
+    <message id="privacy">
+        <source>privacy</source>
+        <translation>Privacy</translation>
+    </message>
+    <message id="rate_request_message">
+        <source>rate_request_message</source>
+        <translation>If Copybook helps you practise, a review helps others find it.</translation>
+    </message>
+    <message id="rate_request_title">
+        <source>rate_request_title</source>
+        <translation>Enjoying Copybook?</translation>
+    </message>
+    <message id="rate_us">
+        <source>rate_us</source>
+        <translation>Rate Copybook</translation>
+    </message>
+    <message id="search">
+        <source>search</source>
+        <translation>Search</translation>
+    </message>
+    <message id="search_tip">
+        <source>search_tip</source>
+        <translation>Try another name, or a part of one.</translation>
+    </message>
+    <message id="settings">
+        <source>settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message id="tintvale_inkhaven_des">
+        <source>tintvale_inkhaven_des</source>
+        <translation>A quiet canvas for handwriting</translation>
+    </message>
+    <message id="tintvale_versebrook_des">
+        <source>tintvale_versebrook_des</source>
+        <translation>Poems to read and copy out</translation>
+    </message>
+    <message id="welcome_feedback">
+        <source>welcome_feedback</source>
+        <translation>Feedback welcome</translation>
+    </message>
+    <message id="welcome_feedback_message">
+        <source>welcome_feedback_message</source>
+        <translation>No mail program is set up. Write to us at</translation>
+    </message>
+    <message id="share_friend">
+        <source>share_friend</source>
+        <translation>Share with friends</translation>
+    </message>
+    <message id="feedback">
+        <source>feedback</source>
+        <translation>Send feedback</translation>
+    </message>
+    <message id="tintvale_inkhaven">
+        <source>tintvale_inkhaven</source>
+        <translation>Inkhaven</translation>
+    </message>
+    <message id="tintvale_versebrook">
+        <source>tintvale_versebrook</source>
+        <translation>Versebrook</translation>
+    </message>
+    <message id="privacy_policy">
+        <source>privacy_policy</source>
+        <translation>Privacy policy</translation>
+    </message>
+    <message id="use_of_term">
+        <source>use_of_term</source>
+        <translation>Terms of use</translation>
+    </message>
+    <message id="input_poesy_name">
+        <source>input_poesy_name</source>
+        <translation>Title, words or author</translation>
+    </message>
+    <message id="warm_tip">
+        <source>warm_tip</source>
+        <translation>Tip</translation>
+    </message>
+    <message id="warm_tip_message">
+        <source>warm_tip_message</source>
+        <translation>Liked texts are kept in My collection.</translation>
+    </message>
+    <message id="text_library">
+        <source>text_library</source>
+        <translation>Text library</translation>
+    </message>
     <message id="export">
         <source>export</source>
         <translation>Export</translation>
@@ -326,10 +506,6 @@
     <message id="exporting">
         <source>exporting</source>
         <translation>Exporting…</translation>
-    </message>
-    <message id="panel_not_ready">
-        <source>panel_not_ready</source>
-        <translation>This setting arrives with the setting panels.</translation>
     </message>
 </context>
 </TS>

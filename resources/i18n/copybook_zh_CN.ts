@@ -143,6 +143,186 @@
         <source>neterror_try</source>
         <translation>重试</translation>
     </message>
+    <message id="app_recommend">
+        <source>app_recommend</source>
+        <translation>推荐应用</translation>
+    </message>
+    <message id="back">
+        <source>back</source>
+        <translation>返回</translation>
+    </message>
+    <message id="copy_link">
+        <source>copy_link</source>
+        <translation>复制名称和地址</translation>
+    </message>
+    <message id="copy_mail">
+        <source>copy_mail</source>
+        <translation>复制邮箱地址</translation>
+    </message>
+    <message id="copy_success">
+        <source>copy_success</source>
+        <translation>已复制</translation>
+    </message>
+    <message id="font_chosen_note">
+        <source>font_chosen_note</source>
+        <translation>你选择了 %1。字帖编辑器将在后续版本中在此打开。</translation>
+    </message>
+    <message id="font_library">
+        <source>font_library</source>
+        <translation>字体库</translation>
+    </message>
+    <message id="font_sample_line">
+        <source>font_sample_line</source>
+        <translation>The quick brown fox jumps over the lazy dog</translation>
+    </message>
+    <message id="general">
+        <source>general</source>
+        <translation>通用</translation>
+    </message>
+    <message id="hosted_copy">
+        <source>hosted_copy</source>
+        <translation>在线版本：</translation>
+    </message>
+    <message id="input_font_name">
+        <source>input_font_name</source>
+        <translation>输入字体名称</translation>
+    </message>
+    <message id="like">
+        <source>like</source>
+        <translation>收藏</translation>
+    </message>
+    <message id="like_font_message">
+        <source>like_font_message</source>
+        <translation>收藏的字体可以在“我的收藏”中找到。</translation>
+    </message>
+    <message id="like_success">
+        <source>like_success</source>
+        <translation>收藏成功</translation>
+    </message>
+    <message id="more">
+        <source>more</source>
+        <translation>更多</translation>
+    </message>
+    <message id="my_drafts">
+        <source>my_drafts</source>
+        <translation>草稿</translation>
+    </message>
+    <message id="no_drafts">
+        <source>no_drafts</source>
+        <translation>还没有草稿</translation>
+    </message>
+    <message id="no_drafts_message">
+        <source>no_drafts_message</source>
+        <translation>此版本还不支持在字帖上用笔练习，因此暂无草稿。</translation>
+    </message>
+    <message id="no_liked">
+        <source>no_liked</source>
+        <translation>还没有收藏</translation>
+    </message>
+    <message id="no_liked_message">
+        <source>no_liked_message</source>
+        <translation>点击字体卡片上的爱心即可收藏到这里。</translation>
+    </message>
+    <message id="no_result">
+        <source>no_result</source>
+        <translation>没有结果</translation>
+    </message>
+    <message id="not_now">
+        <source>not_now</source>
+        <translation>以后再说</translation>
+    </message>
+    <message id="ok">
+        <source>ok</source>
+        <translation>好的</translation>
+    </message>
+    <message id="open_link">
+        <source>open_link</source>
+        <translation>打开应用页面</translation>
+    </message>
+    <message id="privacy">
+        <source>privacy</source>
+        <translation>隐私</translation>
+    </message>
+    <message id="rate_request_message">
+        <source>rate_request_message</source>
+        <translation>如果 Copybook 对你的练习有帮助，欢迎写个评价。</translation>
+    </message>
+    <message id="rate_request_title">
+        <source>rate_request_title</source>
+        <translation>喜欢 Copybook 吗？</translation>
+    </message>
+    <message id="rate_us">
+        <source>rate_us</source>
+        <translation>给我们评分</translation>
+    </message>
+    <message id="search">
+        <source>search</source>
+        <translation>搜索</translation>
+    </message>
+    <message id="search_tip">
+        <source>search_tip</source>
+        <translation>换个名称或名称的一部分试试。</translation>
+    </message>
+    <message id="settings">
+        <source>settings</source>
+        <translation>设置</translation>
+    </message>
+    <message id="tintvale_inkhaven_des">
+        <source>tintvale_inkhaven_des</source>
+        <translation>安静的手写画布</translation>
+    </message>
+    <message id="tintvale_versebrook_des">
+        <source>tintvale_versebrook_des</source>
+        <translation>读诗、抄诗</translation>
+    </message>
+    <message id="welcome_feedback">
+        <source>welcome_feedback</source>
+        <translation>欢迎反馈</translation>
+    </message>
+    <message id="welcome_feedback_message">
+        <source>welcome_feedback_message</source>
+        <translation>未设置邮件程序。请发邮件至</translation>
+    </message>
+    <message id="share_friend">
+        <source>share_friend</source>
+        <translation>分享给朋友</translation>
+    </message>
+    <message id="feedback">
+        <source>feedback</source>
+        <translation>意见反馈</translation>
+    </message>
+    <message id="tintvale_inkhaven">
+        <source>tintvale_inkhaven</source>
+        <translation>Inkhaven</translation>
+    </message>
+    <message id="tintvale_versebrook">
+        <source>tintvale_versebrook</source>
+        <translation>Versebrook</translation>
+    </message>
+    <message id="privacy_policy">
+        <source>privacy_policy</source>
+        <translation>隐私政策</translation>
+    </message>
+    <message id="use_of_term">
+        <source>use_of_term</source>
+        <translation>使用条款</translation>
+    </message>
+    <message id="input_poesy_name">
+        <source>input_poesy_name</source>
+        <translation>输入标题、内容或作者</translation>
+    </message>
+    <message id="warm_tip">
+        <source>warm_tip</source>
+        <translation>温馨提示</translation>
+    </message>
+    <message id="warm_tip_message">
+        <source>warm_tip_message</source>
+        <translation>收藏的文本可以在“我的收藏”中找到。</translation>
+    </message>
+    <message id="text_library">
+        <source>text_library</source>
+        <translation>文本库</translation>
+    </message>
     <message id="export">
         <source>export</source>
         <translation>导出</translation>
@@ -326,10 +506,6 @@
     <message id="exporting">
         <source>exporting</source>
         <translation>正在导出…</translation>
-    </message>
-    <message id="panel_not_ready">
-        <source>panel_not_ready</source>
-        <translation>该设置随设置面板一同推出。</translation>
     </message>
 </context>
 </TS>

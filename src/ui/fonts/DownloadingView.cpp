@@ -1,0 +1,143 @@
+#include "fonts/DownloadingView.h"
+
+#include "shell/Style.h"
+#include "widgets/CircleRingView.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QPainter>
+
+namespace copybook::ui {
+
+DownloadingView::DownloadingView(QWidget* parent, bool blur) : QWidget(parent), needBlur(blur) {
+    setProperty("copybook.overlay", true);
+    setAttribute(Qt::WA_NoSystemBackground);
+    //: Button that stops a font download
+    cancelTitle = qtTrId("cancel");
+    //: Button that tries a failed font download again
+    retryTitle = qtTrId("neterror_try");
+
+    backgroundView = new QWidget(this);
+    backgroundView->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ringView = new CircleRingView(this);
+    progressLabel = new QLabel(this);
+    progressLabel->setFont(style::systemFont(20, QFont::Medium));
+    progressLabel->setAlignment(Qt::AlignCenter);
+    progressLabel->setStyleSheet(QStringLiteral("color: white;"));
+    statusLabel = new QLabel(this);
+    statusLabel->setFont(style::systemFont(16));
+    statusLabel->setAlignment(Qt::AlignCenter);
+    statusLabel->setStyleSheet(QStringLiteral("color: rgba(255,255,255,0.9);"));
+
+    const auto makeButton = [this](const QString& text, const QString& css) {
+        auto* b = new QPushButton(text, this);
+        b->setFont(style::systemFont(18, QFont::Medium));
+        b->setCursor(Qt::PointingHandCursor);
+        b->setStyleSheet(css);
+        const int w = b->fontMetrics().horizontalAdvance(text) + 32;
+        b->setFixedSize(w, 40);
+        return b;
+    };
+    retryButton = makeButton(retryTitle, QStringLiteral("QPushButton { color: black; background: white; border-radius: 20px; }"
+                                                        "QPushButton:focus { background: #F5D548; }"));
+    cancelButton = makeButton(cancelTitle, QStringLiteral("QPushButton { color: rgba(255,255,255,0.7); background: transparent;"
+                                                          " border: none; } QPushButton:focus { color: white; text-decoration: underline; }"));
+    retryButton->hide();
+    connect(cancelButton, &QPushButton::clicked, this, &DownloadingView::cancelAction);
+    connect(retryButton, &QPushButton::clicked, this, &DownloadingView::retryAction);
+
+    m_opacity = needBlur ? 1 : 0;
+    m_fade.setDuration(kFadeMs);
+    connect(&m_fade, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+        m_opacity = v.toDouble();
+        for (QWidget* w : {static_cast<QWidget*>(ringView), static_cast<QWidget*>(progressLabel),
+                           static_cast<QWidget*>(statusLabel), static_cast<QWidget*>(cancelButton),
+                           static_cast<QWidget*>(retryButton)}) {
+            auto* effect = qobject_cast<QGraphicsOpacityEffect*>(w->graphicsEffect());
+            if (!effect) w->setGraphicsEffect(effect = new QGraphicsOpacityEffect(w));
+            effect->setOpacity(m_opacity);
+            if (m_opacity >= 1) w->setGraphicsEffect(nullptr);
+        }
+        update();
+    });
+    setProgress(0);
+    if (parent) setGeometry(parent->rect());
+}
+
+QString DownloadingView::percentText(double value) {
+    const double shown = value > 1 ? 100 : (value <= 0 ? 0 : value * 100);
+    return QString::asprintf("%.0lf%%", shown);
+}
+
+void DownloadingView::setProgress(double value) {
+    m_progress = value;
+    ringView->setProgress(value);
+    progressLabel->setText(percentText(value));
+}
+
+void DownloadingView::showWithTitle(const QString& status) {
+    title = status;
+    statusLabel->setText(status);
+    show();
+    raise();
+    cancelButton->setFocus();
+    m_fade.stop();
+    m_fade.setStartValue(m_opacity);
+    m_fade.setEndValue(1.0);
+    m_fade.start();
+}
+
+void DownloadingView::showFailedWithTitle(const QString& status) {
+    title = status;
+    statusLabel->setText(status);
+    retryButton->show();
+    retryButton->setFocus();
+    ringView->progerssBackgroundColor = QColor(0xD3, 0xD3, 0xD3);
+    ringView->update();
+}
+
+void DownloadingView::showRetryingWithTitle(const QString& status) {
+    title = status;
+    statusLabel->setText(status);
+    ringView->progerssBackgroundColor = QColor(0xD3, 0xD3, 0xD3);
+    retryButton->hide();
+    cancelButton->setFocus();
+    ringView->update();
+}
+
+void DownloadingView::cancelAction() {
+    if (cancelCompletion) cancelCompletion();
+}
+
+void DownloadingView::retryAction() {
+    if (retryCompletion) retryCompletion();
+}
+
+bool DownloadingView::handleEscape() {
+    cancelAction();
+    return true;
+}
+
+void DownloadingView::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0, 0, 0, qRound(0.7 * 255 * m_opacity)));
+}
+
+void DownloadingView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    relayout();
+}
+
+void DownloadingView::relayout() {
+    backgroundView->setGeometry(rect());
+    const int labelH1 = progressLabel->sizeHint().height();
+    const int labelH2 = statusLabel->sizeHint().height();
+    const int groupH = 80 + 24 + labelH1 + 16 + labelH2;
+    const int top = (height() - groupH) / 2;
+    ringView->setGeometry((width() - 80) / 2, top, 80, 80);
+    progressLabel->setGeometry(0, top + 80 + 24, width(), labelH1);
+    statusLabel->setGeometry(0, top + 80 + 24 + labelH1 + 16, width(), labelH2);
+    retryButton->move((width() - retryButton->width()) / 2, height() - 60 - 40);
+    cancelButton->move((width() - cancelButton->width()) / 2, retryButton->y() - 16 - 40);
+}
+
+}  // namespace copybook::ui

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "shell/EscapeTarget.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVariantAnimation>
+#include <QWidget>
+#include <functional>
+
+namespace copybook::ui {
+
+class CircleRingView;
+
+// The overlay that covers the whole window while a font downloads: the
+// ring, the percentage, a status line, cancel, and retry after a failure.
+class DownloadingView : public QWidget, public EscapeTarget {
+    Q_OBJECT
+public:
+    static constexpr int kFadeMs = 300;
+
+    explicit DownloadingView(QWidget* parent, bool needBlur = false);
+
+    std::function<void()> cancelCompletion;
+    std::function<void()> retryCompletion;
+    QWidget* backgroundView = nullptr;
+    CircleRingView* ringView = nullptr;
+    QLabel* progressLabel = nullptr;
+    QLabel* statusLabel = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* retryButton = nullptr;
+    QString title;
+    QString cancelTitle;
+    QString retryTitle;
+    bool needBlur = false;
+
+    double progress() const { return m_progress; }
+    void setProgress(double value);
+    void showWithTitle(const QString& status);
+    void showFailedWithTitle(const QString& status);
+    void showRetryingWithTitle(const QString& status);
+    void cancelAction();
+    void retryAction();
+    bool isFailed() const { return !retryButton->isHidden(); }
+
+    // "46%": 0 at or below 0, 100 above 1, else rounded.
+    static QString percentText(double progress);
+
+    bool handleEscape() override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void relayout();
+
+    double m_progress = 0;
+    double m_opacity = 1;
+    QVariantAnimation m_fade;
+};
+
+}  // namespace copybook::ui

@@ -1,0 +1,100 @@
+#include "fonts/FontOpener.h"
+
+#include "fonts/DownloadingView.h"
+#include "fonts/ListCardViewController.h"
+#include "shell/Hud.h"
+#include "shell/Router.h"
+
+namespace copybook::ui {
+
+FontOpener::FontOpener(ScreenServices services, OpenAction open, QObject* parent)
+    : QObject(parent), m_services(services), m_open(std::move(open)) {
+    connect(m_services.fontProvider, &FontProvider::progress, this, &FontOpener::onProgress);
+    connect(m_services.fontProvider, &FontProvider::finished, this, &FontOpener::onFinished);
+}
+
+void FontOpener::openFont(ListCardViewController* list, const HZFont& font) {
+    if (!font.name) {
+        // Neither the download nor the registration can key a nameless font.
+        //: Error when a font cannot be downloaded, extracted or registered
+        m_services.hud->showError(qtTrId("load_font_failed"));
+        return;
+    }
+    // Only an absent archive gets the overlay; a present one is extracted
+    // and registered quickly enough to need none.
+    if (!FontProvider::isPresent(font)) {
+        QWidget* window = m_services.router->window();
+        auto* overlay = new DownloadingView(window);
+        QPointer<ListCardViewController> weakList = list;
+        overlay->retryCompletion = [this, weakList, font] {
+            if (!weakList || !weakList->downloadingView) return;
+            //: Status while a failed download is tried again
+            weakList->downloadingView->showRetryingWithTitle(qtTrId("neterror_try"));
+            weakList->downloadingView->setProgress(0);
+            m_list = weakList;
+            startJob(font);
+        };
+        overlay->cancelCompletion = [this] { cancelDownload(); };
+        //: Status while a font downloads
+        overlay->showWithTitle(qtTrId("wait_loading"));
+        overlay->setProgress(0);
+        if (list->downloadingView) list->downloadingView->deleteLater();
+        list->downloadingView = overlay;
+    }
+    m_list = list;
+    startJob(font);
+}
+
+void FontOpener::startJob(const HZFont& font) { m_services.fontProvider->provide(font); }
+
+void FontOpener::onProgress(double fraction) {
+    if (m_list && m_list->downloadingView) m_list->downloadingView->setProgress(fraction);
+}
+
+void FontOpener::onFinished(const FontProvider::Result& result) {
+    if (!m_list) return;
+    switch (result.outcome) {
+    case FontProvider::Outcome::Cancelled:
+        return;  // the overlay went with the cancel
+    case FontProvider::Outcome::DownloadFailed:
+        //: Status of a font download that failed
+        if (m_list->downloadingView) m_list->downloadingView->showFailedWithTitle(qtTrId("download_failed"));
+        return;
+    case FontProvider::Outcome::LoadFailed:
+        removeOverlay();
+        m_services.hud->showError(qtTrId("load_font_failed"));
+        return;
+    case FontProvider::Outcome::NotAFont:
+        removeOverlay();
+        m_services.hud->showError(QString());
+        return;
+    case FontProvider::Outcome::Ready:
+        break;
+    }
+    removeOverlay();
+    ListCardViewController* list = m_list;
+    m_list = nullptr;
+    m_open(list, result.font);
+    // The face is registered and usable; only its extracted file stayed behind.
+    if (result.cleanupFailed) m_services.hud->showError(qtTrId("load_font_failed"));
+}
+
+void FontOpener::cancelDownload() {
+    m_services.fontProvider->cancel();
+    removeOverlay();
+    // An overlay whose list has gone is still a child of the window.
+    if (QWidget* window = m_services.router->window())
+        for (DownloadingView* v : window->findChildren<DownloadingView*>(QString(), Qt::FindDirectChildrenOnly)) {
+            v->hide();
+            v->deleteLater();
+        }
+}
+
+void FontOpener::removeOverlay() {
+    if (!m_list || !m_list->downloadingView) return;
+    m_list->downloadingView->hide();
+    m_list->downloadingView->deleteLater();
+    m_list->downloadingView = nullptr;
+}
+
+}  // namespace copybook::ui

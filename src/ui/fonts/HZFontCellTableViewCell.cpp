@@ -1,0 +1,145 @@
+#include "fonts/HZFontCellTableViewCell.h"
+
+#include "fonts/FontSampleImage.h"
+#include "shell/Icons.h"
+#include "shell/Style.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace copybook::ui {
+
+HZFontCellTableViewCell::HZFontCellTableViewCell(QWidget* parent) : QWidget(parent) {
+    setFixedHeight(kRowHeight);
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+    titleLabel = new QLabel(this);
+    titleLabel->setFont(style::systemFont(18));
+    titleLabel->setStyleSheet(QStringLiteral("color: black;"));
+    likeButton = new QToolButton(this);
+    likeButton->setAutoRaise(true);
+    likeButton->setIconSize(QSize(26, 26));
+    likeButton->setFocusPolicy(Qt::StrongFocus);
+    likeButton->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"
+                                             "QToolButton:focus { background: rgba(0,0,0,0.08); border-radius: 6px; }"));
+    m_fade = new QGraphicsOpacityEffect(likeButton);
+    m_fade->setOpacity(1.0);
+    likeButton->setGraphicsEffect(m_fade);
+    m_fadeAnimation = new QPropertyAnimation(m_fade, "opacity", this);
+    connect(likeButton, &QToolButton::clicked, this, &HZFontCellTableViewCell::likeTapAction);
+}
+
+void HZFontCellTableViewCell::bind(const HZFont& font, bool liked) {
+    m_font = font;
+    m_sample = FontSampleImage::load(font);
+    titleLabel->setText(font.name.value_or(QString()));
+    //: Accessible name of a font card's like button
+    likeButton->setAccessibleName(qtTrId("like"));
+    setAccessibleName(titleLabel->text());
+    m_fadeAnimation->stop();
+    m_fade->setOpacity(1.0);
+    setLikeImage(liked);
+    update();
+}
+
+void HZFontCellTableViewCell::setLikeImage(bool liked) {
+    m_liked = liked;
+    likeButton->setIcon(Icons::icon(liked ? QStringLiteral("archive-1") : QStringLiteral("archive")));
+}
+
+void HZFontCellTableViewCell::likeTapAction() {
+    if (likeTapCompletion) likeTapCompletion();
+}
+
+void HZFontCellTableViewCell::showLiked() { fadeTo(true); }
+void HZFontCellTableViewCell::showUnliked() { fadeTo(false); }
+
+void HZFontCellTableViewCell::fadeTo(bool liked) {
+    m_liked = liked;
+    m_fadeAnimation->stop();
+    disconnect(m_fadeAnimation, &QPropertyAnimation::finished, this, nullptr);
+    m_fadeAnimation->setDuration(kFadeMs);
+    m_fadeAnimation->setStartValue(m_fade->opacity());
+    m_fadeAnimation->setEndValue(0.0);
+    connect(m_fadeAnimation, &QPropertyAnimation::finished, this, [this, liked] {
+        disconnect(m_fadeAnimation, &QPropertyAnimation::finished, this, nullptr);
+        setLikeImage(liked);
+        m_fadeAnimation->setStartValue(0.0);
+        m_fadeAnimation->setEndValue(1.0);
+        m_fadeAnimation->start();
+    });
+    m_fadeAnimation->start();
+}
+
+QRect HZFontCellTableViewCell::cardRect(int width) { return QRect(20, 20, qMax(0, width - 40), 180); }
+
+QRect HZFontCellTableViewCell::sampleRect(int width, int row) {
+    return QRect((width - 360) / 2, 20 + row * 60, 360, 60);
+}
+
+void HZFontCellTableViewCell::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRect card = cardRect(width());
+    QPainterPath path;
+    path.addRoundedRect(card, 12, 12);
+    p.fillPath(path, style::pink);
+    if (hasFocus()) {
+        p.setPen(QPen(Qt::black, 2));
+        p.drawPath(path);
+    }
+    p.setClipPath(path);
+    for (int row = 0; row < 3; ++row) {
+        const QRect r = sampleRect(width(), row);
+        if (!m_sample.isNull()) {
+            // Fitted into the row, keeping its proportions.
+            QSizeF s = m_sample.deviceIndependentSize();
+            s.scale(r.size(), Qt::KeepAspectRatio);
+            const QRectF target(r.center().x() - s.width() / 2, r.center().y() - s.height() / 2, s.width(), s.height());
+            p.drawPixmap(target, m_sample, m_sample.rect());
+        } else if (m_font.systemName) {
+            // Faces without a picture of their own show the same sample
+            // written in the face itself.
+            QFont face(*m_font.systemName);
+            face.setPixelSize(34);
+            p.setFont(face);
+            p.setPen(Qt::black);
+            p.drawText(r, Qt::AlignCenter, QStringLiteral("abC"));
+        }
+    }
+}
+
+void HZFontCellTableViewCell::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const QRect lastSample = sampleRect(width(), 2);
+    const int likeY = lastSample.bottom() + 1 + 20;
+    likeButton->setGeometry(width() - 20 - 30, likeY, 30, 30);
+    titleLabel->setGeometry(20, likeY, qMax(0, width() - 20 - 30 - 40), 30);
+}
+
+void HZFontCellTableViewCell::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onTap) onTap();
+}
+
+void HZFontCellTableViewCell::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space) && onTap) {
+        onTap();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void HZFontCellTableViewCell::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void HZFontCellTableViewCell::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+}  // namespace copybook::ui

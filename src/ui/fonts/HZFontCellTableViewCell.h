@@ -1,0 +1,61 @@
+#pragma once
+
+#include "model/HZFont.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
+#include <QPixmap>
+#include <QPropertyAnimation>
+#include <QToolButton>
+#include <QWidget>
+#include <functional>
+
+namespace copybook::ui {
+
+// One font card: the pink card with three rows of the font's sample, the
+// font's name and the like button. Enter or a click opens the font.
+class HZFontCellTableViewCell : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kRowHeight = 275;
+    static constexpr int kFadeMs = 300;
+
+    explicit HZFontCellTableViewCell(QWidget* parent = nullptr);
+
+    QLabel* titleLabel = nullptr;
+    QToolButton* likeButton = nullptr;
+    std::function<void()> likeTapCompletion;
+    std::function<void()> onTap;
+
+    void bind(const HZFont& font, bool liked);
+    const HZFont& font() const { return m_font; }
+    bool showsLiked() const { return m_liked; }
+    // The animated icon changes: fade out, swap the image, fade in.
+    void showLiked();
+    void showUnliked();
+    void likeTapAction();
+
+    // Where the card and the samples go in a cell of `width`.
+    static QRect cardRect(int width);
+    static QRect sampleRect(int width, int row);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void setLikeImage(bool liked);
+    void fadeTo(bool liked);
+
+    HZFont m_font;
+    QPixmap m_sample;
+    bool m_liked = false;
+    QGraphicsOpacityEffect* m_fade = nullptr;
+    QPropertyAnimation* m_fadeAnimation = nullptr;
+};
+
+}  // namespace copybook::ui

@@ -1,0 +1,136 @@
+#include "fonts/ListCardViewController.h"
+
+#include "fonts/HZFontCellTableViewCell.h"
+#include "shell/AlertHelper.h"
+#include "shell/EasyImpact.h"
+#include "platform/Preferences.h"
+#include "shell/PreferenceKeys.h"
+#include "shell/Style.h"
+#include "stores/LikeManager.h"
+
+#include <QPointer>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace copybook::ui {
+
+ListCardViewController::ListCardViewController(ScreenServices services, QList<HZFont> list, QWidget* parent)
+    : QWidget(parent), data(std::move(list)), m_services(services) {
+    m_scroll = new QScrollArea(this);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->verticalScrollBar()->setSingleStep(40);
+    m_content = new QWidget;
+    m_content->setAutoFillBackground(false);
+    auto* layout = new QVBoxLayout(m_content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addStretch();
+    m_scroll->setWidget(m_content);
+    style::makeTransparentScrollArea(m_scroll);
+
+    m_emptyTitleLabel = new QLabel(this);
+    m_emptyTitleLabel->setFont(style::systemFont(24, QFont::Medium));
+    m_emptyTitleLabel->setAlignment(Qt::AlignCenter);
+    m_emptyTitleLabel->setStyleSheet(QStringLiteral("color: black;"));
+    m_emptyMessageLabel = new QLabel(this);
+    m_emptyMessageLabel->setFont(style::systemFont(14));
+    m_emptyMessageLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_emptyMessageLabel->setWordWrap(true);
+    m_emptyMessageLabel->setStyleSheet(QStringLiteral("color: rgba(0,0,0,0.6);"));
+    reload();
+}
+
+void ListCardViewController::setEmptyTexts(const QString& title, const QString& message) {
+    emptyTitle = title;
+    emptyMessageTitle = message;
+    reload();
+}
+
+void ListCardViewController::updateData(const QList<HZFont>& list) {
+    data = list;
+    reload();
+}
+
+bool ListCardViewController::isShowingEmpty() const { return !m_emptyTitleLabel->isHidden(); }
+
+void ListCardViewController::reload() {
+    auto* layout = static_cast<QVBoxLayout*>(m_content->layout());
+    // Cards are kept and re-bound, so filtering while typing makes no widgets.
+    while (m_cells.size() < data.size()) {
+        auto* cell = new HZFontCellTableViewCell(m_content);
+        layout->insertWidget(int(m_cells.size()), cell);
+        m_cells.append(cell);
+    }
+    for (qsizetype row = 0; row < m_cells.size(); ++row) {
+        HZFontCellTableViewCell* cell = m_cells[row];
+        if (row >= data.size()) {
+            cell->hide();
+            continue;
+        }
+        const HZFont font = data[row];
+        cell->bind(font, m_services.likedFonts && m_services.likedFonts->contains(font));
+        cell->likeTapCompletion = [this, row] { toggleLike(int(row)); };
+        cell->onTap = [this, font] {
+            if (onOpen) onOpen(this, font);
+        };
+        cell->show();
+    }
+    m_scroll->verticalScrollBar()->setValue(0);
+    //: Shown when a font list has nothing in it
+    m_emptyTitleLabel->setText(emptyTitle.value_or(qtTrId("no_result")));
+    //: Second line under an empty font search
+    m_emptyMessageLabel->setText(emptyMessageTitle.value_or(qtTrId("search_tip")));
+    m_emptyTitleLabel->setVisible(data.isEmpty());
+    m_emptyMessageLabel->setVisible(data.isEmpty());
+    layoutEmpty();
+}
+
+void ListCardViewController::toggleLike(int row) {
+    if (row < 0 || row >= data.size() || !m_services.likedFonts) return;
+    const HZFont font = data[row];
+    HZFontCellTableViewCell* cell = m_cells[row];
+    if (m_services.impact) m_services.impact->impact();
+    if (m_services.likedFonts->contains(font)) {
+        m_services.likedFonts->remove(font);
+        cell->showUnliked();
+        return;
+    }
+    m_services.likedFonts->add(font);
+    cell->showLiked();
+    QTimer::singleShot(kLikeTipDelayMs, this, [this] { showLikeTipOnce(); });
+}
+
+void ListCardViewController::showLikeTipOnce() {
+    Preferences* prefs = m_services.preferences;
+    if (!prefs || !m_services.alerts) return;
+    const QString key = QString::fromLatin1(preference_keys::likeWarmTip);
+    if (prefs->value(key, false).toBool()) return;
+    prefs->setValue(key, true);
+    //: Title of the tip after the first liked font
+    //: Text of the tip after the first liked font
+    //: Button that closes a tip
+    m_services.alerts->showAlert(qtTrId("like_success"), qtTrId("like_font_message"), std::nullopt, std::nullopt,
+                                 qtTrId("ok"));
+}
+
+void ListCardViewController::layoutEmpty() {
+    m_scroll->setGeometry(rect());
+    const int cy = height() / 2 - 65;
+    const int titleH = m_emptyTitleLabel->sizeHint().height();
+    m_emptyTitleLabel->setGeometry(0, cy - titleH / 2, width(), titleH);
+    const int msgW = qMax(0, width() - 48);
+    m_emptyMessageLabel->setGeometry(24, cy + titleH / 2 + 4, msgW, m_emptyMessageLabel->heightForWidth(msgW));
+    m_emptyTitleLabel->raise();
+    m_emptyMessageLabel->raise();
+}
+
+void ListCardViewController::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    layoutEmpty();
+}
+
+}  // namespace copybook::ui

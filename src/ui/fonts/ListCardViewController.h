@@ -1,0 +1,61 @@
+#pragma once
+
+#include "model/HZFont.h"
+#include "shell/ScreenServices.h"
+
+#include <QLabel>
+#include <QList>
+#include <QPointer>
+#include <QScrollArea>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+namespace copybook::ui {
+
+class DownloadingView;
+class HZFontCellTableViewCell;
+
+// One tab of the font screens: a scrolling list of font cards, or an empty
+// message when there is nothing to show. Liking happens here; opening a
+// font is handed to `onOpen`.
+class ListCardViewController : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kLikeTipDelayMs = 600;
+
+    ListCardViewController(ScreenServices services, QList<HZFont> data, QWidget* parent = nullptr);
+
+    QList<HZFont> data;
+    std::optional<QString> emptyTitle;
+    std::optional<QString> emptyMessageTitle;
+    QPointer<DownloadingView> downloadingView;
+    // Runs the selection flow for the tapped card's font.
+    std::function<void(ListCardViewController*, const HZFont&)> onOpen;
+
+    void updateData(const QList<HZFont>& list);
+    void setEmptyTexts(const QString& title, const QString& message);
+    QList<HZFontCellTableViewCell*> cells() const { return m_cells.mid(0, data.size()); }
+    bool isShowingEmpty() const;
+    QString emptyTitleText() const { return m_emptyTitleLabel->text(); }
+    QScrollArea* scrollArea() const { return m_scroll; }
+    // The like button of the card at `row`, as a tap runs it.
+    void toggleLike(int row);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void reload();
+    void layoutEmpty();
+    void showLikeTipOnce();
+
+    ScreenServices m_services;
+    QScrollArea* m_scroll;
+    QWidget* m_content;
+    QList<HZFontCellTableViewCell*> m_cells;
+    QLabel* m_emptyTitleLabel;
+    QLabel* m_emptyMessageLabel;
+};
+
+}  // namespace copybook::ui

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "settings/SettingsSections.h"
+#include "shell/ScreenServices.h"
+#include "shell/BaseViewController.h"
+
+#include <QHash>
+#include <QLabel>
+#include <QScrollArea>
+
+namespace copybook::ui {
+
+class SettingsRowButton;
+
+// The settings tab: share the app, rate it, send feedback, the recommended
+// applications, and our privacy policy and terms of use.
+class SettingsListViewController : public BaseViewController {
+    Q_OBJECT
+public:
+    SettingsListViewController(ScreenServices services, QString language, QWidget* parent = nullptr);
+
+    QLabel* titleLabel = nullptr;
+    QLabel* subtitleLabel = nullptr;
+    QList<SettingsSection> settings;
+
+    void select(Settings row);
+    SettingsRowButton* rowButton(Settings row) const { return m_rows.value(int(row)); }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void share(QWidget* anchor);
+    void feedback();
+    void openDocument(Settings row);
+
+    ScreenServices m_services;
+    QString m_language;
+    QWidget* m_navBar;
+    QScrollArea* m_scroll;
+    QHash<int, SettingsRowButton*> m_rows;
+};
+
+}  // namespace copybook::ui

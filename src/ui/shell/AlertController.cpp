@@ -1,0 +1,140 @@
+#include "shell/AlertController.h"
+
+#include "shell/Router.h"
+#include "shell/Style.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace copybook::ui {
+
+AlertController::AlertController(const QString& title, const QString& message, Style style, Router& router,
+                                 bool isPad, QWidget* anchor)
+    : m_title(title), m_message(message), m_style(style), m_router(router), m_isPad(isPad), m_anchor(anchor) {
+    setProperty("copybook.ownsBackdrop", true);
+    setAttribute(Qt::WA_NoSystemBackground);
+    m_card = new QWidget(this);
+    m_card->setObjectName(QStringLiteral("alertCard"));
+    m_card->setAttribute(Qt::WA_StyledBackground);
+    m_card->setStyleSheet(QStringLiteral(
+        "#alertCard { background: white; border-radius: 14px; }"
+        "QPushButton { border: none; border-top: 1px solid #E5E5E5; padding: 12px; font-size: 17px; color: black;"
+        " background: transparent; }"
+        "QPushButton:hover { background: #F2F2F2; } QPushButton:focus { background: #ECECEC; }"
+        "QPushButton[cancel=\"true\"] { font-weight: 600; }"
+        "QPushButton[destructive=\"true\"] { color: #D70015; }"));
+    rebuild();
+}
+
+void AlertController::addAction(const AlertAction& action) {
+    m_actions.append(action);
+    rebuild();
+}
+
+void AlertController::rebuild() {
+    delete m_card->layout();
+    qDeleteAll(m_card->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
+    m_buttons.clear();
+    auto* layout = new QVBoxLayout(m_card);
+    layout->setContentsMargins(0, 16, 0, 0);
+    layout->setSpacing(0);
+    if (!m_title.isEmpty()) {
+        auto* t = new QLabel(m_title, m_card);
+        t->setFont(style::systemFont(17, QFont::DemiBold));
+        t->setAlignment(Qt::AlignCenter);
+        t->setWordWrap(true);
+        t->setContentsMargins(16, 0, 16, 4);
+        layout->addWidget(t);
+    }
+    if (!m_message.isEmpty()) {
+        auto* m = new QLabel(m_message, m_card);
+        m->setFont(style::systemFont(13));
+        m->setAlignment(Qt::AlignCenter);
+        m->setWordWrap(true);
+        m->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        m->setContentsMargins(16, 0, 16, 0);
+        layout->addWidget(m);
+    }
+    layout->addSpacing(m_title.isEmpty() && m_message.isEmpty() ? 0 : 16);
+    for (int i = 0; i < m_actions.size(); ++i) {
+        auto* b = new QPushButton(m_actions[i].title, m_card);
+        b->setProperty("cancel", m_actions[i].style == AlertAction::Style::cancel);
+        b->setProperty("destructive", m_actions[i].style == AlertAction::Style::destructive);
+        b->setCursor(Qt::PointingHandCursor);
+        b->setAutoDefault(true);
+        connect(b, &QPushButton::clicked, this, [this, i] { trigger(i); });
+        layout->addWidget(b);
+        m_buttons.append(b);
+    }
+    placeCard();
+}
+
+void AlertController::trigger(int index) {
+    if (m_done || index < 0 || index >= m_actions.size()) return;
+    m_done = true;
+    const auto handler = m_actions[index].handler;
+    m_router.dismiss(this, true);
+    if (handler) handler();
+}
+
+bool AlertController::handleEscape() {
+    for (int i = 0; i < m_actions.size(); ++i)
+        if (m_actions[i].style == AlertAction::Style::cancel) {
+            trigger(i);
+            return true;
+        }
+    // No cancel button: Esc leaves the alert up, as a tap outside would.
+    return true;
+}
+
+void AlertController::placeCard() {
+    if (!m_card) return;
+    const bool anchored = m_style == Style::sheet && m_isPad && m_anchor;
+    const int w = m_style == Style::alert ? 290 : (anchored ? 300 : qMin(width() - 16, 520));
+    m_card->setFixedWidth(qMax(200, w));
+    m_card->adjustSize();
+    const QSize s = m_card->size();
+    QPoint pos;
+    if (m_style == Style::alert) {
+        pos = QPoint((width() - s.width()) / 2, (height() - s.height()) / 2);
+    } else if (anchored) {
+        // Under the button it belongs to, kept inside the window.
+        if (!parentWidget() || m_anchor->window() != window()) return;  // placed once presented
+        const QRect a(mapFrom(window(), m_anchor->mapTo(window(), QPoint(0, 0))), m_anchor->size());
+        pos = QPoint(a.center().x() - s.width() / 2, a.bottom() + 8);
+        pos.setX(qBound(8, pos.x(), width() - s.width() - 8));
+        if (pos.y() + s.height() > height() - 8) pos.setY(qMax(8, a.top() - 8 - s.height()));
+    } else {
+        pos = QPoint((width() - s.width()) / 2, height() - s.height() - 12);
+    }
+    m_card->move(pos);
+}
+
+void AlertController::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0, 0, 0, m_style == Style::sheet && m_isPad && m_anchor ? 40 : 100));
+}
+
+void AlertController::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placeCard();
+}
+
+void AlertController::mousePressEvent(QMouseEvent* event) {
+    if (m_style == Style::sheet && !m_card->geometry().contains(event->position().toPoint())) handleEscape();
+}
+
+void AlertController::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    placeCard();
+    // Enter takes the cancel button unless another is focused: the safe way out.
+    if (!m_buttons.isEmpty()) {
+        QPushButton* preferred = m_buttons.last();
+        preferred->setDefault(true);
+        preferred->setFocus();
+    }
+}
+
+}  // namespace copybook::ui

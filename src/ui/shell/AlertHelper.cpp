@@ -1,0 +1,22 @@
+#include "shell/AlertHelper.h"
+
+#include "shell/DeviceInfo.h"
+#include "shell/Router.h"
+
+namespace copybook::ui {
+
+AlertController* AlertHelper::showAlert(const QString& title, const QString& message,
+                                        const std::optional<AlertAction>& first,
+                                        const std::optional<AlertAction>& second, const QString& cancelTitle,
+                                        std::function<void()> cancel, AlertController::Style style, QWidget* anchor) {
+    auto* alert = new AlertController(title, message, style, m_router, m_device.isPad(), anchor);
+    if (first) alert->addAction(*first);
+    if (second) alert->addAction(*second);
+    //: Button that closes an alert without doing anything
+    const QString cancelText = cancelTitle.isEmpty() ? qtTrId("cancel") : cancelTitle;
+    alert->addAction({cancelText, std::move(cancel), AlertAction::Style::cancel});
+    m_router.present(alert, false, false, true);
+    return alert;
+}
+
+}  // namespace copybook::ui

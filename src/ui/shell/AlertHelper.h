@@ -1,0 +1,35 @@
+#pragma once
+
+#include "shell/AlertAction.h"
+#include "shell/AlertController.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace copybook::ui {
+
+class DeviceInfo;
+class Router;
+
+// Builds alerts and action sheets and presents them through the router.
+class AlertHelper {
+public:
+    AlertHelper(Router& router, const DeviceInfo& device) : m_router(router), m_device(device) {}
+
+    // The extra actions come first, the cancel button last; its title is
+    // `cancelTitle` or the localised "cancel". A sheet is anchored at
+    // `anchor` on a tablet.
+    AlertController* showAlert(const QString& title, const QString& message,
+                               const std::optional<AlertAction>& first = std::nullopt,
+                               const std::optional<AlertAction>& second = std::nullopt,
+                               const QString& cancelTitle = {}, std::function<void()> cancel = {},
+                               AlertController::Style style = AlertController::Style::alert,
+                               QWidget* anchor = nullptr);
+
+private:
+    Router& m_router;
+    const DeviceInfo& m_device;
+};
+
+}  // namespace copybook::ui

@@ -1,0 +1,101 @@
+#include "shell/AppDelegate.h"
+
+#include "catalog/FontLibraryViewModel.h"
+#include "drafts/DraftsPlaceholderViewController.h"
+#include "fonts/ChosenFontViewController.h"
+#include "fonts/FontOpener.h"
+#include "fonts/HomeFontsViewController.h"
+#include "fonts/ListCardViewController.h"
+#include "settings/SettingsListViewController.h"
+#include "shell/AlertHelper.h"
+#include "shell/Hud.h"
+#include "shell/MainWindow.h"
+#include "shell/NavigationStack.h"
+#include "shell/Rater.h"
+#include "shell/Router.h"
+#include "shell/TabBarController.h"
+#include "shell/UiLogging.h"
+#include "services/AppServices.h"
+
+namespace copybook::ui {
+
+namespace {
+NavigationStack* stackOf(QWidget* w) {
+    for (; w; w = w->parentWidget())
+        if (auto* s = qobject_cast<NavigationStack*>(w)) return s;
+    return nullptr;
+}
+}  // namespace
+
+AppDelegate::AppDelegate(AppServices& core, LaunchOptions options, std::unique_ptr<DesktopServices> desktop)
+    : m_core(core),
+      m_options(std::move(options)),
+      m_desktop(desktop ? std::move(desktop) : std::make_unique<DesktopServices>()),
+      m_settingsValues(UiSettings::load()),
+      m_device(m_options.forcePhone) {
+    m_router = std::make_unique<Router>(m_device);
+    m_alerts = std::make_unique<AlertHelper>(*m_router, m_device);
+    m_rater = std::make_unique<Rater>(*m_alerts, *m_desktop, m_settingsValues.reviewPrefix, m_settingsValues.appId);
+
+    m_window = new MainWindow(m_core.preferences(), *m_router);
+    m_window->setAttribute(Qt::WA_DeleteOnClose, false);
+    m_device.setWindow(m_window);
+    m_router->setWindow(m_window);
+
+    m_services.catalogue = &m_core.fontCatalogue();
+    m_services.likedFonts = &m_core.likedFonts();
+    m_services.likedTexts = &m_core.likedTexts();
+    m_services.contents = &m_core.contentManager();
+    m_services.names = &m_core.systemNames();
+    m_services.fontProvider = &m_core.fontProvider();
+    m_services.preferences = &m_core.preferences();
+    m_services.settings = &m_settingsValues;
+    m_services.device = &m_device;
+    m_services.router = m_router.get();
+    m_services.alerts = m_alerts.get();
+    m_services.rater = m_rater.get();
+    m_services.impact = &m_impact;
+    m_services.desktop = m_desktop.get();
+    // The heads-up display lies over everything, presented screens included.
+    m_services.hud = new Hud(m_window);
+
+    // The opened font's page goes on the stack of the list it was picked in.
+    m_opener = new FontOpener(
+        m_services,
+        [this](ListCardViewController* list, const HZFont& font) {
+            NavigationStack* stack = stackOf(list);
+            if (!stack) return;
+            qCInfo(lcUi) << "opened font" << font.name.value_or(QString()) << "drawn with"
+                         << font.systemName.value_or(QString());
+            stack->push(new ChosenFontViewController(font, m_services), true);
+            if (QWidget* focused = list->window()->focusWidget()) focused->clearFocus();
+        },
+        this);
+
+    const FontLibraryViewModel& catalogue = m_core.fontCatalogue();
+    const QList<HZFontSection> homeSections = {HZFontSection::handwriting(catalogue),
+                                               HZFontSection::classic(catalogue), HZFontSection::myCollection()};
+    const QList<HZFontSection> searchSections = {HZFontSection::all(catalogue), HZFontSection::handwriting(catalogue),
+                                                 HZFontSection::classic(catalogue)};
+    m_home = new HomeFontsViewController(m_services, homeSections, searchSections, m_opener);
+    auto* drafts = new DraftsPlaceholderViewController;
+    m_settings = new SettingsListViewController(m_services, m_options.language);
+    const QList<NavigationStack*> stacks = {new NavigationStack(m_home), new NavigationStack(drafts),
+                                            new NavigationStack(m_settings)};
+    const QList<TabBar::Item> items = {
+        //: Accessible name of the font library tab
+        {QStringLiteral("home2_n"), QStringLiteral("home2"), qtTrId("font_library")},
+        //: Accessible name of the drafts tab
+        {QStringLiteral("directboxdefault_n"), QStringLiteral("directboxdefault"), qtTrId("my_drafts")},
+        //: Accessible name of the settings tab
+        {QStringLiteral("setting_n"), QStringLiteral("setting"), qtTrId("settings")},
+    };
+    m_window->setTabs(new TabBarController(stacks, items));
+    m_window->restoreState();
+}
+
+AppDelegate::~AppDelegate() { delete m_window; }
+
+MainWindow* AppDelegate::window() const { return m_window; }
+
+}  // namespace copybook::ui

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "catalog/HZFontSection.h"
+#include "shell/ScreenServices.h"
+#include "shell/DesktopServices.h"
+#include "shell/DeviceInfo.h"
+#include "shell/EasyImpact.h"
+#include "shell/UiSettings.h"
+
+#include <QObject>
+#include <QPointer>
+#include <memory>
+
+namespace copybook {
+class AppServices;
+}
+
+namespace copybook::ui {
+
+class AlertHelper;
+class FontOpener;
+class HomeFontsViewController;
+class Hud;
+class MainWindow;
+class Rater;
+class Router;
+class SettingsListViewController;
+
+struct LaunchOptions {
+    bool forcePhone = false;
+    // The user's first preferred language ("en", "zh_CN", ...).
+    QString language;
+};
+
+// Builds the window, its three tabs and the shell's services, and keeps
+// them for the life of the app.
+class AppDelegate : public QObject {
+    Q_OBJECT
+public:
+    // `core` is the composition root; it must outlive the delegate.
+    AppDelegate(AppServices& core, LaunchOptions options, std::unique_ptr<DesktopServices> desktop = {});
+    ~AppDelegate() override;
+
+    MainWindow* window() const;
+    const ScreenServices& services() const { return m_services; }
+    HomeFontsViewController* home() const { return m_home; }
+    SettingsListViewController* settings() const { return m_settings; }
+    FontOpener* opener() const { return m_opener; }
+    DesktopServices& desktop() const { return *m_desktop; }
+
+private:
+    AppServices& m_core;
+    LaunchOptions m_options;
+    std::unique_ptr<DesktopServices> m_desktop;
+    UiSettings m_settingsValues;
+    DeviceInfo m_device;
+    EasyImpact m_impact;
+    std::unique_ptr<Router> m_router;
+    std::unique_ptr<AlertHelper> m_alerts;
+    std::unique_ptr<Rater> m_rater;
+    ScreenServices m_services;
+    QPointer<MainWindow> m_window;
+    HomeFontsViewController* m_home = nullptr;
+    SettingsListViewController* m_settings = nullptr;
+    FontOpener* m_opener = nullptr;
+};
+
+}  // namespace copybook::ui

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "shell/BaseViewController.h"
+#include "shell/NavBarLayout.h"
+#include "shell/NavbarItem.h"
+
+#include <QLabel>
+#include <QList>
+#include <QToolButton>
+#include <functional>
+
+namespace copybook::ui {
+
+// A screen with its own bar: a large title and buttons on either side,
+// placed by NavBarLayout. Subclasses fill the item lists and call
+// `addNavButtons`; every tap reaches `onTapCustomNavItem`.
+class BaseWithNavBarViewController : public BaseViewController {
+    Q_OBJECT
+public:
+    static constexpr int navbarHeight = 90;
+    static constexpr int navbarHeightWithBack = 124;
+
+    explicit BaseWithNavBarViewController(QWidget* parent = nullptr);
+
+    QWidget* navBar = nullptr;
+    QLabel* titleLabel = nullptr;
+    QString customTitle;
+    QList<NavbarItem> leftNavItems;
+    QList<NavbarItem> rightNavItems;
+    QList<QToolButton*> rightNavButtons;
+    QList<QToolButton*> leftNavButtons;
+    bool disablePadMargin = false;
+    std::function<void(const NavbarItem&)> onTapCustomNavItem;
+
+    void setTitle(const QString& title);
+    // Builds one button per item of `side` and returns the horizontal
+    // extent the group uses.
+    qreal addNavButtons(const QList<NavbarItem>& items, NavBarLayout::Side side);
+    // The area below the bar, for subclasses' content.
+    QRect contentRect() const;
+    // 90, or 124 when a large title sits under a back button.
+    int barHeight() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void layoutBar();
+    void tapped(NavBarLayout::Side side, int tag);
+};
+
+}  // namespace copybook::ui

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace copybook::ui::preference_keys {
+
+// The preferences the screens keep in the home's preferences file.
+inline constexpr const char* likeWarmTip = "LikeWarmTipKey";
+inline constexpr const char* contentFirstLikeGuide = "contentFirstLikeGuide";
+inline constexpr const char* windowSize = "window/size";
+inline constexpr const char* windowTab = "window/tab";
+
+}  // namespace copybook::ui::preference_keys

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "model/Content.h"
+#include "model/HZFont.h"
+
+namespace copybook {
+class ContentManager;
+class FontProvider;
+class Preferences;
+class FontLibraryViewModel;
+class SystemNameMap;
+template <typename T>
+class LikeManager;
+}  // namespace copybook
+
+namespace copybook::ui {
+
+class AlertHelper;
+class DesktopServices;
+class DeviceInfo;
+class EasyImpact;
+class Hud;
+class Rater;
+class Router;
+class UiSettings;
+
+// What the screens are handed at construction: the core's process-wide
+// instances (borrowed from the composition root, `copybook::AppServices`)
+// and the shell's services. Copied freely; nothing here is owned.
+struct ScreenServices {
+    FontLibraryViewModel* catalogue = nullptr;
+    LikeManager<HZFont>* likedFonts = nullptr;
+    LikeManager<Content>* likedTexts = nullptr;
+    ContentManager* contents = nullptr;
+    SystemNameMap* names = nullptr;
+    FontProvider* fontProvider = nullptr;
+    Preferences* preferences = nullptr;
+    UiSettings* settings = nullptr;
+
+    DeviceInfo* device = nullptr;
+    Router* router = nullptr;
+    AlertHelper* alerts = nullptr;
+    Hud* hud = nullptr;
+    Rater* rater = nullptr;
+    EasyImpact* impact = nullptr;
+    DesktopServices* desktop = nullptr;
+};
+
+}  // namespace copybook::ui

@@ -1,0 +1,3 @@
+#include "shell/UiLogging.h"
+
+Q_LOGGING_CATEGORY(lcUi, "copybook.ui")

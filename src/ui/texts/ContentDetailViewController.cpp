@@ -1,0 +1,43 @@
+#include "texts/ContentDetailViewController.h"
+
+#include "shell/NavigationStack.h"
+#include "shell/Style.h"
+
+#include <QResizeEvent>
+
+namespace copybook::ui {
+
+ContentDetailViewController::ContentDetailViewController(const Content& shown, QWidget* parent)
+    : BaseWithNavBarViewController(parent), content(shown) {
+    setHidesBottomBarWhenPushed(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+    leftNavItems = {NavbarItem::back()};
+    addNavButtons(leftNavItems, NavBarLayout::Side::left);
+    onTapCustomNavItem = [this](const NavbarItem& item) {
+        if (item.kind == NavbarItem::Kind::back)
+            if (NavigationStack* stack = navigationStack()) stack->pop(true);
+    };
+    setTitle(content.title);
+    const ContentDetailLines built = ContentDetailLines::build(content);
+    contents = built.lines;
+    tableView = new QListWidget(this);
+    tableView->setFrameShape(QFrame::NoFrame);
+    tableView->setWordWrap(true);
+    tableView->setSelectionMode(QAbstractItemView::NoSelection);
+    tableView->setFocusPolicy(Qt::StrongFocus);
+    tableView->setStyleSheet(QStringLiteral("QListWidget { background: transparent; } QListWidget::item { padding: 6px; color: black; }"));
+    for (qsizetype i = 0; i < contents.size(); ++i) {
+        auto* item = new QListWidgetItem(contents[i], tableView);
+        item->setTextAlignment(Qt::AlignCenter);
+        item->setFont(style::systemFont(i == 0 && built.firstIsStyleLine ? 12 : 16));
+    }
+}
+
+void ContentDetailViewController::resizeEvent(QResizeEvent* event) {
+    BaseWithNavBarViewController::resizeEvent(event);
+    tableView->setGeometry(contentRect().adjusted(20, 0, -20, 0));
+}
+
+}  // namespace copybook::ui

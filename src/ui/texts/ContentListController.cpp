@@ -1,0 +1,147 @@
+#include "texts/ContentListController.h"
+
+#include "catalog/ContentManager.h"
+#include "shell/AlertHelper.h"
+#include "shell/EasyImpact.h"
+#include "platform/Preferences.h"
+#include "shell/PreferenceKeys.h"
+#include "shell/Style.h"
+#include "stores/LikeManager.h"
+#include "texts/ContentTableViewCell.h"
+#include "widgets/ActivityIndicator.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QThreadPool>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace copybook::ui {
+
+ContentListController::ContentListController(ScreenServices services, ContentType t, QWidget* parent)
+    : QWidget(parent), type(t), m_services(services) {
+    m_scroll = new QScrollArea(this);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->verticalScrollBar()->setSingleStep(40);
+    m_content = new QWidget;
+    auto* layout = new QVBoxLayout(m_content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addStretch();
+    m_scroll->setWidget(m_content);
+    style::makeTransparentScrollArea(m_scroll);
+    m_indicator = new ActivityIndicator(this);
+    m_emptyTitleLabel = new QLabel(this);
+    m_emptyTitleLabel->setFont(style::systemFont(24, QFont::Medium));
+    m_emptyTitleLabel->setAlignment(Qt::AlignCenter);
+    m_emptyTitleLabel->setStyleSheet(QStringLiteral("color: black;"));
+    m_emptyTitleLabel->setText(type == ContentType::liked ? qtTrId("no_liked") : qtTrId("no_result"));
+    m_emptyTitleLabel->hide();
+    m_indicator->start();
+}
+
+bool ContentListController::isLoading() const { return m_indicator->isAnimating(); }
+
+void ContentListController::load() {
+    if (m_loadStarted || !m_services.contents) return;
+    m_loadStarted = true;
+    QPointer<ContentListController> self = this;
+    ContentManager* contents = m_services.contents;
+    const ContentType t = type;
+    QThreadPool::globalInstance()->start([self, contents, t] {
+        QList<Content> list = contents->contents(t);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, list = std::move(list)] {
+                if (!self) return;
+                self->m_loaded = true;
+                self->updateData(list);
+                if (self->loadCompletion) self->loadCompletion();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void ContentListController::updateData(const QList<Content>& list) {
+    data = list;
+    m_indicator->stop();
+    reload();
+}
+
+void ContentListController::reload() {
+    auto* layout = static_cast<QVBoxLayout*>(m_content->layout());
+    while (m_cells.size() < data.size()) {
+        auto* cell = new ContentTableViewCell(m_content);
+        layout->insertWidget(int(m_cells.size()), cell);
+        m_cells.append(cell);
+    }
+    for (qsizetype row = 0; row < m_cells.size(); ++row) {
+        ContentTableViewCell* cell = m_cells[row];
+        if (row >= data.size()) {
+            cell->hide();
+            continue;
+        }
+        const Content content = data[row];
+        cell->bind(content, m_services.likedTexts && m_services.likedTexts->contains(content));
+        cell->onTap = [this, content] {
+            if (onTapContent) onTapContent(content.content);
+        };
+        cell->onDetailClick = [this, content] {
+            if (onDetail) onDetail(content);
+        };
+        cell->onFavorClick = [this, row] { toggleLike(int(row)); };
+        cell->show();
+    }
+    m_scroll->verticalScrollBar()->setValue(0);
+    m_emptyTitleLabel->setVisible(data.isEmpty() && !m_indicator->isAnimating());
+}
+
+void ContentListController::toggleLike(int row) {
+    if (row < 0 || row >= data.size() || !m_services.likedTexts) return;
+    const Content content = data[row];
+    ContentTableViewCell* cell = m_cells[row];
+    if (m_services.impact) m_services.impact->impact();
+    if (m_services.likedTexts->contains(content)) {
+        m_services.likedTexts->remove(content);
+        cell->animateLiked(false);
+        if (type == ContentType::liked) {
+            QTimer::singleShot(kRemoveDelayMs, this, [this, content] {
+                // Only if the card is still there (a search may have reloaded the list).
+                const qsizetype at = data.indexOf(content);
+                if (at < 0) return;
+                data.removeAt(at);
+                reload();
+            });
+        }
+        return;
+    }
+    m_services.likedTexts->add(content);
+    cell->animateLiked(true);
+    QTimer::singleShot(kRemoveDelayMs, this, [this] { showGuideOnce(); });
+}
+
+void ContentListController::showGuideOnce() {
+    Preferences* prefs = m_services.preferences;
+    if (!prefs || !m_services.alerts) return;
+    const QString key = QString::fromLatin1(preference_keys::contentFirstLikeGuide);
+    if (prefs->value(key, false).toBool()) return;
+    prefs->setValue(key, true);
+    //: Title of the tip after the first liked text
+    //: Text of the tip after the first liked text
+    m_services.alerts->showAlert(qtTrId("warm_tip"), qtTrId("warm_tip_message"), std::nullopt, std::nullopt,
+                                 qtTrId("ok"));
+}
+
+void ContentListController::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    m_scroll->setGeometry(rect());
+    m_indicator->move((width() - m_indicator->width()) / 2, (height() - m_indicator->height()) / 2);
+    const int h = m_emptyTitleLabel->sizeHint().height();
+    m_emptyTitleLabel->setGeometry(0, height() / 2 - 65 - h / 2, width(), h);
+}
+
+}  // namespace copybook::ui

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "model/Content.h"
+#include "model/ContentType.h"
+#include "shell/ScreenServices.h"
+
+#include <QLabel>
+#include <QList>
+#include <QScrollArea>
+#include <QWidget>
+#include <functional>
+
+namespace copybook::ui {
+
+class ActivityIndicator;
+class ContentTableViewCell;
+
+// One category of the text library: loaded once off the main thread, then
+// shown as cards; searches replace what it shows.
+class ContentListController : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kRemoveDelayMs = 600;
+
+    ContentListController(ScreenServices services, ContentType type, QWidget* parent = nullptr);
+
+    ContentType type;
+    QList<Content> data;
+    std::function<void()> loadCompletion;
+    std::function<void(const QString&)> onTapContent;
+    // Asked to push the detail screen of a text.
+    std::function<void(const Content&)> onDetail;
+
+    // Starts the first load (once).
+    void load();
+    bool isLoaded() const { return m_loaded; }
+    void updateData(const QList<Content>& list);
+    QList<ContentTableViewCell*> cells() const { return m_cells.mid(0, data.size()); }
+    bool isShowingEmpty() const { return !m_emptyTitleLabel->isHidden(); }
+    bool isLoading() const;
+    void toggleLike(int row);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void reload();
+    void showGuideOnce();
+
+    ScreenServices m_services;
+    bool m_loaded = false;
+    bool m_loadStarted = false;
+    QScrollArea* m_scroll;
+    QWidget* m_content;
+    QList<ContentTableViewCell*> m_cells;
+    ActivityIndicator* m_indicator;
+    QLabel* m_emptyTitleLabel;
+};
+
+}  // namespace copybook::ui

@@ -1,0 +1,119 @@
+#include "texts/ContentTableViewCell.h"
+
+#include "shell/Icons.h"
+#include "shell/Style.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace copybook::ui {
+
+ContentTableViewCell::ContentTableViewCell(QWidget* parent) : QWidget(parent) {
+    setFixedHeight(kRowHeight);
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+    contentBackgroundView = new QWidget(this);
+    contentBackgroundView->setAttribute(Qt::WA_StyledBackground);
+    contentBackgroundView->setAttribute(Qt::WA_TransparentForMouseEvents);
+    contentBackgroundView->setStyleSheet(QStringLiteral("background: #F4B6CC; border-radius: 12px;"));
+    subtileLabel = new QLabel(contentBackgroundView);
+    subtileLabel->setFont(style::systemFont(18));
+    subtileLabel->setWordWrap(true);
+    subtileLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    subtileLabel->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+    arrowImageView = new QLabel(this);
+    arrowImageView->setPixmap(Icons::pixmap(QStringLiteral("right_arrow"), 14, style::arrowGrey));
+    titleLabel = new QLabel(this);
+    titleLabel->setFont(style::systemFont(18));
+    titleLabel->setStyleSheet(QStringLiteral("color: black;"));
+    const auto makeButton = [this](const QString& icon) {
+        auto* b = new QToolButton(this);
+        b->setAutoRaise(true);
+        b->setIconSize(QSize(24, 24));
+        b->setCursor(Qt::PointingHandCursor);
+        b->setFocusPolicy(Qt::StrongFocus);
+        b->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"
+                                        "QToolButton:focus { background: rgba(0,0,0,0.08); border-radius: 6px; }"));
+        if (!icon.isEmpty()) b->setIcon(Icons::icon(icon));
+        return b;
+    };
+    detailButton = makeButton(QStringLiteral("detail"));
+    detailButton->setAccessibleName(QStringLiteral("detail"));
+    favorButton = makeButton({});
+    favorButton->setAccessibleName(qtTrId("like"));
+    m_fade = new QGraphicsOpacityEffect(favorButton);
+    favorButton->setGraphicsEffect(m_fade);
+    m_fadeAnimation = new QPropertyAnimation(m_fade, "opacity", this);
+    connect(detailButton, &QToolButton::clicked, this, [this] {
+        if (onDetailClick) onDetailClick();
+    });
+    connect(favorButton, &QToolButton::clicked, this, [this] {
+        if (onFavorClick) onFavorClick();
+    });
+}
+
+void ContentTableViewCell::bind(const Content& content, bool liked) {
+    titleLabel->setText(content.title);
+    subtileLabel->setText(content.content);
+    setAccessibleName(content.title);
+    m_fadeAnimation->stop();
+    m_fade->setOpacity(1);
+    setLikeImage(liked);
+}
+
+void ContentTableViewCell::setLikeImage(bool liked) {
+    m_liked = liked;
+    favorButton->setIcon(Icons::icon(liked ? QStringLiteral("archive-1") : QStringLiteral("archive")));
+}
+
+void ContentTableViewCell::animateLiked(bool liked) {
+    m_liked = liked;
+    m_fadeAnimation->stop();
+    disconnect(m_fadeAnimation, &QPropertyAnimation::finished, this, nullptr);
+    m_fadeAnimation->setDuration(300);
+    m_fadeAnimation->setStartValue(m_fade->opacity());
+    m_fadeAnimation->setEndValue(0.0);
+    connect(m_fadeAnimation, &QPropertyAnimation::finished, this, [this, liked] {
+        disconnect(m_fadeAnimation, &QPropertyAnimation::finished, this, nullptr);
+        setLikeImage(liked);
+        m_fadeAnimation->setStartValue(0.0);
+        m_fadeAnimation->setEndValue(1.0);
+        m_fadeAnimation->start();
+    });
+    m_fadeAnimation->start();
+}
+
+void ContentTableViewCell::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const QRect card(20, 20, qMax(0, width() - 20 - 32), 102);
+    contentBackgroundView->setGeometry(card);
+    subtileLabel->setGeometry(10, 10, qMax(0, card.width() - 20), card.height() - 20);
+    arrowImageView->setGeometry(card.right() + 1 + 6 - 2, card.center().y() - 7, 14, 14);
+    const int buttonsY = height() - 20 - 30;
+    detailButton->setGeometry(card.right() + 1 - 30, buttonsY, 30, 30);
+    favorButton->setGeometry(detailButton->x() - 15 - 30, buttonsY, 30, 30);
+    titleLabel->setGeometry(card.left(), buttonsY, qMax(0, card.width() - 80), 30);
+}
+
+void ContentTableViewCell::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onTap) onTap();
+}
+
+void ContentTableViewCell::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space) && onTap) {
+        onTap();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void ContentTableViewCell::paintEvent(QPaintEvent*) {
+    if (!hasFocus()) return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 2));
+    p.drawRoundedRect(QRectF(contentBackgroundView->geometry()).adjusted(-1, -1, 1, 1), 12, 12);
+}
+
+}  // namespace copybook::ui

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "model/Content.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
+#include <QPropertyAnimation>
+#include <QToolButton>
+#include <QWidget>
+#include <functional>
+
+namespace copybook::ui {
+
+// One text card: the words on a pink card with an arrow, and under it the
+// title, the like button and the detail button.
+class ContentTableViewCell : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kRowHeight = 182;
+
+    explicit ContentTableViewCell(QWidget* parent = nullptr);
+
+    QLabel* titleLabel = nullptr;
+    QLabel* subtileLabel = nullptr;
+    QWidget* contentBackgroundView = nullptr;
+    QToolButton* favorButton = nullptr;
+    QToolButton* detailButton = nullptr;
+    QLabel* arrowImageView = nullptr;
+    std::function<void()> onDetailClick;
+    std::function<void()> onFavorClick;
+    std::function<void()> onTap;
+
+    void bind(const Content& content, bool liked);
+    void animateLiked(bool liked);
+    bool showsLiked() const { return m_liked; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void setLikeImage(bool liked);
+
+    bool m_liked = false;
+    QGraphicsOpacityEffect* m_fade = nullptr;
+    QPropertyAnimation* m_fadeAnimation = nullptr;
+};
+
+}  // namespace copybook::ui

@@ -1,0 +1,345 @@
+#include "UiTestMain.h"
+
+#include "../fonts/TestArchives.h"
+#include "../fonts/TestHttpServer.h"
+
+#include "catalog/HZFontSection.h"
+#include "catalog/SystemNameMap.h"
+#include "fonts/DownloadingView.h"
+#include "fonts/FontDownloader.h"
+#include "fonts/FontProvider.h"
+#include "platform/Preferences.h"
+#include "fonts/FontOpener.h"
+#include "fonts/FontSampleImage.h"
+#include "fonts/FontSelection.h"
+#include "fonts/HZFontCellTableViewCell.h"
+#include "fonts/HomeFontsViewController.h"
+#include "fonts/ListCardViewController.h"
+#include "fonts/SearchLibraryViewController.h"
+#include "platform/AppSettings.h"
+#include "shell/AlertHelper.h"
+#include "shell/DeviceInfo.h"
+#include "shell/EasyImpact.h"
+#include "shell/Hud.h"
+#include "shell/NavigationStack.h"
+#include "shell/PreferenceKeys.h"
+#include "shell/Router.h"
+#include "stores/LikeManager.h"
+#include "widgets/SegmentedTitleBar.h"
+
+#include <QInputMethodEvent>
+
+using namespace copybook;
+using namespace copybook::ui;
+using namespace test_archives;
+
+namespace {
+
+const QString kPassword = QStringLiteral("t3St");
+
+HZFont font(const QString& name, const QString& file = {}) {
+    HZFont f;
+    f.name = name;
+    f.systemName = name + QStringLiteral("-1");
+    f.identifier = QStringLiteral("9");
+    if (!file.isEmpty()) f.file = file;
+    return f;
+}
+
+// The services of one window, each test its own: liked fonts in a fresh
+// folder, its own preferences, name map, downloader and provider.
+struct Rig {
+    QTemporaryDir folder;
+    QWidget window;
+    DeviceInfo device;
+    Router router{device};
+    AlertHelper alerts{router, device};
+    Preferences prefs{folder.filePath(QStringLiteral("preferences.ini"))};
+    SystemNameMap names;
+    FontDownloader downloader;
+    FontProvider provider{downloader, names};
+    EasyImpact impact;
+    LikeManager<HZFont> liked{QStringLiteral("hzfont"), folder.path()};
+    ScreenServices services;
+    QList<HZFont> opened;
+
+    Rig() {
+        window.resize(1194, 834);
+        device.setWindow(&window);
+        router.setWindow(&window);
+        services.likedFonts = &liked;
+        services.names = &names;
+        services.fontProvider = &provider;
+        services.preferences = &prefs;
+        services.device = &device;
+        services.router = &router;
+        services.alerts = &alerts;
+        services.impact = &impact;
+        services.hud = new Hud(&window);
+        window.show();
+    }
+    FontOpener* opener() {
+        return new FontOpener(services, [this](ListCardViewController*, const HZFont& f) { opened << f; }, &window);
+    }
+    int alertCount() const {
+        int n = 0;
+        for (QWidget* w : router.presentedChain()) n += qobject_cast<AlertController*>(w) ? 1 : 0;
+        return n;
+    }
+    DownloadingView* overlay() const {
+        return window.findChild<DownloadingView*>(QString(), Qt::FindDirectChildrenOnly);
+    }
+};
+
+QList<QString> names(const QList<HZFont>& fonts) {
+    QList<QString> out;
+    for (const HZFont& f : fonts) out << f.name.value_or(QString());
+    return out;
+}
+
+}  // namespace
+
+class FontScreensTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() {
+        AppSettings::clearOverrides();
+        AppSettings::setOverride(QString::fromLatin1(settings_keys::archivePassword), kPassword);
+        QDir(AppPaths::documents()).removeRecursively();
+        AppPaths::ensureFolders();
+    }
+
+    void sampleImageName() {
+        HZFont f;
+        f.systemName = QStringLiteral("Frick0.3-Condensed-2");
+        QCOMPARE(FontSampleImage::imageName(f), QStringLiteral("Frick.3-Condensed-2abC"));
+    }
+
+    void percentText_data() {
+        QTest::addColumn<double>("progress");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("46") << 0.46 << "46%";
+        QTest::newRow("past the end") << 1.2 << "100%";
+        QTest::newRow("negative") << -0.3 << "0%";
+        QTest::newRow("zero") << 0.0 << "0%";
+        QTest::newRow("rounds") << 0.995 << "100%";
+    }
+    void percentText() {
+        QFETCH(double, progress);
+        QFETCH(QString, text);
+        QCOMPARE(DownloadingView::percentText(progress), text);
+    }
+
+    void selectionStep_data() {
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<bool>("mapped");
+        QTest::addColumn<bool>("builtIn");
+        QTest::addColumn<int>("step");
+        QTest::newRow("absent") << false << false << false << int(FontSelection::Step::download);
+        QTest::newRow("absent though mapped") << false << true << false << int(FontSelection::Step::download);
+        QTest::newRow("registered this run") << true << true << false << int(FontSelection::Step::openWithMappedFace);
+        QTest::newRow("on disk, not yet registered") << true << false << false << int(FontSelection::Step::registerFace);
+        QTest::newRow("built-in without map entry") << true << false << true << int(FontSelection::Step::openUnchanged);
+    }
+    void selectionStep() {
+        QFETCH(bool, present);
+        QFETCH(bool, mapped);
+        QFETCH(bool, builtIn);
+        QFETCH(int, step);
+        HZFont f = font(QStringLiteral("A"), QStringLiteral("a.zip"));
+        if (builtIn) f.identifier = QString::fromLatin1(kBuiltInIdentifier);
+        const auto s = FontSelection::decide(f, present, mapped ? std::optional<QString>(QStringLiteral("Face")) : std::nullopt);
+        QCOMPARE(int(s.step), step);
+    }
+
+    void likeTipOnlyAfterTheFirstLike() {
+        Rig rig;
+        ListCardViewController list(rig.services, {font(QStringLiteral("A")), font(QStringLiteral("B"))}, &rig.window);
+        list.resize(800, 600);
+        list.show();
+        list.toggleLike(0);
+        QVERIFY(rig.liked.contains(font(QStringLiteral("A"))));
+        QCOMPARE(rig.alertCount(), 0);  // the tip waits 0.6 s
+        QTRY_COMPARE(rig.alertCount(), 1);
+        auto* alert = qobject_cast<AlertController*>(rig.router.topScreen());
+        QCOMPARE(alert->title(), qtTrId("like_success"));
+        QCOMPARE(alert->buttons().last()->text(), qtTrId("ok"));
+        QVERIFY(rig.router.escapeTop());
+        QCOMPARE(rig.prefs.value(QString::fromLatin1(preference_keys::likeWarmTip), false).toBool(), true);
+        list.toggleLike(1);
+        list.toggleLike(0);  // unliking never shows it
+        QTest::qWait(ListCardViewController::kLikeTipDelayMs + 300);
+        QCOMPARE(rig.alertCount(), 0);
+        QCOMPARE(names(rig.liked.list()), (QList<QString>{QStringLiteral("B")}));
+        QCOMPARE(rig.impact.count(), 3);
+    }
+
+    void likeButtonFadesToItsNewImage() {
+        Rig rig;
+        rig.prefs.setValue(QString::fromLatin1(preference_keys::likeWarmTip), true);
+        ListCardViewController list(rig.services, {font(QStringLiteral("A"))}, &rig.window);
+        list.show();
+        HZFontCellTableViewCell* cell = list.cells().first();
+        QVERIFY(!cell->showsLiked());
+        cell->likeButton->click();
+        QVERIFY(cell->showsLiked());
+        QTRY_VERIFY(qobject_cast<QGraphicsOpacityEffect*>(cell->likeButton->graphicsEffect())->opacity() < 0.5);
+        QTRY_COMPARE(qobject_cast<QGraphicsOpacityEffect*>(cell->likeButton->graphicsEffect())->opacity(), 1.0);
+    }
+
+    void myCollectionReadsTheStoreWhenSelected() {
+        Rig rig;
+        rig.prefs.setValue(QString::fromLatin1(preference_keys::likeWarmTip), true);
+        const QList<HZFont> hand{font(QStringLiteral("A")), font(QStringLiteral("B"))};
+        HomeFontsViewController home(rig.services,
+                                     {{QStringLiteral("hand"), hand},
+                                      {QStringLiteral("classic"), {font(QStringLiteral("C"))}},
+                                      HZFontSection::myCollection()},
+                                     {}, nullptr);
+        home.resize(1194, 775);
+        home.show();
+        home.selectTab(2);
+        ListCardViewController* mine = home.childDic.value(home.titles[2]);
+        QVERIFY(mine);
+        QVERIFY(mine->isShowingEmpty());
+        QCOMPARE(mine->emptyTitleText(), qtTrId("no_liked"));
+
+        home.selectTab(0);
+        home.childDic.value(home.titles[0])->toggleLike(1);
+        home.selectTab(1);
+        home.childDic.value(home.titles[1])->toggleLike(0);
+        home.selectTab(2);
+        QCOMPARE(names(mine->data), (QList<QString>{QStringLiteral("C"), QStringLiteral("B")}));
+        QVERIFY(!mine->isShowingEmpty());
+
+        // Unliking inside the collection leaves the card until the tab is chosen again.
+        mine->toggleLike(0);
+        QCOMPARE(mine->data.size(), 2);
+        QVERIFY(!mine->cells().first()->showsLiked());
+        home.selectTab(0);
+        home.selectTab(2);
+        QCOMPARE(names(mine->data), (QList<QString>{QStringLiteral("B")}));
+    }
+
+    void searchIgnoresUnfinishedComposition() {
+        Rig rig;
+        const QList<HZFont> all{font(QStringLiteral("Pacifico")), font(QStringLiteral("Caveat")),
+                                font(QStringLiteral("Kalam"))};
+        SearchLibraryViewController search(
+            rig.services,
+            {{QStringLiteral("all"), all}, {QStringLiteral("hand"), {all[0], all[1]}}, {QStringLiteral("classic"), {all[2]}}},
+            nullptr, &rig.window);
+        search.resize(1194, 834);
+        search.show();
+        search.textField->setFocus();
+        ListCardViewController* list = search.selectedList();
+        QCOMPARE(list->data.size(), 3);
+
+        QInputMethodEvent composing(QStringLiteral("ca"), {});
+        QCoreApplication::sendEvent(search.textField, &composing);
+        QCOMPARE(search.textField->text(), QString());
+        QCOMPARE(list->data.size(), 3);  // still composing: no filter
+
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("ca"));
+        QCoreApplication::sendEvent(search.textField, &commit);
+        QCOMPARE(search.textField->text(), QStringLiteral("ca"));
+        QCOMPARE(names(list->data), (QList<QString>{QStringLiteral("Caveat")}));
+
+        // Another tab gets the current text when selected.
+        search.segmentedView->selectIndex(2);
+        QCOMPARE(search.selectedList()->data.size(), 0);
+        QVERIFY(search.selectedList()->isShowingEmpty());
+        search.segmentedView->selectIndex(1);
+        QCOMPARE(names(search.selectedList()->data), (QList<QString>{QStringLiteral("Caveat")}));
+    }
+
+    void downloadThenOpen() {
+        Rig rig;
+        TestHttpServer server;
+        server.route("/en/deja.zip", {200, infoZip({{QStringLiteral("Deja.ttf"), readAll(realFontPath())}}, kPassword),
+                                      TestHttpServer::Mode::Whole, {}});
+        AppSettings::setOverride(QString::fromLatin1(settings_keys::fontServerBase), server.base());
+        const HZFont deja = font(QStringLiteral("Deja"), QStringLiteral("deja.zip"));
+        ListCardViewController list(rig.services, {deja}, &rig.window);
+        FontOpener* opener = rig.opener();
+        opener->openFont(&list, deja);
+        QVERIFY(rig.overlay());
+        QCOMPARE(rig.overlay()->statusLabel->text(), qtTrId("wait_loading"));
+        QTRY_COMPARE(rig.opened.size(), 1);
+        QCOMPARE(rig.opened.first().systemName, std::optional<QString>(QStringLiteral("DejaVu Sans")));
+        QCOMPARE(rig.names.value(QStringLiteral("Deja")), std::optional<QString>(QStringLiteral("DejaVu Sans")));
+        QTRY_VERIFY(!rig.overlay());
+        QVERIFY(QFile::exists(AppPaths::documentPath(QStringLiteral("deja.zip"))));
+        // A second pick opens from the map, with no overlay and no download.
+        opener->openFont(&list, deja);
+        QVERIFY(!rig.overlay());
+        QTRY_COMPARE(rig.opened.size(), 2);
+        QCOMPARE(server.hits("/en/deja.zip"), 1);
+    }
+
+    void failureThenRetry() {
+        Rig rig;
+        TestHttpServer server;
+        server.route("/en/deja.zip", {503, "busy", TestHttpServer::Mode::Whole, {}});
+        AppSettings::setOverride(QString::fromLatin1(settings_keys::fontServerBase), server.base());
+        const HZFont deja = font(QStringLiteral("Deja"), QStringLiteral("deja.zip"));
+        ListCardViewController list(rig.services, {deja}, &rig.window);
+        rig.opener()->openFont(&list, deja);
+        DownloadingView* overlay = rig.overlay();
+        QVERIFY(overlay);
+        QTRY_VERIFY(overlay->isFailed());
+        QCOMPARE(overlay->statusLabel->text(), qtTrId("download_failed"));
+        QVERIFY(!overlay->cancelButton->isHidden());
+        QVERIFY(!QFile::exists(AppPaths::documentPath(QStringLiteral("deja.zip"))));
+        QVERIFY(rig.opened.isEmpty());
+
+        server.route("/en/deja.zip", {200, infoZip({{QStringLiteral("Deja.ttf"), readAll(realFontPath())}}, kPassword),
+                                      TestHttpServer::Mode::Whole, {}});
+        overlay->retryButton->click();
+        QCOMPARE(overlay->statusLabel->text(), qtTrId("neterror_try"));
+        QCOMPARE(overlay->progressLabel->text(), QStringLiteral("0%"));
+        QVERIFY(overlay->retryButton->isHidden());
+        QTRY_COMPARE(rig.opened.size(), 1);
+        QTRY_VERIFY(!rig.overlay());
+    }
+
+    void cancelIsQuiet() {
+        Rig rig;
+        TestHttpServer server;
+        server.route("/en/deja.zip", {200, QByteArray(200000, 'x'), TestHttpServer::Mode::Stall, {}});
+        AppSettings::setOverride(QString::fromLatin1(settings_keys::fontServerBase), server.base());
+        const HZFont deja = font(QStringLiteral("Deja"), QStringLiteral("deja.zip"));
+        ListCardViewController list(rig.services, {deja}, &rig.window);
+        rig.opener()->openFont(&list, deja);
+        QTRY_COMPARE(server.hits("/en/deja.zip"), 1);
+        QVERIFY(rig.overlay());
+        rig.overlay()->cancelButton->click();
+        QTRY_VERIFY(!rig.overlay());
+        QTRY_VERIFY(!rig.downloader.hasCurrentDownload());
+        QTest::qWait(100);
+        QVERIFY(rig.opened.isEmpty());
+        QCOMPARE(rig.services.hud->state(), Hud::State::hidden);
+        QCOMPARE(QDir(AppPaths::documents()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    }
+
+    void badArchiveShowsLoadFontFailed() {
+        Rig rig;
+        TestHttpServer server;
+        server.route("/en/deja.zip", {200, infoZip({{QStringLiteral("Deja.ttf"), readAll(realFontPath())}},
+                                                   QStringLiteral("nope")),
+                                      TestHttpServer::Mode::Whole, {}});
+        AppSettings::setOverride(QString::fromLatin1(settings_keys::fontServerBase), server.base());
+        const HZFont deja = font(QStringLiteral("Deja"), QStringLiteral("deja.zip"));
+        ListCardViewController list(rig.services, {deja}, &rig.window);
+        rig.opener()->openFont(&list, deja);
+        QTRY_COMPARE(rig.services.hud->state(), Hud::State::error);
+        QCOMPARE(rig.services.hud->text(), qtTrId("load_font_failed"));
+        QVERIFY(rig.opened.isEmpty());
+        QVERIFY(!rig.overlay());
+    }
+};
+
+COPYBOOK_UI_TEST_MAIN(FontScreensTest)
+#include "FontScreensTest.moc"

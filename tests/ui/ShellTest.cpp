@@ -1,0 +1,328 @@
+#include "UiTestMain.h"
+
+#include "settings/SettingsListViewController.h"
+#include "settings/SettingsSections.h"
+#include "shell/AlertHelper.h"
+#include "shell/AppDelegate.h"
+#include "shell/BaseWithNavBarViewController.h"
+#include "shell/DesktopServices.h"
+#include "shell/DeviceInfo.h"
+#include "shell/Hud.h"
+#include "shell/MainWindow.h"
+#include "shell/NavBarLayout.h"
+#include "shell/NavigationStack.h"
+#include "platform/Preferences.h"
+#include "services/AppServices.h"
+#include "shell/Rater.h"
+#include "shell/Router.h"
+#include "shell/TabBarController.h"
+#include "shell/UiSettings.h"
+
+#include <QScreen>
+#include <QTemporaryDir>
+
+using namespace copybook;
+using namespace copybook::ui;
+
+Q_DECLARE_METATYPE(QList<NavbarItem>)
+
+namespace {
+
+// Remembers what would have left the app.
+class FakeDesktop : public DesktopServices {
+public:
+    bool mail = false;
+    QList<QUrl> opened;
+    QString clipboard;
+    bool openUrl(const QUrl& url) override {
+        opened << url;
+        return true;
+    }
+    bool canSendMail() override { return mail; }
+    void copyToClipboard(const QString& text) override { clipboard = text; }
+};
+
+struct Shell {
+    QWidget window;
+    DeviceInfo device;
+    Router router{device};
+    AlertHelper alerts{router, device};
+    Shell() {
+        window.resize(1194, 834);
+        device.setWindow(&window);
+        router.setWindow(&window);
+        window.show();
+    }
+};
+
+qreal tenPerLetter(const QString& s) { return 10.0 * s.size(); }
+
+}  // namespace
+
+class ShellTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void navPlacement_data() {
+        QTest::addColumn<QList<NavbarItem>>("items");
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<QList<qreal>>("xs");
+        QTest::addColumn<qreal>("extent");
+        // Bar 1000 wide, texts 10 per letter: "export" 60, "content_library" 150, "edit" 40.
+        QTest::newRow("editor's right texts")
+            << QList<NavbarItem>{NavbarItem::text("export"), NavbarItem::text("content_library"), NavbarItem::text("edit")}
+            << true << QList<qreal>{1000 - 240 - 60, 1000 - 78 - 150, 1000 - 26 - 40} << qreal(26 + 52 + 162 + 72);
+        QTest::newRow("two left icons")
+            << QList<NavbarItem>{NavbarItem::back(), NavbarItem::like()} << false << QList<qreal>{76, 26} << qreal(126);
+        QTest::newRow("right icons") << QList<NavbarItem>{NavbarItem::printer(), NavbarItem::draft()} << true
+                                     << QList<qreal>{1000 - 76 - 26, 1000 - 26 - 26} << qreal(126);
+        QTest::newRow("left text after an icon") << QList<NavbarItem>{NavbarItem::text("ok"), NavbarItem::back()}
+                                                 << false << QList<qreal>{76, 26} << qreal(76 + 20 + 12);
+        QTest::newRow("nothing") << QList<NavbarItem>{} << true << QList<qreal>{} << qreal(26);
+    }
+    void navPlacement() {
+        QFETCH(QList<NavbarItem>, items);
+        QFETCH(bool, right);
+        QFETCH(QList<qreal>, xs);
+        QFETCH(qreal, extent);
+        const auto side = right ? NavBarLayout::Side::right : NavBarLayout::Side::left;
+        const auto placed = NavBarLayout::place(items, side, 1000, tenPerLetter);
+        QCOMPARE(placed.frames.size(), xs.size());
+        for (qsizetype i = 0; i < xs.size(); ++i) {
+            QCOMPARE(placed.frames[i].x(), xs[i]);
+            QCOMPARE(placed.frames[i].y(), right ? 32.0 : 20.0);
+            QCOMPARE(placed.frames[i].height(), 26.0);
+        }
+        QCOMPARE(placed.extent, extent);
+    }
+
+    // Each button reports its own item, wherever it was placed.
+    void navButtonsReportTheirItem() {
+        BaseWithNavBarViewController screen;
+        screen.resize(800, 600);
+        screen.rightNavItems = {NavbarItem::text(QStringLiteral("export")), NavbarItem::text(QStringLiteral("edit"))};
+        screen.leftNavItems = {NavbarItem::back()};
+        screen.addNavButtons(screen.rightNavItems, NavBarLayout::Side::right);
+        screen.addNavButtons(screen.leftNavItems, NavBarLayout::Side::left);
+        QList<NavbarItem> tapped;
+        screen.onTapCustomNavItem = [&](const NavbarItem& item) { tapped << item; };
+        QCOMPARE(screen.rightNavButtons.size(), 2);
+        for (QToolButton* b : screen.rightNavButtons) b->click();
+        screen.leftNavButtons.first()->click();
+        // Buttons are made from the last item to the first.
+        QCOMPARE(tapped, (QList<NavbarItem>{NavbarItem::text(QStringLiteral("edit")),
+                                            NavbarItem::text(QStringLiteral("export")), NavbarItem::back()}));
+        QVERIFY(screen.rightNavButtons[0]->x() > screen.rightNavButtons[1]->x());
+        QCOMPARE(screen.leftNavButtons[0]->x(), 26);
+    }
+
+    void routerPresentsOnTopOfAnAlert() {
+        Shell shell;
+        AlertController* alert = shell.alerts.showAlert(QStringLiteral("t"), QStringLiteral("m"));
+        auto* screen = new QWidget;
+        QWidget* shown = shell.router.present(screen, false, true, false);
+        QCOMPARE(shown, screen);
+        QCOMPARE(shell.router.presentedChain(), (QList<QWidget*>{alert, screen}));
+        QCOMPARE(shell.router.topScreen(), screen);
+        // Drawn above the alert: its frame comes later among the window's children.
+        const QObjectList kids = shell.window.children();
+        QVERIFY(kids.indexOf(screen->parentWidget()) > kids.indexOf(alert->parentWidget()));
+        // Dismissing the alert takes what was presented on it too.
+        shell.router.dismiss(alert, false);
+        QVERIFY(shell.router.presentedChain().isEmpty());
+    }
+
+    void routerWithoutWindowStillReturnsTheScreen() {
+        DeviceInfo device;
+        Router router(device);
+        QWidget screen;
+        QCOMPARE(router.present(&screen, false, false, false), &screen);
+        QVERIFY(router.presentedChain().isEmpty());
+    }
+
+    void alertCancelIsLastAndDefault() {
+        Shell shell;
+        int cancelled = 0;
+        int extra = 0;
+        AlertController* alert = shell.alerts.showAlert(
+            QStringLiteral("t"), {}, AlertAction{QStringLiteral("first"), [&] { ++extra; }}, std::nullopt, {},
+            [&] { ++cancelled; });
+        QCOMPARE(alert->buttons().size(), 2);
+        QCOMPARE(alert->buttons().last()->text(), qtTrId("cancel"));
+        QCOMPARE(alert->actions().last().style, AlertAction::Style::cancel);
+        QTest::qWait(50);
+        QVERIFY(alert->buttons().last()->isDefault());
+        // Esc is the cancel button.
+        QVERIFY(shell.router.escapeTop());
+        QCOMPARE(cancelled, 1);
+        QCOMPARE(extra, 0);
+        QVERIFY(shell.router.presentedChain().isEmpty());
+    }
+
+    void alertGivenCancelTitle() {
+        Shell shell;
+        AlertController* alert = shell.alerts.showAlert({}, {}, std::nullopt, std::nullopt, QStringLiteral("ok"));
+        QCOMPARE(alert->buttons().size(), 1);
+        QCOMPARE(alert->buttons().first()->text(), QStringLiteral("ok"));
+    }
+
+    void raterAsksOncePerRun() {
+        Shell shell;
+        FakeDesktop desktop;
+        Rater rater(shell.alerts, desktop, QStringLiteral("https://store.example/review/"), QStringLiteral("42"));
+        rater.requestRating();
+        rater.requestRating();
+        QTRY_COMPARE(shell.router.presentedChain().size(), 1);
+        QTest::qWait(50);
+        QCOMPARE(shell.router.presentedChain().size(), 1);
+        auto* alert = qobject_cast<AlertController*>(shell.router.presentedChain().first());
+        QVERIFY(alert);
+        alert->trigger(0);
+        QCOMPARE(desktop.opened, (QList<QUrl>{QUrl(QStringLiteral("https://store.example/review/42?mt=8&action=write-review"))}));
+        // A new run (a new Rater) may ask again.
+        Rater next(shell.alerts, desktop, QStringLiteral("https://store.example/review/"), QStringLiteral("42"));
+        QVERIFY(!next.hasRequested());
+    }
+
+    void hudMessageLeavesWithinBounds() {
+        QWidget window;
+        window.resize(400, 400);
+        window.show();
+        Hud hud(&window);
+        hud.showSuccess(QStringLiteral("Copied"));
+        QTest::qWait(Hud::kMinMs - 200);
+        QCOMPARE(hud.state(), Hud::State::success);
+        QTRY_COMPARE_WITH_TIMEOUT(hud.state(), Hud::State::hidden, Hud::kMaxMs - Hud::kMinMs + 700);
+        hud.showBusy();
+        QTest::qWait(Hud::kMaxMs + 100);
+        QCOMPARE(hud.state(), Hud::State::busy);  // busy stays until dismissed
+    }
+
+    void escPopsThenStopsAtTheRoot() {
+        auto* root = new BaseViewController;
+        NavigationStack stack(root);
+        stack.resize(400, 400);
+        stack.show();
+        auto* pushed = new BaseViewController;
+        pushed->setHidesBottomBarWhenPushed(true);
+        stack.push(pushed, false);
+        QCOMPARE(stack.depth(), 2);
+        QVERIFY(stack.handleEscape());
+        QTRY_COMPARE(stack.depth(), 1);
+        QVERIFY(!stack.handleEscape());
+    }
+
+    void settingsSections_data() {
+        QTest::addColumn<bool>("recommend");
+        QTest::newRow("recommended apps configured") << true;
+        QTest::newRow("none configured") << false;
+    }
+    void settingsSections() {
+        QFETCH(bool, recommend);
+        UiSettings s;
+        if (recommend) {
+            s.versebrookAddress = QStringLiteral("https://store.example/versebrook");
+            s.inkhavenAddress = QStringLiteral("https://store.example/inkhaven");
+        }
+        const QList<SettingsSection> sections = SettingsSection::sections(s);
+        QList<QList<Settings>> rows;
+        for (const auto& section : sections) rows << section.settings;
+        QList<QList<Settings>> expected;
+        if (recommend) expected << QList<Settings>{Settings::versebrookApp, Settings::inkhavenApp};
+        expected << QList<Settings>{Settings::shareFriends, Settings::rateUs, Settings::feedback}
+                 << QList<Settings>{Settings::privacyPolicy, Settings::userOfTerm};
+        QCOMPARE(rows, expected);
+        QCOMPARE(SettingsSection::rowHeight(Settings::inkhavenApp), 60);
+        QCOMPARE(SettingsSection::rowHeight(Settings::feedback), 48);
+    }
+
+    void feedbackWithoutMailCopiesExactlyTheAddress() {
+        auto desktop = std::make_unique<FakeDesktop>();
+        FakeDesktop* fake = desktop.get();
+        QTemporaryDir home;
+        AppServices core(home.path());
+        AppDelegate app(core, LaunchOptions{false, QStringLiteral("en")}, std::move(desktop));
+        app.window()->show();
+        const QString address = app.services().settings->feedbackMail;
+        QVERIFY(!address.isEmpty());
+        app.settings()->select(Settings::feedback);
+        auto* alert = qobject_cast<AlertController*>(app.services().router->topScreen());
+        QVERIFY(alert);
+        QVERIFY(alert->message().endsWith(QStringLiteral("：") + address));
+        QCOMPARE(alert->buttons().size(), 2);
+        alert->trigger(0);
+        QCOMPARE(fake->clipboard, address);
+        QCOMPARE(app.services().hud->state(), Hud::State::success);
+
+        fake->mail = true;
+        app.settings()->select(Settings::feedback);
+        QCOMPARE(fake->opened.size(), 1);
+        QCOMPARE(fake->opened.first().scheme(), QStringLiteral("mailto"));
+        QCOMPARE(fake->opened.first().path(), address);
+        QVERIFY(fake->opened.first().query(QUrl::FullyDecoded).contains(qtTrId("app_name") + QStringLiteral("feedback")));
+    }
+
+    // Size and tab come back at the next start on the same home; a stored
+    // size below the window's minimum falls back to the default.
+    void windowSizeAndTabRestored() {
+        QTemporaryDir home;
+        const QSize size(700, 520);
+        {
+            AppServices core(home.path());
+            AppDelegate app(core, LaunchOptions{false, QStringLiteral("en")});
+            app.window()->show();
+            app.window()->resize(size);
+            app.window()->tabs()->setSelectedIndex(2);
+            app.window()->close();
+        }
+        {
+            AppServices core(home.path());
+            AppDelegate app(core, LaunchOptions{false, QStringLiteral("en")});
+            QCOMPARE(app.window()->size(), size);
+            QCOMPARE(app.window()->tabs()->selectedIndex(), 2);
+            core.preferences().setValue(QStringLiteral("window/size"), QSize(10, 10));
+        }
+        AppServices core(home.path());
+        AppDelegate app(core, LaunchOptions{false, QStringLiteral("en")});
+        QVERIFY(app.window()->width() >= app.window()->minimumWidth());
+        QVERIFY(app.window()->height() >= app.window()->minimumHeight());
+    }
+
+    void feedbackSubjectHasNoSeparator() { QCOMPARE(feedbackSubject(QStringLiteral("A")), QStringLiteral("Afeedback")); }
+
+    void policyAddressByLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("simplified") << "zh-Hans-CN" << "zh";
+        QTest::newRow("traditional") << "zh_TW" << "zh";
+        QTest::newRow("english") << "en-GB" << "other";
+    }
+    void policyAddressByLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, expected);
+        QCOMPARE(UiSettings::pick(language, QStringLiteral("other"), QStringLiteral("zh")), expected);
+    }
+
+    void deviceKindFromTheShorterSide_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("forcePhone");
+        QTest::addColumn<bool>("pad");
+        QTest::newRow("tablet") << QSize(1194, 834) << false << true;
+        QTest::newRow("tablet portrait") << QSize(834, 1194) << false << true;
+        QTest::newRow("narrow window") << QSize(599, 1000) << false << false;
+        QTest::newRow("phone asked for") << QSize(1194, 834) << true << false;
+    }
+    void deviceKindFromTheShorterSide() {
+        QFETCH(QSize, size);
+        QFETCH(bool, forcePhone);
+        QFETCH(bool, pad);
+        QWidget window;
+        window.resize(size);
+        DeviceInfo device(forcePhone);
+        device.setWindow(&window);
+        QCOMPARE(device.isPad(), pad);
+    }
+};
+
+COPYBOOK_UI_TEST_MAIN(ShellTest)
+#include "ShellTest.moc"

@@ -1,0 +1,195 @@
+// copybook-screens: renders the app's screens to PNG files offscreen, on a
+// fresh temporary home, at a tablet, tablet-portrait or phone size.
+#include "ScreenShooter.h"
+
+#include "catalog/FontLibraryViewModel.h"
+#include "fonts/ChosenFontViewController.h"
+#include "fonts/DownloadingView.h"
+#include "fonts/HZFontCellTableViewCell.h"
+#include "fonts/HomeFontsViewController.h"
+#include "fonts/ListCardViewController.h"
+#include "fonts/SearchLibraryViewController.h"
+#include "platform/AppPaths.h"
+#include "services/Bootstrap.h"
+#include "settings/SettingsListViewController.h"
+#include "shell/AlertHelper.h"
+#include "shell/AppDelegate.h"
+#include "shell/DesktopServices.h"
+#include "shell/Hud.h"
+#include "shell/MainWindow.h"
+#include "shell/NavigationStack.h"
+#include "shell/Router.h"
+#include "services/AppServices.h"
+#include "shell/TabBarController.h"
+#include "texts/ContentLibraryViewController.h"
+#include "widgets/SegmentedTitleBar.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QLoggingCategory>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+using namespace copybook;
+using namespace copybook::ui;
+using copybook::tools::ScreenShooter;
+
+namespace {
+
+QSize deviceSize(const QString& device) {
+    if (device == QLatin1String("tablet-portrait")) return {834, 1194};
+    if (device == QLatin1String("phone")) return {390, 844};
+    return {1194, 834};
+}
+
+// Pictures only: nothing is opened, mailed or copied.
+class OfflineDesktop : public DesktopServices {
+public:
+    bool openUrl(const QUrl&) override { return false; }
+    bool canSendMail() override { return false; }
+    void copyToClipboard(const QString&) override {}
+};
+
+void backToRoot(TabBarController* tabs) {
+    for (int i = 0; i < 3; ++i)
+        if (NavigationStack* s = tabs->stack(i)) s->popToRoot(false);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
+        QLoggingCategory::setFilterRules(QStringLiteral("copybook.*.debug=false\ncopybook.*.info=false"));
+    QApplication::setApplicationName(QStringLiteral("copybook-screens"));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Renders every screen of Copybook to DIR/<screen>-<device>.png"));
+    parser.addHelpOption();
+    parser.addOption({QStringLiteral("out"), QStringLiteral("folder for the pictures"), QStringLiteral("DIR")});
+    parser.addOption({QStringLiteral("device"), QStringLiteral("tablet, tablet-portrait or phone (default tablet)"),
+                      QStringLiteral("DEVICE"), QStringLiteral("tablet")});
+    parser.addOption({QStringLiteral("lang"), QStringLiteral("language of the texts (default en)"),
+                      QStringLiteral("LOCALE"), QStringLiteral("en")});
+    parser.process(app);
+    QTextStream err(stderr);
+    const QString device = parser.value(QStringLiteral("device"));
+    if (!parser.isSet(QStringLiteral("out")) ||
+        !QStringList{QStringLiteral("tablet"), QStringLiteral("tablet-portrait"), QStringLiteral("phone")}.contains(device)) {
+        err << "usage: copybook-screens --out DIR [--device tablet|tablet-portrait|phone] [--lang LOCALE]\n";
+        return 2;
+    }
+    QDir out(parser.value(QStringLiteral("out")));
+    if (!out.mkpath(QStringLiteral("."))) {
+        err << "copybook-screens: cannot create " << out.path() << "\n";
+        return 1;
+    }
+
+    QTemporaryDir home;
+    bootstrapCore(home.path(), parser.value(QStringLiteral("lang")));
+    AppPaths::ensureFolders();
+
+    LaunchOptions options;
+    options.forcePhone = device == QLatin1String("phone");
+    options.language = parser.value(QStringLiteral("lang"));
+    AppServices core(AppPaths::home());
+    AppDelegate delegate(core, options, std::make_unique<OfflineDesktop>());
+    MainWindow* window = delegate.window();
+    window->resize(deviceSize(device));
+    window->show();
+    TabBarController* tabs = window->tabs();
+    const ScreenServices& services = delegate.services();
+    ScreenShooter shooter(out, device);
+    bool ok = true;
+
+    // Font library: its three tabs, an empty collection first.
+    tabs->setSelectedIndex(0);
+    HomeFontsViewController* home0 = delegate.home();
+    ok &= shooter.shoot(window, QStringLiteral("fonts-handwriting"));
+    home0->selectTab(1);
+    ok &= shooter.shoot(window, QStringLiteral("fonts-classic"));
+    home0->selectTab(2);
+    ok &= shooter.shoot(window, QStringLiteral("fonts-collection-empty"));
+    // Two liked fonts, the tip after the first like.
+    home0->selectTab(0);
+    ScreenShooter::settle(100);
+    if (auto* list = home0->listForIndex(0); list && list->data.size() > 1) {
+        list->toggleLike(1);
+        ScreenShooter::settle(800);
+        ok &= shooter.shoot(window, QStringLiteral("alert-like-tip"));
+        services.router->escapeTop();
+        list->toggleLike(0);
+    }
+    home0->selectTab(2);
+    ok &= shooter.shoot(window, QStringLiteral("fonts-collection"));
+    home0->selectTab(0);
+
+    // Search with a query.
+    home0->searchAction();
+    ScreenShooter::settle(500);
+    if (auto* search = qobject_cast<SearchLibraryViewController*>(tabs->stack(0)->topScreen())) {
+        ok &= shooter.shoot(window, QStringLiteral("search-empty-query"));
+        search->textField->setText(QStringLiteral("pa"));
+        ok &= shooter.shoot(window, QStringLiteral("search-query"));
+        search->textField->setText(QStringLiteral("zzzz"));
+        ok &= shooter.shoot(window, QStringLiteral("search-no-result"));
+    }
+    backToRoot(tabs);
+
+    // A chosen font's page (the sheet editor's door) and the text library
+    // it opens, with a search.
+    {
+        const HZFont chosen = core.fontCatalogue().cache.value(0);
+        auto* page = new ChosenFontViewController(chosen, services);
+        tabs->stack(0)->push(page, false);
+        ok &= shooter.shoot(window, QStringLiteral("font-chosen"));
+        page->openTextLibrary();
+        ScreenShooter::settle(500);
+        if (auto* library = qobject_cast<ContentLibraryViewController*>(tabs->stack(0)->topScreen())) {
+            ok &= shooter.shoot(window, QStringLiteral("texts"));
+            library->textField->setText(QStringLiteral("star"));
+            library->search();
+            ok &= shooter.shoot(window, QStringLiteral("texts-search"));
+        }
+        backToRoot(tabs);
+    }
+
+    // The download overlay, in progress and failed.
+    {
+        auto* overlay = new DownloadingView(window);
+        overlay->showWithTitle(qtTrId("wait_loading"));
+        overlay->setProgress(0.46);
+        ok &= shooter.shoot(window, QStringLiteral("download-progress"));
+        overlay->showFailedWithTitle(qtTrId("download_failed"));
+        ok &= shooter.shoot(window, QStringLiteral("download-failed"));
+        delete overlay;
+    }
+
+    // The heads-up display.
+    services.hud->showSuccess(qtTrId("copy_success"));
+    ok &= shooter.shoot(window, QStringLiteral("hud-success"));
+    services.hud->showBusy();
+    ok &= shooter.shoot(window, QStringLiteral("hud-busy"));
+    services.hud->dismiss();
+
+    // Drafts and settings.
+    tabs->setSelectedIndex(1);
+    ok &= shooter.shoot(window, QStringLiteral("drafts"));
+    tabs->setSelectedIndex(2);
+    ok &= shooter.shoot(window, QStringLiteral("settings"));
+    delegate.settings()->select(Settings::feedback);
+    ok &= shooter.shoot(window, QStringLiteral("alert-feedback"));
+    services.router->escapeTop();
+    delegate.settings()->select(Settings::shareFriends);
+    ok &= shooter.shoot(window, QStringLiteral("sheet-share"));
+    services.router->escapeTop();
+    delegate.settings()->select(Settings::privacyPolicy);
+    ok &= shooter.shoot(window, QStringLiteral("privacy"));
+    backToRoot(tabs);
+    tabs->setSelectedIndex(0);
+
+    QTextStream outText(stdout);
+    for (const QString& path : shooter.written()) outText << path << "\n";
+    if (!ok) err << "copybook-screens: some pictures could not be written\n";
+    return ok ? 0 : 1;
+}
