@@ -507,5 +507,13 @@
         <source>exporting</source>
         <translation>Exporting…</translation>
     </message>
+    <message id="practice_not_ready">
+        <source>practice_not_ready</source>
+        <translation>Practising on the sheet arrives with the practice screen.</translation>
+    </message>
+    <message id="panel_not_ready">
+        <source>panel_not_ready</source>
+        <translation>This setting arrives with the setting panels.</translation>
+    </message>
 </context>
 </TS>

@@ -507,5 +507,13 @@
         <source>exporting</source>
         <translation>正在导出…</translation>
     </message>
+    <message id="practice_not_ready">
+        <source>practice_not_ready</source>
+        <translation>在字帖上练习即将随练习页面推出。</translation>
+    </message>
+    <message id="panel_not_ready">
+        <source>panel_not_ready</source>
+        <translation>该设置随设置面板一同推出。</translation>
+    </message>
 </context>
 </TS>

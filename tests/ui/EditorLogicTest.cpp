@@ -188,7 +188,7 @@ void EditorLogicTest::previewLayout() {
 void EditorLogicTest::fullScreenKeepsTheScreenAwakeUntilLeft() {
     CountingInhibitor inhibitor;
     {
-        FullScreenToggle toggle(inhibitor);
+        FullScreenToggle toggle(&inhibitor);
         QVERIFY(toggle.toggle());
         QVERIFY(inhibitor.isInhibited());
         QVERIFY(!toggle.toggle());

@@ -5,7 +5,7 @@
 namespace copybook::ui {
 
 FullScreenToggle::~FullScreenToggle() {
-    if (m_fullScreen) m_inhibitor.release();
+    if (m_fullScreen && m_inhibitor) m_inhibitor->release();
 }
 
 bool FullScreenToggle::toggle() {
@@ -16,8 +16,9 @@ bool FullScreenToggle::toggle() {
 void FullScreenToggle::set(bool fullScreen) {
     if (fullScreen == m_fullScreen) return;
     m_fullScreen = fullScreen;
-    if (m_fullScreen) m_inhibitor.inhibit(QStringLiteral("A sheet is shown full screen"));
-    else m_inhibitor.release();
+    if (!m_inhibitor) return;
+    if (m_fullScreen) m_inhibitor->inhibit(QStringLiteral("A sheet is shown full screen"));
+    else m_inhibitor->release();
 }
 
 }  // namespace copybook::ui

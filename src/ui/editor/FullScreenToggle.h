@@ -10,7 +10,8 @@ class IdleInhibitor;
 // (or the editor going away while full screen) lets it sleep again.
 class FullScreenToggle {
 public:
-    explicit FullScreenToggle(IdleInhibitor& inhibitor) : m_inhibitor(inhibitor) {}
+    // Without an inhibitor the state still flips; the screen may sleep.
+    explicit FullScreenToggle(IdleInhibitor* inhibitor) : m_inhibitor(inhibitor) {}
     ~FullScreenToggle();
     FullScreenToggle(const FullScreenToggle&) = delete;
     FullScreenToggle& operator=(const FullScreenToggle&) = delete;
@@ -21,7 +22,7 @@ public:
     bool isFullScreen() const { return m_fullScreen; }
 
 private:
-    IdleInhibitor& m_inhibitor;
+    IdleInhibitor* m_inhibitor;
     bool m_fullScreen = false;
 };
 
