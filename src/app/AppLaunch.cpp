@@ -1,5 +1,7 @@
 #include "AppLaunch.h"
 
+#include "FirstFrameProbe.h"
+
 #include "platform/AppPaths.h"
 #include "services/Bootstrap.h"
 #include "shell/AppDelegate.h"
@@ -68,6 +70,8 @@ int runApp(int argc, char** argv) {
     options.language = language;
     AppServices services(AppPaths::home());
     ui::AppDelegate delegate(services, options);
+    FirstFrameProbe probe;
+    if (qEnvironmentVariableIsSet("COPYBOOK_QUIT_AFTER_FIRST_FRAME")) app.installEventFilter(&probe);
     delegate.window()->show();
     return app.exec();
 }

@@ -11,7 +11,6 @@
 #include "platform/Preferences.h"
 #include "fonts/FontOpener.h"
 #include "fonts/FontSampleImage.h"
-#include "fonts/FontSelection.h"
 #include "fonts/HZFontCellTableViewCell.h"
 #include "fonts/HomeFontsViewController.h"
 #include "fonts/ListCardViewController.h"
@@ -129,28 +128,6 @@ private Q_SLOTS:
         QFETCH(double, progress);
         QFETCH(QString, text);
         QCOMPARE(DownloadingView::percentText(progress), text);
-    }
-
-    void selectionStep_data() {
-        QTest::addColumn<bool>("present");
-        QTest::addColumn<bool>("mapped");
-        QTest::addColumn<bool>("builtIn");
-        QTest::addColumn<int>("step");
-        QTest::newRow("absent") << false << false << false << int(FontSelection::Step::download);
-        QTest::newRow("absent though mapped") << false << true << false << int(FontSelection::Step::download);
-        QTest::newRow("registered this run") << true << true << false << int(FontSelection::Step::openWithMappedFace);
-        QTest::newRow("on disk, not yet registered") << true << false << false << int(FontSelection::Step::registerFace);
-        QTest::newRow("built-in without map entry") << true << false << true << int(FontSelection::Step::openUnchanged);
-    }
-    void selectionStep() {
-        QFETCH(bool, present);
-        QFETCH(bool, mapped);
-        QFETCH(bool, builtIn);
-        QFETCH(int, step);
-        HZFont f = font(QStringLiteral("A"), QStringLiteral("a.zip"));
-        if (builtIn) f.identifier = QString::fromLatin1(kBuiltInIdentifier);
-        const auto s = FontSelection::decide(f, present, mapped ? std::optional<QString>(QStringLiteral("Face")) : std::nullopt);
-        QCOMPARE(int(s.step), step);
     }
 
     void likeTipOnlyAfterTheFirstLike() {

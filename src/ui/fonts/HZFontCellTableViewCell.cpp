@@ -33,7 +33,9 @@ HZFontCellTableViewCell::HZFontCellTableViewCell(QWidget* parent) : QWidget(pare
 
 void HZFontCellTableViewCell::bind(const HZFont& font, bool liked) {
     m_font = font;
-    m_sample = FontSampleImage::load(font);
+    // Decoded when first painted: a list binds every card at once, but only
+    // a screenful is seen at start.
+    m_sample.reset();
     titleLabel->setText(font.name.value_or(QString()));
     //: Accessible name of a font card's like button
     likeButton->setAccessibleName(qtTrId("like"));
@@ -92,14 +94,16 @@ void HZFontCellTableViewCell::paintEvent(QPaintEvent*) {
         p.drawPath(path);
     }
     p.setClipPath(path);
+    if (!m_sample) m_sample = FontSampleImage::load(m_font);
+    const QPixmap& sample = *m_sample;
     for (int row = 0; row < 3; ++row) {
         const QRect r = sampleRect(width(), row);
-        if (!m_sample.isNull()) {
+        if (!sample.isNull()) {
             // Fitted into the row, keeping its proportions.
-            QSizeF s = m_sample.deviceIndependentSize();
+            QSizeF s = sample.deviceIndependentSize();
             s.scale(r.size(), Qt::KeepAspectRatio);
             const QRectF target(r.center().x() - s.width() / 2, r.center().y() - s.height() / 2, s.width(), s.height());
-            p.drawPixmap(target, m_sample, m_sample.rect());
+            p.drawPixmap(target, sample, sample.rect());
         } else if (m_font.systemName) {
             // Faces without a picture of their own show the same sample
             // written in the face itself.

@@ -5,6 +5,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QPixmap>
+#include <optional>
 #include <QPropertyAnimation>
 #include <QToolButton>
 #include <QWidget>
@@ -52,7 +53,7 @@ private:
     void fadeTo(bool liked);
 
     HZFont m_font;
-    QPixmap m_sample;
+    std::optional<QPixmap> m_sample;
     bool m_liked = false;
     QGraphicsOpacityEffect* m_fade = nullptr;
     QPropertyAnimation* m_fadeAnimation = nullptr;

@@ -55,22 +55,28 @@ void ListCardViewController::updateData(const QList<HZFont>& list) {
     reload();
 }
 
-bool ListCardViewController::isShowingEmpty() const { return !m_emptyTitleLabel->isHidden(); }
+QList<HZFontCellTableViewCell*> ListCardViewController::cells() {
+    bindRemainingRows();
+    return m_cells.mid(0, data.size());
+}
 
-void ListCardViewController::reload() {
+void ListCardViewController::bindRemainingRows() {
+    if (m_bound >= data.size()) return;
+    const qsizetype from = m_bound;
+    m_bound = data.size();
+    bindRows(from, m_bound);
+}
+
+void ListCardViewController::bindRows(qsizetype from, qsizetype to) {
     auto* layout = static_cast<QVBoxLayout*>(m_content->layout());
     // Cards are kept and re-bound, so filtering while typing makes no widgets.
-    while (m_cells.size() < data.size()) {
+    while (m_cells.size() < to) {
         auto* cell = new HZFontCellTableViewCell(m_content);
         layout->insertWidget(int(m_cells.size()), cell);
         m_cells.append(cell);
     }
-    for (qsizetype row = 0; row < m_cells.size(); ++row) {
+    for (qsizetype row = from; row < to; ++row) {
         HZFontCellTableViewCell* cell = m_cells[row];
-        if (row >= data.size()) {
-            cell->hide();
-            continue;
-        }
         const HZFont font = data[row];
         cell->bind(font, m_services.likedFonts && m_services.likedFonts->contains(font));
         cell->likeTapCompletion = [this, row] { toggleLike(int(row)); };
@@ -79,6 +85,18 @@ void ListCardViewController::reload() {
         };
         cell->show();
     }
+}
+
+bool ListCardViewController::isShowingEmpty() const { return !m_emptyTitleLabel->isHidden(); }
+
+void ListCardViewController::reload() {
+    // A screenful of cards now, the rest right after the first frame: a
+    // start or a keystroke never waits for cards nobody can see yet.
+    const int screenful = qMax(height(), 900) / HZFontCellTableViewCell::kRowHeight + 2;
+    m_bound = qMin(data.size(), qsizetype(screenful));
+    bindRows(0, m_bound);
+    for (qsizetype row = m_bound; row < m_cells.size(); ++row) m_cells[row]->hide();
+    if (m_bound < data.size()) QTimer::singleShot(0, this, [this] { bindRemainingRows(); });
     m_scroll->verticalScrollBar()->setValue(0);
     //: Shown when a font list has nothing in it
     m_emptyTitleLabel->setText(emptyTitle.value_or(qtTrId("no_result")));
@@ -105,16 +123,11 @@ void ListCardViewController::toggleLike(int row) {
 }
 
 void ListCardViewController::showLikeTipOnce() {
-    Preferences* prefs = m_services.preferences;
-    if (!prefs || !m_services.alerts) return;
-    const QString key = QString::fromLatin1(preference_keys::likeWarmTip);
-    if (prefs->value(key, false).toBool()) return;
-    prefs->setValue(key, true);
+    if (!m_services.preferences || !m_services.alerts) return;
     //: Title of the tip after the first liked font
     //: Text of the tip after the first liked font
-    //: Button that closes a tip
-    m_services.alerts->showAlert(qtTrId("like_success"), qtTrId("like_font_message"), std::nullopt, std::nullopt,
-                                 qtTrId("ok"));
+    m_services.alerts->showTipOnce(*m_services.preferences, QString::fromLatin1(preference_keys::likeWarmTip),
+                                   qtTrId("like_success"), qtTrId("like_font_message"));
 }
 
 void ListCardViewController::layoutEmpty() {

@@ -35,7 +35,8 @@ public:
 
     void updateData(const QList<HZFont>& list);
     void setEmptyTexts(const QString& title, const QString& message);
-    QList<HZFontCellTableViewCell*> cells() const { return m_cells.mid(0, data.size()); }
+    // Every card of `data`, made now if they were still to come.
+    QList<HZFontCellTableViewCell*> cells();
     bool isShowingEmpty() const;
     QString emptyTitleText() const { return m_emptyTitleLabel->text(); }
     QScrollArea* scrollArea() const { return m_scroll; }
@@ -47,6 +48,8 @@ protected:
 
 private:
     void reload();
+    void bindRows(qsizetype from, qsizetype to);
+    void bindRemainingRows();
     void layoutEmpty();
     void showLikeTipOnce();
 
@@ -54,6 +57,8 @@ private:
     QScrollArea* m_scroll;
     QWidget* m_content;
     QList<HZFontCellTableViewCell*> m_cells;
+    // Rows of `data` bound to a card so far.
+    qsizetype m_bound = 0;
     QLabel* m_emptyTitleLabel;
     QLabel* m_emptyMessageLabel;
 };

@@ -1,5 +1,7 @@
 #include "shell/AlertHelper.h"
 
+#include "platform/Preferences.h"
+
 #include "shell/DeviceInfo.h"
 #include "shell/Router.h"
 
@@ -17,6 +19,14 @@ AlertController* AlertHelper::showAlert(const QString& title, const QString& mes
     alert->addAction({cancelText, std::move(cancel), AlertAction::Style::cancel});
     m_router.present(alert, false, false, true);
     return alert;
+}
+
+void AlertHelper::showTipOnce(Preferences& preferences, const QString& key, const QString& title,
+                              const QString& message) {
+    if (preferences.value(key, false).toBool()) return;
+    preferences.setValue(key, true);
+    //: Button that closes a tip
+    showAlert(title, message, std::nullopt, std::nullopt, qtTrId("ok"));
 }
 
 }  // namespace copybook::ui

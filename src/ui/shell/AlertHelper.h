@@ -7,6 +7,10 @@
 #include <functional>
 #include <optional>
 
+namespace copybook {
+class Preferences;
+}
+
 namespace copybook::ui {
 
 class DeviceInfo;
@@ -26,6 +30,9 @@ public:
                                const QString& cancelTitle = {}, std::function<void()> cancel = {},
                                AlertController::Style style = AlertController::Style::alert,
                                QWidget* anchor = nullptr);
+    // A one-time tip: shown with an "ok" button unless `preferences` says
+    // it was shown before under `key`, which it then records.
+    void showTipOnce(Preferences& preferences, const QString& key, const QString& title, const QString& message);
 
 private:
     Router& m_router;

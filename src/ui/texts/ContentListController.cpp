@@ -125,15 +125,11 @@ void ContentListController::toggleLike(int row) {
 }
 
 void ContentListController::showGuideOnce() {
-    Preferences* prefs = m_services.preferences;
-    if (!prefs || !m_services.alerts) return;
-    const QString key = QString::fromLatin1(preference_keys::contentFirstLikeGuide);
-    if (prefs->value(key, false).toBool()) return;
-    prefs->setValue(key, true);
+    if (!m_services.preferences || !m_services.alerts) return;
     //: Title of the tip after the first liked text
     //: Text of the tip after the first liked text
-    m_services.alerts->showAlert(qtTrId("warm_tip"), qtTrId("warm_tip_message"), std::nullopt, std::nullopt,
-                                 qtTrId("ok"));
+    m_services.alerts->showTipOnce(*m_services.preferences, QString::fromLatin1(preference_keys::contentFirstLikeGuide),
+                                   qtTrId("warm_tip"), qtTrId("warm_tip_message"));
 }
 
 void ContentListController::resizeEvent(QResizeEvent* event) {

@@ -1,0 +1,148 @@
+// The font screens' figures: painting a full viewport of font cards while
+// scrolling, and one search keystroke (the filter alone, and the filter
+// with the list's update). A plain widget of the same size painted the same
+// way is the floor the card figure is read against.
+#include "catalog/FontLibraryViewModel.h"
+#include "catalog/HZFontSection.h"
+#include "fonts/FontOpener.h"
+#include "fonts/ListCardViewController.h"
+#include "fonts/SearchLibraryViewController.h"
+#include "services/AppServices.h"
+#include "services/Bootstrap.h"
+#include "shell/AlertHelper.h"
+#include "shell/DeviceInfo.h"
+#include "shell/EasyImpact.h"
+#include "shell/Hud.h"
+#include "shell/Router.h"
+
+#include <QApplication>
+#include <QPixmap>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+using namespace copybook;
+using namespace copybook::ui;
+
+namespace {
+
+constexpr QSize kViewport(1194, 834 - 90 - 50);
+
+AppServices* g_core = nullptr;
+
+// One window's worth of shell services over the benchmark's home.
+struct Screens {
+    QWidget window;
+    DeviceInfo device;
+    Router router{device};
+    AlertHelper alerts{router, device};
+    EasyImpact impact;
+    ScreenServices services;
+    Screens() {
+        window.resize(1194, 834);
+        device.setWindow(&window);
+        router.setWindow(&window);
+        services.catalogue = &g_core->fontCatalogue();
+        services.likedFonts = &g_core->likedFonts();
+        services.names = &g_core->systemNames();
+        services.fontProvider = &g_core->fontProvider();
+        services.preferences = &g_core->preferences();
+        services.device = &device;
+        services.router = &router;
+        services.alerts = &alerts;
+        services.impact = &impact;
+        services.hud = new Hud(&window);
+    }
+};
+
+// Paints the list as the screen does, one viewport per iteration, each a
+// card further down, through all the catalogue's fonts and round again.
+void BM_PaintFontCardViewport(benchmark::State& state) {
+    Screens screens;
+    ListCardViewController list(screens.services, g_core->fontCatalogue().cache, &screens.window);
+    list.resize(kViewport);
+    screens.window.show();
+    QApplication::processEvents();
+    QPixmap frame;
+    QScrollBar* bar = list.scrollArea()->verticalScrollBar();
+    const int step = 275;  // one card
+    // Every card once, so the sample images are in memory as after a scroll.
+    for (int y = 0; y <= bar->maximum(); y += step) {
+        bar->setValue(y);
+        frame = list.grab();
+    }
+    if (qEnvironmentVariableIsSet("COPYBOOK_BENCH_FRAME")) frame.save(qEnvironmentVariable("COPYBOOK_BENCH_FRAME"));
+    int y = 0;
+    for (auto _ : state) {
+        y = y + step > bar->maximum() ? 0 : y + step;
+        bar->setValue(y);
+        frame = list.grab();
+        benchmark::DoNotOptimize(frame.cacheKey());
+    }
+    state.counters["fonts"] = double(list.data.size());
+}
+
+// The floor: a widget of the same size that only fills its background.
+void BM_PaintPlainViewport(benchmark::State& state) {
+    QWidget plain;
+    plain.resize(kViewport);
+    plain.setAutoFillBackground(true);
+    plain.show();
+    QApplication::processEvents();
+    QPixmap frame;
+    for (auto _ : state) {
+        frame = plain.grab();
+        benchmark::DoNotOptimize(frame.cacheKey());
+    }
+}
+
+// The filter a keystroke runs over the whole catalogue.
+void BM_SearchFilter(benchmark::State& state) {
+    const QList<HZFont> all = HZFontSection::all(g_core->fontCatalogue()).list;
+    const QString queries[] = {QStringLiteral("p"), QStringLiteral("pa"), QStringLiteral("pac")};
+    int i = 0;
+    for (auto _ : state) {
+        auto found = FontLibraryViewModel::searchFonts(all, queries[i++ % 3]);
+        benchmark::DoNotOptimize(found);
+    }
+}
+
+// A keystroke in the search field: the filter and the list's update to the
+// new result, before it is painted.
+void BM_SearchKeystroke(benchmark::State& state) {
+    Screens screens;
+    const FontLibraryViewModel& catalogue = g_core->fontCatalogue();
+    FontOpener opener(screens.services, [](ListCardViewController*, const HZFont&) {});
+    SearchLibraryViewController search(screens.services,
+                                       {HZFontSection::all(catalogue), HZFontSection::handwriting(catalogue),
+                                        HZFontSection::classic(catalogue)},
+                                       &opener, &screens.window);
+    search.resize(1194, 834);
+    screens.window.show();
+    const QString queries[] = {QStringLiteral("c"), QStringLiteral("ca"), QStringLiteral("cav"),
+                               QStringLiteral("ca")};
+    int i = 0;
+    for (auto _ : state) search.textField->setText(queries[i++ % 4]);
+}
+
+BENCHMARK(BM_PaintFontCardViewport)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintPlainViewport)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchFilter)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SearchKeystroke)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir home;
+    bootstrapCore(home.path(), QStringLiteral("en"));
+    AppServices core(home.path());
+    g_core = &core;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
