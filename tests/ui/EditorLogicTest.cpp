@@ -1,4 +1,4 @@
-#include "EditorTestMain.h"
+#include "UiTestMain.h"
 
 #include "editor/DetailTabbarLayout.h"
 #include "editor/FullScreenToggle.h"
@@ -320,5 +320,5 @@ void EditorLogicTest::usageEventsAreJsonLines() {
     QCOMPARE(file.readAll().count('\n'), 3);
 }
 
-COPYBOOK_EDITOR_TEST_MAIN(EditorLogicTest)
+COPYBOOK_UI_TEST_MAIN(EditorLogicTest)
 #include "EditorLogicTest.moc"

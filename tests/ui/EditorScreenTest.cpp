@@ -1,4 +1,4 @@
-#include "EditorTestMain.h"
+#include "UiTestMain.h"
 
 #include "editor/ContentPreviewView.h"
 #include "editor/DetailTabbar.h"
@@ -394,5 +394,5 @@ void EditorScreenTest::imageExportAsksConsentOnce() {
     QTRY_VERIFY_WITH_TIMEOUT(pictures.entryList(QDir::Files).size() == 2, 30000);
 }
 
-COPYBOOK_EDITOR_TEST_MAIN(EditorScreenTest)
+COPYBOOK_UI_TEST_MAIN(EditorScreenTest)
 #include "EditorScreenTest.moc"

@@ -1,4 +1,4 @@
-#include "EditorTestMain.h"
+#include "UiTestMain.h"
 
 
 #include "editor/PhotoLibrary.h"
@@ -201,5 +201,5 @@ void ExportTest::shareCompletesOnlyWhenAStepSucceeded() {
     QCOMPARE(mime->urls().value(0), QUrl::fromLocalFile(file));
 }
 
-COPYBOOK_EDITOR_TEST_MAIN(ExportTest)
+COPYBOOK_UI_TEST_MAIN(ExportTest)
 #include "ExportTest.moc"

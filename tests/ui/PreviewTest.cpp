@@ -1,4 +1,4 @@
-#include "EditorTestMain.h"
+#include "UiTestMain.h"
 
 #include "editor/ContentPreviewView.h"
 #include "model/BookConfig.h"
@@ -254,5 +254,5 @@ void PreviewTest::tapDragAndCtrlWheelAreTold() {
     QVERIFY(view.verticalScrollBar()->value() > 100);
 }
 
-COPYBOOK_EDITOR_TEST_MAIN(PreviewTest)
+COPYBOOK_UI_TEST_MAIN(PreviewTest)
 #include "PreviewTest.moc"

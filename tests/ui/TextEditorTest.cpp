@@ -1,4 +1,4 @@
-#include "EditorTestMain.h"
+#include "UiTestMain.h"
 
 #include "editor/FavoriteTextSaver.h"
 #include "editor/KeyboardToolBar.h"
@@ -110,5 +110,5 @@ void TextEditorTest::likedTextDetailIsUpToTheFirstComma() {
     QVERIFY(!saver.contentFor("t", "x").type);
 }
 
-COPYBOOK_EDITOR_TEST_MAIN(TextEditorTest)
+COPYBOOK_UI_TEST_MAIN(TextEditorTest)
 #include "TextEditorTest.moc"
