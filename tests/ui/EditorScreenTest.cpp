@@ -12,6 +12,7 @@
 #include "platform/Preferences.h"
 #include "platform/UsageEventLog.h"
 #include "services/AppServices.h"
+#include "stores/LikeManager.h"
 #include "sheet/FontDetailViewModel.h"
 #include "sheet/SheetExporter.h"
 #include "sheet/SheetRenderer.h"
@@ -25,6 +26,7 @@
 #include "widgets/ActivityIndicator.h"
 
 #include <QJsonDocument>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -121,6 +123,7 @@ private Q_SLOTS:
     void tabletPortraitShowsTheLandscapeSheetScaled();
     void practiceButtonAsksFirstThenChoosesAndLogs();
     void textEditorHandsTheTextBack();
+    void saveFavorAsksForANameAndKeepsTheText();
     void pdfExportSharesTheFile();
     void pdfExportFailureLeavesThePreviewWhole();
     void imageExportAsksConsentOnce();
@@ -324,6 +327,43 @@ void EditorScreenTest::textEditorHandsTheTextBack() {
     QTRY_COMPARE(rig.stack->topScreen(), static_cast<BaseViewController*>(screen));
     QCOMPARE(screen->viewModel()->bookConfig().text, QStringLiteral("A new text to practise"));
     QCOMPARE(screen->contentPreviewView()->bookconfig()->text, QStringLiteral("A new text to practise"));
+}
+
+void EditorScreenTest::saveFavorAsksForANameAndKeepsTheText() {
+    Rig rig;
+    FontDetailViewController* screen = rig.open(fontNamed(QStringLiteral("Liked")));
+    QVERIFY(screen);
+    screen->openTextEditor();
+    auto* editor = qobject_cast<StringEditorViewController*>(rig.stack->topScreen());
+    QVERIFY(editor);
+    editor->editorView()->setText(QStringLiteral("Roses are red, violets are blue"));
+    const qsizetype before = rig.core.likedTexts().list().size();
+
+    editor->saveFavor();
+    QVERIFY(editor->namePrompt());
+    // What is saved is the text when the prompt opened.
+    editor->editorView()->setText(QStringLiteral("changed meanwhile"));
+    editor->namePrompt()->setTextValue(QString());
+    editor->namePrompt()->accept();
+    QCOMPARE(rig.services.hud->text(), qtTrId("name_no_empty"));
+    QCOMPARE(rig.core.likedTexts().list().size(), before);
+
+    editor->editorView()->setText(QStringLiteral("Roses are red, violets are blue"));
+    editor->saveFavor();
+    editor->editorView()->setText(QStringLiteral("changed meanwhile"));
+    editor->namePrompt()->setTextValue(QStringLiteral("Roses"));
+    editor->namePrompt()->accept();
+    QCOMPARE(rig.services.hud->state(), Hud::State::success);
+    QCOMPARE(rig.core.likedTexts().list().size(), before + 1);
+    const Content saved = rig.core.likedTexts().list().first();
+    QCOMPARE(saved.title, QStringLiteral("Roses"));
+    QCOMPARE(saved.content, QStringLiteral("Roses are red, violets are blue"));
+    QCOMPARE(saved.detail, std::optional<QString>(QStringLiteral("Roses are red")));
+
+    // An empty text offers nothing to save.
+    editor->editorView()->clear();
+    QVERIFY(!editor->rightNavButtons.first()->isEnabled());
+    QVERIFY(!editor->rightNavButtons.last()->isEnabled());
 }
 
 void EditorScreenTest::pdfExportSharesTheFile() {
