@@ -423,7 +423,16 @@ void EditorScreenTest::imageExportAsksConsentOnce() {
     QVERIFY(rig.tap(qtTrId("open")));
     QTRY_VERIFY(rig.topAlert());
     QVERIFY(rig.tap(qtTrId("allow")));
+    // Reports come back queued: connected now, every one is seen, each
+    // after the editor has shown it.
+    QStringList busyTexts;
+    QVERIFY(screen->exportTask());
+    QObject::connect(screen->exportTask(), &SheetExportTask::progress,
+                     [&] { busyTexts << rig.services.hud->text(); });
     QTRY_VERIFY_WITH_TIMEOUT(rig.services.hud->text() == qtTrId("save_photo_success"), 30000);
+    QVERIFY(!busyTexts.isEmpty());
+    // The busy display counted the image's strips up to the end.
+    QVERIFY2(busyTexts.last().endsWith(QLatin1String("100 %")), qPrintable(busyTexts.join(" | ")));
     QCOMPARE(rig.photos.authorization(), PhotoLibrary::Authorization::granted);
     QCOMPARE(pictures.entryList(QDir::Files).size(), 1);
     QCOMPARE(rig.impact.heavyCount(), 1);

@@ -388,6 +388,11 @@ void FontDetailViewController::startExport(int kind, const QString& path) {
             if (m_services.hud) m_services.hud->showText(idText("save_photo_success"));
             if (m_services.rater) m_services.rater->requestRating();
         });
+        // A large image takes a while: the busy display counts up.
+        connect(m_exportTask, &SheetExportTask::progress, this, [this](double fraction) {
+            if (m_services.hud && m_services.hud->state() == Hud::State::busy)
+                m_services.hud->showBusy(QStringLiteral("%1 %2 %").arg(idText("exporting")).arg(qRound(fraction * 100)));
+        });
         connect(m_exportTask, &SheetExportTask::failed, this, [this](const QString& reason) {
             qWarning("export failed: %s", qPrintable(reason));
             const bool image = m_exportKindIsImage;
@@ -403,7 +408,7 @@ void FontDetailViewController::startExport(int kind, const QString& path) {
     request.kind = SheetExportTask::Kind(kind);
     request.path = path;
     request.scale = exportScale();
-    if (m_services.hud) m_services.hud->showBusy();
+    if (m_services.hud) m_services.hud->showBusy(idText("exporting"));
     m_exportTask->start(request);
 }
 
