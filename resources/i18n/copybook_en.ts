@@ -351,6 +351,26 @@
         <source>shuffle_color</source>
         <translation>Random colour</translation>
     </message>
+    <message id="export">
+        <source>export</source>
+        <translation>Export</translation>
+    </message>
+    <message id="content_library">
+        <source>content_library</source>
+        <translation>Library</translation>
+    </message>
+    <message id="edit">
+        <source>edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message id="wire_frame">
+        <source>wire_frame</source>
+        <translation>Ruling</translation>
+    </message>
+    <message id="color">
+        <source>color</source>
+        <translation>Colour</translation>
+    </message>
     <message id="font_size">
         <source>font_size</source>
         <translation>Text size</translation>
@@ -362,10 +382,6 @@
     <message id="adjust_position_tip">
         <source>adjust_position_tip</source>
         <translation>Drag the ruler to adjust</translation>
-    </message>
-    <message id="wire_frame">
-        <source>wire_frame</source>
-        <translation>Ruling</translation>
     </message>
     <message id="text_offset">
         <source>text_offset</source>
@@ -386,6 +402,166 @@
     <message id="fit_to_lines">
         <source>fit_to_lines</source>
         <translation>Fit to lines</translation>
+    </message>
+    <message id="font_weight">
+        <source>font_weight</source>
+        <translation>Weight</translation>
+    </message>
+    <message id="remove_symbol">
+        <source>remove_symbol</source>
+        <translation>Punctuation</translation>
+    </message>
+    <message id="unsymbol">
+        <source>unsymbol</source>
+        <translation>Hide punctuation</translation>
+    </message>
+    <message id="restore_symbol">
+        <source>restore_symbol</source>
+        <translation>Show punctuation</translation>
+    </message>
+    <message id="linmo_mode">
+        <source>linmo_mode</source>
+        <translation>Practise</translation>
+    </message>
+    <message id="first_linmo_mes">
+        <source>first_linmo_mes</source>
+        <translation>Write on the sheet with a stylus or your finger. Tracing writes over the text; copying leaves an empty row under each line.</translation>
+    </message>
+    <message id="start_writing">
+        <source>start_writing</source>
+        <translation>Start writing</translation>
+    </message>
+    <message id="choose_pra_way">
+        <source>choose_pra_way</source>
+        <translation>Practise</translation>
+    </message>
+    <message id="choose_pra_mes">
+        <source>choose_pra_mes</source>
+        <translation>Trace over the text, or copy it on the empty rows?</translation>
+    </message>
+    <message id="tracing">
+        <source>tracing</source>
+        <translation>Tracing</translation>
+    </message>
+    <message id="copying">
+        <source>copying</source>
+        <translation>Copying</translation>
+    </message>
+    <message id="version_to_low">
+        <source>version_to_low</source>
+        <translation>This system is too old for practising on the sheet.</translation>
+    </message>
+    <message id="save_favor">
+        <source>save_favor</source>
+        <translation>Save</translation>
+    </message>
+    <message id="done">
+        <source>done</source>
+        <translation>Done</translation>
+    </message>
+    <message id="input_content">
+        <source>input_content</source>
+        <translation>Type or paste the text to practise</translation>
+    </message>
+    <message id="select_from_lib">
+        <source>select_from_lib</source>
+        <translation>From the library</translation>
+    </message>
+    <message id="clear">
+        <source>clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message id="pack_up">
+        <source>pack_up</source>
+        <translation>Done</translation>
+    </message>
+    <message id="input_title">
+        <source>input_title</source>
+        <translation>Name this text</translation>
+    </message>
+    <message id="input_name_no_empty">
+        <source>input_name_no_empty</source>
+        <translation>Name (required)</translation>
+    </message>
+    <message id="confirm">
+        <source>confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message id="name_no_empty">
+        <source>name_no_empty</source>
+        <translation>The name cannot be empty</translation>
+    </message>
+    <message id="exist_tip">
+        <source>exist_tip</source>
+        <translation>This text is already in your collection</translation>
+    </message>
+    <message id="save_favor_success">
+        <source>save_favor_success</source>
+        <translation>Saved to My collection</translation>
+    </message>
+    <message id="refuse_message">
+        <source>refuse_message</source>
+        <translation>Copybook may not save to your Pictures folder. You can allow it in the settings.</translation>
+    </message>
+    <message id="open">
+        <source>open</source>
+        <translation>Open</translation>
+    </message>
+    <message id="photo_consent_title">
+        <source>photo_consent_title</source>
+        <translation>Save to Pictures</translation>
+    </message>
+    <message id="photo_consent_message">
+        <source>photo_consent_message</source>
+        <translation>Copybook saves images into a "Copybook" folder in your Pictures folder. Allow this?</translation>
+    </message>
+    <message id="allow">
+        <source>allow</source>
+        <translation>Allow</translation>
+    </message>
+    <message id="deny">
+        <source>deny</source>
+        <translation>Don't allow</translation>
+    </message>
+    <message id="share_title">
+        <source>share_title</source>
+        <translation>Share the sheet</translation>
+    </message>
+    <message id="share_save_as">
+        <source>share_save_as</source>
+        <translation>Save a copy as…</translation>
+    </message>
+    <message id="print">
+        <source>print</source>
+        <translation>Print…</translation>
+    </message>
+    <message id="share_open_with">
+        <source>share_open_with</source>
+        <translation>Open with the default app</translation>
+    </message>
+    <message id="share_copy">
+        <source>share_copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message id="share_copied">
+        <source>share_copied</source>
+        <translation>Copied</translation>
+    </message>
+    <message id="share_saved">
+        <source>share_saved</source>
+        <translation>Saved</translation>
+    </message>
+    <message id="exporting">
+        <source>exporting</source>
+        <translation>Exporting…</translation>
+    </message>
+    <message id="practice_not_ready">
+        <source>practice_not_ready</source>
+        <translation>Practising on the sheet arrives with the practice screen.</translation>
+    </message>
+    <message id="panel_not_ready">
+        <source>panel_not_ready</source>
+        <translation>This setting arrives with the setting panels.</translation>
     </message>
 </context>
 </TS>

@@ -351,6 +351,26 @@
         <source>shuffle_color</source>
         <translation>随机颜色</translation>
     </message>
+    <message id="export">
+        <source>export</source>
+        <translation>导出</translation>
+    </message>
+    <message id="content_library">
+        <source>content_library</source>
+        <translation>文本库</translation>
+    </message>
+    <message id="edit">
+        <source>edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message id="wire_frame">
+        <source>wire_frame</source>
+        <translation>格线</translation>
+    </message>
+    <message id="color">
+        <source>color</source>
+        <translation>颜色</translation>
+    </message>
     <message id="font_size">
         <source>font_size</source>
         <translation>字号</translation>
@@ -362,10 +382,6 @@
     <message id="adjust_position_tip">
         <source>adjust_position_tip</source>
         <translation>左右拖动刻度尺进行调整</translation>
-    </message>
-    <message id="wire_frame">
-        <source>wire_frame</source>
-        <translation>格线</translation>
     </message>
     <message id="text_offset">
         <source>text_offset</source>
@@ -386,6 +402,166 @@
     <message id="fit_to_lines">
         <source>fit_to_lines</source>
         <translation>适配行高</translation>
+    </message>
+    <message id="font_weight">
+        <source>font_weight</source>
+        <translation>字重</translation>
+    </message>
+    <message id="remove_symbol">
+        <source>remove_symbol</source>
+        <translation>标点</translation>
+    </message>
+    <message id="unsymbol">
+        <source>unsymbol</source>
+        <translation>隐藏标点</translation>
+    </message>
+    <message id="restore_symbol">
+        <source>restore_symbol</source>
+        <translation>显示标点</translation>
+    </message>
+    <message id="linmo_mode">
+        <source>linmo_mode</source>
+        <translation>练习</translation>
+    </message>
+    <message id="first_linmo_mes">
+        <source>first_linmo_mes</source>
+        <translation>用触控笔或手指在字帖上书写。描红在文字上书写；临摹在每行文字下留出空行。</translation>
+    </message>
+    <message id="start_writing">
+        <source>start_writing</source>
+        <translation>开始书写</translation>
+    </message>
+    <message id="choose_pra_way">
+        <source>choose_pra_way</source>
+        <translation>练习方式</translation>
+    </message>
+    <message id="choose_pra_mes">
+        <source>choose_pra_mes</source>
+        <translation>在文字上描红，还是在空行上临摹？</translation>
+    </message>
+    <message id="tracing">
+        <source>tracing</source>
+        <translation>描红</translation>
+    </message>
+    <message id="copying">
+        <source>copying</source>
+        <translation>临摹</translation>
+    </message>
+    <message id="version_to_low">
+        <source>version_to_low</source>
+        <translation>系统版本过低，无法在字帖上练习。</translation>
+    </message>
+    <message id="save_favor">
+        <source>save_favor</source>
+        <translation>收藏</translation>
+    </message>
+    <message id="done">
+        <source>done</source>
+        <translation>完成</translation>
+    </message>
+    <message id="input_content">
+        <source>input_content</source>
+        <translation>输入或粘贴要练习的文字</translation>
+    </message>
+    <message id="select_from_lib">
+        <source>select_from_lib</source>
+        <translation>从文本库选择</translation>
+    </message>
+    <message id="clear">
+        <source>clear</source>
+        <translation>清空</translation>
+    </message>
+    <message id="pack_up">
+        <source>pack_up</source>
+        <translation>收起</translation>
+    </message>
+    <message id="input_title">
+        <source>input_title</source>
+        <translation>为文本命名</translation>
+    </message>
+    <message id="input_name_no_empty">
+        <source>input_name_no_empty</source>
+        <translation>名称（必填）</translation>
+    </message>
+    <message id="confirm">
+        <source>confirm</source>
+        <translation>确定</translation>
+    </message>
+    <message id="name_no_empty">
+        <source>name_no_empty</source>
+        <translation>名称不能为空</translation>
+    </message>
+    <message id="exist_tip">
+        <source>exist_tip</source>
+        <translation>该文本已在收藏中</translation>
+    </message>
+    <message id="save_favor_success">
+        <source>save_favor_success</source>
+        <translation>已收藏</translation>
+    </message>
+    <message id="refuse_message">
+        <source>refuse_message</source>
+        <translation>未允许字帖保存到图片文件夹，可在设置中允许。</translation>
+    </message>
+    <message id="open">
+        <source>open</source>
+        <translation>打开</translation>
+    </message>
+    <message id="photo_consent_title">
+        <source>photo_consent_title</source>
+        <translation>保存到图片</translation>
+    </message>
+    <message id="photo_consent_message">
+        <source>photo_consent_message</source>
+        <translation>字帖会把图片保存到图片文件夹中的“Copybook”文件夹。是否允许？</translation>
+    </message>
+    <message id="allow">
+        <source>allow</source>
+        <translation>允许</translation>
+    </message>
+    <message id="deny">
+        <source>deny</source>
+        <translation>不允许</translation>
+    </message>
+    <message id="share_title">
+        <source>share_title</source>
+        <translation>分享字帖</translation>
+    </message>
+    <message id="share_save_as">
+        <source>share_save_as</source>
+        <translation>另存为…</translation>
+    </message>
+    <message id="print">
+        <source>print</source>
+        <translation>打印…</translation>
+    </message>
+    <message id="share_open_with">
+        <source>share_open_with</source>
+        <translation>用默认应用打开</translation>
+    </message>
+    <message id="share_copy">
+        <source>share_copy</source>
+        <translation>复制</translation>
+    </message>
+    <message id="share_copied">
+        <source>share_copied</source>
+        <translation>已复制</translation>
+    </message>
+    <message id="share_saved">
+        <source>share_saved</source>
+        <translation>已保存</translation>
+    </message>
+    <message id="exporting">
+        <source>exporting</source>
+        <translation>正在导出…</translation>
+    </message>
+    <message id="practice_not_ready">
+        <source>practice_not_ready</source>
+        <translation>在字帖上练习即将随练习页面推出。</translation>
+    </message>
+    <message id="panel_not_ready">
+        <source>panel_not_ready</source>
+        <translation>该设置随设置面板一同推出。</translation>
     </message>
 </context>
 </TS>

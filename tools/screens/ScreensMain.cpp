@@ -3,7 +3,13 @@
 #include "ScreenShooter.h"
 
 #include "catalog/FontLibraryViewModel.h"
-#include "fonts/ChosenFontViewController.h"
+#include "editor/ContentPreviewView.h"
+#include "editor/DetailTabbar.h"
+#include "editor/DetailTabbarCell.h"
+#include "editor/FontDetailViewController.h"
+#include "editor/ShareDialog.h"
+#include "editor/StringEditorViewController.h"
+#include "sheet/SheetExporter.h"
 #include "fonts/DownloadingView.h"
 #include "fonts/HZFontCellTableViewCell.h"
 #include "fonts/HomeFontsViewController.h"
@@ -136,21 +142,53 @@ int main(int argc, char** argv) {
     }
     backToRoot(tabs);
 
-    // A chosen font's page (the sheet editor's door) and the text library
-    // it opens, with a search.
+    // The sheet editor, opened with a font, and what it opens: the text
+    // library (with a search), the text editor, the settings, export and
+    // practice choices, the share dialog and full screen.
     {
         const HZFont chosen = core.fontCatalogue().cache.value(0);
-        auto* page = new ChosenFontViewController(chosen, services);
-        tabs->stack(0)->push(page, false);
-        ok &= shooter.shoot(window, QStringLiteral("font-chosen"));
-        page->openTextLibrary();
+        auto* editor = new FontDetailViewController(chosen, services, delegate.editorServices());
+        tabs->stack(0)->push(editor, false);
+        for (int i = 0; i < 50 && !editor->isLoaded(); ++i) ScreenShooter::settle(100);
+        ok &= shooter.shoot(window, QStringLiteral("editor"));
+        editor->openTextLibrary();
         ScreenShooter::settle(500);
         if (auto* library = qobject_cast<ContentLibraryViewController*>(tabs->stack(0)->topScreen())) {
             ok &= shooter.shoot(window, QStringLiteral("texts"));
             library->textField->setText(QStringLiteral("star"));
             library->search();
             ok &= shooter.shoot(window, QStringLiteral("texts-search"));
+            tabs->stack(0)->pop(false);
         }
+        editor->openTextEditor();
+        ScreenShooter::settle(500);
+        if (qobject_cast<StringEditorViewController*>(tabs->stack(0)->topScreen())) {
+            ok &= shooter.shoot(window, QStringLiteral("text-editor"));
+            tabs->stack(0)->pop(false);
+        }
+        ScreenShooter::settle(300);
+        editor->tapItem(TabbarType::unsymbol, editor->tabbar()->cells().last());
+        ok &= shooter.shoot(window, QStringLiteral("editor-punctuation"));
+        services.router->escapeTop();
+        editor->tapItem(TabbarType::color, editor->tabbar()->cells().first());
+        ok &= shooter.shoot(window, QStringLiteral("editor-panel-placeholder"));
+        services.router->escapeTop();
+        editor->chooseExport();
+        ok &= shooter.shoot(window, QStringLiteral("editor-export-choice"));
+        services.router->escapeTop();
+        editor->tapModeButton();
+        ok &= shooter.shoot(window, QStringLiteral("editor-practice-first-tip"));
+        services.router->escapeTop();
+        ScreenShooter::settle(300);
+        {
+            auto* share = new ShareDialog(SheetExporter::pdfPathFor(chosen.name.value_or(QString())), window);
+            share->open();
+            ok &= shooter.shoot(share, QStringLiteral("share-dialog"));
+            delete share;
+        }
+        editor->toggleFullScreen(false);
+        ok &= shooter.shoot(window, QStringLiteral("editor-full-screen"));
+        editor->toggleFullScreen(false);
         backToRoot(tabs);
     }
 

@@ -2,7 +2,8 @@
 
 #include "catalog/FontLibraryViewModel.h"
 #include "drafts/DraftsPlaceholderViewController.h"
-#include "fonts/ChosenFontViewController.h"
+#include "editor/FontDetailViewController.h"
+#include "editor/PhotoLibrary.h"
 #include "fonts/FontOpener.h"
 #include "fonts/HomeFontsViewController.h"
 #include "fonts/ListCardViewController.h"
@@ -15,6 +16,8 @@
 #include "shell/Router.h"
 #include "shell/TabBarController.h"
 #include "shell/UiLogging.h"
+#include "platform/ScreenSaverInhibitor.h"
+#include "platform/UsageEventLog.h"
 #include "services/AppServices.h"
 
 namespace copybook::ui {
@@ -59,6 +62,14 @@ AppDelegate::AppDelegate(AppServices& core, LaunchOptions options, std::unique_p
     // The heads-up display lies over everything, presented screens included.
     m_services.hud = new Hud(m_window);
 
+    m_events = std::make_unique<UsageEventLog>(m_core.home());
+    m_idle = std::make_unique<ScreenSaverInhibitor>();
+    m_photos = std::make_unique<PhotoLibrary>(m_core.preferences(), PhotoLibrary::defaultFolder());
+    m_editorServices.documentsFolder = m_core.documents();
+    m_editorServices.events = m_events.get();
+    m_editorServices.idle = m_idle.get();
+    m_editorServices.photos = m_photos.get();
+
     // The opened font's page goes on the stack of the list it was picked in.
     m_opener = new FontOpener(
         m_services,
@@ -67,7 +78,7 @@ AppDelegate::AppDelegate(AppServices& core, LaunchOptions options, std::unique_p
             if (!stack) return;
             qCInfo(lcUi) << "opened font" << font.name.value_or(QString()) << "drawn with"
                          << font.systemName.value_or(QString());
-            stack->push(new ChosenFontViewController(font, m_services), true);
+            stack->push(new FontDetailViewController(font, m_services, m_editorServices), true);
             if (QWidget* focused = list->window()->focusWidget()) focused->clearFocus();
         },
         this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalog/HZFontSection.h"
+#include "editor/EditorServices.h"
 #include "shell/ScreenServices.h"
 #include "shell/DesktopServices.h"
 #include "shell/DeviceInfo.h"
@@ -13,6 +14,7 @@
 
 namespace copybook {
 class AppServices;
+class UsageEventLog;
 }
 
 namespace copybook::ui {
@@ -20,6 +22,8 @@ namespace copybook::ui {
 class AlertHelper;
 class FontOpener;
 class HomeFontsViewController;
+class IdleInhibitor;
+class PhotoLibrary;
 class Hud;
 class MainWindow;
 class Rater;
@@ -43,6 +47,7 @@ public:
 
     MainWindow* window() const;
     const ScreenServices& services() const { return m_services; }
+    const EditorServices& editorServices() const { return m_editorServices; }
     HomeFontsViewController* home() const { return m_home; }
     SettingsListViewController* settings() const { return m_settings; }
     FontOpener* opener() const { return m_opener; }
@@ -59,6 +64,10 @@ private:
     std::unique_ptr<AlertHelper> m_alerts;
     std::unique_ptr<Rater> m_rater;
     ScreenServices m_services;
+    std::unique_ptr<UsageEventLog> m_events;
+    std::unique_ptr<IdleInhibitor> m_idle;
+    std::unique_ptr<PhotoLibrary> m_photos;
+    EditorServices m_editorServices;
     QPointer<MainWindow> m_window;
     HomeFontsViewController* m_home = nullptr;
     SettingsListViewController* m_settings = nullptr;

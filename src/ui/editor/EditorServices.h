@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+namespace copybook {
+class UsageEventLog;
+}
+
+namespace copybook::ui {
+
+class IdleInhibitor;
+class PhotoLibrary;
+
+// What the sheet editor needs beyond the shell's services: where the sheet
+// is kept, the local usage log, the screen-awake switch and the Pictures
+// folder. Made once by the composition root; nothing here is owned.
+struct EditorServices {
+    QString documentsFolder;
+    UsageEventLog* events = nullptr;
+    IdleInhibitor* idle = nullptr;
+    PhotoLibrary* photos = nullptr;
+};
+
+}  // namespace copybook::ui

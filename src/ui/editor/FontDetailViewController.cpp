@@ -1,0 +1,502 @@
+#include "editor/FontDetailViewController.h"
+
+#include "editor/ContentPreviewView.h"
+#include "editor/DetailTabbar.h"
+#include "editor/DetailTabbarLayout.h"
+#include "editor/PhotoLibrary.h"
+#include "editor/ShareDialog.h"
+#include "editor/SheetExportTask.h"
+#include "editor/SheetPrinter.h"
+#include "editor/StringEditorViewController.h"
+#include "platform/Preferences.h"
+#include "platform/UsageEventLog.h"
+#include "sheet/FontDetailViewModel.h"
+#include "sheet/SheetExporter.h"
+#include "shell/AlertHelper.h"
+#include "shell/DesktopServices.h"
+#include "shell/DeviceInfo.h"
+#include "shell/EasyImpact.h"
+#include "shell/Hud.h"
+#include "shell/NavigationStack.h"
+#include "shell/Rater.h"
+#include "shell/Router.h"
+#include "shell/Style.h"
+#include "texts/ContentLibraryViewController.h"
+#include "widgets/ActivityIndicator.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QParallelAnimationGroup>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QShortcut>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+
+namespace copybook::ui {
+
+namespace {
+constexpr int kModeButtonWidth = 68;
+constexpr int kModeButtonHeight = 40;
+constexpr int kModeButtonMargin = 18;
+constexpr int kFullScreenMs = 250;
+constexpr const char* kDePunctuation = "dePunctuation";
+constexpr const char* kFirstPracticeTap = "firstAlertDepictClick";
+
+QString idText(const char* key) { return qtTrId(key); }
+}  // namespace
+
+FontDetailViewController::FontDetailViewController(const HZFont& font, ScreenServices services,
+                                                   EditorServices editor, QWidget* parent)
+    : BaseWithNavBarViewController(parent),
+      m_font(font),
+      m_services(services),
+      m_editor(std::move(editor)),
+      m_viewModel(new FontDetailViewModel(services.device ? services.device->isPad() : true, *services.preferences,
+                                          m_editor.documentsFolder, this)),
+      m_preview(new ContentPreviewView(this)),
+      m_tabbar(new DetailTabbar(this)),
+      m_modeButtonWrapper(new QWidget(this)),
+      m_modeButton(new QPushButton(idText("linmo_mode"), m_modeButtonWrapper)),
+      m_indicator(new ActivityIndicator(this)),
+      m_fullScreen(m_editor.idle) {
+    setHidesBottomBarWhenPushed(true);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+
+    leftNavItems = {NavbarItem::back()};
+    addNavButtons(leftNavItems, NavBarLayout::Side::left);
+    rightNavItems = {NavbarItem::text(idText("export")), NavbarItem::text(idText("content_library")),
+                     NavbarItem::text(idText("edit"))};
+    addNavButtons(rightNavItems, NavBarLayout::Side::right);
+    setTitle(font.name.value_or(QString()));
+    onTapCustomNavItem = [this](const NavbarItem& item) {
+        if (item.kind == NavbarItem::Kind::back) {
+            if (NavigationStack* stack = navigationStack()) stack->pop(true);
+        } else if (item == rightNavItems.value(0)) {
+            chooseExport();
+        } else if (item == rightNavItems.value(1)) {
+            openTextLibrary();
+        } else {
+            openTextEditor();
+        }
+    };
+    navBar->setAutoFillBackground(true);
+    navBar->setPalette(p);
+    navBar->raise();
+
+    // Hidden until the stored sheet is there: no flash of the default one.
+    m_preview->hide();
+    connect(m_preview, &ContentPreviewView::tapped, this, [this] { toggleFullScreen(); });
+    connect(m_preview, &ContentPreviewView::pinchStarted, this, [this] { m_pinch.begin(); });
+    connect(m_preview, &ContentPreviewView::pinchChanged, this, [this](double factor) {
+        applyPinchStep(m_pinch.change(factor, m_viewModel->bookConfig().fontSize));
+    });
+    connect(m_preview, &ContentPreviewView::zoomWheel, this, [this](int delta) {
+        for (PinchZoom::Step step = m_pinch.wheel(delta, m_viewModel->bookConfig().fontSize);
+             step.kind != PinchZoom::Step::Kind::none;
+             step = m_pinch.wheel(0, m_viewModel->bookConfig().fontSize)) {
+            applyPinchStep(step);
+        }
+    });
+
+    m_tabbar->onTapItem = [this](TabbarType type, QWidget* cell) { tapItem(type, cell); };
+
+    m_modeButtonWrapper->setFixedSize(kModeButtonWidth, kModeButtonHeight);
+    auto* shadow = new QGraphicsDropShadowEffect(m_modeButtonWrapper);
+    shadow->setOffset(0, 4);
+    shadow->setBlurRadius(10);
+    shadow->setColor(QColor(0, 0, 0, qRound(255 * 0.1)));
+    m_modeButtonWrapper->setGraphicsEffect(shadow);
+    m_modeButton->setGeometry(0, 0, kModeButtonWidth, kModeButtonHeight);
+    m_modeButton->setFont(style::systemFont(16, QFont::Medium));
+    m_modeButton->setCursor(Qt::PointingHandCursor);
+    m_modeButton->setStyleSheet(
+        QStringLiteral("QPushButton { color: black; background: #F4B6CC; border: none; border-radius: 16px; }"
+                       "QPushButton:pressed { background: #E9A3BC; }"));
+    connect(m_modeButton, &QPushButton::clicked, this, &FontDetailViewController::tapModeButton);
+
+    m_indicator->resize(40, 40);
+    m_indicator->start();
+    m_indicator->raise();
+
+    auto shortcut = [this](const QKeySequence& keys, auto slot) {
+        auto* s = new QShortcut(keys, this, slot);
+        s->setContext(Qt::WidgetWithChildrenShortcut);
+    };
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_E), [this] { chooseExport(); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_T), [this] { openTextEditor(); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_L), [this] { openTextLibrary(); });
+    shortcut(QKeySequence(Qt::Key_F11), [this] { toggleFullScreen(); });
+
+    layoutContent(false);
+
+    QPointer<FontDetailViewController> self(this);
+    m_viewModel->loadState([self](const BookConfig&) {
+        if (!self) return;
+        // The sheet keeps its text, sizes and colours and takes the font
+        // the screen was opened with (and that font's offsets), unsaved
+        // until the first edit.
+        self->m_viewModel->apply(book_action::font{self->m_font}, false);
+        self->m_loaded = true;
+        self->m_indicator->stop();
+        self->m_indicator->hide();
+        self->refreshSheet();
+    });
+}
+
+FontDetailViewController::~FontDetailViewController() {
+    if (m_exportTask) m_exportTask->waitForFinished();
+}
+
+PreviewLayout FontDetailViewController::previewLayout() const {
+    const bool pad = m_services.device ? m_services.device->isPad() : DeviceInfo::isPadSize(size());
+    return PreviewLayout::compute(QSizeF(size()), QMarginsF(), pad, m_fullScreen.isFullScreen());
+}
+
+void FontDetailViewController::refreshSheet() {
+    const BookConfig& config = m_viewModel->bookConfig();
+    setTitle(config.font.name.value_or(QString()));
+    m_preview->setBookConfig(config);
+    m_preview->setDePunctuation(m_services.preferences->value(QString::fromLatin1(kDePunctuation), false).toBool());
+    m_preview->refresh();
+    m_preview->show();
+    m_modeButtonWrapper->raise();
+}
+
+void FontDetailViewController::applyFromPanel(const BookActionType& action) {
+    m_viewModel->apply(action);
+    refreshSheet();
+}
+
+void FontDetailViewController::applyColorPage(const QString& page, const QString& hex, double opacity) {
+    if (page == QLatin1String("textColor")) applyFromPanel(book_action::textColor{hex, opacity});
+    else if (page == QLatin1String("lineColor")) applyFromPanel(book_action::lineColor{hex});
+    else if (page == QLatin1String("background")) applyFromPanel(book_action::backgroundColor{hex});
+}
+
+void FontDetailViewController::applyPinchStep(const PinchZoom::Step& step) {
+    if (step.kind == PinchZoom::Step::Kind::none) return;
+    if (step.kind == PinchZoom::Step::Kind::atBound) {
+        if (m_services.impact) m_services.impact->heavyImpact();
+        return;
+    }
+    if (m_services.impact) m_services.impact->impact();
+    // Text and rows grow together.
+    applyFromPanel(book_action::rowHeight{step.size});
+}
+
+void FontDetailViewController::tapItem(TabbarType type, QWidget* cell) {
+    if (type == TabbarType::unsymbol) {
+        showPunctuationChoice(cell);
+        return;
+    }
+    if (openPanel) {
+        openPanel(type, cell);
+        return;
+    }
+    if (m_services.alerts)
+        m_services.alerts->showAlert(qtTrId(titleKey(type).toUtf8().constData()), idText("panel_not_ready"));
+}
+
+void FontDetailViewController::showPunctuationChoice(QWidget* cell) {
+    if (!m_services.alerts) return;
+    QPointer<FontDetailViewController> self(this);
+    auto choose = [self](bool hide) {
+        if (!self) return;
+        self->m_services.preferences->setValue(QString::fromLatin1(kDePunctuation), hide);
+        self->applyFromPanel(book_action::unsymbol{hide});
+    };
+    m_services.alerts->showAlert({}, {}, AlertAction{idText("unsymbol"), [choose] { choose(true); }},
+                                 AlertAction{idText("restore_symbol"), [choose] { choose(false); }}, {}, {},
+                                 AlertController::Style::sheet, cell);
+}
+
+void FontDetailViewController::toggleFullScreen(bool animated) {
+    m_fullScreen.toggle();
+    if (m_services.impact) m_services.impact->impact();
+    // A panel or alert over the sheet goes away.
+    if (m_services.router) {
+        const QList<QWidget*> chain = m_services.router->presentedChain();
+        if (!chain.isEmpty()) m_services.router->dismiss(chain.first(), false);
+    }
+    layoutContent(animated);
+}
+
+bool FontDetailViewController::handleEscape() {
+    if (m_fullScreen.isFullScreen()) {
+        toggleFullScreen();
+        return true;
+    }
+    return BaseWithNavBarViewController::handleEscape();
+}
+
+void FontDetailViewController::resizeEvent(QResizeEvent* event) {
+    BaseWithNavBarViewController::resizeEvent(event);
+    layoutContent(false);
+}
+
+void FontDetailViewController::layoutContent(bool animated) {
+    const PreviewLayout layout = previewLayout();
+    const bool pad = m_services.device ? m_services.device->isPad() : DeviceInfo::isPadSize(size());
+    const DetailTabbarLayout bar = DetailTabbarLayout::compute(QSizeF(size()), 0, pad, int(m_tabbar->data().size()));
+    m_tabbar->applyLayout(bar);
+    const bool full = m_fullScreen.isFullScreen();
+    const int barH = int(bar.barHeight);
+    const QRect tabbarRect(0, full ? height() : height() - barH, width(), barH);
+    const QRect navRect(0, full ? -navBar->height() : 0, width(), navBar->height());
+    const QRect previewRect = layout.frame.toRect();
+    const QRect modeRect(width() - kModeButtonMargin - kModeButtonWidth,
+                         (full ? height() : tabbarRect.top()) - kModeButtonMargin - kModeButtonHeight,
+                         kModeButtonWidth, kModeButtonHeight);
+    m_preview->setSheetWidth(layout.sheetWidth);
+    m_indicator->move((width() - m_indicator->width()) / 2, (height() - m_indicator->height()) / 2);
+
+    if (m_animation) {
+        m_animation->stop();
+        m_animation->deleteLater();
+        m_animation = nullptr;
+    }
+    if (!animated || !isVisible()) {
+        m_tabbar->setGeometry(tabbarRect);
+        navBar->setGeometry(navRect);
+        m_preview->setGeometry(previewRect);
+        m_modeButtonWrapper->setGeometry(modeRect);
+        if (m_preview->bookconfig()) m_preview->refresh();
+        return;
+    }
+    m_animation = new QParallelAnimationGroup(this);
+    const QList<QPair<QWidget*, QRect>> moves = {
+        {m_tabbar, tabbarRect}, {navBar, navRect}, {m_preview, previewRect}, {m_modeButtonWrapper, modeRect}};
+    for (const auto& [widget, target] : moves) {
+        auto* a = new QPropertyAnimation(widget, "geometry", m_animation);
+        a->setDuration(kFullScreenMs);
+        a->setEasingCurve(QEasingCurve::InOutQuad);
+        a->setEndValue(target);
+        m_animation->addAnimation(a);
+    }
+    connect(m_animation, &QParallelAnimationGroup::finished, this, [this] {
+        if (m_preview->bookconfig()) m_preview->refresh();
+    });
+    m_animation->start();
+}
+
+void FontDetailViewController::tapModeButton() {
+    if (m_editor.events)
+        m_editor.events->log(QStringLiteral("home_lm_click"), {{QStringLiteral("from"), QStringLiteral("preview")}});
+    Preferences& prefs = *m_services.preferences;
+    if (!prefs.contains(QString::fromLatin1(kFirstPracticeTap))) {
+        prefs.setValue(QString::fromLatin1(kFirstPracticeTap), true);
+        if (m_services.alerts) {
+            QPointer<FontDetailViewController> self(this);
+            m_services.alerts->showAlert(idText("warm_tip"), idText("first_linmo_mes"), std::nullopt, std::nullopt,
+                                         idText("start_writing"), [self] {
+                                             if (self) self->showPracticeChoice();
+                                         });
+            return;
+        }
+    }
+    showPracticeChoice();
+}
+
+void FontDetailViewController::showPracticeChoice() {
+    if (!m_services.alerts) return;
+    QPointer<FontDetailViewController> self(this);
+    m_services.alerts->showAlert(
+        idText("choose_pra_way"), idText("choose_pra_mes"),
+        AlertAction{idText("tracing"), [self] { if (self) self->startPractice(ModeType::mh); }},
+        AlertAction{idText("copying"), [self] { if (self) self->startPractice(ModeType::lm); }}, {}, {},
+        AlertController::Style::sheet, m_modeButtonWrapper);
+}
+
+void FontDetailViewController::startPractice(ModeType mode) {
+    if (m_editor.events)
+        m_editor.events->log(QStringLiteral("lm_mode_click"),
+                             {{QStringLiteral("mode"), mode == ModeType::mh ? QStringLiteral("systemMiaohong")
+                                                                             : QStringLiteral("systemLinmo")}});
+    if (openPractice) openPractice(mode, m_viewModel->bookConfig());
+    else if (m_services.hud) m_services.hud->showInfo(idText("practice_not_ready"));
+}
+
+void FontDetailViewController::openTextEditor() {
+    NavigationStack* stack = navigationStack();
+    if (!stack) return;
+    QPointer<FontDetailViewController> self(this);
+    auto* editor = new StringEditorViewController(
+        m_viewModel->bookConfig().text,
+        [self](const QString& text) {
+            if (!self) return;
+            self->applyFromPanel(book_action::updateContent{text});
+            QPointer<FontDetailViewController> again(self.data());
+            QTimer::singleShot(1000, self, [again] {
+                if (again && again->m_services.rater) again->m_services.rater->requestRating();
+            });
+            if (NavigationStack* s = self->navigationStack()) s->pop(true);
+        },
+        m_services);
+    stack->push(editor, true);
+}
+
+void FontDetailViewController::openTextLibrary() {
+    NavigationStack* stack = navigationStack();
+    if (!stack) return;
+    QPointer<FontDetailViewController> self(this);
+    auto* library = new ContentLibraryViewController(m_services);
+    library->onTapContent = [self](const QString& text) {
+        if (!self) return;
+        self->applyFromPanel(book_action::updateContent{text});
+        if (NavigationStack* s = self->navigationStack()) s->pop(true);
+    };
+    stack->push(library, true);
+}
+
+void FontDetailViewController::chooseExport() {
+    if (!m_loaded || (m_exportTask && m_exportTask->isRunning())) return;
+    if (m_services.router) {
+        const QList<QWidget*> chain = m_services.router->presentedChain();
+        if (!chain.isEmpty()) m_services.router->dismiss(chain.first(), false);
+    }
+    if (!m_services.alerts) return;
+    QPointer<FontDetailViewController> self(this);
+    QWidget* anchor = rightNavButtons.isEmpty() ? nullptr : rightNavButtons.first();
+    m_services.alerts->showAlert(idText("choose_export_way"), idText("export_way_mes"),
+                                 AlertAction{idText("pdf_export"), [self] { if (self) self->exportPDF(); }},
+                                 AlertAction{idText("pic_export"), [self] { if (self) self->exportImage(); }}, {}, {},
+                                 AlertController::Style::sheet, anchor);
+}
+
+double FontDetailViewController::exportScale() const {
+    // Images are made for paper as much as for screens: never below two
+    // pixels per point, whatever the desktop's own scale.
+    return std::max(2.0, devicePixelRatioF());
+}
+
+void FontDetailViewController::startExport(int kind, const QString& path) {
+    if (!m_exportTask) {
+        m_exportTask = new SheetExportTask(this);
+        connect(m_exportTask, &SheetExportTask::finished, this, [this](const QString& file) {
+            if (file.endsWith(QLatin1String(".pdf"))) {
+                shareFile(file);
+                return;
+            }
+            if (m_services.impact) m_services.impact->heavyImpact();
+            if (m_services.hud) m_services.hud->showText(idText("save_photo_success"));
+            if (m_services.rater) m_services.rater->requestRating();
+        });
+        // A large image takes a while: the busy display counts up.
+        connect(m_exportTask, &SheetExportTask::progress, this, [this](double fraction) {
+            if (m_services.hud && m_services.hud->state() == Hud::State::busy)
+                m_services.hud->showBusy(QStringLiteral("%1 %2 %").arg(idText("exporting")).arg(qRound(fraction * 100)));
+        });
+        connect(m_exportTask, &SheetExportTask::failed, this, [this](const QString& reason) {
+            qWarning("export failed: %s", qPrintable(reason));
+            const bool image = m_exportKindIsImage;
+            if (m_services.hud) m_services.hud->showError(image ? idText("save_failed") : idText("export_failed"));
+        });
+    }
+    m_exportKindIsImage = kind == int(SheetExportTask::Kind::png);
+    SheetExportTask::Request request;
+    request.config = m_viewModel->bookConfig();
+    request.mode = ModeType::mh;
+    request.dePunctuation = m_services.preferences->value(QString::fromLatin1(kDePunctuation), false).toBool();
+    request.width = m_preview->sheetWidth();
+    request.kind = SheetExportTask::Kind(kind);
+    request.path = path;
+    request.scale = exportScale();
+    if (m_services.hud) m_services.hud->showBusy(idText("exporting"));
+    m_exportTask->start(request);
+}
+
+void FontDetailViewController::exportPDF() {
+    startExport(int(SheetExportTask::Kind::pdf),
+                SheetExporter::pdfPathFor(m_viewModel->bookConfig().font.name.value_or(QString())));
+}
+
+void FontDetailViewController::exportImage() {
+    if (!m_editor.photos) {
+        if (m_services.hud) m_services.hud->showError(idText("save_failed"));
+        return;
+    }
+    switch (m_editor.photos->authorization()) {
+    case PhotoLibrary::Authorization::granted: saveImageWithConsent(); break;
+    case PhotoLibrary::Authorization::notDetermined: askPhotoConsent(); break;
+    case PhotoLibrary::Authorization::denied:
+        showPhotoRefusal();
+        if (m_services.hud) m_services.hud->showError(idText("save_failed"));
+        break;
+    }
+}
+
+void FontDetailViewController::askPhotoConsent() {
+    if (!m_services.alerts) return;
+    QPointer<FontDetailViewController> self(this);
+    m_services.alerts->showAlert(idText("photo_consent_title"), idText("photo_consent_message"),
+                                 AlertAction{idText("allow"),
+                                             [self] {
+                                                 if (!self) return;
+                                                 self->m_editor.photos->setAuthorization(
+                                                     PhotoLibrary::Authorization::granted);
+                                                 self->saveImageWithConsent();
+                                             }},
+                                 std::nullopt, idText("deny"), [self] {
+                                     if (!self) return;
+                                     self->m_editor.photos->setAuthorization(PhotoLibrary::Authorization::denied);
+                                     self->showPhotoRefusal();
+                                     if (self->m_services.hud) self->m_services.hud->showError(qtTrId("save_failed"));
+                                 });
+}
+
+void FontDetailViewController::showPhotoRefusal() {
+    if (!m_services.alerts) return;
+    QPointer<FontDetailViewController> self(this);
+    // "open" leads to the one setting there is: the consent, asked again.
+    m_services.alerts->showAlert({}, idText("refuse_message"), AlertAction{idText("open"), [self] {
+                                                                           if (self) self->askPhotoConsent();
+                                                                       }});
+}
+
+void FontDetailViewController::saveImageWithConsent() {
+    QString error;
+    const QString path =
+        m_editor.photos->newImagePath(m_viewModel->bookConfig().font.name.value_or(QString()), &error);
+    if (path.isEmpty()) {
+        qWarning("cannot save the image: %s", qPrintable(error));
+        if (m_services.hud) m_services.hud->showError(idText("save_failed"));
+        return;
+    }
+    startExport(int(SheetExportTask::Kind::png), path);
+}
+
+void FontDetailViewController::shareFile(const QString& path) {
+    if (m_services.impact) m_services.impact->impact();
+    auto* dialog = new ShareDialog(path, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::WindowModal);
+    const BookConfig config = m_viewModel->bookConfig();
+    const bool dePunctuation = m_services.preferences->value(QString::fromLatin1(kDePunctuation), false).toBool();
+    dialog->print = [dialog, config, dePunctuation] {
+        QPrinter printer(QPrinter::HighResolution);
+        QPrintDialog ask(&printer, dialog);
+        if (ask.exec() != QDialog::Accepted) return false;
+        return SheetPrinter(config, ModeType::mh, dePunctuation).print(printer) > 0;
+    };
+    if (m_services.desktop)
+        dialog->openUrl = [desktop = m_services.desktop](const QUrl& url) { return desktop->openUrl(url); };
+    QPointer<FontDetailViewController> self(this);
+    connect(dialog, &ShareDialog::completed, this, [self] {
+        if (self && self->m_services.rater) self->m_services.rater->requestRating();
+    });
+    connect(dialog, &ShareDialog::failedWith, this, [self](const QString& message) {
+        if (self && self->m_services.hud) self->m_services.hud->showError(message);
+    });
+    m_shareDialog = dialog;
+    dialog->open();
+    if (m_services.hud) m_services.hud->dismiss();
+}
+
+}  // namespace copybook::ui

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "editor/EditorServices.h"
+#include "editor/ShareDialog.h"
+#include "editor/FullScreenToggle.h"
+#include "editor/PinchZoom.h"
+#include "editor/PreviewLayout.h"
+#include "editor/TabbarType.h"
+#include "model/HZFont.h"
+#include "model/ModeType.h"
+#include "sheet/BookAction.h"
+#include "shell/BaseWithNavBarViewController.h"
+#include "shell/ScreenServices.h"
+
+#include <QPointer>
+#include <functional>
+
+class QPushButton;
+class QParallelAnimationGroup;
+
+namespace copybook {
+class FontDetailViewModel;
+struct BookConfig;
+}
+
+namespace copybook::ui {
+
+class ActivityIndicator;
+class ContentPreviewView;
+class DetailTabbar;
+
+class SheetExportTask;
+
+// The screen on which a sheet is made: the preview between the bar and the
+// settings tabs. Every control ends in one edit action on the model, after
+// which the sheet is refreshed; the text editor, the text library, export
+// and practice start from here.
+class FontDetailViewController : public BaseWithNavBarViewController {
+    Q_OBJECT
+public:
+    FontDetailViewController(const HZFont& font, ScreenServices services, EditorServices editor,
+                             QWidget* parent = nullptr);
+    ~FontDetailViewController() override;
+
+    const HZFont& font() const { return m_font; }
+    FontDetailViewModel* viewModel() const { return m_viewModel; }
+    ContentPreviewView* contentPreviewView() const { return m_preview; }
+    DetailTabbar* tabbar() const { return m_tabbar; }
+    QPushButton* modeButton() const { return m_modeButton; }
+    QWidget* modeButtonWrapper() const { return m_modeButtonWrapper; }
+    ActivityIndicator* indicator() const { return m_indicator; }
+    bool isLoaded() const { return m_loaded; }
+    bool isFullScreen() const { return m_fullScreen.isFullScreen(); }
+    PreviewLayout previewLayout() const;
+
+    // Where the practice screen comes in: given the mode and the current
+    // sheet. Until it exists the editor says that practice is coming.
+    std::function<void(ModeType, const BookConfig&)> openPractice;
+    // Where a settings panel comes in: given the tab and the cell tapped.
+    // Until the panels exist a tab that opens one shows a short note.
+    std::function<void(TabbarType, QWidget* cell)> openPanel;
+
+    // What a panel's report becomes: one action, then the sheet is
+    // refreshed, changed or not. Ignored once the screen is gone.
+    void applyFromPanel(const BookActionType& action);
+    // The colour panel's report by its page's title key: "textColor",
+    // "lineColor" or "background"; any other page is ignored.
+    void applyColorPage(const QString& page, const QString& hex, double opacity);
+
+    void refreshSheet();
+    void tapItem(TabbarType type, QWidget* cell);
+    void toggleFullScreen(bool animated = true);
+    void tapModeButton();
+    void chooseExport();
+    void exportPDF();
+    void exportImage();
+    void openTextEditor();
+    void openTextLibrary();
+    // The export running now, if any.
+    SheetExportTask* exportTask() const { return m_exportTask; }
+    ShareDialog* shareDialog() const { return m_shareDialog; }
+
+    bool handleEscape() override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void applyPinchStep(const PinchZoom::Step& step);
+    void layoutContent(bool animated);
+    void showPunctuationChoice(QWidget* cell);
+    void startPractice(ModeType mode);
+    void showPracticeChoice();
+    void startExport(int kind, const QString& path);
+    void saveImageWithConsent();
+    void askPhotoConsent();
+    void showPhotoRefusal();
+    void shareFile(const QString& path);
+    double exportScale() const;
+
+    HZFont m_font;
+    ScreenServices m_services;
+    EditorServices m_editor;
+    FontDetailViewModel* m_viewModel;
+    ContentPreviewView* m_preview;
+    DetailTabbar* m_tabbar;
+    QWidget* m_modeButtonWrapper;
+    QPushButton* m_modeButton;
+    ActivityIndicator* m_indicator;
+    FullScreenToggle m_fullScreen;
+    PinchZoom m_pinch;
+    bool m_loaded = false;
+    SheetExportTask* m_exportTask = nullptr;
+    bool m_exportKindIsImage = false;
+    QPointer<ShareDialog> m_shareDialog;
+    QParallelAnimationGroup* m_animation = nullptr;
+};
+
+}  // namespace copybook::ui

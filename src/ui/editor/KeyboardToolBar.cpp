@@ -1,0 +1,51 @@
+#include "editor/KeyboardToolBar.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+
+namespace copybook::ui {
+
+namespace {
+QPushButton* barButton(const QString& title, QWidget* parent) {
+    auto* button = new QPushButton(title, parent);
+    button->setFlat(true);
+    button->setCursor(Qt::PointingHandCursor);
+    QFont font = button->font();
+    font.setPixelSize(16);
+    button->setFont(font);
+    button->setStyleSheet(QStringLiteral("QPushButton { color: black; border: none; padding: 0 4px; }"));
+    return button;
+}
+}  // namespace
+
+KeyboardToolBar::KeyboardToolBar(QWidget* input, QWidget* parent)
+    : QWidget(parent),
+      m_input(input),
+      m_library(barButton(qtTrId("select_from_lib"), this)),
+      m_clear(barButton(qtTrId("clear"), this)),
+      m_done(barButton(qtTrId("pack_up"), this)) {
+    setFixedHeight(kHeight);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(0xF9, 0xF9, 0xF9));
+    setPalette(p);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(12, 0, 12, 0);
+    row->setSpacing(0);
+    row->addWidget(m_library);
+    row->addSpacing(20);
+    row->addWidget(m_clear);
+    row->addStretch(1);
+    row->addWidget(m_done);
+    connect(m_library, &QPushButton::clicked, this, [this] {
+        if (libraryAction) libraryAction();
+    });
+    connect(m_clear, &QPushButton::clicked, this, [this] {
+        if (clearAction) clearAction();
+    });
+    connect(m_done, &QPushButton::clicked, this, [this] {
+        if (m_input) m_input->clearFocus();
+    });
+}
+
+}  // namespace copybook::ui

@@ -1,0 +1,50 @@
+#include "editor/SheetExportTask.h"
+
+#include "sheet/SheetExporter.h"
+#include "sheet/SheetRenderer.h"
+#include "util/MainThread.h"
+
+#include <QPointer>
+#include <QtConcurrent>
+
+namespace copybook::ui {
+
+SheetExportTask::SheetExportTask(QObject* parent) : QObject(parent) {}
+
+SheetExportTask::~SheetExportTask() { waitForFinished(); }
+
+void SheetExportTask::waitForFinished() {
+    if (m_future.isValid()) m_future.waitForFinished();
+}
+
+bool SheetExportTask::start(const Request& request) {
+    if (m_running) return false;
+    m_running = true;
+    QPointer<QObject> self(this);
+    m_future = QtConcurrent::run([self, request] {
+        QString error;
+        bool ok = false;
+        {
+            const SheetRenderer renderer(request.config, request.mode, request.dePunctuation, request.width);
+            const SheetExporter exporter(renderer, true);
+            if (request.kind == Kind::pdf) {
+                ok = exporter.writePdf(request.path, &error);
+            } else {
+                ok = exporter.writePng(request.path, request.scale, &error, [self](double fraction) {
+                    postToMainThread(self, [self, fraction] {
+                        Q_EMIT static_cast<SheetExportTask*>(self.data())->progress(fraction);
+                    });
+                });
+            }
+        }
+        postToMainThread(self, [self, ok, error, path = request.path] {
+            auto* task = static_cast<SheetExportTask*>(self.data());
+            task->m_running = false;
+            if (ok) Q_EMIT task->finished(path);
+            else Q_EMIT task->failed(error);
+        });
+    });
+    return true;
+}
+
+}  // namespace copybook::ui

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "model/BookConfig.h"
+#include "model/ModeType.h"
+
+#include <QFuture>
+#include <QObject>
+#include <QString>
+
+namespace copybook::ui {
+
+// Writes one export of a sheet off the main thread, from its own copy of
+// the configuration and its own renderer (laid out exactly as the preview
+// lays it out), so the editor stays responsive and its preview is never
+// touched. Results come back on the main thread; none comes once the task
+// is gone.
+class SheetExportTask : public QObject {
+    Q_OBJECT
+public:
+    enum class Kind { pdf, png };
+    struct Request {
+        BookConfig config;
+        ModeType mode = ModeType::mh;
+        bool dePunctuation = false;
+        double width = 0;  // the preview's sheet width
+        Kind kind = Kind::pdf;
+        QString path;
+        double scale = 2;  // pixels per point of a PNG
+    };
+
+    explicit SheetExportTask(QObject* parent = nullptr);
+    ~SheetExportTask() override;
+
+    // False when an export is already running.
+    bool start(const Request& request);
+    bool isRunning() const { return m_running; }
+    // Waits for the running export (tests, shutdown).
+    void waitForFinished();
+
+Q_SIGNALS:
+    void progress(double fraction);
+    void finished(const QString& path);
+    void failed(const QString& reason);
+
+private:
+    bool m_running = false;
+    QFuture<void> m_future;
+};
+
+}  // namespace copybook::ui

@@ -1,0 +1,94 @@
+#include "editor/StringEditorView.h"
+
+#include "editor/KeyboardToolBar.h"
+
+#include <QLabel>
+#include <QTextBlock>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace copybook::ui {
+
+namespace {
+constexpr int kTextInset = 12;
+constexpr int kExtraLineSpacing = 8;
+constexpr int kTextPixelSize = 18;
+}  // namespace
+
+StringEditorView::StringEditorView(const QString& content, QWidget* parent)
+    : QWidget(parent), m_content(content), m_textView(new QTextEdit(this)), m_toolBar(nullptr),
+      m_placeholder(new QLabel(qtTrId("input_content"), m_textView)) {
+    m_toolBar = new KeyboardToolBar(m_textView, this);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(m_toolBar);
+    column->addWidget(m_textView, 1);
+
+    m_textView->setAcceptRichText(false);
+    m_textView->setFrameShape(QFrame::NoFrame);
+    m_textView->document()->setDocumentMargin(kTextInset);
+    QFont font = m_textView->font();
+    font.setPixelSize(kTextPixelSize);
+    m_textView->setFont(font);
+    QPalette p = m_textView->palette();
+    p.setColor(QPalette::Base, Qt::transparent);
+    p.setColor(QPalette::Text, Qt::black);
+    p.setColor(QPalette::Highlight, QColor(0xF5, 0xD5, 0x48));
+    p.setColor(QPalette::HighlightedText, Qt::black);
+    m_textView->setPalette(p);
+    m_textView->setPlainText(content);
+    applyLineSpacing();
+
+    QFont placeholderFont = m_placeholder->font();
+    placeholderFont.setPixelSize(kTextPixelSize);
+    m_placeholder->setFont(placeholderFont);
+    m_placeholder->setStyleSheet(QStringLiteral("color: #B0B0B0; background: transparent;"));
+    m_placeholder->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_placeholder->adjustSize();
+    // Where the first letter of the text would stand.
+    m_placeholder->move(20, kTextInset);
+    m_placeholder->setVisible(content.isEmpty());
+
+    m_toolBar->clearAction = [this] { clear(); };
+    m_toolBar->libraryAction = [this] { Q_EMIT libraryRequested(); };
+    connect(m_textView, &QTextEdit::textChanged, this, &StringEditorView::textDidChange);
+}
+
+QString StringEditorView::text() const { return m_textView->toPlainText(); }
+
+void StringEditorView::setText(const QString& text) {
+    m_textView->setPlainText(text);
+    applyLineSpacing();
+}
+
+void StringEditorView::clear() { m_textView->clear(); }
+
+std::optional<QString> StringEditorView::changedText() const {
+    const QString now = text();
+    if (now == m_content) return std::nullopt;
+    return now;
+}
+
+void StringEditorView::textDidChange() {
+    const bool has = !text().isEmpty();
+    m_placeholder->setVisible(!has);
+    Q_EMIT confirmEnabledChanged(has);
+}
+
+void StringEditorView::applyLineSpacing() {
+    // Space after every line of the text, kept by new paragraphs typed
+    // after it.
+    QTextBlockFormat format;
+    format.setLineHeight(kExtraLineSpacing, QTextBlockFormat::LineDistanceHeight);
+    QTextCursor cursor(m_textView->document());
+    const QSignalBlocker quiet(m_textView);
+    cursor.select(QTextCursor::Document);
+    cursor.mergeBlockFormat(format);
+    m_textView->moveCursor(QTextCursor::End);
+}
+
+}  // namespace copybook::ui

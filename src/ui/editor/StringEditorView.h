@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <QWidget>
+
+class QLabel;
+class QTextEdit;
+
+namespace copybook::ui {
+
+class KeyboardToolBar;
+
+// The editing area of the text editor: the bar over the text, the text,
+// and the placeholder shown while it is empty. It keeps the text it was
+// opened with, so "done" reports only a change. The screen around it adds
+// the title bar ("save_favor", "done") and the library.
+class StringEditorView : public QWidget {
+    Q_OBJECT
+public:
+    explicit StringEditorView(const QString& content, QWidget* parent = nullptr);
+
+    const QString& content() const { return m_content; }
+    QString text() const;
+    // Replaces the whole text (a text picked from the library).
+    void setText(const QString& text);
+    void clear();
+    // The title bar's items are enabled exactly when there is text.
+    bool canConfirm() const { return !text().isEmpty(); }
+    // The edited text when it differs from the one the editor was opened
+    // with; empty when "done" should do nothing.
+    std::optional<QString> changedText() const;
+
+    QTextEdit* textView() const { return m_textView; }
+    KeyboardToolBar* toolBar() const { return m_toolBar; }
+    QLabel* placeholderLabel() const { return m_placeholder; }
+
+Q_SIGNALS:
+    // After every change of the text, with whether there is any.
+    void confirmEnabledChanged(bool enabled);
+    void libraryRequested();
+
+private:
+    void textDidChange();
+    void applyLineSpacing();
+
+    QString m_content;
+    QTextEdit* m_textView;
+    KeyboardToolBar* m_toolBar;
+    QLabel* m_placeholder;
+};
+
+}  // namespace copybook::ui

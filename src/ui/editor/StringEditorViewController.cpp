@@ -1,0 +1,111 @@
+#include "editor/StringEditorViewController.h"
+
+#include "editor/FavoriteTextSaver.h"
+#include "editor/StringEditorView.h"
+#include "shell/EasyImpact.h"
+#include "shell/Hud.h"
+#include "shell/NavigationStack.h"
+#include "texts/ContentLibraryViewController.h"
+
+#include <QInputDialog>
+#include <QResizeEvent>
+#include <QTextEdit>
+#include <QToolButton>
+
+namespace copybook::ui {
+
+StringEditorViewController::StringEditorViewController(const QString& content,
+                                                       std::function<void(const QString&)> completion,
+                                                       ScreenServices services, QWidget* parent)
+    : BaseWithNavBarViewController(parent),
+      m_completion(std::move(completion)),
+      m_services(services),
+      m_view(new StringEditorView(content, this)) {
+    setHidesBottomBarWhenPushed(true);
+    leftNavItems = {NavbarItem::back()};
+    addNavButtons(leftNavItems, NavBarLayout::Side::left);
+    rightNavItems = {NavbarItem::text(qtTrId("save_favor")), NavbarItem::text(qtTrId("done"))};
+    addNavButtons(rightNavItems, NavBarLayout::Side::right);
+    setTitle(qtTrId("edit"));
+    onTapCustomNavItem = [this](const NavbarItem& item) {
+        if (item.kind == NavbarItem::Kind::back) {
+            if (NavigationStack* stack = navigationStack()) stack->pop(true);
+        } else if (item == rightNavItems.value(0)) {
+            saveFavor();
+        } else {
+            done();
+        }
+    };
+    connect(m_view, &StringEditorView::confirmEnabledChanged, this, &StringEditorViewController::updateItems);
+    connect(m_view, &StringEditorView::libraryRequested, this, &StringEditorViewController::openLibrary);
+    updateItems(m_view->canConfirm());
+}
+
+void StringEditorViewController::updateItems(bool enabled) {
+    for (QToolButton* button : rightNavButtons) button->setEnabled(enabled);
+}
+
+void StringEditorViewController::viewDidAppear() { m_view->textView()->setFocus(); }
+
+void StringEditorViewController::done() {
+    const std::optional<QString> changed = m_view->changedText();
+    if (!changed) return;
+    if (m_services.impact) m_services.impact->impact();
+    if (m_completion) m_completion(*changed);
+}
+
+void StringEditorViewController::saveFavor() {
+    const QString text = m_view->text();
+    if (text.isEmpty()) return;
+    auto* prompt = new QInputDialog(this);
+    prompt->setAttribute(Qt::WA_DeleteOnClose);
+    prompt->setWindowTitle(qtTrId("input_title"));
+    prompt->setLabelText(qtTrId("input_title"));
+    prompt->setInputMode(QInputDialog::TextInput);
+    prompt->setOkButtonText(qtTrId("confirm"));
+    prompt->setCancelButtonText(qtTrId("cancel"));
+    // The text saved is the one on screen when the prompt opened.
+    connect(prompt, &QInputDialog::textValueSelected, this,
+            [this, text](const QString& name) { saveUnderName(name, text); });
+    m_prompt = prompt;
+    prompt->open();
+    if (auto* field = prompt->findChild<QLineEdit*>()) field->setPlaceholderText(qtTrId("input_name_no_empty"));
+}
+
+void StringEditorViewController::saveUnderName(const QString& name, const QString& text) {
+    if (!m_services.likedTexts) return;
+    FavoriteTextSaver saver(*m_services.likedTexts, qtTrId("custom"));
+    switch (saver.save(name, text)) {
+    case FavoriteTextSaver::Result::emptyName:
+        if (m_services.hud) m_services.hud->showInfo(qtTrId("name_no_empty"));
+        break;
+    case FavoriteTextSaver::Result::alreadyLiked:
+        if (m_services.hud) m_services.hud->showInfo(qtTrId("exist_tip"));
+        break;
+    case FavoriteTextSaver::Result::saved:
+        if (m_services.hud) m_services.hud->showSuccess(qtTrId("save_favor_success"));
+        break;
+    case FavoriteTextSaver::Result::emptyText:
+        break;
+    }
+}
+
+void StringEditorViewController::openLibrary() {
+    NavigationStack* stack = navigationStack();
+    if (!stack) return;
+    auto* library = new ContentLibraryViewController(m_services);
+    // The picked text replaces the one here; the sheet hears of it only on
+    // "done".
+    library->onTapContent = [this, stack](const QString& text) {
+        m_view->setText(text);
+        stack->pop(true);
+    };
+    stack->push(library, true);
+}
+
+void StringEditorViewController::resizeEvent(QResizeEvent* event) {
+    BaseWithNavBarViewController::resizeEvent(event);
+    m_view->setGeometry(contentRect());
+}
+
+}  // namespace copybook::ui

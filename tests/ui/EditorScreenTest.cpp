@@ -1,0 +1,447 @@
+#include "UiTestMain.h"
+
+#include "editor/ContentPreviewView.h"
+#include "editor/DetailTabbar.h"
+#include "editor/DetailTabbarCell.h"
+#include "editor/FontDetailViewController.h"
+#include "editor/PhotoLibrary.h"
+#include "editor/SheetExportTask.h"
+#include "editor/StringEditorView.h"
+#include "editor/StringEditorViewController.h"
+#include "platform/IdleInhibitor.h"
+#include "platform/Preferences.h"
+#include "platform/UsageEventLog.h"
+#include "services/AppServices.h"
+#include "stores/LikeManager.h"
+#include "sheet/FontDetailViewModel.h"
+#include "sheet/SheetExporter.h"
+#include "sheet/SheetRenderer.h"
+#include "shell/AlertController.h"
+#include "shell/AlertHelper.h"
+#include "shell/DeviceInfo.h"
+#include "shell/EasyImpact.h"
+#include "shell/Hud.h"
+#include "shell/NavigationStack.h"
+#include "shell/Router.h"
+#include "widgets/ActivityIndicator.h"
+
+#include <QJsonDocument>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+using namespace copybook;
+using namespace copybook::ui;
+
+namespace {
+
+class CountingInhibitor : public IdleInhibitor {
+public:
+    void inhibit(const QString&) override { inhibited = true; }
+    void release() override { inhibited = false; }
+    bool isInhibited() const override { return inhibited; }
+    bool inhibited = false;
+};
+
+HZFont fontNamed(const QString& name) {
+    HZFont font;
+    font.name = name;
+    font.systemName = QStringLiteral("Italic Four");
+    font.type = QStringLiteral("clasic");
+    return font;
+}
+
+// The editor on a navigation stack in a window of a device's size, over
+// its own home.
+struct Rig {
+    QTemporaryDir folder;
+    AppServices core{folder.path()};
+    QWidget window;
+    DeviceInfo device;
+    Router router{device};
+    AlertHelper alerts{router, device};
+    EasyImpact impact;
+    CountingInhibitor idle;
+    UsageEventLog events{folder.path()};
+    PhotoLibrary photos{core.preferences(), folder.filePath(QStringLiteral("Pictures/Copybook"))};
+    ScreenServices services;
+    EditorServices editor;
+    NavigationStack* stack = nullptr;
+
+    explicit Rig(QSize size = {1194, 834}) {
+        window.resize(size);
+        device.setWindow(&window);
+        router.setWindow(&window);
+        services.likedTexts = &core.likedTexts();
+        services.contents = &core.contentManager();
+        services.preferences = &core.preferences();
+        services.device = &device;
+        services.router = &router;
+        services.alerts = &alerts;
+        services.impact = &impact;
+        services.hud = new Hud(&window);
+        editor.documentsFolder = core.documents();
+        editor.events = &events;
+        editor.idle = &idle;
+        editor.photos = &photos;
+        auto* layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        stack = new NavigationStack(new BaseViewController);
+        layout->addWidget(stack);
+        window.show();
+    }
+    FontDetailViewController* open(const HZFont& font) {
+        auto* screen = new FontDetailViewController(font, services, editor);
+        stack->push(screen, false);
+        if (!QTest::qWaitFor([screen] { return screen->isLoaded(); }, 5000)) return nullptr;
+        return screen;
+    }
+    AlertController* topAlert() const { return qobject_cast<AlertController*>(router.topScreen()); }
+    bool tap(const QString& title) {
+        AlertController* alert = topAlert();
+        if (!alert) return false;
+        for (int i = 0; i < alert->actions().size(); ++i)
+            if (alert->actions()[i].title == title) {
+                alert->trigger(i);
+                return true;
+            }
+        return false;
+    }
+};
+
+}  // namespace
+
+class EditorScreenTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void opensTheLastSheetInTheChosenFont();
+    void pinchAndCtrlWheelStepTheSize();
+    void sixTabsInTheirOrderAndSizes_data();
+    void sixTabsInTheirOrderAndSizes();
+    void punctuationChoice();
+    void fullScreenKeepsTheScreenAwake();
+    void tabletPortraitShowsTheLandscapeSheetScaled();
+    void practiceButtonAsksFirstThenChoosesAndLogs();
+    void textEditorHandsTheTextBack();
+    void saveFavorAsksForANameAndKeepsTheText();
+    void pdfExportSharesTheFile();
+    void pdfExportFailureLeavesThePreviewWhole();
+    void imageExportAsksConsentOnce();
+};
+
+void EditorScreenTest::opensTheLastSheetInTheChosenFont() {
+    Rig rig;
+    BookConfig last = BookConfig::makeDefault(true);
+    last.font = fontNamed(QStringLiteral("Font A"));
+    last.text = QStringLiteral("Hello from A");
+    last.subtextArray = splitIntoCharacters(last.text);
+    QDir().mkpath(rig.core.documents());
+    QFile file(rig.core.documents() + QStringLiteral("/bookstate.conf"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(last.toJson()).toJson());
+    file.close();
+    rig.core.preferences().setValue(QStringLiteral("Font B_x"), 12.0);
+    rig.core.preferences().setValue(QStringLiteral("Font B_y"), 7.0);
+
+    auto* screen = new FontDetailViewController(fontNamed(QStringLiteral("Font B")), rig.services, rig.editor);
+    rig.stack->push(screen, false);
+    // Busy until the stored sheet is there.
+    QVERIFY(screen->indicator()->isAnimating());
+    QVERIFY(!screen->contentPreviewView()->isVisible());
+    QTRY_VERIFY(screen->isLoaded());
+    QVERIFY(!screen->indicator()->isVisible());
+    QVERIFY(screen->contentPreviewView()->isVisible());
+    const BookConfig& shown = *screen->contentPreviewView()->bookconfig();
+    QCOMPARE(shown.text, QStringLiteral("Hello from A"));
+    QCOMPARE(shown.font.name, std::optional<QString>(QStringLiteral("Font B")));
+    QCOMPARE(shown.horizontalOffsetX, 12.0);
+    QCOMPARE(shown.verticalOffsetY, 7.0);
+    QCOMPARE(screen->titleLabel->text(), QStringLiteral("Font B"));
+}
+
+void EditorScreenTest::pinchAndCtrlWheelStepTheSize() {
+    Rig rig;
+    FontDetailViewController* screen = rig.open(fontNamed(QStringLiteral("Pinch")));
+    QVERIFY(screen);
+    screen->applyFromPanel(book_action::textSize{56});
+    const double rowBefore = effectiveRowHeight(screen->viewModel()->bookConfig());
+    ContentPreviewView* preview = screen->contentPreviewView();
+    Q_EMIT preview->pinchStarted();
+    QList<double> sizes;
+    for (int i = 0; i < 12; ++i) {
+        Q_EMIT preview->pinchChanged(1.02);
+        const double size = screen->viewModel()->bookConfig().fontSize;
+        if (sizes.isEmpty() || sizes.last() != size) sizes << size;
+    }
+    QCOMPARE(sizes, (QList<double>{56, 57, 58}));
+    QCOMPARE(rig.impact.count(), 2);
+    // Text and rows together: the rows were fitted to the new size.
+    QVERIFY(effectiveRowHeight(screen->viewModel()->bookConfig()) > rowBefore);
+    QCOMPARE(preview->bookconfig()->fontSize, 58.0);
+
+    QWheelEvent wheel(QPointF(50, 50), preview->viewport()->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, -240),
+                      Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(preview->viewport(), &wheel);
+    QCOMPARE(screen->viewModel()->bookConfig().fontSize, 56.0);
+
+    screen->applyFromPanel(book_action::textSize{300});
+    const int light = rig.impact.count();
+    Q_EMIT preview->pinchStarted();
+    Q_EMIT preview->pinchChanged(1.2);
+    QCOMPARE(screen->viewModel()->bookConfig().fontSize, 300.0);
+    QCOMPARE(rig.impact.heavyCount(), 1);
+    QCOMPARE(rig.impact.count(), light);
+}
+
+void EditorScreenTest::sixTabsInTheirOrderAndSizes_data() {
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<int>("itemWidth");
+    QTest::newRow("tablet") << QSize(1194, 834) << 80;
+    QTest::newRow("phone") << QSize(390, 844) << 71;  // 390 / 5.5
+}
+
+void EditorScreenTest::sixTabsInTheirOrderAndSizes() {
+    QFETCH(QSize, window);
+    QFETCH(int, itemWidth);
+    Rig rig(window);
+    FontDetailViewController* screen = rig.open(fontNamed(QStringLiteral("Tabs")));
+    QVERIFY(screen);
+    QList<TabbarType> shown;
+    for (DetailTabbarCell* cell : screen->tabbar()->cells()) {
+        shown << cell->type();
+        QVERIFY(qAbs(cell->width() - itemWidth) <= 1);
+        QCOMPARE(cell->height(), 56);
+    }
+    QCOMPARE(shown, (QList<TabbarType>{TabbarType::color, TabbarType::lineType, TabbarType::textSize,
+                                       TabbarType::rowHeight, TabbarType::textOffset, TabbarType::unsymbol}));
+    QCOMPARE(screen->tabbar()->geometry(), QRect(0, window.height() - 68, window.width(), 68));
+}
+
+void EditorScreenTest::punctuationChoice() {
+    Rig rig;
+    FontDetailViewController* screen = rig.open(fontNamed(QStringLiteral("Marks")));
+    QVERIFY(screen);
+    screen->applyFromPanel(book_action::updateContent{QStringLiteral("One, two; three.")});
+    const BookConfig before = screen->viewModel()->bookConfig();
+
+    // Showing punctuation while it is shown: nothing changes, the sheet is
+    // still refreshed and the preference stays off.
+    screen->tapItem(TabbarType::unsymbol, screen->tabbar()->cells().last());
+    QVERIFY(rig.tap(qtTrId("restore_symbol")));
+    QVERIFY(screen->viewModel()->bookConfig() == before);
+    QCOMPARE(rig.core.preferences().value(QStringLiteral("dePunctuation")).toBool(), false);
+    QVERIFY(screen->contentPreviewView()->renderer()->layout().displayString.contains(QLatin1Char(',')));
+
+    screen->tapItem(TabbarType::unsymbol, screen->tabbar()->cells().last());
+    QVERIFY(rig.tap(qtTrId("unsymbol")));
+    QCOMPARE(rig.core.preferences().value(QStringLiteral("dePunctuation")).toBool(), true);
+    QVERIFY(!screen->contentPreviewView()->renderer()->layout().displayString.contains(QLatin1Char(',')));
+}
+
+void EditorScreenTest::fullScreenKeepsTheScreenAwake() {
+    Rig rig;
+    FontDetailViewController* screen = rig.open(fontNamed(QStringLiteral("Full")));
+    QVERIFY(screen);
+    QTest::mouseClick(screen->contentPreviewView()->viewport(), Qt::LeftButton, {}, QPoint(200, 200));
+    QVERIFY(screen->isFullScreen());
+    QVERIFY(rig.idle.isInhibited());
+    // The bars slide away and the sheet takes the whole height.
+    QTRY_VERIFY(screen->navBar->geometry().bottom() < 0);
+    QTRY_COMPARE(screen->tabbar()->y(), screen->height());
+    QTRY_COMPARE(screen->contentPreviewView()->geometry(), QRect(0, 0, 1194, 834));
+    QVERIFY(rig.router.presentedChain().isEmpty());
+    screen->toggleFullScreen(false);
+    QVERIFY(!rig.idle.isInhibited());
+    QCOMPARE(screen->contentPreviewView()->geometry(), QRect(0, 124, 1194, 834 - 124 - 68));
+
+    // Leaving the screen while full screen lets the screen sleep again.
+    screen->toggleFullScreen(false);
+    QVERIFY(rig.idle.isInhibited());
+    delete screen;
+    QVERIFY(!rig.idle.isInhibited());
+}
+
+void EditorScreenTest::tabletPortraitShowsTheLandscapeSheetScaled() {
+    QStringList landscapeLines;
+    {
+        Rig rig(QSize(1194, 834));
+        FontDetailViewController* screen = rig.open(fontNamed(QStringLiteral("Wide")));
+        QVERIFY(screen);
+        landscapeLines = screen->contentPreviewView()->renderer()->lineTexts();
+    }
+    Rig rig(QSize(834, 1194));
+    FontDetailViewController* screen = rig.open(fontNamed(QStringLiteral("Wide")));
+    QVERIFY(screen);
+    ContentPreviewView* preview = screen->contentPreviewView();
+    QCOMPARE(preview->geometry(), QRect(0, 124, 834, 1194 - 124 - 68));
+    QCOMPARE(preview->sheetWidth(), 1194.0);
+    QCOMPARE(preview->scale(), 834.0 / 1194.0);
+    QCOMPARE(preview->renderer()->lineTexts(), landscapeLines);
+}
+
+void EditorScreenTest::practiceButtonAsksFirstThenChoosesAndLogs() {
+    Rig rig;
+    FontDetailViewController* screen = rig.open(fontNamed(QStringLiteral("Practice")));
+    QVERIFY(screen);
+    QList<ModeType> opened;
+    screen->openPractice = [&opened](ModeType mode, const BookConfig&) { opened << mode; };
+
+    screen->modeButton()->click();
+    QVERIFY(rig.topAlert());
+    QCOMPARE(rig.topAlert()->title(), qtTrId("warm_tip"));
+    QVERIFY(rig.tap(qtTrId("start_writing")));
+    QTRY_VERIFY(rig.topAlert());
+    QCOMPARE(rig.topAlert()->title(), qtTrId("choose_pra_way"));
+    QVERIFY(rig.tap(qtTrId("copying")));
+    QCOMPARE(opened, QList<ModeType>{ModeType::lm});
+
+    // Only the very first tap brings the tip.
+    screen->modeButton()->click();
+    QTRY_VERIFY(rig.topAlert());
+    QCOMPARE(rig.topAlert()->title(), qtTrId("choose_pra_way"));
+    QVERIFY(rig.tap(qtTrId("tracing")));
+    QCOMPARE(opened, (QList<ModeType>{ModeType::lm, ModeType::mh}));
+
+    QStringList logged;
+    for (const QJsonObject& e : rig.events.events()) {
+        const QJsonObject p = e.value("parameters").toObject();
+        logged << e.value("event").toString() + QLatin1Char(':') +
+                      (p.contains("from") ? p.value("from").toString() : p.value("mode").toString());
+    }
+    QCOMPARE(logged, (QStringList{"home_lm_click:preview", "lm_mode_click:systemLinmo", "home_lm_click:preview",
+                                  "lm_mode_click:systemMiaohong"}));
+}
+
+void EditorScreenTest::textEditorHandsTheTextBack() {
+    Rig rig;
+    FontDetailViewController* screen = rig.open(fontNamed(QStringLiteral("Text")));
+    QVERIFY(screen);
+    screen->openTextEditor();
+    auto* editor = qobject_cast<StringEditorViewController*>(rig.stack->topScreen());
+    QVERIFY(editor);
+    QCOMPARE(editor->editorView()->text(), screen->viewModel()->bookConfig().text);
+    editor->done();  // unchanged: stays
+    QCOMPARE(rig.stack->topScreen(), editor);
+    editor->editorView()->setText(QStringLiteral("A new text to practise"));
+    editor->done();
+    QTRY_COMPARE(rig.stack->topScreen(), static_cast<BaseViewController*>(screen));
+    QCOMPARE(screen->viewModel()->bookConfig().text, QStringLiteral("A new text to practise"));
+    QCOMPARE(screen->contentPreviewView()->bookconfig()->text, QStringLiteral("A new text to practise"));
+}
+
+void EditorScreenTest::saveFavorAsksForANameAndKeepsTheText() {
+    Rig rig;
+    FontDetailViewController* screen = rig.open(fontNamed(QStringLiteral("Liked")));
+    QVERIFY(screen);
+    screen->openTextEditor();
+    auto* editor = qobject_cast<StringEditorViewController*>(rig.stack->topScreen());
+    QVERIFY(editor);
+    editor->editorView()->setText(QStringLiteral("Roses are red, violets are blue"));
+    const qsizetype before = rig.core.likedTexts().list().size();
+
+    editor->saveFavor();
+    QVERIFY(editor->namePrompt());
+    // What is saved is the text when the prompt opened.
+    editor->editorView()->setText(QStringLiteral("changed meanwhile"));
+    editor->namePrompt()->setTextValue(QString());
+    editor->namePrompt()->accept();
+    QCOMPARE(rig.services.hud->text(), qtTrId("name_no_empty"));
+    QCOMPARE(rig.core.likedTexts().list().size(), before);
+
+    editor->editorView()->setText(QStringLiteral("Roses are red, violets are blue"));
+    editor->saveFavor();
+    editor->editorView()->setText(QStringLiteral("changed meanwhile"));
+    editor->namePrompt()->setTextValue(QStringLiteral("Roses"));
+    editor->namePrompt()->accept();
+    QCOMPARE(rig.services.hud->state(), Hud::State::success);
+    QCOMPARE(rig.core.likedTexts().list().size(), before + 1);
+    const Content saved = rig.core.likedTexts().list().first();
+    QCOMPARE(saved.title, QStringLiteral("Roses"));
+    QCOMPARE(saved.content, QStringLiteral("Roses are red, violets are blue"));
+    QCOMPARE(saved.detail, std::optional<QString>(QStringLiteral("Roses are red")));
+
+    // An empty text offers nothing to save.
+    editor->editorView()->clear();
+    QVERIFY(!editor->rightNavButtons.first()->isEnabled());
+    QVERIFY(!editor->rightNavButtons.last()->isEnabled());
+}
+
+void EditorScreenTest::pdfExportSharesTheFile() {
+    Rig rig;
+    FontDetailViewController* screen = rig.open(fontNamed(QStringLiteral("Shared")));
+    QVERIFY(screen);
+    const QString path = SheetExporter::pdfPathFor(QStringLiteral("Shared"));
+    QFile::remove(path);
+    screen->exportPDF();
+    QCOMPARE(rig.services.hud->state(), Hud::State::busy);
+    QTRY_VERIFY_WITH_TIMEOUT(screen->shareDialog(), 30000);
+    QVERIFY(QFile::exists(path));
+    QCOMPARE(screen->shareDialog()->file(), path);
+    QCOMPARE(rig.services.hud->state(), Hud::State::hidden);
+    screen->shareDialog()->reject();
+}
+
+void EditorScreenTest::pdfExportFailureLeavesThePreviewWhole() {
+    Rig rig;
+    FontDetailViewController* screen = rig.open(fontNamed(QStringLiteral("Blocked")));
+    QVERIFY(screen);
+    // A folder where the PDF should go: the file cannot be written.
+    const QString path = SheetExporter::pdfPathFor(QStringLiteral("Blocked"));
+    QFile::remove(path);
+    QVERIFY(QDir().mkpath(path));
+    const BookConfig before = screen->viewModel()->bookConfig();
+    screen->exportPDF();
+    QTRY_VERIFY_WITH_TIMEOUT(!screen->exportTask()->isRunning(), 30000);
+    QCOMPARE(rig.services.hud->state(), Hud::State::error);
+    QCOMPARE(rig.services.hud->text(), qtTrId("export_failed"));
+    QVERIFY(!screen->shareDialog());
+    ContentPreviewView* preview = screen->contentPreviewView();
+    QVERIFY(preview->isVisible());
+    QVERIFY(!preview->isTextHidden());
+    QVERIFY(*preview->bookconfig() == before);
+    QDir(path).removeRecursively();
+}
+
+void EditorScreenTest::imageExportAsksConsentOnce() {
+    Rig rig;
+    FontDetailViewController* screen = rig.open(fontNamed(QStringLiteral("Picture")));
+    QVERIFY(screen);
+    const QDir pictures(rig.photos.folder());
+
+    // Refused: the refusal alert and "save_failed", nothing saved.
+    screen->exportImage();
+    QVERIFY(rig.topAlert());
+    QCOMPARE(rig.topAlert()->title(), qtTrId("photo_consent_title"));
+    QVERIFY(rig.tap(qtTrId("deny")));
+    QCOMPARE(rig.photos.authorization(), PhotoLibrary::Authorization::denied);
+    QTRY_VERIFY(rig.topAlert());
+    QCOMPARE(rig.topAlert()->message(), qtTrId("refuse_message"));
+    QCOMPARE(rig.services.hud->text(), qtTrId("save_failed"));
+    QVERIFY(pictures.entryList(QDir::Files).isEmpty());
+
+    // "open" leads to the consent again; granted, the image is saved.
+    QVERIFY(rig.tap(qtTrId("open")));
+    QTRY_VERIFY(rig.topAlert());
+    QVERIFY(rig.tap(qtTrId("allow")));
+    // Reports come back queued: connected now, every one is seen, each
+    // after the editor has shown it.
+    QStringList busyTexts;
+    QVERIFY(screen->exportTask());
+    QObject::connect(screen->exportTask(), &SheetExportTask::progress,
+                     [&] { busyTexts << rig.services.hud->text(); });
+    QTRY_VERIFY_WITH_TIMEOUT(rig.services.hud->text() == qtTrId("save_photo_success"), 30000);
+    QVERIFY(!busyTexts.isEmpty());
+    // The busy display counted the image's strips up to the end.
+    QVERIFY2(busyTexts.last().endsWith(QLatin1String("100 %")), qPrintable(busyTexts.join(" | ")));
+    QCOMPARE(rig.photos.authorization(), PhotoLibrary::Authorization::granted);
+    QCOMPARE(pictures.entryList(QDir::Files).size(), 1);
+    QCOMPARE(rig.impact.heavyCount(), 1);
+
+    // Granted once: no more questions.
+    screen->exportImage();
+    QVERIFY(!rig.topAlert());
+    QTRY_VERIFY_WITH_TIMEOUT(pictures.entryList(QDir::Files).size() == 2, 30000);
+}
+
+COPYBOOK_UI_TEST_MAIN(EditorScreenTest)
+#include "EditorScreenTest.moc"
