@@ -1,5 +1,7 @@
 #include "model/BookConfig.h"
 
+#include "catalog/BuiltInFaces.h"
+#include "catalog/StandInTable.h"
 #include "model/JsonReader.h"
 #include "util/LayoutDevice.h"
 
@@ -128,6 +130,9 @@ std::optional<QString> familyInDatabase(const QString& family) {
     for (const QString& s : substitutes) {
         if (QFontDatabase::hasFamily(s)) return s;
     }
+    // A built-in face this machine lacks: its stand-in is looked up the
+    // first time the name is asked for and stays in place for the process.
+    if (!StandInTable::candidatesFor(family).isEmpty()) return BuiltInFaces().install(family);
     return std::nullopt;
 }
 }  // namespace
