@@ -3,7 +3,7 @@
 #include "catalog/ContentManager.h"
 #include "catalog/FontLibraryViewModel.h"
 #include "catalog/SystemNameMap.h"
-#include "fonts/FontDownloader.h"
+#include "fonts/FontFetchModule.h"
 #include "fonts/FontProvider.h"
 #include "platform/Logging.h"
 #include "platform/Preferences.h"
@@ -70,13 +70,13 @@ PencilDrawingManager& AppServices::drawings() {
     return *m_drawings;
 }
 
-FontDownloader& AppServices::fontDownloader() {
-    if (!m_fontDownloader) m_fontDownloader = std::make_unique<FontDownloader>();
-    return *m_fontDownloader;
+FontFetch& AppServices::fontFetch() {
+    if (!m_fontFetch) m_fontFetch = std::make_unique<FontFetchModule>();
+    return *m_fontFetch;
 }
 
 FontProvider& AppServices::fontProvider() {
-    if (!m_fontProvider) m_fontProvider = std::make_unique<FontProvider>(fontDownloader(), systemNames());
+    if (!m_fontProvider) m_fontProvider = std::make_unique<FontProvider>(fontFetch(), systemNames());
     return *m_fontProvider;
 }
 
@@ -84,7 +84,7 @@ AppServices::~AppServices() {
     // Reverse order of making, spelled out: the stores finish their queued
     // writes as they go, and the content manager reads the liked texts.
     m_fontProvider.reset();
-    m_fontDownloader.reset();
+    m_fontFetch.reset();
     m_drawings.reset();
     m_drafts.reset();
     m_contentManager.reset();

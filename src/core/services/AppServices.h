@@ -10,7 +10,7 @@ struct HZFont;
 template <typename T>
 class LikeManager;
 class ContentManager;
-class FontDownloader;
+class FontFetch;
 class FontProvider;
 class FontLibraryViewModel;
 class PencilDraftManager;
@@ -45,7 +45,9 @@ public:
     ContentManager& contentManager();
     PencilDraftManager& drafts();
     PencilDrawingManager& drawings();
-    FontDownloader& fontDownloader();
+    // Downloads and archive extraction; the library behind them is loaded
+    // on the first download or extraction.
+    FontFetch& fontFetch();
     // Presence test, download, extraction and registration of a font as one
     // job with progress and cancel: what `render --font` and the font
     // screens use to make a catalogue font drawable.
@@ -63,7 +65,7 @@ private:
     std::unique_ptr<ContentManager> m_contentManager;
     std::unique_ptr<PencilDraftManager> m_drafts;
     std::unique_ptr<PencilDrawingManager> m_drawings;
-    std::unique_ptr<FontDownloader> m_fontDownloader;
+    std::unique_ptr<FontFetch> m_fontFetch;
     std::unique_ptr<FontProvider> m_fontProvider;
 };
 
