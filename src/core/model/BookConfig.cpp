@@ -100,7 +100,7 @@ BookConfig BookConfig::makeDefault(bool isTablet) {
     BookConfig c;
     c.text = defaultSampleText();
     c.subtextArray = splitIntoCharacters(c.text);
-    c.unsymbolSubtextArray = splitIntoCharacters(c.text);
+    c.unsymbolSubtextArray = c.subtextArray;
     c.fontSize = isTablet ? 90 : 56;
     c.font = HZFont::defaultFont();
     return c;
@@ -109,6 +109,9 @@ BookConfig BookConfig::makeDefault(bool isTablet) {
 QStringList splitIntoCharacters(const QString& text) {
     QStringList out;
     if (text.isEmpty()) return out;
+    // At most one character per code unit: one allocation, not a regrowth
+    // every few thousand characters of a long text.
+    out.reserve(text.size());
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
     qsizetype start = 0;
     while (finder.toNextBoundary() != -1) {
