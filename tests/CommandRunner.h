@@ -46,8 +46,10 @@ inline CommandResult runInProcess(copybook::cli::CommandFunction command, const 
     return r;
 }
 
-inline CommandResult runBinary(const QString& home, const QStringList& arguments) {
+inline CommandResult runBinary(const QString& home, const QStringList& arguments,
+                               const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
     QProcess p;
+    p.setProcessEnvironment(environment);
     p.setProgram(qEnvironmentVariable("COPYBOOK_BINARY"));
     p.setArguments(QStringList{QStringLiteral("--home"), home} + arguments);
     p.start();

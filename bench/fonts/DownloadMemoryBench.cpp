@@ -6,7 +6,7 @@
 // much arrives. "MiB/s" is the transfer rate to the disk.
 #include "BenchMain.h"
 #include "../../tests/fonts/TestHttpServer.h"
-#include "fonts/FontDownloader.h"
+#include "FontDownloader.h"
 #include "platform/AppPaths.h"
 #include "platform/AppSettings.h"
 

@@ -4,7 +4,8 @@
 #include "BenchMain.h"
 #include "catalog/LanguageConvertor.h"
 #include "catalog/SystemNameMap.h"
-#include "fonts/FontArchive.h"
+#include "FontArchive.h"
+#include "NetworkFontFetch.h"
 #include "fonts/FontRegistrar.h"
 #include "platform/AppPaths.h"
 #include "platform/AppSettings.h"
@@ -60,6 +61,7 @@ void BM_ExtractAndRegister(benchmark::State& state) {
     AppPaths::ensureFolders();
     AppSettings::setOverride(QString::fromLatin1(settings_keys::archivePassword), QStringLiteral("b3nc"));
     SystemNameMap map;
+    const NetworkFontFetch fetch;
     int variant = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -70,7 +72,7 @@ void BM_ExtractAndRegister(benchmark::State& state) {
         if (!makeArchive(AppPaths::documentPath(*font.file), *font.name + QStringLiteral(".ttf"), fontBytes(1000 + variant)))
             state.SkipWithError("zip failed");
         state.ResumeTiming();
-        const FontRegistration r = FontRegistrar::extractAndRegister(font, map);
+        const FontRegistration r = FontRegistrar::extractAndRegister(font, map, fetch);
         if (!r.family) state.SkipWithError("registration failed");
     }
 }

@@ -1,8 +1,29 @@
-#include "AppLaunch.h"
+#include "app/AppArguments.h"
 #include "cli/CommandLine.h"
+#include "platform/LibraryFolder.h"
+
+#include <QLibrary>
+#include <cstdio>
+
+namespace {
+
+// The screens are a library of their own, loaded only to start the app, so
+// that a command never loads QtWidgets. It stays loaded until the process ends.
+int startApp(int argc, char** argv) {
+    QLibrary screens(copybook::libraryFolder() + QStringLiteral("/libcopybook_ui.so"));
+    using AppMain = int (*)(int, char**);
+    AppMain appMain = screens.load() ? reinterpret_cast<AppMain>(screens.resolve("copybook_app_main")) : nullptr;
+    if (!appMain) {
+        std::fprintf(stderr, "copybook: cannot load the app's screens: %s\n", qPrintable(screens.errorString()));
+        return 1;
+    }
+    return appMain(argc, argv);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     // `copybook` alone starts the app; with a command it works headless.
-    if (copybook::wantsApp(argc, argv)) return copybook::runApp(argc, argv);
+    if (copybook::AppArguments::wantsApp(argc, argv)) return startApp(argc, argv);
     return copybook::cli::run(argc, argv);
 }

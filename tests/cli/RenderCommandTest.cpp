@@ -51,6 +51,7 @@ private Q_SLOTS:
     void fitsToTheLinesByDefault();
     void paperPages_data();
     void paperPages();
+    void renderLoadsOnlyWhatItUses();
 
 private:
     QTemporaryDir m_dir;
@@ -438,6 +439,22 @@ void RenderCommandTest::paperPages() {
         for (int y = 0; y < page.height(); ++y) redRows += page.pixelColor(page.width() / 4, y).green() < 200;
         QVERIFY2(redRows >= 20, qPrintable(QString::number(redRows)));  // 4 lines a row, 5 rows or more
     }
+}
+
+// A render, the commonest command, starts in about the time Qt itself
+// takes: the network, the zip library and the widgets are loaded only by
+// what needs them (a download, an extraction, the screens).
+void RenderCommandTest::renderLoadsOnlyWhatItUses() {
+    QTemporaryDir dir;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
+    const CommandResult r = runBinary(dir.filePath("home"), {"render", "--text", "abc", "-o", dir.filePath("a.pdf")}, env);
+    QCOMPARE(r.code, 0);
+    // The loader names every file it opens; the core must be among them,
+    // or this test sees nothing.
+    QVERIFY(r.err.contains(QLatin1String("file=libcopybook_core.so")));
+    for (const char* library : {"libQt6Network", "libzip", "libcopybook_fetch", "libQt6Widgets", "libkrb5"})
+        QVERIFY2(!r.err.contains(QLatin1String("file=") + QLatin1String(library)), library);
 }
 
 COPYBOOK_TEST_MAIN(RenderCommandTest)

@@ -4,8 +4,9 @@
 #include "catalog/FontLibraryViewModel.h"
 #include "catalog/LanguageConvertor.h"
 #include "catalog/SystemNameMap.h"
-#include "fonts/FontArchive.h"
-#include "fonts/FontDownloader.h"
+#include "FontArchive.h"
+#include "FontDownloader.h"
+#include "NetworkFontFetch.h"
 #include "fonts/FontFiles.h"
 #include "fonts/FontRegistrar.h"
 #include "platform/AppPaths.h"
@@ -80,14 +81,14 @@ void captureLog(QtMsgType, const QMessageLogContext&, const QString& text) {
 
 // What picking the font in the list does: download it when absent, then
 // register it, showing "download_failed" or the registration's message.
-Attempt attempt(FontDownloader& downloader, const HZFont& font) {
+Attempt attempt(NetworkFontFetch& fetch, const HZFont& font) {
     Attempt a;
     QStringList log;
     capturedLog = &log;
     const QtMessageHandler previous = qInstallMessageHandler(captureLog);
     bool downloaded = FontLibraryViewModel::isDownloaded(font);
     if (!downloaded) {
-        const Outcome o = runDownload(downloader, font);
+        const Outcome o = runDownload(fetch.downloader(), font);
         downloaded = o.success;
         if (!o.success) {
             a.downloadError = o.error;
@@ -98,7 +99,7 @@ Attempt attempt(FontDownloader& downloader, const HZFont& font) {
         SystemNameMap map;
         FontRegistrar::registerFont(
             font, [&](bool ok, const std::optional<QString>& name) { if (ok && name) a.family = name; else if (ok) a.shown << QString(); },
-            [&](const QString& text) { a.shown << text; }, map);
+            [&](const QString& text) { a.shown << text; }, map, fetch);
     }
     qInstallMessageHandler(previous);
     capturedLog = nullptr;
@@ -110,6 +111,7 @@ Attempt attempt(FontDownloader& downloader, const HZFont& font) {
 
 class FontDownloadTest : public QObject {
     Q_OBJECT
+    NetworkFontFetch archives;
     std::unique_ptr<QTemporaryDir> home;
 
     QStringList documentFiles() const {
@@ -191,7 +193,7 @@ private Q_SLOTS:
         QStringList shown;
         FontRegistrar::registerFont(
             f, [&](bool ok, const std::optional<QString>& name) { completions += ok; got = name; },
-            [&](const QString& text) { shown << text; }, map);
+            [&](const QString& text) { shown << text; }, map, archives);
         QCOMPARE(completions, 1);
         QCOMPARE(got, QStringLiteral("DejaVu Sans"));
         QVERIFY(shown.isEmpty());
@@ -201,7 +203,7 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(folder + QStringLiteral("/LICENSE.txt")));
         QVERIFY(QFile::exists(*font_files::archivePath(f)));
 
-        FontRegistrar::ensureFontRegistered(f, [&](const QString& text) { shown << text; }, map);
+        FontRegistrar::ensureFontRegistered(f, [&](const QString& text) { shown << text; }, map, archives);
         QCOMPARE(map.value(QStringLiteral("Deja")), QStringLiteral("DejaVu Sans"));
         QVERIFY(shown.isEmpty());
     }
@@ -249,13 +251,13 @@ private Q_SLOTS:
         QStringList messages;
         FontRegistrar::registerFont(
             f, [&](bool, const std::optional<QString>& name) { ++completions; QVERIFY(!name); },
-            [&](const QString& text) { messages << text; }, map);
+            [&](const QString& text) { messages << text; }, map, archives);
         QCOMPARE(completions, completes ? 1 : 0);
         QCOMPARE(messages, completes ? QStringList() : QStringList{shown});
 
         messages.clear();
         QVERIFY(writeFile(*font_files::archivePath(f), archive));
-        FontRegistrar::ensureFontRegistered(f, [&](const QString& text) { messages << text; }, map);
+        FontRegistrar::ensureFontRegistered(f, [&](const QString& text) { messages << text; }, map, archives);
         QCOMPARE(messages, QStringList{shown});
         QVERIFY(!map.value(QStringLiteral("Deja")));
         // A failing archive does not count as the font: it is gone, with
@@ -272,14 +274,14 @@ private Q_SLOTS:
         pingFang.name = QStringLiteral("PingFang");
         std::optional<QString> got;
         FontRegistrar::registerFont(pingFang, [&](bool ok, const std::optional<QString>& name) { QVERIFY(ok); got = name; },
-                                    [](const QString&) { QFAIL("no message expected"); }, map);
+                                    [](const QString&) { QFAIL("no message expected"); }, map, archives);
         QCOMPARE(got, QStringLiteral("PingFang TC"));
 
         // A catalogue font without an archive name cannot be registered.
         HZFont noFile = catalogueFont();
         noFile.file.reset();
         QStringList messages;
-        FontRegistrar::registerFont(noFile, {}, [&](const QString& text) { messages << text; }, map);
+        FontRegistrar::registerFont(noFile, {}, [&](const QString& text) { messages << text; }, map, archives);
         QCOMPARE(messages, QStringList{qtTrId("load_font_failed")});
     }
 
@@ -365,11 +367,11 @@ private Q_SLOTS:
         server.route("/en/dejavu.zip", {status, body, TestHttpServer::Mode(mode), {}});
         AppSettings::setOverride(QString::fromLatin1(settings_keys::fontServerBase), server.base());
         AppSettings::setOverride(QString::fromLatin1(settings_keys::maxArchiveBytes), QString::number(4 * 1024 * 1024));
-        FontDownloader downloader;
-        downloader.setStallTimeout(300);
+        NetworkFontFetch fetch;
+        fetch.downloader().setStallTimeout(300);
         const HZFont f = catalogueFont();
 
-        const Attempt first = attempt(downloader, f);
+        const Attempt first = attempt(fetch, f);
         QVERIFY(!first.family);
         QCOMPARE(first.downloadError ? int(first.downloadError->kind) : -1, kind);
         QCOMPARE(first.shown, QStringList{shown});
@@ -380,7 +382,7 @@ private Q_SLOTS:
 
         // The server recovers: the next attempt fetches the archive again.
         server.route("/en/dejavu.zip", {200, goodArchive(), TestHttpServer::Mode::Whole, {}});
-        const Attempt retry = attempt(downloader, f);
+        const Attempt retry = attempt(fetch, f);
         QVERIFY(retry.shown.isEmpty());
         QCOMPARE(retry.family, QStringLiteral("DejaVu Sans"));
         QCOMPARE(documentFiles(), QStringList{"dejavu.zip"});

@@ -2,7 +2,7 @@
 #include "TestHttpServer.h"
 #include "TestMain.h"
 #include "catalog/SystemNameMap.h"
-#include "fonts/FontDownloader.h"
+#include "NetworkFontFetch.h"
 #include "fonts/FontProvider.h"
 #include "platform/AppPaths.h"
 #include "platform/AppSettings.h"
@@ -49,7 +49,7 @@ class FontProviderTest : public QObject {
     Q_OBJECT
     std::unique_ptr<QTemporaryDir> home;
     std::unique_ptr<TestHttpServer> server;
-    std::unique_ptr<FontDownloader> downloader;
+    std::unique_ptr<NetworkFontFetch> fetch;
     std::unique_ptr<SystemNameMap> names;
     std::unique_ptr<FontProvider> provider;
     Run run;
@@ -67,16 +67,16 @@ private Q_SLOTS:
         AppSettings::clearOverrides();
         AppSettings::setOverride(QString::fromLatin1(settings_keys::archivePassword), kPassword);
         AppSettings::setOverride(QString::fromLatin1(settings_keys::fontServerBase), server->base());
-        downloader = std::make_unique<FontDownloader>();
-        downloader->setStallTimeout(5000);
+        fetch = std::make_unique<NetworkFontFetch>();
+        fetch->downloader().setStallTimeout(5000);
         names = std::make_unique<SystemNameMap>();
-        provider = std::make_unique<FontProvider>(*downloader, *names);
+        provider = std::make_unique<FontProvider>(*fetch, *names);
         run = Run{};
         watch(*provider, run, this);
     }
     void cleanup() {
         provider.reset();
-        downloader.reset();
+        fetch.reset();
         server.reset();
     }
 
@@ -172,7 +172,7 @@ private Q_SLOTS:
         provider->provide(catalogueFont());
         QTRY_COMPARE(server->hits("/en/dejavu.zip"), 1);
         provider.reset();
-        QTRY_VERIFY(!downloader->hasCurrentDownload());
+        QTRY_VERIFY(!fetch->hasCurrentDownload());
         QTest::qWait(50);
         QVERIFY(run.results.isEmpty());
         QVERIFY(documentFiles().isEmpty());

@@ -6,7 +6,7 @@
 #include "catalog/HZFontSection.h"
 #include "catalog/SystemNameMap.h"
 #include "fonts/DownloadingView.h"
-#include "fonts/FontDownloader.h"
+#include "fonts/FontFetchModule.h"
 #include "fonts/FontProvider.h"
 #include "platform/Preferences.h"
 #include "fonts/FontOpener.h"
@@ -46,7 +46,7 @@ HZFont font(const QString& name, const QString& file = {}) {
 }
 
 // The services of one window, each test its own: liked fonts in a fresh
-// folder, its own preferences, name map, downloader and provider.
+// folder, its own preferences, name map, download library and provider.
 struct Rig {
     QTemporaryDir folder;
     QWidget window;
@@ -55,8 +55,8 @@ struct Rig {
     AlertHelper alerts{router, device};
     Preferences prefs{folder.filePath(QStringLiteral("preferences.ini"))};
     SystemNameMap names;
-    FontDownloader downloader;
-    FontProvider provider{downloader, names};
+    FontFetchModule fetch;
+    FontProvider provider{fetch, names};
     EasyImpact impact;
     LikeManager<HZFont> liked{QStringLiteral("hzfont"), folder.path()};
     ScreenServices services;
@@ -294,7 +294,7 @@ private Q_SLOTS:
         QVERIFY(rig.overlay());
         rig.overlay()->cancelButton->click();
         QTRY_VERIFY(!rig.overlay());
-        QTRY_VERIFY(!rig.downloader.hasCurrentDownload());
+        QTRY_VERIFY(!rig.fetch.hasCurrentDownload());
         QTest::qWait(100);
         QVERIFY(rig.opened.isEmpty());
         QCOMPARE(rig.services.hud->state(), Hud::State::hidden);

@@ -138,7 +138,7 @@ bool checkDrawable(const BookConfig& c, const QString& path, QString* error) {
 
 // The practice text the options name, if any: --text, --text-file or a
 // library title. Empty optional with no error: no text option was given.
-std::optional<QString> textFromOptions(const QCommandLineParser& p, ContentManager& contents, QString* error) {
+std::optional<QString> textFromOptions(const QCommandLineParser& p, AppServices& services, QString* error) {
     const int given = int(p.isSet("text")) + int(p.isSet("text-file")) + int(p.isSet("text-from"));
     if (given > 1) {
         *error = QStringLiteral("give one of --text, --text-file and --text-from, not both");
@@ -154,7 +154,7 @@ std::optional<QString> textFromOptions(const QCommandLineParser& p, ContentManag
         return QString::fromUtf8(file.readAll());
     }
     if (p.isSet("text-from")) {
-        const auto content = findTextByTitle(contents, p.value("text-from"), error);
+        const auto content = findTextByTitle(services.contentManager(), p.value("text-from"), error);
         if (!content) return std::nullopt;
         return content->content;
     }
@@ -216,7 +216,7 @@ bool buildOptions(const QCommandLineParser& p, CommandContext& context, RenderOp
     }
     // The option first: it decides whether the text keeps its breaks.
     if (p.isSet("keep-lines")) o.config = reduce(book_action::keepLineBreaks{true}, o.config);
-    std::optional<QString> text = textFromOptions(p, context.services.contentManager(), error);
+    std::optional<QString> text = textFromOptions(p, context.services, error);
     if (!error->isEmpty()) return false;
     if (!text) text = fileText;
     if (text) o.config = reduce(book_action::updateContent{*text}, o.config);

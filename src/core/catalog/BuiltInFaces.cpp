@@ -1,6 +1,5 @@
 #include "catalog/BuiltInFaces.h"
 
-#include "catalog/FontLibraryViewModel.h"
 #include "catalog/StandInTable.h"
 
 #include <QFont>
@@ -54,21 +53,14 @@ bool BuiltInFaces::isStandIn(const QString& systemName) const {
     return !ownFace(systemName) && standIn(systemName).has_value();
 }
 
-QStringList BuiltInFaces::install() const {
-    QStringList faceless;
-    for (const HZFont& font : FontLibraryViewModel::builtInFonts()) {
-        const QString name = font.systemName.value_or(QString());
-        if (ownFace(name)) continue;
-        const auto face = standIn(name);
-        if (!face) {
-            faceless.append(name);
-            continue;
-        }
-        // First in the list: font matching tries the substitutes in order.
-        QFont::removeSubstitutions(name);
-        QFont::insertSubstitution(name, *face);
-    }
-    return faceless;
+std::optional<QString> BuiltInFaces::install(const QString& systemName) const {
+    if (auto own = ownFace(systemName)) return own;
+    const auto face = standIn(systemName);
+    if (!face) return std::nullopt;
+    // First in the list: font matching tries the substitutes in order.
+    QFont::removeSubstitutions(systemName);
+    QFont::insertSubstitution(systemName, *face);
+    return face;
 }
 
 }  // namespace copybook

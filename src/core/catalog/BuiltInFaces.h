@@ -25,10 +25,12 @@ public:
     // True when that family is a stand-in, not the face itself.
     bool isStandIn(const QString& systemName) const;
 
-    // Makes every built-in name without a face of its own draw with its
-    // stand-in wherever a font is asked for by that name. Returns the
-    // names left without any face.
-    QStringList install() const;
+    // Makes the built-in name `systemName`, when it has no face of its
+    // own, draw with its stand-in wherever a font is asked for by that
+    // name. Asked one name at a time, when a font of that name is made:
+    // every name at once would cost each start a few hundred font
+    // database look-ups. Returns the family that draws it, if any.
+    std::optional<QString> install(const QString& systemName) const;
 
 private:
     std::optional<QString> ownFace(const QString& systemName) const;

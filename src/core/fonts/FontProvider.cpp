@@ -2,7 +2,7 @@
 
 #include "catalog/FontLibraryViewModel.h"
 #include "catalog/SystemNameMap.h"
-#include "fonts/FontDownloader.h"
+#include "fonts/FontFetch.h"
 #include "platform/Logging.h"
 
 #include <QFile>
@@ -17,15 +17,17 @@ struct FontProvider::Job {
     bool done = false;  // its outcome has been reported; late news is dropped
 };
 
-FontProvider::FontProvider(FontDownloader& downloader, SystemNameMap& systemNames, QObject* parent)
-    : QObject(parent), m_downloader(downloader), m_systemNames(systemNames) {
+FontProvider::FontProvider(FontFetch& fetch, SystemNameMap& systemNames, QObject* parent)
+    : QObject(parent), m_fetch(fetch), m_systemNames(systemNames) {
     qRegisterMetaType<copybook::FontProvider::Result>();
 }
 
 FontProvider::~FontProvider() {
     // The downloader's reports are tied to us and stop here; a transfer
     // still running is no use to anyone.
-    if (m_job && !m_job->extraction && m_downloader.hasCurrentDownload()) m_downloader.cancelDownload();
+    if (m_job && !m_job->extraction && m_fetch.hasCurrentDownload()) m_fetch.cancelDownload();
+    // The worker uses the fetch, which may go right after us.
+    m_extraction.waitForFinished();
 }
 
 bool FontProvider::isPresent(const HZFont& font) { return FontLibraryViewModel::isDownloaded(font); }
@@ -56,7 +58,7 @@ void FontProvider::provide(const HZFont& font) {
         startExtraction(job);
         return;
     }
-    m_downloader.downloadFont(
+    m_fetch.downloadFont(
         font,
         [this, job](bool success, double fraction, bool finished, const std::optional<DownloadError>& error) {
             if (job->done) return;
@@ -80,7 +82,7 @@ void FontProvider::provide(const HZFont& font) {
 void FontProvider::cancel() {
     if (!m_job) return;
     const std::shared_ptr<Job> job = m_job;
-    if (!job->extraction && m_downloader.hasCurrentDownload()) m_downloader.cancelDownload();
+    if (!job->extraction && m_fetch.hasCurrentDownload()) m_fetch.cancelDownload();
     finish(job, Outcome::Cancelled);
 }
 
@@ -100,11 +102,13 @@ void FontProvider::startExtraction(const std::shared_ptr<Job>& job) {
     });
     // The worker gets its own copy of the plan and touches nothing of ours.
     const FontRegistrar::Extraction plan = *job->extraction;
-    watcher->setFuture(QtConcurrent::run([plan] {
+    const FontFetch* fetch = &m_fetch;
+    m_extraction = QtConcurrent::run([plan, fetch] {
         QString why;
-        if (FontRegistrar::extract(plan, &why)) return QString();
+        if (FontRegistrar::extract(plan, *fetch, &why)) return QString();
         return why.isEmpty() ? QStringLiteral("extraction failed") : why;
-    }));
+    });
+    watcher->setFuture(m_extraction);
 }
 
 void FontProvider::finishExtraction(const std::shared_ptr<Job>& job, bool extracted, const QString& why) {

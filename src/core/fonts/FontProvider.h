@@ -3,6 +3,7 @@
 #include "fonts/FontRegistrar.h"
 #include "model/HZFont.h"
 
+#include <QFuture>
 #include <QFutureWatcher>
 #include <QObject>
 #include <QPointer>
@@ -11,7 +12,7 @@
 
 namespace copybook {
 
-class FontDownloader;
+class FontFetch;
 class SystemNameMap;
 
 // Makes a catalogue font drawable as one job: the presence test, the
@@ -38,7 +39,7 @@ public:
         bool cleanupFailed = false;
     };
 
-    FontProvider(FontDownloader& downloader, SystemNameMap& systemNames, QObject* parent = nullptr);
+    FontProvider(FontFetch& fetch, SystemNameMap& systemNames, QObject* parent = nullptr);
     ~FontProvider() override;
 
     // True when the font's archive need not be downloaded first.
@@ -73,7 +74,8 @@ private:
     void finish(const std::shared_ptr<Job>& job, Outcome outcome, const QString& detail = {},
                 bool cleanupFailed = false);
 
-    FontDownloader& m_downloader;
+    FontFetch& m_fetch;
+    QFuture<QString> m_extraction;
     SystemNameMap& m_systemNames;
     std::shared_ptr<Job> m_job;
 };

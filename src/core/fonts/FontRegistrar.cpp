@@ -3,7 +3,7 @@
 #include "catalog/FontLibraryViewModel.h"
 #include "catalog/LanguageConvertor.h"
 #include "catalog/SystemNameMap.h"
-#include "fonts/FontArchive.h"
+#include "fonts/FontFetch.h"
 #include "fonts/FontFiles.h"
 #include "platform/AppPaths.h"
 #include "platform/Logging.h"
@@ -51,13 +51,14 @@ QString loadFontFailedText() {
 
 }  // namespace
 
-FontRegistration FontRegistrar::extractAndRegister(const HZFont& font, const SystemNameMap& map) {
+FontRegistration FontRegistrar::extractAndRegister(const HZFont& font, const SystemNameMap& map,
+                                                   const FontFetch& fetch) {
     if (isBuiltInName(font)) return {FontRegistration::Status::BuiltIn, map.value(*font.name), {}, false};
     FontRegistration refused;
     const auto plan = prepareExtraction(font, &refused);
     if (!plan) return refused;
     QString why;
-    if (!extract(*plan, &why)) return failed(why);
+    if (!extract(*plan, fetch, &why)) return failed(why);
     return registerExtracted(*plan);
 }
 
@@ -79,9 +80,9 @@ std::optional<FontRegistrar::Extraction> FontRegistrar::prepareExtraction(const 
     return Extraction{*archive, *folder, *folder + QLatin1Char('/') + fileName, font_files::archivePassword()};
 }
 
-bool FontRegistrar::extract(const Extraction& extraction, QString* error) {
+bool FontRegistrar::extract(const Extraction& extraction, const FontFetch& fetch, QString* error) {
     bool archiveAtFault = false;
-    if (FontArchive::extract(extraction.archive, extraction.folder, extraction.password, error, &archiveAtFault))
+    if (fetch.extractArchive(extraction.archive, extraction.folder, extraction.password, error, &archiveAtFault))
         return true;
     if (!archiveAtFault) {
         QDir().rmdir(extraction.folder);  // only when nothing is in it
@@ -115,8 +116,8 @@ FontRegistration FontRegistrar::registerExtracted(const Extraction& extraction) 
 }
 
 void FontRegistrar::registerFont(const HZFont& font, const Completion& completion, const ErrorPresenter& showError,
-                                 const SystemNameMap& map) {
-    const FontRegistration r = extractAndRegister(font, map);
+                                 const SystemNameMap& map, const FontFetch& fetch) {
+    const FontRegistration r = extractAndRegister(font, map, fetch);
     switch (r.status) {
     case FontRegistration::Status::BuiltIn:
         if (completion) completion(true, r.family);
@@ -136,8 +137,9 @@ void FontRegistrar::registerFont(const HZFont& font, const Completion& completio
     }
 }
 
-void FontRegistrar::ensureFontRegistered(const HZFont& font, const ErrorPresenter& showError, SystemNameMap& map) {
-    const FontRegistration r = extractAndRegister(font, map);
+void FontRegistrar::ensureFontRegistered(const HZFont& font, const ErrorPresenter& showError, SystemNameMap& map,
+                                         const FontFetch& fetch) {
+    const FontRegistration r = extractAndRegister(font, map, fetch);
     switch (r.status) {
     case FontRegistration::Status::BuiltIn:
         if (r.family)

@@ -8,6 +8,7 @@
 
 namespace copybook {
 
+class FontFetch;
 class SystemNameMap;
 
 // What registering a present font came to.
@@ -35,8 +36,9 @@ public:
     using Completion = std::function<void(bool, const std::optional<QString>&)>;
 
     // The work itself: built-in check, extraction with the archive
-    // password, loading the font file, deleting the extracted file.
-    static FontRegistration extractAndRegister(const HZFont& font, const SystemNameMap& map);
+    // password (through `fetch`), loading the font file, deleting the
+    // extracted file.
+    static FontRegistration extractAndRegister(const HZFont& font, const SystemNameMap& map, const FontFetch& fetch);
 
     // The same work in three steps, so that the slow middle one can run off
     // the main thread. What extraction needs, worked out from the font:
@@ -49,17 +51,18 @@ public:
     // Nothing, with the Failed outcome in `refused`, when the font has no
     // archive or name, or they cannot name a file.
     static std::optional<Extraction> prepareExtraction(const HZFont& font, FontRegistration* refused);
-    // Opens the archive into its folder. Touches nothing shared: safe on any
-    // thread.
-    static bool extract(const Extraction& extraction, QString* error);
+    // Opens the archive into its folder. Touches nothing shared but `fetch`,
+    // which is safe on any thread: safe on any thread.
+    static bool extract(const Extraction& extraction, const FontFetch& fetch, QString* error);
     // Registers the extracted face and deletes its file. Main thread.
     static FontRegistration registerExtracted(const Extraction& extraction);
 
     // Registers `font`, calls `completion` on success and shows failures.
     static void registerFont(const HZFont& font, const Completion& completion, const ErrorPresenter& showError,
-                             const SystemNameMap& map);
+                             const SystemNameMap& map, const FontFetch& fetch);
     // The same without completion: the face goes into `map` under `name`.
-    static void ensureFontRegistered(const HZFont& font, const ErrorPresenter& showError, SystemNameMap& map);
+    static void ensureFontRegistered(const HZFont& font, const ErrorPresenter& showError, SystemNameMap& map,
+                                     const FontFetch& fetch);
 };
 
 }  // namespace copybook

@@ -1,5 +1,7 @@
 #include "model/BookConfig.h"
 
+#include "catalog/BuiltInFaces.h"
+#include "catalog/StandInTable.h"
 #include "model/JsonReader.h"
 #include "util/LayoutDevice.h"
 
@@ -98,7 +100,7 @@ BookConfig BookConfig::makeDefault(bool isTablet) {
     BookConfig c;
     c.text = defaultSampleText();
     c.subtextArray = splitIntoCharacters(c.text);
-    c.unsymbolSubtextArray = splitIntoCharacters(c.text);
+    c.unsymbolSubtextArray = c.subtextArray;
     c.fontSize = isTablet ? 90 : 56;
     c.font = HZFont::defaultFont();
     return c;
@@ -107,6 +109,9 @@ BookConfig BookConfig::makeDefault(bool isTablet) {
 QStringList splitIntoCharacters(const QString& text) {
     QStringList out;
     if (text.isEmpty()) return out;
+    // At most one character per code unit: one allocation, not a regrowth
+    // every few thousand characters of a long text.
+    out.reserve(text.size());
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
     qsizetype start = 0;
     while (finder.toNextBoundary() != -1) {
@@ -128,6 +133,9 @@ std::optional<QString> familyInDatabase(const QString& family) {
     for (const QString& s : substitutes) {
         if (QFontDatabase::hasFamily(s)) return s;
     }
+    // A built-in face this machine lacks: its stand-in is looked up the
+    // first time the name is asked for and stays in place for the process.
+    if (!StandInTable::candidatesFor(family).isEmpty()) return BuiltInFaces().install(family);
     return std::nullopt;
 }
 }  // namespace

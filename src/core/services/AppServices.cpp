@@ -3,7 +3,7 @@
 #include "catalog/ContentManager.h"
 #include "catalog/FontLibraryViewModel.h"
 #include "catalog/SystemNameMap.h"
-#include "fonts/FontDownloader.h"
+#include "fonts/FontFetchModule.h"
 #include "fonts/FontProvider.h"
 #include "platform/Logging.h"
 #include "platform/Preferences.h"
@@ -23,25 +23,68 @@ std::optional<QByteArray> readFontCatalogue() {
 }
 }  // namespace
 
-AppServices::AppServices(const QString& home) : m_home(home) {
-    const QString docs = documents();
-    m_preferences = std::make_unique<Preferences>(m_home + QStringLiteral("/preferences.ini"));
-    m_systemNames = std::make_unique<SystemNameMap>();
-    m_fontCatalogue = std::make_unique<FontLibraryViewModel>(readFontCatalogue(), *m_systemNames);
-    m_likedFonts = std::make_unique<LikeManager<HZFont>>(QStringLiteral("hzfont"), docs);
-    m_likedTexts = std::make_unique<LikeManager<Content>>(QStringLiteral("hzcontent"), docs);
-    m_contentManager = std::make_unique<ContentManager>(*m_likedTexts);
-    m_drafts = std::make_unique<PencilDraftManager>(docs);
-    m_drawings = std::make_unique<PencilDrawingManager>(docs);
-    m_fontDownloader = std::make_unique<FontDownloader>();
-    m_fontProvider = std::make_unique<FontProvider>(*m_fontDownloader, *m_systemNames);
+AppServices::AppServices(const QString& home) : m_home(home) {}
+
+Preferences& AppServices::preferences() {
+    if (!m_preferences) m_preferences = std::make_unique<Preferences>(m_home + QStringLiteral("/preferences.ini"));
+    return *m_preferences;
+}
+
+SystemNameMap& AppServices::systemNames() {
+    // The catalogue puts the built-in names in the map as it loads.
+    fontCatalogue();
+    return *m_systemNames;
+}
+
+FontLibraryViewModel& AppServices::fontCatalogue() {
+    if (!m_fontCatalogue) {
+        m_systemNames = std::make_unique<SystemNameMap>();
+        m_fontCatalogue = std::make_unique<FontLibraryViewModel>(readFontCatalogue(), *m_systemNames);
+    }
+    return *m_fontCatalogue;
+}
+
+LikeManager<HZFont>& AppServices::likedFonts() {
+    if (!m_likedFonts) m_likedFonts = std::make_unique<LikeManager<HZFont>>(QStringLiteral("hzfont"), documents());
+    return *m_likedFonts;
+}
+
+LikeManager<Content>& AppServices::likedTexts() {
+    if (!m_likedTexts)
+        m_likedTexts = std::make_unique<LikeManager<Content>>(QStringLiteral("hzcontent"), documents());
+    return *m_likedTexts;
+}
+
+ContentManager& AppServices::contentManager() {
+    if (!m_contentManager) m_contentManager = std::make_unique<ContentManager>(likedTexts());
+    return *m_contentManager;
+}
+
+PencilDraftManager& AppServices::drafts() {
+    if (!m_drafts) m_drafts = std::make_unique<PencilDraftManager>(documents());
+    return *m_drafts;
+}
+
+PencilDrawingManager& AppServices::drawings() {
+    if (!m_drawings) m_drawings = std::make_unique<PencilDrawingManager>(documents());
+    return *m_drawings;
+}
+
+FontFetch& AppServices::fontFetch() {
+    if (!m_fontFetch) m_fontFetch = std::make_unique<FontFetchModule>();
+    return *m_fontFetch;
+}
+
+FontProvider& AppServices::fontProvider() {
+    if (!m_fontProvider) m_fontProvider = std::make_unique<FontProvider>(fontFetch(), systemNames());
+    return *m_fontProvider;
 }
 
 AppServices::~AppServices() {
     // Reverse order of making, spelled out: the stores finish their queued
     // writes as they go, and the content manager reads the liked texts.
     m_fontProvider.reset();
-    m_fontDownloader.reset();
+    m_fontFetch.reset();
     m_drawings.reset();
     m_drafts.reset();
     m_contentManager.reset();

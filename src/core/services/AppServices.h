@@ -10,7 +10,7 @@ struct HZFont;
 template <typename T>
 class LikeManager;
 class ContentManager;
-class FontDownloader;
+class FontFetch;
 class FontProvider;
 class FontLibraryViewModel;
 class PencilDraftManager;
@@ -25,8 +25,7 @@ class SystemNameMap;
 // Built and used on the main thread; it must outlive everything it handed out.
 class AppServices {
 public:
-    // Loads the font catalogue and the draft list now; the documents folder
-    // is `home` + "/Documents".
+    // Makes nothing yet; the documents folder is `home` + "/Documents".
     explicit AppServices(const QString& home);
     ~AppServices();
     AppServices(const AppServices&) = delete;
@@ -35,23 +34,28 @@ public:
     const QString& home() const { return m_home; }
     QString documents() const;
 
-    Preferences& preferences() { return *m_preferences; }
-    SystemNameMap& systemNames() { return *m_systemNames; }
-    FontLibraryViewModel& fontCatalogue() { return *m_fontCatalogue; }
-    LikeManager<HZFont>& likedFonts() { return *m_likedFonts; }
-    LikeManager<Content>& likedTexts() { return *m_likedTexts; }
-    ContentManager& contentManager() { return *m_contentManager; }
-    PencilDraftManager& drafts() { return *m_drafts; }
-    PencilDrawingManager& drawings() { return *m_drawings; }
-    FontDownloader& fontDownloader() { return *m_fontDownloader; }
+    // Each instance is made the first time it is asked for: a command uses
+    // a few of them, and the catalogue alone asks the font database about
+    // every built-in face.
+    Preferences& preferences();
+    SystemNameMap& systemNames();
+    FontLibraryViewModel& fontCatalogue();
+    LikeManager<HZFont>& likedFonts();
+    LikeManager<Content>& likedTexts();
+    ContentManager& contentManager();
+    PencilDraftManager& drafts();
+    PencilDrawingManager& drawings();
+    // Downloads and archive extraction; the library behind them is loaded
+    // on the first download or extraction.
+    FontFetch& fontFetch();
     // Presence test, download, extraction and registration of a font as one
     // job with progress and cancel: what `render --font` and the font
     // screens use to make a catalogue font drawable.
-    FontProvider& fontProvider() { return *m_fontProvider; }
+    FontProvider& fontProvider();
 
 private:
-    // Declared in the order they are made; they go in reverse, so nothing
-    // outlives what it holds a reference to.
+    // Declared so that each comes after what it holds a reference to; they
+    // go in reverse, so nothing outlives what it uses.
     QString m_home;
     std::unique_ptr<Preferences> m_preferences;
     std::unique_ptr<SystemNameMap> m_systemNames;
@@ -61,7 +65,7 @@ private:
     std::unique_ptr<ContentManager> m_contentManager;
     std::unique_ptr<PencilDraftManager> m_drafts;
     std::unique_ptr<PencilDrawingManager> m_drawings;
-    std::unique_ptr<FontDownloader> m_fontDownloader;
+    std::unique_ptr<FontFetch> m_fontFetch;
     std::unique_ptr<FontProvider> m_fontProvider;
 };
 

@@ -1,6 +1,5 @@
 #include "services/Bootstrap.h"
 
-#include "catalog/BuiltInFaces.h"
 #include "fonts/BundledFonts.h"
 #include "platform/AppPaths.h"
 #include "platform/Localization.h"
@@ -10,9 +9,9 @@ namespace copybook {
 void bootstrapCore(const QString& home, const QString& localeName) {
     AppPaths::setHome(home);
     installTranslations(localeName);
+    // Stand-ins for missing built-in faces are put in place when a font of
+    // that name is first made (textFontFor), not here.
     registerBundledFonts();
-    // After the bundled face, which is a built-in's own face, not a stand-in.
-    BuiltInFaces().install();
 }
 
 }  // namespace copybook

@@ -6,6 +6,7 @@
 #include <QGlyphRun>
 #include <QRawFont>
 #include <QSet>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 
 namespace copybook {
@@ -54,10 +55,18 @@ QList<MissingGlyph> missingGlyphs(const QString& text, const QFont& font) {
     QList<MissingGlyph> out;
     const QRawFont face = QRawFont::fromFont(font);
     if (!face.isValid()) return out;
-    QSet<QString> seen;
-    for (const QString& character : splitIntoCharacters(text)) {
-        if (seen.contains(character)) continue;
-        seen.insert(character);
+    // A long text repeats a few dozen characters: each is looked at once,
+    // through views into the text, with no string made per character.
+    QSet<QStringView> seen;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype start = 0;
+    while (finder.toNextBoundary() != -1) {
+        const qsizetype end = finder.position();
+        const QStringView view = QStringView(text).sliced(start, end - start);
+        start = end;
+        if (seen.contains(view)) continue;
+        seen.insert(view);
+        const QString character = view.toString();
         if (faceHasAll(face, character)) continue;
         out.append({character, fallbackFor(character, font, face.familyName())});
     }

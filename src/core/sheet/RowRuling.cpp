@@ -100,7 +100,6 @@ RowRuling rulingFor(const EnglishCalligraphyRow& row, double width, double heigh
     return r;
 }
 
-namespace {
 QPen rulingPen(const QColor& color, bool dashed) {
     QPen pen(color, 1.0);
     pen.setCapStyle(Qt::FlatCap);
@@ -110,7 +109,6 @@ QPen rulingPen(const QColor& color, bool dashed) {
     }
     return pen;
 }
-}  // namespace
 
 void paintRuling(QPainter& painter, const RowRuling& ruling) {
     if (ruling.isEmpty()) return;

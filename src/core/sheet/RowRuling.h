@@ -3,6 +3,7 @@
 #include "sheet/EnglishCalligraphyRow.h"
 
 #include <QColor>
+#include <QPen>
 #include <QLineF>
 #include <QList>
 #include <QRectF>
@@ -54,6 +55,9 @@ RowRuling rulingFor(const EnglishCalligraphyRow& row, double width, double heigh
 // Paints a ruling with its top left at the painter's origin. Every stroke is
 // one point wide (scaled with the painter), so a PNG at scale 2 gets
 // two-pixel lines and a PDF gets exact vectors.
+// The pen of a ruling line: 1 point wide, flat caps, dashed 6 on 2 off.
+QPen rulingPen(const QColor& color, bool dashed);
+
 void paintRuling(QPainter& painter, const RowRuling& ruling);
 
 }  // namespace copybook

@@ -9,11 +9,26 @@
 #include <QPainterPath>
 #include <QTextLayout>
 #include <QTextOption>
+#include <algorithm>
 #include <cmath>
 
 namespace copybook {
 
 namespace {
+
+// Two lines of different pens on the same spot: which one shows depends on
+// the order they are drawn in, so such a ruling is drawn row by row.
+bool hasCoincidentLines(const RowRuling& ruling) {
+    const QList<RulingLine>& lines = ruling.lines;
+    for (qsizetype a = 0; a < lines.size(); ++a) {
+        for (qsizetype b = a + 1; b < lines.size(); ++b) {
+            if (lines[a].line == lines[b].line &&
+                (lines[a].color != lines[b].color || lines[a].dashed != lines[b].dashed))
+                return true;
+        }
+    }
+    return false;
+}
 
 bool& glyphCacheEnabled() {
     static bool enabled = true;
@@ -176,6 +191,17 @@ void SheetRenderer::paintRows(QPainter& painter, const QRectF& clip) const {
     // once per call, not once per row.
     const EnglishCalligraphyRow* cachedRow = nullptr;
     RowRuling ruling;
+    bool linesOnly = false;
+    // The lines of rows that are nothing but lines, gathered by pen over
+    // all rows and drawn as one path per pen: a row of its own would cost
+    // a saved state, a transform and a pen per line, which in a PDF is a
+    // dozen operators a row and most of a long sheet's page streams.
+    struct PenLines {
+        QColor color;
+        bool dashed = false;
+        QList<QLineF> lines;
+    };
+    QList<PenLines> byPen;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     for (int k = first; k <= last; ++k) {
@@ -183,13 +209,28 @@ void SheetRenderer::paintRows(QPainter& painter, const QRectF& clip) const {
         if (!cachedRow || !(*cachedRow == row)) {
             ruling = rulingFor(row, m_width, R);
             cachedRow = &row;
+            linesOnly = ruling.bands.isEmpty() && ruling.slants.isEmpty() && !hasCoincidentLines(ruling);
         }
         const double top = k * pitch;
         if (top + R < clip.top() || top > clip.bottom()) continue;
+        if (linesOnly) {
+            for (const RulingLine& line : ruling.lines) {
+                auto group = std::find_if(byPen.begin(), byPen.end(), [&](const PenLines& g) {
+                    return g.color == line.color && g.dashed == line.dashed;
+                });
+                if (group == byPen.end()) group = byPen.insert(byPen.end(), PenLines{line.color, line.dashed, {}});
+                group->lines.append(line.line.translated(0, top));
+            }
+            continue;
+        }
         painter.save();
         painter.translate(0, top);
         paintRuling(painter, ruling);
         painter.restore();
+    }
+    for (const PenLines& group : std::as_const(byPen)) {
+        painter.setPen(rulingPen(group.color, group.dashed));
+        painter.drawLines(group.lines);
     }
     painter.restore();
 }

@@ -1,4 +1,4 @@
-#include "fonts/FontArchive.h"
+#include "FontArchive.h"
 
 #include "util/AtomicFile.h"
 

@@ -1,6 +1,7 @@
-#include "AppLaunch.h"
+#include "app/AppLaunch.h"
 
-#include "FirstFrameProbe.h"
+#include "app/AppArguments.h"
+#include "app/FirstFrameProbe.h"
 
 #include "platform/AppPaths.h"
 #include "services/Bootstrap.h"
@@ -12,38 +13,12 @@
 #include <QFont>
 #include <QLocale>
 #include <QLoggingCategory>
-#include <cstring>
 
 namespace copybook {
 
-namespace {
-struct AppArguments {
-    QString home;
-    QString lang;
-    bool phone = false;
-    bool other = false;
-};
-
-AppArguments parse(int argc, char** argv) {
-    AppArguments a;
-    for (int i = 1; i < argc; ++i) {
-        if ((!std::strcmp(argv[i], "--home") || !std::strcmp(argv[i], "--lang")) && i + 1 < argc) {
-            (std::strcmp(argv[i], "--home") ? a.lang : a.home) = QString::fromLocal8Bit(argv[i + 1]);
-            ++i;
-        } else if (!std::strcmp(argv[i], "--phone")) {
-            a.phone = true;
-        } else {
-            a.other = true;
-        }
-    }
-    return a;
-}
-}  // namespace
-
-bool wantsApp(int argc, char** argv) { return !parse(argc, argv).other; }
 
 int runApp(int argc, char** argv) {
-    const AppArguments args = parse(argc, argv);
+    const AppArguments args = AppArguments::parse(argc, argv);
     // The debug log stays quiet unless QT_LOGGING_RULES asks for it.
     if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
         QLoggingCategory::setFilterRules(QStringLiteral("copybook.*.debug=false\ncopybook.*.info=false"));
@@ -77,3 +52,5 @@ int runApp(int argc, char** argv) {
 }
 
 }  // namespace copybook
+
+extern "C" int copybook_app_main(int argc, char** argv) { return copybook::runApp(argc, argv); }

@@ -1,6 +1,6 @@
-#include "fonts/FontDownloader.h"
+#include "FontDownloader.h"
 
-#include "fonts/FontArchive.h"
+#include "FontArchive.h"
 #include "fonts/FontFiles.h"
 #include "platform/AppPaths.h"
 #include "platform/Logging.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fonts/FontFetch.h"
 #include "model/HZFont.h"
 
 #include <QHash>
@@ -16,16 +17,6 @@ class QTemporaryFile;
 
 namespace copybook {
 
-// Why a download ended without an archive.
-struct DownloadError {
-    enum class Kind {
-        Cancelled, BadAddress, AlreadyPresent, Network, Timeout, HttpStatus, NotAnArchive, TooLarge, WriteFailed
-    };
-    Kind kind = Kind::Network;
-    QString message;  // for the debug log and the command line, never shown as the overlay's text
-    bool isCancelled() const { return kind == Kind::Cancelled; }
-};
-
 // Fetches font archives from the font server into the documents folder. The
 // body streams to a temporary file beside the archive through a read buffer
 // of bounded size, stops past the configured size cap, and is moved into
@@ -37,8 +28,7 @@ struct DownloadError {
 class FontDownloader : public QObject {
     Q_OBJECT
 public:
-    // success, progress 0..1, finished, error (set when it failed).
-    using Callback = std::function<void(bool, double, bool, const std::optional<DownloadError>&)>;
+    using Callback = FontFetch::DownloadCallback;
 
     explicit FontDownloader(QObject* parent = nullptr);
     ~FontDownloader() override;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "fonts/FontFetch.h"
+
+#include "FontDownloader.h"
+
+namespace copybook {
+
+// FontFetch over Qt Network (FontDownloader) and libzip (FontArchive): what
+// the fetch library hands to the core through copybook_make_font_fetch().
+class NetworkFontFetch : public FontFetch {
+public:
+    void downloadFont(const HZFont& font, DownloadCallback callback, QPointer<QObject> context = {}) override;
+    void cancelDownload() override;
+    bool hasCurrentDownload() const override;
+    bool extractArchive(const QString& archivePath, const QString& folder, const QString& password,
+                        QString* error, bool* archiveAtFault) const override;
+
+    FontDownloader& downloader() { return m_downloader; }
+
+private:
+    FontDownloader m_downloader;
+};
+
+}  // namespace copybook
+
+// The factory the core looks up after loading this library; the caller owns
+// the result.
+extern "C" Q_DECL_EXPORT copybook::FontFetch* copybook_make_font_fetch();
