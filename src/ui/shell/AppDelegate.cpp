@@ -16,6 +16,11 @@
 #include "shell/TabBarController.h"
 #include "shell/UiLogging.h"
 #include "services/AppServices.h"
+#include "platform/PhotoAlbum.h"
+#include "platform/UsageEventLog.h"
+#include "stores/PencilDraftManager.h"
+
+#include <QStandardPaths>
 
 namespace copybook::ui {
 
@@ -36,6 +41,12 @@ AppDelegate::AppDelegate(AppServices& core, LaunchOptions options, std::unique_p
     m_router = std::make_unique<Router>(m_device);
     m_alerts = std::make_unique<AlertHelper>(*m_router, m_device);
     m_rater = std::make_unique<Rater>(*m_alerts, *m_desktop, m_settingsValues.reviewPrefix, m_settingsValues.appId);
+    // Usage events stay in the home; images the user exports go where their
+    // other pictures are.
+    m_events = std::make_unique<UsageEventLog>(m_core.home() + QStringLiteral("/events.jsonl"));
+    QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (pictures.isEmpty()) pictures = m_core.home() + QStringLiteral("/Pictures");
+    m_album = std::make_unique<PhotoAlbum>(pictures + QStringLiteral("/Copybook"), m_core.preferences());
 
     m_window = new MainWindow(m_core.preferences(), *m_router);
     m_window->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -50,6 +61,10 @@ AppDelegate::AppDelegate(AppServices& core, LaunchOptions options, std::unique_p
     m_services.fontProvider = &m_core.fontProvider();
     m_services.preferences = &m_core.preferences();
     m_services.settings = &m_settingsValues;
+    m_services.drafts = &m_core.drafts();
+    m_services.drawings = &m_core.drawings();
+    m_services.events = m_events.get();
+    m_services.album = m_album.get();
     m_services.device = &m_device;
     m_services.router = m_router.get();
     m_services.alerts = m_alerts.get();

@@ -13,6 +13,8 @@
 
 namespace copybook {
 class AppServices;
+class PhotoAlbum;
+class UsageEventLog;
 }
 
 namespace copybook::ui {
@@ -58,6 +60,8 @@ private:
     std::unique_ptr<Router> m_router;
     std::unique_ptr<AlertHelper> m_alerts;
     std::unique_ptr<Rater> m_rater;
+    std::unique_ptr<UsageEventLog> m_events;
+    std::unique_ptr<PhotoAlbum> m_album;
     ScreenServices m_services;
     QPointer<MainWindow> m_window;
     HomeFontsViewController* m_home = nullptr;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <optional>
+
+namespace copybook {
+
+class Preferences;
+
+// The photo library: a folder (a "Copybook" folder under the user's
+// Pictures) that images are added to, once the user has agreed. The
+// answer is asked once and kept in the preferences.
+class PhotoAlbum {
+public:
+    enum class Authorization { notDetermined, granted, denied };
+    static constexpr const char* kAuthorizationKey = "photoLibraryAuthorization";
+
+    PhotoAlbum(QString folder, Preferences& preferences);
+
+    const QString& folder() const { return m_folder; }
+    Authorization authorization() const;
+    void setAuthorized(bool granted);
+
+    // Adds the image as a new PNG file ("Copybook <time>.png", numbered when
+    // taken), written atomically. The file's path, or nothing and the reason.
+    std::optional<QString> addImage(const QImage& image, QString* error = nullptr) const;
+
+private:
+    QString m_folder;
+    Preferences& m_preferences;
+};
+
+}  // namespace copybook
