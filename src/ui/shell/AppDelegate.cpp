@@ -1,7 +1,7 @@
 #include "shell/AppDelegate.h"
 
 #include "catalog/FontLibraryViewModel.h"
-#include "drafts/DraftsPlaceholderViewController.h"
+#include "drafts/PencilDraftListViewController.h"
 #include "fonts/ChosenFontViewController.h"
 #include "fonts/FontOpener.h"
 #include "fonts/HomeFontsViewController.h"
@@ -93,7 +93,7 @@ AppDelegate::AppDelegate(AppServices& core, LaunchOptions options, std::unique_p
     const QList<HZFontSection> searchSections = {HZFontSection::all(catalogue), HZFontSection::handwriting(catalogue),
                                                  HZFontSection::classic(catalogue)};
     m_home = new HomeFontsViewController(m_services, homeSections, searchSections, m_opener);
-    auto* drafts = new DraftsPlaceholderViewController;
+    auto* drafts = new PencilDraftListViewController(m_services);
     m_settings = new SettingsListViewController(m_services, m_options.language);
     const QList<NavigationStack*> stacks = {new NavigationStack(m_home), new NavigationStack(drafts),
                                             new NavigationStack(m_settings)};
