@@ -21,6 +21,7 @@ namespace {
 BookConfig sheet(double opacity) {
     BookConfig c;
     c.text = QStringLiteral("The quick brown fox jumps over the lazy dog");
+    c.subtextArray = splitIntoCharacters(c.text);
     c.textColorAlpha = opacity;
     return c;
 }

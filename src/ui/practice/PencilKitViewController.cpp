@@ -42,16 +42,17 @@ bool isPlainName(const QString& name) {
            !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
 }
 
-QToolButton* barButton(QWidget* parent, const QString& text) {
+QToolButton* barButton(QWidget* parent, const QString& text, bool compact) {
     auto* b = new QToolButton(parent);
     b->setText(text);
     b->setAutoRaise(true);
     b->setCursor(Qt::PointingHandCursor);
     QFont f = b->font();
-    f.setPixelSize(16);
+    f.setPixelSize(compact ? 13 : 16);
     f.setBold(true);
     b->setFont(f);
-    b->setStyleSheet(QStringLiteral("QToolButton { color: black; padding: 4px 8px; border: none; }"));
+    b->setStyleSheet(compact ? QStringLiteral("QToolButton { color: black; padding: 2px 3px; border: none; }")
+                             : QStringLiteral("QToolButton { color: black; padding: 4px 8px; border: none; }"));
     return b;
 }
 
@@ -94,7 +95,8 @@ PencilKitViewController::PencilKitViewController(const ScreenServices& services,
     QList<QColor> colors;
     colors << colorFromHex(m_bookConfig.textColorHex) << QColor(Qt::black) << colorFromHex(m_bookConfig.lineColorHex)
            << QColor(QStringLiteral("#E0464E")) << QColor(QStringLiteral("#2F6FDB"));
-    toolPalette = new ToolPalette(colors, this);
+    const bool pad = m_services.device ? m_services.device->isPad() : true;
+    toolPalette = new ToolPalette(colors, !pad, this);
     canvasView->setTool(toolPalette->tool());
     connect(toolPalette, &ToolPalette::toolChanged, canvasView, &StylusCanvasView::setTool);
     connect(canvasView, &StylusCanvasView::scrolled, previewView, &SheetUnderlayView::setContentOffset);
@@ -140,17 +142,19 @@ QString PencilKitViewController::documentPath(const QString& name) const {
 
 void PencilKitViewController::buildBar() {
     m_bar = new QWidget(this);
+    const bool compact = m_services.device && !m_services.device->isPad();
     auto* row = new QHBoxLayout(m_bar);
-    row->setContentsMargins(12, 0, 12, 0);
-    row->setSpacing(4);
-    closeButton = barButton(m_bar, {});
+    row->setContentsMargins(compact ? 4 : 12, 0, compact ? 4 : 12, 0);
+    row->setSpacing(compact ? 0 : 4);
+    closeButton = barButton(m_bar, {}, compact);
     closeButton->setIcon(Icons::icon(QStringLiteral("arrowleft")));
     closeButton->setIconSize(QSize(26, 26));
     //: Accessible name of the practice screen's close button
     closeButton->setAccessibleName(qtTrId("close_practice"));
-    hiddenButton = barButton(m_bar, {});
+    hiddenButton = barButton(m_bar, {}, compact);
     hiddenButton->setCheckable(true);
     hiddenButton->setFixedSize(30, 30);
+    hiddenButton->setStyleSheet(QStringLiteral("QToolButton { padding: 0; border: none; }"));
     QIcon eye;
     eye.addPixmap(Icons::pixmap(QStringLiteral("eye"), 24), QIcon::Normal, QIcon::Off);
     eye.addPixmap(Icons::pixmap(QStringLiteral("eyeslash"), 24), QIcon::Normal, QIcon::On);
@@ -159,11 +163,11 @@ void PencilKitViewController::buildBar() {
     //: Accessible name of the eye button that hides the sheet text
     hiddenButton->setAccessibleName(qtTrId("hide_text"));
     //: Bar items of the practice screen
-    undoButton = barButton(m_bar, qtTrId("undo"));
-    redoButton = barButton(m_bar, qtTrId("redo"));
-    clearButton = barButton(m_bar, qtTrId("clear_up"));
-    exportButton = barButton(m_bar, qtTrId("export"));
-    fingerButton = barButton(m_bar, {});
+    undoButton = barButton(m_bar, qtTrId("undo"), compact);
+    redoButton = barButton(m_bar, qtTrId("redo"), compact);
+    clearButton = barButton(m_bar, qtTrId("clear_up"), compact);
+    exportButton = barButton(m_bar, qtTrId("export"), compact);
+    fingerButton = barButton(m_bar, {}, compact);
     row->addWidget(closeButton);
     row->addWidget(hiddenButton);
     row->addStretch();

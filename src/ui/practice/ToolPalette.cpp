@@ -11,12 +11,12 @@ namespace copybook::ui {
 
 namespace {
 
-QToolButton* toggle(QWidget* parent) {
+QToolButton* toggle(QWidget* parent, bool compact) {
     auto* b = new QToolButton(parent);
     b->setCheckable(true);
     b->setAutoRaise(true);
-    b->setFixedSize(40, 40);
-    b->setIconSize(QSize(26, 26));
+    b->setFixedSize(compact ? 27 : 40, compact ? 34 : 40);
+    b->setIconSize(compact ? QSize(20, 20) : QSize(26, 26));
     return b;
 }
 
@@ -51,11 +51,12 @@ double ToolPalette::widthFor(int tool, int step) {
     return widths[std::clamp(tool, 0, 4)][std::clamp(step, 0, 2)];
 }
 
-ToolPalette::ToolPalette(const QList<QColor>& colors, QWidget* parent) : QWidget(parent), m_colors(colors) {
+ToolPalette::ToolPalette(const QList<QColor>& colors, bool compact, QWidget* parent) : QWidget(parent), m_colors(colors) {
     setFixedHeight(kHeight);
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(16, 8, 16, 8);
-    row->setSpacing(4);
+    row->setContentsMargins(compact ? 10 : 16, 8, compact ? 10 : 16, 8);
+    row->setSpacing(compact ? 0 : 4);
+    const int groupGap = compact ? 6 : 20;
     const QStringList icons = {QStringLiteral("tool_pen"), QStringLiteral("tool_pencil"), QStringLiteral("tool_marker"),
                                QStringLiteral("tool_eraser"), QStringLiteral("tool_eraser_partial")};
     //: Tool tips of the practice palette
@@ -63,25 +64,25 @@ ToolPalette::ToolPalette(const QList<QColor>& colors, QWidget* parent) : QWidget
                               qtTrId("tool_eraser"), qtTrId("tool_eraser_partial")};
     row->addStretch();
     for (int i = 0; i < icons.size(); ++i) {
-        auto* b = toggle(this);
+        auto* b = toggle(this, compact);
         b->setIcon(Icons::icon(icons[i]));
         b->setToolTip(tips[i]);
         b->setAccessibleName(tips[i]);
         m_tools.addButton(b, i);
         row->addWidget(b);
     }
-    row->addSpacing(20);
+    row->addSpacing(groupGap);
     for (int i = 0; i < 3; ++i) {
-        auto* b = toggle(this);
+        auto* b = toggle(this, compact);
         b->setIcon(widthIcon(4 + i * 5));
         //: Accessible name of a width button of the practice palette; %1 is 1 to 3
         b->setAccessibleName(qtTrId("tool_width").arg(i + 1));
         m_widths.addButton(b, i);
         row->addWidget(b);
     }
-    row->addSpacing(20);
+    row->addSpacing(groupGap);
     for (int i = 0; i < m_colors.size(); ++i) {
-        auto* b = toggle(this);
+        auto* b = toggle(this, compact);
         b->setIcon(colorIcon(m_colors[i]));
         b->setAccessibleName(m_colors[i].name());
         m_colorButtons.addButton(b, i);

@@ -18,7 +18,8 @@ public:
     static constexpr int kHeight = 64;
     enum ToolIndex { pen = 0, pencil, marker, eraseWhole, erasePartial };
 
-    explicit ToolPalette(const QList<QColor>& colors, QWidget* parent = nullptr);
+    // `compact`: a phone's width, smaller buttons and gaps.
+    ToolPalette(const QList<QColor>& colors, bool compact, QWidget* parent = nullptr);
 
     CanvasTool tool() const;
     void selectTool(int index);
