@@ -5,6 +5,9 @@
 #include "practice/StylusCanvasView.h"
 #include "services/Bootstrap.h"
 #include "stores/PencilDrawingManager.h"
+#include "util/AtomicFile.h"
+
+#include <QBuffer>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -127,8 +130,33 @@ void BM_OpenDraftFirstPaint(benchmark::State& state) {
     }
 }
 
+// What saving a 10,000-stroke draft costs the main thread as the practice
+// screen does it: handing the drawing to the store's queue (the file write
+// runs there and is not waited for), then the preview image rendered,
+// encoded and written.
+void BM_SaveDraftMainThread(benchmark::State& state) {
+    QTemporaryDir dir;
+    PencilDrawingManager drawings(dir.path(), 2.0);
+    const Drawing d = page(10000, 100, 20000);
+    int n = 0;
+    for (auto _ : state) {
+        const QString name = QStringLiteral("%1.lm").arg(n++);
+        drawings.saveDrawing(dir.filePath(name), d, [](bool, const QString&) {});
+        const QImage preview = drawings.renderThumbnail(d);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        preview.save(&buffer, "PNG");
+        writeFileAtomically(dir.filePath(name + QStringLiteral(".png")), png);
+        state.PauseTiming();
+        drawings.waitForBackgroundWork();
+        state.ResumeTiming();
+    }
+}
+
 }  // namespace
 
+BENCHMARK(BM_SaveDraftMainThread)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StylusSample)->Arg(10)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadDraft)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenDraftFirstPaint)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
