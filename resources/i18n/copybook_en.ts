@@ -351,6 +351,50 @@
         <source>shuffle_color</source>
         <translation>Random colour</translation>
     </message>
+    <message id="tool_pen">
+        <source>tool_pen</source>
+        <translation>Pen</translation>
+    </message>
+    <message id="tool_pencil">
+        <source>tool_pencil</source>
+        <translation>Pencil</translation>
+    </message>
+    <message id="tool_marker">
+        <source>tool_marker</source>
+        <translation>Marker</translation>
+    </message>
+    <message id="tool_eraser">
+        <source>tool_eraser</source>
+        <translation>Stroke eraser</translation>
+    </message>
+    <message id="tool_eraser_partial">
+        <source>tool_eraser_partial</source>
+        <translation>Eraser</translation>
+    </message>
+    <message id="tool_width">
+        <source>tool_width</source>
+        <translation>Width %1</translation>
+    </message>
+    <message id="close_practice">
+        <source>close_practice</source>
+        <translation>Close</translation>
+    </message>
+    <message id="hide_text">
+        <source>hide_text</source>
+        <translation>Hide text</translation>
+    </message>
+    <message id="undo">
+        <source>undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message id="redo">
+        <source>redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message id="clear_up">
+        <source>clear_up</source>
+        <translation>Clear</translation>
+    </message>
     <message id="export">
         <source>export</source>
         <translation>Export</translation>
@@ -483,6 +527,114 @@
         <source>input_name_no_empty</source>
         <translation>Name (required)</translation>
     </message>
+    <message id="finger_writing">
+        <source>finger_writing</source>
+        <translation>Finger writing</translation>
+    </message>
+    <message id="stylus_writing">
+        <source>stylus_writing</source>
+        <translation>Stylus writing</translation>
+    </message>
+    <message id="pan_slide">
+        <source>pan_slide</source>
+        <translation>Scroll</translation>
+    </message>
+    <message id="pan_lock">
+        <source>pan_lock</source>
+        <translation>Write</translation>
+    </message>
+    <message id="点击切换手指/触控笔写字">
+        <source>点击切换手指/触控笔写字</source>
+        <translation>Tap to switch between finger and stylus writing</translation>
+    </message>
+    <message id="finger_tip">
+        <source>finger_tip</source>
+        <translation>Your finger writes now; the wheel scrolls</translation>
+    </message>
+    <message id="pen_tip">
+        <source>pen_tip</source>
+        <translation>Only the stylus writes now; your finger scrolls</translation>
+    </message>
+    <message id="auto_opacity">
+        <source>auto_opacity</source>
+        <translation>The text is already light, so it stays as it is for tracing</translation>
+    </message>
+    <message id="保存中...">
+        <source>保存中...</source>
+        <translation>Saving…</translation>
+    </message>
+    <message id="保存成功">
+        <source>保存成功</source>
+        <translation>Saved</translation>
+    </message>
+    <message id="system_linmo">
+        <source>system_linmo</source>
+        <translation>Copying</translation>
+    </message>
+    <message id="system_miaohong">
+        <source>system_miaohong</source>
+        <translation>Tracing</translation>
+    </message>
+    <message id="请选择退出方式">
+        <source>请选择退出方式</source>
+        <translation>How do you want to leave?</translation>
+    </message>
+    <message id="直接退出">
+        <source>直接退出</source>
+        <translation>Leave without saving</translation>
+    </message>
+    <message id="保存草稿并退出">
+        <source>保存草稿并退出</source>
+        <translation>Save draft and leave</translation>
+    </message>
+    <message id="photo_saved">
+        <source>photo_saved</source>
+        <translation>Saved to Pictures</translation>
+    </message>
+    <message id="photo_denied">
+        <source>photo_denied</source>
+        <translation>Saving to Pictures is not allowed</translation>
+    </message>
+    <message id="photo_permission_title">
+        <source>photo_permission_title</source>
+        <translation>Save to Pictures?</translation>
+    </message>
+    <message id="photo_permission_message">
+        <source>photo_permission_message</source>
+        <translation>Copybook will save images in %1.</translation>
+    </message>
+    <message id="allow">
+        <source>allow</source>
+        <translation>Allow</translation>
+    </message>
+    <message id="dont_allow">
+        <source>dont_allow</source>
+        <translation>Don’t allow</translation>
+    </message>
+    <message id="draft">
+        <source>draft</source>
+        <translation>Drafts</translation>
+    </message>
+    <message id="no_draft_message">
+        <source>no_draft_message</source>
+        <translation>No drafts yet</translation>
+    </message>
+    <message id="draft_save_message">
+        <source>draft_save_message</source>
+        <translation>How do drafts get here?</translation>
+    </message>
+    <message id="start_writing_tip">
+        <source>start_writing_tip</source>
+        <translation>Open a sheet, tap Practice, write on it and save a draft: it appears here.</translation>
+    </message>
+    <message id="rename">
+        <source>rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message id="delete">
+        <source>delete</source>
+        <translation>Delete</translation>
+    </message>
     <message id="confirm">
         <source>confirm</source>
         <translation>Confirm</translation>
@@ -514,10 +666,6 @@
     <message id="photo_consent_message">
         <source>photo_consent_message</source>
         <translation>Copybook saves images into a "Copybook" folder in your Pictures folder. Allow this?</translation>
-    </message>
-    <message id="allow">
-        <source>allow</source>
-        <translation>Allow</translation>
     </message>
     <message id="deny">
         <source>deny</source>
@@ -562,6 +710,18 @@
     <message id="panel_not_ready">
         <source>panel_not_ready</source>
         <translation>This setting arrives with the setting panels.</translation>
+    </message>
+    <message id="delete_tip">
+        <source>delete_tip</source>
+        <translation>Delete this draft?</translation>
+    </message>
+    <message id="delete_warning">
+        <source>delete_warning</source>
+        <translation>The draft and its writing will be gone for good.</translation>
+    </message>
+    <message id="draft_more">
+        <source>draft_more</source>
+        <translation>More</translation>
     </message>
 </context>
 </TS>

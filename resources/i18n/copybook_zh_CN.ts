@@ -351,6 +351,50 @@
         <source>shuffle_color</source>
         <translation>随机颜色</translation>
     </message>
+    <message id="tool_pen">
+        <source>tool_pen</source>
+        <translation>钢笔</translation>
+    </message>
+    <message id="tool_pencil">
+        <source>tool_pencil</source>
+        <translation>铅笔</translation>
+    </message>
+    <message id="tool_marker">
+        <source>tool_marker</source>
+        <translation>马克笔</translation>
+    </message>
+    <message id="tool_eraser">
+        <source>tool_eraser</source>
+        <translation>整笔橡皮</translation>
+    </message>
+    <message id="tool_eraser_partial">
+        <source>tool_eraser_partial</source>
+        <translation>局部橡皮</translation>
+    </message>
+    <message id="tool_width">
+        <source>tool_width</source>
+        <translation>粗细 %1</translation>
+    </message>
+    <message id="close_practice">
+        <source>close_practice</source>
+        <translation>关闭</translation>
+    </message>
+    <message id="hide_text">
+        <source>hide_text</source>
+        <translation>隐藏文字</translation>
+    </message>
+    <message id="undo">
+        <source>undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message id="redo">
+        <source>redo</source>
+        <translation>重做</translation>
+    </message>
+    <message id="clear_up">
+        <source>clear_up</source>
+        <translation>清空</translation>
+    </message>
     <message id="export">
         <source>export</source>
         <translation>导出</translation>
@@ -483,6 +527,114 @@
         <source>input_name_no_empty</source>
         <translation>名称（必填）</translation>
     </message>
+    <message id="finger_writing">
+        <source>finger_writing</source>
+        <translation>手指写字</translation>
+    </message>
+    <message id="stylus_writing">
+        <source>stylus_writing</source>
+        <translation>触控笔写字</translation>
+    </message>
+    <message id="pan_slide">
+        <source>pan_slide</source>
+        <translation>滑动</translation>
+    </message>
+    <message id="pan_lock">
+        <source>pan_lock</source>
+        <translation>书写</translation>
+    </message>
+    <message id="点击切换手指/触控笔写字">
+        <source>点击切换手指/触控笔写字</source>
+        <translation>点击切换手指/触控笔写字</translation>
+    </message>
+    <message id="finger_tip">
+        <source>finger_tip</source>
+        <translation>现在可以用手指写字，滚轮用来滚动</translation>
+    </message>
+    <message id="pen_tip">
+        <source>pen_tip</source>
+        <translation>现在只有触控笔写字，手指用来滚动</translation>
+    </message>
+    <message id="auto_opacity">
+        <source>auto_opacity</source>
+        <translation>文字颜色已经较浅，描红时保持不变</translation>
+    </message>
+    <message id="保存中...">
+        <source>保存中...</source>
+        <translation>保存中...</translation>
+    </message>
+    <message id="保存成功">
+        <source>保存成功</source>
+        <translation>保存成功</translation>
+    </message>
+    <message id="system_linmo">
+        <source>system_linmo</source>
+        <translation>临摹</translation>
+    </message>
+    <message id="system_miaohong">
+        <source>system_miaohong</source>
+        <translation>描红</translation>
+    </message>
+    <message id="请选择退出方式">
+        <source>请选择退出方式</source>
+        <translation>请选择退出方式</translation>
+    </message>
+    <message id="直接退出">
+        <source>直接退出</source>
+        <translation>直接退出</translation>
+    </message>
+    <message id="保存草稿并退出">
+        <source>保存草稿并退出</source>
+        <translation>保存草稿并退出</translation>
+    </message>
+    <message id="photo_saved">
+        <source>photo_saved</source>
+        <translation>已保存到相册</translation>
+    </message>
+    <message id="photo_denied">
+        <source>photo_denied</source>
+        <translation>未允许保存到相册</translation>
+    </message>
+    <message id="photo_permission_title">
+        <source>photo_permission_title</source>
+        <translation>保存到相册？</translation>
+    </message>
+    <message id="photo_permission_message">
+        <source>photo_permission_message</source>
+        <translation>字帖会把图片保存在 %1。</translation>
+    </message>
+    <message id="allow">
+        <source>allow</source>
+        <translation>允许</translation>
+    </message>
+    <message id="dont_allow">
+        <source>dont_allow</source>
+        <translation>不允许</translation>
+    </message>
+    <message id="draft">
+        <source>draft</source>
+        <translation>草稿</translation>
+    </message>
+    <message id="no_draft_message">
+        <source>no_draft_message</source>
+        <translation>还没有草稿</translation>
+    </message>
+    <message id="draft_save_message">
+        <source>draft_save_message</source>
+        <translation>草稿从哪里来？</translation>
+    </message>
+    <message id="start_writing_tip">
+        <source>start_writing_tip</source>
+        <translation>打开字帖，点击练习，写完保存草稿，就会出现在这里。</translation>
+    </message>
+    <message id="rename">
+        <source>rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message id="delete">
+        <source>delete</source>
+        <translation>删除</translation>
+    </message>
     <message id="confirm">
         <source>confirm</source>
         <translation>确定</translation>
@@ -514,10 +666,6 @@
     <message id="photo_consent_message">
         <source>photo_consent_message</source>
         <translation>字帖会把图片保存到图片文件夹中的“Copybook”文件夹。是否允许？</translation>
-    </message>
-    <message id="allow">
-        <source>allow</source>
-        <translation>允许</translation>
     </message>
     <message id="deny">
         <source>deny</source>
@@ -562,6 +710,18 @@
     <message id="panel_not_ready">
         <source>panel_not_ready</source>
         <translation>该设置随设置面板一同推出。</translation>
+    </message>
+    <message id="delete_tip">
+        <source>delete_tip</source>
+        <translation>删除这个草稿？</translation>
+    </message>
+    <message id="delete_warning">
+        <source>delete_warning</source>
+        <translation>草稿和书写内容将被永久删除。</translation>
+    </message>
+    <message id="draft_more">
+        <source>draft_more</source>
+        <translation>更多</translation>
     </message>
 </context>
 </TS>

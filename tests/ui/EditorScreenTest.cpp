@@ -4,7 +4,7 @@
 #include "editor/DetailTabbar.h"
 #include "editor/DetailTabbarCell.h"
 #include "editor/FontDetailViewController.h"
-#include "editor/PhotoLibrary.h"
+#include "platform/PhotoAlbum.h"
 #include "editor/SheetExportTask.h"
 #include "editor/StringEditorView.h"
 #include "editor/StringEditorViewController.h"
@@ -63,7 +63,7 @@ struct Rig {
     EasyImpact impact;
     CountingInhibitor idle;
     UsageEventLog events{folder.path()};
-    PhotoLibrary photos{core.preferences(), folder.filePath(QStringLiteral("Pictures/Copybook"))};
+    PhotoAlbum photos{folder.filePath(QStringLiteral("Pictures/Copybook")), core.preferences()};
     ScreenServices services;
     EditorServices editor;
     NavigationStack* stack = nullptr;
@@ -413,7 +413,7 @@ void EditorScreenTest::imageExportAsksConsentOnce() {
     QVERIFY(rig.topAlert());
     QCOMPARE(rig.topAlert()->title(), qtTrId("photo_consent_title"));
     QVERIFY(rig.tap(qtTrId("deny")));
-    QCOMPARE(rig.photos.authorization(), PhotoLibrary::Authorization::denied);
+    QCOMPARE(rig.photos.authorization(), PhotoAlbum::Authorization::denied);
     QTRY_VERIFY(rig.topAlert());
     QCOMPARE(rig.topAlert()->message(), qtTrId("refuse_message"));
     QCOMPARE(rig.services.hud->text(), qtTrId("save_failed"));
@@ -433,7 +433,7 @@ void EditorScreenTest::imageExportAsksConsentOnce() {
     QVERIFY(!busyTexts.isEmpty());
     // The busy display counted the image's strips up to the end.
     QVERIFY2(busyTexts.last().endsWith(QLatin1String("100 %")), qPrintable(busyTexts.join(" | ")));
-    QCOMPARE(rig.photos.authorization(), PhotoLibrary::Authorization::granted);
+    QCOMPARE(rig.photos.authorization(), PhotoAlbum::Authorization::granted);
     QCOMPARE(pictures.entryList(QDir::Files).size(), 1);
     QCOMPARE(rig.impact.heavyCount(), 1);
 

@@ -1,7 +1,7 @@
 #include "UiTestMain.h"
 
 
-#include "editor/PhotoLibrary.h"
+#include "platform/PhotoAlbum.h"
 #include "editor/ShareDialog.h"
 #include "editor/SheetExportTask.h"
 #include "editor/SheetPrinter.h"
@@ -131,22 +131,22 @@ void ExportTest::photoConsentIsAskedOnceAndKept() {
     const QString ini = home.filePath(QStringLiteral("prefs.ini"));
     {
         Preferences prefs(ini);
-        PhotoLibrary library(prefs, home.filePath(QStringLiteral("Pictures/Copybook")));
-        QCOMPARE(library.authorization(), PhotoLibrary::Authorization::notDetermined);
-        library.setAuthorization(PhotoLibrary::Authorization::denied);
+        PhotoAlbum library(home.filePath(QStringLiteral("Pictures/Copybook")), prefs);
+        QCOMPARE(library.authorization(), PhotoAlbum::Authorization::notDetermined);
+        library.setAuthorization(PhotoAlbum::Authorization::denied);
     }
     Preferences again(ini);
-    PhotoLibrary library(again, home.filePath(QStringLiteral("Pictures/Copybook")));
-    QCOMPARE(library.authorization(), PhotoLibrary::Authorization::denied);
-    library.setAuthorization(PhotoLibrary::Authorization::granted);
-    QCOMPARE(library.authorization(), PhotoLibrary::Authorization::granted);
+    PhotoAlbum library(home.filePath(QStringLiteral("Pictures/Copybook")), again);
+    QCOMPARE(library.authorization(), PhotoAlbum::Authorization::denied);
+    library.setAuthorization(PhotoAlbum::Authorization::granted);
+    QCOMPARE(library.authorization(), PhotoAlbum::Authorization::granted);
 }
 
 void ExportTest::imagePathsArePlainAndNew() {
     QTemporaryDir home;
     Preferences prefs(home.filePath(QStringLiteral("prefs.ini")));
     const QString folder = home.filePath(QStringLiteral("Pictures/Copybook"));
-    PhotoLibrary library(prefs, folder);
+    PhotoAlbum library(folder, prefs);
     QString error;
     const QString first = library.newImagePath(QStringLiteral("../../etc/evil"), &error);
     QVERIFY2(!first.isEmpty(), qPrintable(error));

@@ -15,6 +15,11 @@
 #include "fonts/HomeFontsViewController.h"
 #include "fonts/ListCardViewController.h"
 #include "fonts/SearchLibraryViewController.h"
+#include "practice/PencilKitViewController.h"
+#include "practice/SheetUnderlayView.h"
+#include "practice/StylusCanvasView.h"
+#include "sheet/SheetRenderer.h"
+#include "stores/PencilDraftManager.h"
 #include "platform/AppPaths.h"
 #include "services/Bootstrap.h"
 #include "settings/SettingsListViewController.h"
@@ -36,6 +41,8 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <cmath>
+
 using namespace copybook;
 using namespace copybook::ui;
 using copybook::tools::ScreenShooter;
@@ -55,6 +62,37 @@ public:
     bool canSendMail() override { return false; }
     void copyToClipboard(const QString&) override {}
 };
+
+// Handwriting-like loops along the first ruled rows of a practice sheet,
+// the pressure swelling on the down strokes, as a stylus gives it.
+// In copying mode the writing goes on the empty row under each text row.
+Drawing sampleHandwriting(const PencilKitViewController& screen, int rows, int seed) {
+    Drawing d;
+    const SheetRenderer* sheet = screen.previewView->renderer();
+    if (!sheet) return d;
+    const double toDrawing = screen.previewView->scale() / screen.canvasView->zoom();
+    const double rowHeight = sheet->layout().rowHeight * toDrawing;
+    for (int row = 0; row < rows; ++row) {
+        const int ruled = screen.modeType() == ModeType::lm ? 2 * row + 1 : row;
+        const double base = (sheet->ruledRowTop(ruled) + sheet->layout().rowHeight) * toDrawing;
+        for (int word = 0; word < 4; ++word) {
+            InkStroke s;
+            s.ink.width = 3.5;
+            s.ink.color = seed % 2 ? 0xFF1F3A93 : 0xFF111111;
+            const double x0 = 40 + word * 175 + (seed * 13 % 20);
+            const int loops = 3 + (word + seed) % 3;
+            for (int i = 0; i <= loops * 24; ++i) {
+                const double t = i / 24.0 * 2 * M_PI;
+                const double x = x0 + i * 1.6 + 9 * std::sin(t);
+                const double y = base - rowHeight * 0.35 * (1 - std::cos(t)) * (0.8 + 0.2 * std::sin(t / 3 + word));
+                const float pressure = float(0.35 + 0.55 * std::max(0.0, std::sin(t + 1.2)));
+                s.points.append({float(x), float(y), pressure, float(i / 120.0), 0, 0});
+            }
+            d.strokes.append(s);
+        }
+    }
+    return d;
+}
 
 void backToRoot(TabBarController* tabs) {
     for (int i = 0; i < 3; ++i)
@@ -210,9 +248,43 @@ int main(int argc, char** argv) {
     ok &= shooter.shoot(window, QStringLiteral("hud-busy"));
     services.hud->dismiss();
 
-    // Drafts and settings.
+    // Drafts, empty; practice in both modes with handwriting, its close
+    // sheet; three saved drafts in the list.
     tabs->setSelectedIndex(1);
-    ok &= shooter.shoot(window, QStringLiteral("drafts"));
+    ok &= shooter.shoot(window, QStringLiteral("drafts-empty"));
+    {
+        BookConfig config;
+        config.font = core.fontCatalogue().cache.value(0);
+        config.text = QStringLiteral("The quick brown fox jumps over the lazy dog. Practice makes perfect.");
+        config.subtextArray = splitIntoCharacters(config.text);
+        config.textColorAlpha = 0.9;
+        const ModeType modes[] = {ModeType::mh, ModeType::lm, ModeType::mh};
+        for (int i = 0; i < 3; ++i) {
+            auto* screen = PencilKitViewController::present(services, modes[i], config);
+            ScreenShooter::settle(300);
+            screen->canvasView->setDrawing(sampleHandwriting(*screen, 2 + i, i));
+            ScreenShooter::settle(50);
+            if (i == 0) {
+                ok &= shooter.shoot(window, QStringLiteral("practice-tracing"));
+                screen->hiddenButton->click();
+                ok &= shooter.shoot(window, QStringLiteral("practice-tracing-text-hidden"));
+                screen->hiddenButton->click();
+                screen->closeAction();
+                ScreenShooter::settle(300);
+                ok &= shooter.shoot(window, QStringLiteral("practice-close-sheet"));
+                services.router->escapeTop();
+            }
+            if (i == 1) ok &= shooter.shoot(window, QStringLiteral("practice-copying"));
+            bool saved = false;
+            screen->saveDraft([&saved] { saved = true; });
+            for (int wait = 0; wait < 100 && !saved; ++wait) ScreenShooter::settle(20);
+            services.hud->dismiss();
+            services.router->dismiss(screen, false);
+            ScreenShooter::settle(50);
+        }
+        ScreenShooter::settle(300);
+        ok &= shooter.shoot(window, QStringLiteral("drafts"));
+    }
     tabs->setSelectedIndex(2);
     ok &= shooter.shoot(window, QStringLiteral("settings"));
     delegate.settings()->select(Settings::feedback);

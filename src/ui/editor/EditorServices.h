@@ -3,13 +3,13 @@
 #include <QString>
 
 namespace copybook {
+class PhotoAlbum;
 class UsageEventLog;
 }
 
 namespace copybook::ui {
 
 class IdleInhibitor;
-class PhotoLibrary;
 
 // What the sheet editor needs beyond the shell's services: where the sheet
 // is kept, the local usage log, the screen-awake switch and the Pictures
@@ -18,7 +18,7 @@ struct EditorServices {
     QString documentsFolder;
     UsageEventLog* events = nullptr;
     IdleInhibitor* idle = nullptr;
-    PhotoLibrary* photos = nullptr;
+    PhotoAlbum* photos = nullptr;
 };
 
 }  // namespace copybook::ui

@@ -3,7 +3,7 @@
 #include "editor/ContentPreviewView.h"
 #include "editor/DetailTabbar.h"
 #include "editor/DetailTabbarLayout.h"
-#include "editor/PhotoLibrary.h"
+#include "platform/PhotoAlbum.h"
 #include "editor/ShareDialog.h"
 #include "editor/SheetExportTask.h"
 #include "editor/SheetPrinter.h"
@@ -423,9 +423,9 @@ void FontDetailViewController::exportImage() {
         return;
     }
     switch (m_editor.photos->authorization()) {
-    case PhotoLibrary::Authorization::granted: saveImageWithConsent(); break;
-    case PhotoLibrary::Authorization::notDetermined: askPhotoConsent(); break;
-    case PhotoLibrary::Authorization::denied:
+    case PhotoAlbum::Authorization::granted: saveImageWithConsent(); break;
+    case PhotoAlbum::Authorization::notDetermined: askPhotoConsent(); break;
+    case PhotoAlbum::Authorization::denied:
         showPhotoRefusal();
         if (m_services.hud) m_services.hud->showError(idText("save_failed"));
         break;
@@ -440,12 +440,12 @@ void FontDetailViewController::askPhotoConsent() {
                                              [self] {
                                                  if (!self) return;
                                                  self->m_editor.photos->setAuthorization(
-                                                     PhotoLibrary::Authorization::granted);
+                                                     PhotoAlbum::Authorization::granted);
                                                  self->saveImageWithConsent();
                                              }},
                                  std::nullopt, idText("deny"), [self] {
                                      if (!self) return;
-                                     self->m_editor.photos->setAuthorization(PhotoLibrary::Authorization::denied);
+                                     self->m_editor.photos->setAuthorization(PhotoAlbum::Authorization::denied);
                                      self->showPhotoRefusal();
                                      if (self->m_services.hud) self->m_services.hud->showError(qtTrId("save_failed"));
                                  });

@@ -1,9 +1,9 @@
 #include "shell/AppDelegate.h"
 
 #include "catalog/FontLibraryViewModel.h"
-#include "drafts/DraftsPlaceholderViewController.h"
+#include "drafts/PencilDraftListViewController.h"
 #include "editor/FontDetailViewController.h"
-#include "editor/PhotoLibrary.h"
+#include "practice/PencilKitViewController.h"
 #include "fonts/FontOpener.h"
 #include "fonts/HomeFontsViewController.h"
 #include "fonts/ListCardViewController.h"
@@ -16,9 +16,11 @@
 #include "shell/Router.h"
 #include "shell/TabBarController.h"
 #include "shell/UiLogging.h"
+#include "platform/PhotoAlbum.h"
 #include "platform/ScreenSaverInhibitor.h"
 #include "platform/UsageEventLog.h"
 #include "services/AppServices.h"
+#include "stores/PencilDraftManager.h"
 
 namespace copybook::ui {
 
@@ -39,6 +41,10 @@ AppDelegate::AppDelegate(AppServices& core, LaunchOptions options, std::unique_p
     m_router = std::make_unique<Router>(m_device);
     m_alerts = std::make_unique<AlertHelper>(*m_router, m_device);
     m_rater = std::make_unique<Rater>(*m_alerts, *m_desktop, m_settingsValues.reviewPrefix, m_settingsValues.appId);
+    // Usage events stay in the home; images the user exports go where their
+    // other pictures are.
+    m_events = std::make_unique<UsageEventLog>(m_core.home());
+    m_album = std::make_unique<PhotoAlbum>(PhotoAlbum::defaultFolder(), m_core.preferences());
 
     m_window = new MainWindow(m_core.preferences(), *m_router);
     m_window->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -53,6 +59,10 @@ AppDelegate::AppDelegate(AppServices& core, LaunchOptions options, std::unique_p
     m_services.fontProvider = &m_core.fontProvider();
     m_services.preferences = &m_core.preferences();
     m_services.settings = &m_settingsValues;
+    m_services.drafts = &m_core.drafts();
+    m_services.drawings = &m_core.drawings();
+    m_services.events = m_events.get();
+    m_services.album = m_album.get();
     m_services.device = &m_device;
     m_services.router = m_router.get();
     m_services.alerts = m_alerts.get();
@@ -62,13 +72,11 @@ AppDelegate::AppDelegate(AppServices& core, LaunchOptions options, std::unique_p
     // The heads-up display lies over everything, presented screens included.
     m_services.hud = new Hud(m_window);
 
-    m_events = std::make_unique<UsageEventLog>(m_core.home());
     m_idle = std::make_unique<ScreenSaverInhibitor>();
-    m_photos = std::make_unique<PhotoLibrary>(m_core.preferences(), PhotoLibrary::defaultFolder());
     m_editorServices.documentsFolder = m_core.documents();
     m_editorServices.events = m_events.get();
     m_editorServices.idle = m_idle.get();
-    m_editorServices.photos = m_photos.get();
+    m_editorServices.photos = m_album.get();
 
     // The opened font's page goes on the stack of the list it was picked in.
     m_opener = new FontOpener(
@@ -78,7 +86,11 @@ AppDelegate::AppDelegate(AppServices& core, LaunchOptions options, std::unique_p
             if (!stack) return;
             qCInfo(lcUi) << "opened font" << font.name.value_or(QString()) << "drawn with"
                          << font.systemName.value_or(QString());
-            stack->push(new FontDetailViewController(font, m_services, m_editorServices), true);
+            auto* editor = new FontDetailViewController(font, m_services, m_editorServices);
+            editor->openPractice = [this](ModeType mode, const BookConfig& config) {
+                PencilKitViewController::present(m_services, mode, config);
+            };
+            stack->push(editor, true);
             if (QWidget* focused = list->window()->focusWidget()) focused->clearFocus();
         },
         this);
@@ -89,7 +101,7 @@ AppDelegate::AppDelegate(AppServices& core, LaunchOptions options, std::unique_p
     const QList<HZFontSection> searchSections = {HZFontSection::all(catalogue), HZFontSection::handwriting(catalogue),
                                                  HZFontSection::classic(catalogue)};
     m_home = new HomeFontsViewController(m_services, homeSections, searchSections, m_opener);
-    auto* drafts = new DraftsPlaceholderViewController;
+    auto* drafts = new PencilDraftListViewController(m_services);
     m_settings = new SettingsListViewController(m_services, m_options.language);
     const QList<NavigationStack*> stacks = {new NavigationStack(m_home), new NavigationStack(drafts),
                                             new NavigationStack(m_settings)};

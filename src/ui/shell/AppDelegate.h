@@ -14,6 +14,7 @@
 
 namespace copybook {
 class AppServices;
+class PhotoAlbum;
 class UsageEventLog;
 }
 
@@ -23,7 +24,6 @@ class AlertHelper;
 class FontOpener;
 class HomeFontsViewController;
 class IdleInhibitor;
-class PhotoLibrary;
 class Hud;
 class MainWindow;
 class Rater;
@@ -63,10 +63,10 @@ private:
     std::unique_ptr<Router> m_router;
     std::unique_ptr<AlertHelper> m_alerts;
     std::unique_ptr<Rater> m_rater;
-    ScreenServices m_services;
     std::unique_ptr<UsageEventLog> m_events;
+    std::unique_ptr<PhotoAlbum> m_album;
+    ScreenServices m_services;
     std::unique_ptr<IdleInhibitor> m_idle;
-    std::unique_ptr<PhotoLibrary> m_photos;
     EditorServices m_editorServices;
     QPointer<MainWindow> m_window;
     HomeFontsViewController* m_home = nullptr;

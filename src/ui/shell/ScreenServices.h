@@ -6,6 +6,10 @@
 namespace copybook {
 class ContentManager;
 class FontProvider;
+class PencilDraftManager;
+class PencilDrawingManager;
+class PhotoAlbum;
+class UsageEventLog;
 class Preferences;
 class FontLibraryViewModel;
 class SystemNameMap;
@@ -36,6 +40,10 @@ struct ScreenServices {
     FontProvider* fontProvider = nullptr;
     Preferences* preferences = nullptr;
     UiSettings* settings = nullptr;
+    PencilDraftManager* drafts = nullptr;
+    PencilDrawingManager* drawings = nullptr;
+    UsageEventLog* events = nullptr;
+    PhotoAlbum* album = nullptr;
 
     DeviceInfo* device = nullptr;
     Router* router = nullptr;

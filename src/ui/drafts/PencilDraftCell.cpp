@@ -1,0 +1,86 @@
+#include "drafts/PencilDraftCell.h"
+
+#include "shell/Icons.h"
+
+#include <QDateTime>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace copybook::ui {
+
+PencilDraftCell::PencilDraftCell(bool isPad, QWidget* parent) : QWidget(parent) {
+    setCursor(Qt::PointingHandCursor);
+    titleLabel = new QLabel(this);
+    QFont tf = titleLabel->font();
+    tf.setPixelSize(isPad ? 18 : 15);
+    titleLabel->setFont(tf);
+    titleLabel->setStyleSheet(QStringLiteral("color: rgba(0,0,0,0.9); background: transparent;"));
+    timeLabel = new QLabel(this);
+    QFont f = timeLabel->font();
+    f.setPixelSize(12);
+    timeLabel->setFont(f);
+    timeLabel->setStyleSheet(QStringLiteral("color: grey; background: transparent;"));
+    moreButton = new QToolButton(this);
+    moreButton->setAutoRaise(true);
+    moreButton->setIcon(Icons::icon(QStringLiteral("more"), QColor(0, 0, 0, 230)));
+    moreButton->setIconSize(QSize(24, 24));
+    //: Accessible name of a draft card's more button
+    moreButton->setAccessibleName(qtTrId("draft_more"));
+    connect(moreButton, &QToolButton::clicked, this, [this] {
+        if (tapAction) tapAction(moreButton);
+    });
+}
+
+QString PencilDraftCell::timeText(const PencilDraft& draft) {
+    if (!draft.timestamp) return {};
+    return QDateTime::fromMSecsSinceEpoch(qint64(*draft.timestamp * 1000)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+void PencilDraftCell::configure(const PencilDraft& draft) {
+    titleLabel->setText(draft.title.value_or(QString()));
+    timeLabel->setText(timeText(draft));
+    m_image = {};
+    update();
+}
+
+void PencilDraftCell::setSampleImage(const QImage& image) {
+    m_image = image;
+    update();
+}
+
+void PencilDraftCell::resizeEvent(QResizeEvent*) {
+    const int w = width(), h = height();
+    timeLabel->setGeometry(8, h - 4 - 16, w - 60, 16);
+    titleLabel->setGeometry(8, h - 4 - 16 - 24, w - 60, 24);
+    moreButton->setGeometry(w - 44, h - kBandHeight + 7, 36, 36);
+}
+
+void PencilDraftCell::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath clip;
+    clip.addRoundedRect(QRectF(rect()), 6, 6);
+    p.setClipPath(clip);
+    p.fillRect(rect(), Qt::white);
+    if (!m_image.isNull()) {
+        // From the top, at the image's own size in points.
+        const QSizeF size = m_image.deviceIndependentSize();
+        p.drawImage(QRectF(QPointF((width() - size.width()) / 2, 0), size), m_image);
+    }
+    const QRectF band(0, height() - kBandHeight, width(), kBandHeight);
+    QLinearGradient g(band.topLeft(), band.bottomLeft());
+    QColor pink(QStringLiteral("#F4B6CC"));
+    pink.setAlphaF(0.8f);
+    g.setColorAt(0, pink);
+    pink.setAlphaF(1.0f);
+    g.setColorAt(1, pink);
+    p.fillRect(band, g);
+}
+
+void PencilDraftCell::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) Q_EMIT tapped();
+}
+
+}  // namespace copybook::ui

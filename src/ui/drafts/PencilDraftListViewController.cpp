@@ -1,0 +1,196 @@
+#include "drafts/PencilDraftListViewController.h"
+
+#include "drafts/DraftGridMetrics.h"
+#include "drafts/PencilDraftCell.h"
+#include "drafts/RenameDraftDialog.h"
+#include "practice/PencilKitViewController.h"
+#include "shell/AlertHelper.h"
+#include "shell/DeviceInfo.h"
+#include "shell/Hud.h"
+#include "shell/Router.h"
+#include "stores/PencilDraftManager.h"
+
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace copybook::ui {
+
+PencilDraftListViewController::PencilDraftListViewController(const ScreenServices& services, QWidget* parent)
+    : BaseViewController(parent), m_services(services) {
+    navBar = new QWidget(this);
+    titleLabel = new QLabel(qtTrId("app_name") + QLatin1Char('.'), navBar);
+    QFont tf = titleLabel->font();
+    tf.setPixelSize(36);
+    tf.setWeight(QFont::Medium);
+    titleLabel->setFont(tf);
+    titleLabel->setStyleSheet(QStringLiteral("color: black;"));
+    //: Subtitle of the drafts tab's header
+    subtitleLabel = new QLabel(qtTrId("draft"), navBar);
+    QFont sf = subtitleLabel->font();
+    sf.setPixelSize(24);
+    sf.setWeight(QFont::Medium);
+    subtitleLabel->setFont(sf);
+    subtitleLabel->setStyleSheet(QStringLiteral("color: #F5D548;"));
+
+    collectionView = new QScrollArea(this);
+    collectionView->setFrameShape(QFrame::NoFrame);
+    collectionView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    collectionView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    collectionView->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    m_grid = new QWidget;
+    collectionView->setWidget(m_grid);
+    //: Footer of the draft list; tapping it explains where drafts come from
+    footerButton = new QPushButton(qtTrId("draft_save_message"), m_grid);
+    footerButton->setFlat(true);
+    footerButton->setCursor(Qt::PointingHandCursor);
+    footerButton->setStyleSheet(QStringLiteral("QPushButton { color: #F5D548; font-size: 14px; border: none; }"));
+    connect(footerButton, &QPushButton::clicked, this, &PencilDraftListViewController::showTip);
+
+    //: Shown in the middle of the drafts tab when there is none
+    emptyTitleLabel = new QLabel(qtTrId("no_draft_message"), this);
+    QFont ef = emptyTitleLabel->font();
+    ef.setPixelSize(24);
+    ef.setWeight(QFont::Medium);
+    emptyTitleLabel->setFont(ef);
+    emptyTitleLabel->setAlignment(Qt::AlignCenter);
+    emptyTitleLabel->setStyleSheet(QStringLiteral("color: rgba(0,0,0,0.8);"));
+    emptyTitleLabel->hide();
+
+    connect(&m_images, &DraftImageCache::loaded, this, [this](const QString& path) {
+        for (int i = 0; i < m_cells.size() && i < m_data.size(); ++i)
+            if (imagePath(m_data[i]) == path) m_cells[i]->setSampleImage(m_images.image(path));
+    });
+    if (m_services.drafts)
+        connect(m_services.drafts, &PencilDraftManager::draftsChanged, this, [this] {
+            // The store tells us inside its operation; read it once that is over.
+            if (m_refreshQueued) return;
+            m_refreshQueued = true;
+            QTimer::singleShot(0, this, [this] {
+                m_refreshQueued = false;
+                refresh();
+            });
+        });
+    refresh();
+}
+
+QString PencilDraftListViewController::imagePath(const PencilDraft& draft) const {
+    if (!draft.imageFileName || !m_services.drafts) return {};
+    const QString& name = *draft.imageFileName;
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name == QLatin1String("..") ||
+        name == QLatin1String("."))
+        return {};
+    return m_services.drafts->folder() + QLatin1Char('/') + name;
+}
+
+void PencilDraftListViewController::refresh() {
+    m_data = m_services.drafts ? m_services.drafts->list() : QList<PencilDraft>();
+    emptyTitleLabel->setVisible(m_data.isEmpty());
+    const bool pad = m_services.device ? m_services.device->isPad() : true;
+    while (m_cells.size() > m_data.size()) delete m_cells.takeLast();
+    while (m_cells.size() < m_data.size()) {
+        auto* cell = new PencilDraftCell(pad, m_grid);
+        const int index = int(m_cells.size());
+        connect(cell, &PencilDraftCell::tapped, this, [this, index] { openDraft(index); });
+        cell->tapAction = [this, index](QToolButton* button) { showMoreMenu(index, button); };
+        cell->show();
+        m_cells.append(cell);
+    }
+    for (int i = 0; i < m_data.size(); ++i) {
+        m_cells[i]->configure(m_data[i]);
+        const QString path = imagePath(m_data[i]);
+        if (!path.isEmpty()) m_cells[i]->setSampleImage(m_images.image(path));
+    }
+    layoutGrid();
+}
+
+void PencilDraftListViewController::resizeEvent(QResizeEvent* event) {
+    BaseViewController::resizeEvent(event);
+    navBar->setGeometry(0, 0, width(), kHeaderHeight);
+    titleLabel->adjustSize();
+    titleLabel->move(18, 20);
+    subtitleLabel->adjustSize();
+    subtitleLabel->move(titleLabel->geometry().right() + 1,
+                        titleLabel->geometry().bottom() - 4 - subtitleLabel->height() + 1);
+    collectionView->setGeometry(0, kHeaderHeight, width(), std::max(0, height() - kHeaderHeight));
+    emptyTitleLabel->setGeometry(0, height() / 2 + 24 - 20, width(), 40);
+    layoutGrid();
+}
+
+void PencilDraftListViewController::layoutGrid() {
+    const QScreen* screen = window() && window()->screen() ? window()->screen() : QGuiApplication::primaryScreen();
+    // The window stands for the device's screen: its shape decides the columns.
+    const QSizeF shape = window() ? QSizeF(window()->size()) : (screen ? QSizeF(screen->size()) : QSizeF(size()));
+    const int columns = DraftGridMetrics::columns(shape);
+    const bool pad = m_services.device ? m_services.device->isPad() : true;
+    const double s = DraftGridMetrics::kSpacing;
+    const QSizeF card = DraftGridMetrics::cardSize(width(), columns, pad);
+    double bottom = 0;
+    for (int i = 0; i < m_cells.size(); ++i) {
+        const int row = i / columns, column = i % columns;
+        const QRectF r(s + column * (card.width() + s), row * (card.height() + s), card.width(), card.height());
+        m_cells[i]->setGeometry(r.toRect());
+        bottom = r.bottom() + s;
+    }
+    footerButton->setGeometry(0, int(bottom), width(), int(DraftGridMetrics::kFooterHeight));
+    m_grid->resize(width(), int(bottom + DraftGridMetrics::kFooterHeight + s));
+}
+
+void PencilDraftListViewController::openDraft(int index) {
+    if (index < 0 || index >= m_data.size()) return;
+    PencilKitViewController::presentDraft(m_services, m_data[index]);
+}
+
+void PencilDraftListViewController::showMoreMenu(int index, QWidget* anchor) {
+    if (index < 0 || index >= m_data.size() || !m_services.alerts) return;
+    const PencilDraft draft = m_data[index];
+    QPointer<PencilDraftListViewController> self(this);
+    m_services.alerts->showAlert({}, {}, AlertAction{qtTrId("rename"), [self, draft] {
+                                                         if (self) self->rename(draft);
+                                                     }},
+                                 AlertAction{qtTrId("delete"), [self, draft] {
+                                                 if (self) self->confirmDelete(draft);
+                                             }},
+                                 qtTrId("cancel"), {}, AlertController::Style::sheet, anchor);
+}
+
+void PencilDraftListViewController::rename(const PencilDraft& draft) {
+    if (!m_services.router) return;
+    PencilDraftManager* drafts = m_services.drafts;
+    Hud* hud = m_services.hud;
+    auto* dialog = new RenameDraftDialog(draft.title.value_or(QString()), *m_services.router,
+                                         [drafts, hud, draft](const QString& text) {
+                                             if (text.isEmpty()) {
+                                                 //: Refuses an empty draft name
+                                                 if (hud) hud->showError(qtTrId("name_no_empty"));
+                                                 return;
+                                             }
+                                             // Blanks are a name like any other.
+                                             if (drafts) drafts->renameDraft(draft, text);
+                                         });
+    m_services.router->present(dialog, false, false, false);
+}
+
+void PencilDraftListViewController::confirmDelete(const PencilDraft& draft) {
+    if (!m_services.alerts) return;
+    PencilDraftManager* drafts = m_services.drafts;
+    //: The warning before a draft is deleted
+    m_services.alerts->showAlert(qtTrId("delete_tip"), qtTrId("delete_warning"),
+                                 AlertAction{qtTrId("delete"),
+                                             [drafts, draft] {
+                                                 if (drafts) drafts->deleteDraft(draft);
+                                             },
+                                             AlertAction::Style::destructive},
+                                 std::nullopt, qtTrId("cancel"));
+}
+
+void PencilDraftListViewController::showTip() {
+    if (!m_services.alerts) return;
+    //: How drafts come about
+    m_services.alerts->showAlert(qtTrId("warm_tip"), qtTrId("start_writing_tip"), std::nullopt, std::nullopt,
+                                 qtTrId("ok"));
+}
+
+}  // namespace copybook::ui

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "drafts/DraftImageCache.h"
+#include "model/PencilDraft.h"
+#include "shell/BaseViewController.h"
+#include "shell/ScreenServices.h"
+
+#include <QLabel>
+#include <QList>
+#include <QPushButton>
+#include <QScrollArea>
+
+namespace copybook::ui {
+
+class PencilDraftCell;
+
+// The drafts tab: the saved practice attempts as a grid of cards under the
+// app's own header. Tapping a card reopens it for practice; its more button
+// renames or deletes it. Every change of the drafts store shows here on the
+// next turn of the event loop.
+class PencilDraftListViewController : public BaseViewController {
+    Q_OBJECT
+public:
+    static constexpr int kHeaderHeight = 90;
+
+    explicit PencilDraftListViewController(const ScreenServices& services, QWidget* parent = nullptr);
+
+    QLabel* emptyTitleLabel = nullptr;
+    QWidget* navBar = nullptr;
+    QLabel* titleLabel = nullptr;
+    QLabel* subtitleLabel = nullptr;
+    QScrollArea* collectionView = nullptr;
+    QPushButton* footerButton = nullptr;
+
+    const QList<PencilDraft>& data() const { return m_data; }
+    QList<PencilDraftCell*> cells() const { return m_cells; }
+    DraftImageCache& imageCache() { return m_images; }
+
+    void refresh();
+    void openDraft(int index);
+    void showMoreMenu(int index, QWidget* anchor);
+    void rename(const PencilDraft& draft);
+    void confirmDelete(const PencilDraft& draft);
+    void showTip();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void layoutGrid();
+    QString imagePath(const PencilDraft& draft) const;
+
+    ScreenServices m_services;
+    QList<PencilDraft> m_data;
+    QList<PencilDraftCell*> m_cells;
+    QWidget* m_grid = nullptr;
+    DraftImageCache m_images;
+    bool m_refreshQueued = false;
+};
+
+}  // namespace copybook::ui

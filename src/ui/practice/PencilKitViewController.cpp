@@ -1,0 +1,423 @@
+#include "practice/PencilKitViewController.h"
+
+#include "fonts/FontProvider.h"
+#include "ink/StrokeRenderer.h"
+#include "model/Color.h"
+#include "platform/PhotoAlbum.h"
+#include "platform/Preferences.h"
+#include "platform/UsageEventLog.h"
+#include "practice/PracticeRules.h"
+#include "practice/SheetUnderlayView.h"
+#include "practice/StylusCanvasView.h"
+#include "practice/ToolPalette.h"
+#include "sheet/SheetRenderer.h"
+#include "shell/AlertHelper.h"
+#include "shell/DeviceInfo.h"
+#include "shell/EasyImpact.h"
+#include "shell/Hud.h"
+#include "shell/Icons.h"
+#include "shell/Router.h"
+#include "stores/PencilDraftManager.h"
+#include "stores/PencilDrawingManager.h"
+#include "util/AtomicFile.h"
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QJsonObject>
+#include <QShortcut>
+#include <QTimer>
+
+namespace copybook::ui {
+
+namespace {
+
+constexpr const char* kFingerKey = "allowsFingerDrawingKey";
+constexpr const char* kFirstShowKey = "drawingViewControllerFirstShow";
+constexpr const char* kPaperOpacityKey = "Linmo_PaperOpacity";
+
+bool isPlainName(const QString& name) {
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
+}
+
+QToolButton* barButton(QWidget* parent, const QString& text, bool compact) {
+    auto* b = new QToolButton(parent);
+    b->setText(text);
+    b->setAutoRaise(true);
+    b->setCursor(Qt::PointingHandCursor);
+    QFont f = b->font();
+    f.setPixelSize(compact ? 13 : 16);
+    f.setBold(true);
+    b->setFont(f);
+    b->setStyleSheet(compact ? QStringLiteral("QToolButton { color: black; padding: 2px 3px; border: none; }")
+                             : QStringLiteral("QToolButton { color: black; padding: 4px 8px; border: none; }"));
+    return b;
+}
+
+}  // namespace
+
+PencilKitViewController::PencilKitViewController(const ScreenServices& services, ModeType mode,
+                                                 const BookConfig& config, std::optional<PencilDraft> draft,
+                                                 QWidget* parent)
+    : BaseViewController(parent), m_services(services), m_modeType(mode), m_bookConfig(config), m_draft(std::move(draft)) {
+    setHidesBottomBarWhenPushed(true);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+
+    // The drawing of a draft; a missing or unreadable file opens empty.
+    if (m_draft && m_draft->fileName && isPlainName(*m_draft->fileName) && m_services.drawings) {
+        if (auto loaded = m_services.drawings->loadDrawing(documentPath(*m_draft->fileName))) m_drawing = *loaded;
+    }
+
+    buildBar();
+
+    if (m_draft && m_draft->book) m_bookConfig = *m_draft->book;
+    const auto opacity = PracticeRules::sheetOpacity(m_modeType, m_bookConfig.textColorAlpha);
+    m_bookConfig.textColorAlpha = opacity.opacity;
+    if (opacity.tellUser && m_services.hud)
+        //: Tracing wants the text faint; shown when the sheet's text is fainter still and kept so
+        m_services.hud->showText(qtTrId("auto_opacity"));
+    ensureFontRegistered();
+
+    previewView = new SheetUnderlayView(this);
+    canvasView = new StylusCanvasView(this);
+    if (m_modeType == ModeType::mh) {
+        const QVariant stored = m_services.preferences ? m_services.preferences->value(QLatin1String(kPaperOpacityKey))
+                                                       : QVariant();
+        QColor paper(Qt::black);
+        paper.setAlphaF(float(PracticeRules::tracingPaperOpacity(stored)));
+        canvasView->setPaperColor(paper);
+    }
+    QList<QColor> colors;
+    colors << colorFromHex(m_bookConfig.textColorHex) << QColor(Qt::black) << colorFromHex(m_bookConfig.lineColorHex)
+           << QColor(QStringLiteral("#E0464E")) << QColor(QStringLiteral("#2F6FDB"));
+    const bool pad = m_services.device ? m_services.device->isPad() : true;
+    toolPalette = new ToolPalette(colors, !pad, this);
+    canvasView->setTool(toolPalette->tool());
+    connect(toolPalette, &ToolPalette::toolChanged, canvasView, &StylusCanvasView::setTool);
+    connect(canvasView, &StylusCanvasView::scrolled, previewView, &SheetUnderlayView::setContentOffset);
+    connect(canvasView, &StylusCanvasView::drawingChanged, this, [this] {
+        if (m_sizingQueued) return;
+        m_sizingQueued = true;
+        QTimer::singleShot(0, this, [this] {
+            m_sizingQueued = false;
+            updateContentSize();
+        });
+    });
+    auto* undo = new QShortcut(QKeySequence::Undo, this);
+    connect(undo, &QShortcut::activated, this, &PencilKitViewController::undoAction);
+    for (const QKeySequence& seq : {QKeySequence(QKeySequence::Redo), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}) {
+        auto* redo = new QShortcut(seq, this);
+        connect(redo, &QShortcut::activated, this, &PencilKitViewController::redoAction);
+    }
+    resize(1194, 834);
+    layoutViews();
+    canvasView->setContentOffset(0);
+}
+
+PencilKitViewController::~PencilKitViewController() = default;
+
+PencilKitViewController* PencilKitViewController::presentDraft(const ScreenServices& services, const PencilDraft& draft) {
+    if (!canOpen(draft)) return nullptr;
+    auto* screen = new PencilKitViewController(services, modeOf(draft), *draft.book, draft);
+    if (services.router) services.router->present(screen, true, true, true);
+    return screen;
+}
+
+PencilKitViewController* PencilKitViewController::present(const ScreenServices& services, ModeType mode,
+                                                          const BookConfig& config) {
+    auto* screen = new PencilKitViewController(services, mode, config);
+    if (services.router) services.router->present(screen, true, true, true);
+    return screen;
+}
+
+QString PencilKitViewController::documentPath(const QString& name) const {
+    const QString folder = m_services.drafts ? m_services.drafts->folder() : QString();
+    return folder + QLatin1Char('/') + name;
+}
+
+void PencilKitViewController::buildBar() {
+    m_bar = new QWidget(this);
+    const bool compact = m_services.device && !m_services.device->isPad();
+    auto* row = new QHBoxLayout(m_bar);
+    row->setContentsMargins(compact ? 4 : 12, 0, compact ? 4 : 12, 0);
+    row->setSpacing(compact ? 0 : 4);
+    closeButton = barButton(m_bar, {}, compact);
+    closeButton->setIcon(Icons::icon(QStringLiteral("arrowleft")));
+    closeButton->setIconSize(QSize(26, 26));
+    //: Accessible name of the practice screen's close button
+    closeButton->setAccessibleName(qtTrId("close_practice"));
+    hiddenButton = barButton(m_bar, {}, compact);
+    hiddenButton->setCheckable(true);
+    hiddenButton->setFixedSize(30, 30);
+    hiddenButton->setStyleSheet(QStringLiteral("QToolButton { padding: 0; border: none; }"));
+    QIcon eye;
+    eye.addPixmap(Icons::pixmap(QStringLiteral("eye"), 24), QIcon::Normal, QIcon::Off);
+    eye.addPixmap(Icons::pixmap(QStringLiteral("eyeslash"), 24), QIcon::Normal, QIcon::On);
+    hiddenButton->setIcon(eye);
+    hiddenButton->setIconSize(QSize(24, 24));
+    //: Accessible name of the eye button that hides the sheet text
+    hiddenButton->setAccessibleName(qtTrId("hide_text"));
+    //: Bar items of the practice screen
+    undoButton = barButton(m_bar, qtTrId("undo"), compact);
+    redoButton = barButton(m_bar, qtTrId("redo"), compact);
+    clearButton = barButton(m_bar, qtTrId("clear_up"), compact);
+    exportButton = barButton(m_bar, qtTrId("export"), compact);
+    fingerButton = barButton(m_bar, {}, compact);
+    row->addWidget(closeButton);
+    row->addWidget(hiddenButton);
+    row->addStretch();
+    for (QToolButton* b : {undoButton, redoButton, clearButton, exportButton, fingerButton}) row->addWidget(b);
+    connect(closeButton, &QToolButton::clicked, this, &PencilKitViewController::closeAction);
+    connect(hiddenButton, &QToolButton::clicked, this, &PencilKitViewController::hideAction);
+    connect(undoButton, &QToolButton::clicked, this, &PencilKitViewController::undoAction);
+    connect(redoButton, &QToolButton::clicked, this, &PencilKitViewController::redoAction);
+    connect(clearButton, &QToolButton::clicked, this, &PencilKitViewController::clearAllAction);
+    connect(exportButton, &QToolButton::clicked, this, &PencilKitViewController::exportAction);
+    connect(fingerButton, &QToolButton::clicked, this, &PencilKitViewController::toggleFingerPencilDrawing);
+}
+
+void PencilKitViewController::ensureFontRegistered() {
+    FontProvider* provider = m_services.fontProvider;
+    const HZFont& font = m_bookConfig.font;
+    if (!provider || !FontProvider::isPresent(font) || provider->isReady(font) || provider->isBusy()) return;
+    connect(provider, &FontProvider::finished, this, [this](const FontProvider::Result& result) {
+        if (result.outcome != FontProvider::Outcome::Ready || !(result.font.name == m_bookConfig.font.name)) return;
+        layoutViews();
+    }, Qt::SingleShotConnection);
+    provider->provide(font);
+}
+
+void PencilKitViewController::layoutViews() {
+    if (!canvasView) return;
+    m_bar->setGeometry(0, 0, width(), kBarHeight);
+    const QRect area(0, kBarHeight, width(), std::max(0, height() - kBarHeight));
+    const bool pad = m_services.device ? m_services.device->isPad() : DeviceInfo::isPadSize(size());
+    // A tablet lays the text out at its long side in either orientation, so
+    // turning it keeps the lines; a phone at its short side.
+    const double layoutWidth = pad ? std::max(width(), height()) : std::min(width(), height());
+    const bool dePunctuation =
+        m_services.preferences && m_services.preferences->value(QStringLiteral("dePunctuation")).toBool();
+    if (!previewView->renderer() || previewView->renderer()->width() != layoutWidth ||
+        !(previewView->renderer()->config() == m_bookConfig) || previewView->geometry() != area) {
+        previewView->setGeometry(area);
+        previewView->setSheet(m_bookConfig, m_modeType, dePunctuation, layoutWidth);
+    }
+    canvasView->setGeometry(area);
+    const int paletteWidth = std::min(area.width(), 720);
+    toolPalette->setGeometry((width() - paletteWidth) / 2, height() - ToolPalette::kHeight - 12, paletteWidth,
+                             ToolPalette::kHeight);
+    toolPalette->raise();
+    // The part of the canvas the palette covers is scrolled clear of.
+    canvasView->setBottomInset(height() - toolPalette->geometry().top());
+    updateContentSize();
+}
+
+void PencilKitViewController::updateContentSize() {
+    const Drawing& d = canvasView->drawing();
+    const std::optional<double> lowest = d.isEmpty() ? std::nullopt : std::optional<double>(d.bounds().bottom());
+    const PracticeRules::SheetExtent sheet{previewView->textContentHeight(), previewView->rowHeight(),
+                                           previewView->rowSpacing()};
+    canvasView->setContentHeight(
+        PracticeRules::contentHeight(canvasView->height(), lowest, canvasView->zoom(), m_modeType, sheet));
+}
+
+void PencilKitViewController::resizeEvent(QResizeEvent* event) {
+    BaseViewController::resizeEvent(event);
+    layoutViews();
+}
+
+void PencilKitViewController::showEvent(QShowEvent* event) {
+    BaseViewController::showEvent(event);
+    if (m_loaded) return;
+    m_loaded = true;
+    QTimer::singleShot(0, this, &PencilKitViewController::firstAppearance);
+}
+
+void PencilKitViewController::firstAppearance() {
+    canvasView->setDrawing(m_drawing);
+    const bool pad = m_services.device ? m_services.device->isPad() : true;
+    const QVariant stored = m_services.preferences ? m_services.preferences->value(QLatin1String(kFingerKey)) : QVariant();
+    canvasView->setAllowsFingerDrawing(PracticeRules::allowsFingerDrawing(stored, pad));
+    updateFingerTitle();
+    layoutViews();
+    canvasView->setFocus();
+    if (m_services.preferences && !m_services.preferences->contains(QLatin1String(kFirstShowKey))) showTip();
+}
+
+void PencilKitViewController::updateFingerTitle() {
+    const bool pad = m_services.device ? m_services.device->isPad() : true;
+    const bool allowed = canvasView->allowsFingerDrawing();
+    //: Title of the finger/stylus bar item: what the canvas does now
+    fingerButton->setText(pad ? (allowed ? qtTrId("finger_writing") : qtTrId("stylus_writing"))
+                              : (allowed ? qtTrId("pan_slide") : qtTrId("pan_lock")));
+}
+
+void PencilKitViewController::showTip() {
+    QTimer::singleShot(kTipShowMs, this, [this] {
+        //: One-time hint pointing at the finger/stylus bar item
+        tipView = new QLabel(qtTrId("点击切换手指/触控笔写字"), this);
+        QFont f = tipView->font();
+        f.setPixelSize(14);
+        tipView->setFont(f);
+        tipView->setStyleSheet(QStringLiteral("QLabel { color: black; background: #F4B6CC; border-radius: 6px; padding: 8px 12px; }"));
+        tipView->adjustSize();
+        const QPoint anchor = fingerButton->mapTo(this, QPoint(fingerButton->width() / 2, fingerButton->height()));
+        tipView->move(std::clamp(anchor.x() - tipView->width() / 2, 8, std::max(8, width() - tipView->width() - 8)),
+                      anchor.y() + 6);
+        tipView->show();
+        tipView->raise();
+    });
+    QTimer::singleShot(kTipHideMs, this, [this] {
+        if (tipView) tipView->deleteLater();
+        if (m_services.preferences) m_services.preferences->setValue(QLatin1String(kFirstShowKey), true);
+    });
+}
+
+void PencilKitViewController::hideAction() {
+    previewView->setTextHidden(hiddenButton->isChecked());
+    if (m_services.impact) m_services.impact->impact();
+}
+
+void PencilKitViewController::toggleFingerPencilDrawing() {
+    const bool allowed = !canvasView->allowsFingerDrawing();
+    canvasView->setAllowsFingerDrawing(allowed);
+    updateFingerTitle();
+    if (m_services.preferences)
+        m_services.preferences->setValue(QLatin1String(kFingerKey), PracticeRules::storedFingerDrawing(allowed));
+    //: Told after the finger/stylus toggle
+    if (m_services.hud) m_services.hud->showText(allowed ? qtTrId("finger_tip") : qtTrId("pen_tip"));
+}
+
+void PencilKitViewController::clearAllAction() { canvasView->replaceDrawing(Drawing{}, qtTrId("clear_up")); }
+void PencilKitViewController::undoAction() { canvasView->undoStack().undo(); }
+void PencilKitViewController::redoAction() { canvasView->undoStack().redo(); }
+
+void PencilKitViewController::saveDraft(std::function<void()> completion) {
+    auto* drafts = m_services.drafts;
+    auto* drawings = m_services.drawings;
+    Hud* hud = m_services.hud;
+    //: Progress text while a draft is written
+    if (hud) hud->showBusy(qtTrId("保存中..."));
+    const double t = double(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
+    const QString fileName = PencilDraft::drawingFileName(t);
+    const QString path = documentPath(fileName);
+    if (QFile::exists(path)) QFile::remove(path);
+    const Drawing drawing = canvasView->drawing();
+    auto done = [completion] {
+        if (completion) completion();
+    };
+    if (!drafts || !drawings) {
+        done();
+        return;
+    }
+    QPointer<PencilKitViewController> self(this);
+    drawings->saveDrawing(path, drawing, [self, drafts, drawings, hud, drawing, fileName, t, done](bool ok, const QString& error) {
+        if (!ok) {
+            //: Shown, followed by the reason, when a draft could not be written
+            if (hud) hud->showError(qtTrId("save_failed") + error);
+            done();
+            return;
+        }
+        // The small picture the draft list shows; a failed write leaves the
+        // draft without it, nothing more.
+        const QImage preview = drawings->renderThumbnail(drawing);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        if (preview.save(&buffer, "PNG"))
+            writeFileAtomically(drafts->folder() + QLatin1Char('/') + PencilDraft::imageFileNameFor(fileName), png);
+        if (self) {
+            if (self->m_draft) {
+                if (auto updated = drafts->replaceDraftFiles(*self->m_draft, fileName, self->m_bookConfig))
+                    self->m_draft = *updated;
+            } else {
+                PencilDraft d;
+                //: Second half of a new draft's title, after the font's name
+                const QString kind = self->m_modeType == ModeType::lm ? qtTrId("system_linmo") : qtTrId("system_miaohong");
+                d.title = self->m_bookConfig.font.name.value_or(QString()) + QLatin1Char(' ') + kind;
+                d.timestamp = t;
+                d.fileName = fileName;
+                d.imageFileName = PencilDraft::imageFileNameFor(fileName);
+                d.mode = self->m_modeType == ModeType::lm ? 1 : 0;
+                d.book = self->m_bookConfig;
+                drafts->addDraft(d);
+                self->m_draft = d;
+            }
+        }
+        //: Shown when a draft has been saved
+        if (hud) hud->showSuccess(qtTrId("保存成功"));
+        done();
+    }, this);
+}
+
+void PencilKitViewController::closeAction() {
+    if (!m_services.alerts) return;
+    QPointer<PencilKitViewController> self(this);
+    Router* router = m_services.router;
+    auto leave = [self, router] {
+        if (self && router) router->dismiss(self);
+    };
+    //: Title and actions of the sheet shown when leaving the practice screen
+    m_services.alerts->showAlert(qtTrId("请选择退出方式"), {}, AlertAction{qtTrId("直接退出"), leave},
+                                 AlertAction{qtTrId("保存草稿并退出"),
+                                             [self, leave] {
+                                                 if (self) self->saveDraft(leave);
+                                             }},
+                                 qtTrId("cancel"), {}, AlertController::Style::sheet, closeButton);
+}
+
+void PencilKitViewController::exportAction() {
+    const double zoom = canvasView->zoom();
+    const double scale = devicePixelRatioF();
+    const QImage image = StrokeRenderer::image(canvasView->drawing(),
+                                               QRectF(0, 0, PracticeRules::kCanvasWidth, canvasView->contentHeight() / zoom),
+                                               zoom * scale);
+    saveToAlbum(image);
+    if (m_services.impact) m_services.impact->impact();
+    if (m_services.events)
+        m_services.events->log(QStringLiteral("linmo_export"),
+                               QVariantMap{{QStringLiteral("type"), m_modeType == ModeType::mh ? QStringLiteral("mg")
+                                                                                               : QStringLiteral("lm")}});
+}
+
+void PencilKitViewController::saveToAlbum(const QImage& image) {
+    PhotoAlbum* album = m_services.album;
+    if (!album) return;
+    QPointer<PencilKitViewController> self(this);
+    auto write = [self, album, image, hud = m_services.hud] {
+        QString error;
+        const auto path = album->addImage(image, &error);
+        if (!path) {
+            if (hud) hud->showError(qtTrId("save_failed") + error);
+            return;
+        }
+        if (self) self->m_lastExportPath = *path;
+        //: Shown when the handwriting image is in the photo folder
+        if (hud) hud->showSuccess(qtTrId("photo_saved"));
+    };
+    switch (album->authorization()) {
+    case PhotoAlbum::Authorization::granted: write(); return;
+    case PhotoAlbum::Authorization::denied:
+        //: The user refused the photo folder earlier
+        if (m_services.hud) m_services.hud->showError(qtTrId("photo_denied"));
+        return;
+    case PhotoAlbum::Authorization::notDetermined:
+        if (!m_services.alerts) return;
+        //: Asked once before the first image goes to the photo folder; %1 is the folder
+        m_services.alerts->showAlert(qtTrId("photo_permission_title"), qtTrId("photo_permission_message").arg(album->folder()),
+                                     AlertAction{qtTrId("allow"),
+                                                 [album, write] {
+                                                     album->setAuthorization(PhotoAlbum::Authorization::granted);
+                                                     write();
+                                                 }},
+                                     std::nullopt, qtTrId("dont_allow"), [album] { album->setAuthorization(PhotoAlbum::Authorization::denied); });
+        return;
+    }
+}
+
+}  // namespace copybook::ui

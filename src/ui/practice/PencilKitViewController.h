@@ -1,0 +1,101 @@
+#pragma once
+
+#include "ink/Drawing.h"
+#include "model/BookConfig.h"
+#include "model/ModeType.h"
+#include "model/PencilDraft.h"
+#include "shell/BaseViewController.h"
+#include "shell/ScreenServices.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QToolButton>
+#include <functional>
+#include <optional>
+
+namespace copybook::ui {
+
+class SheetUnderlayView;
+class StylusCanvasView;
+class ToolPalette;
+
+// Practising on a sheet: the sheet under a canvas the stylus (and, when
+// allowed, the finger) writes on; saves the writing as a draft, exports it
+// as an image, undoes and clears. Opened from the editor with a mode and
+// the sheet, or from the draft list with a draft.
+class PencilKitViewController : public BaseViewController {
+    Q_OBJECT
+public:
+    static constexpr int kBarHeight = 56;
+    static constexpr int kTipShowMs = 1000;
+    static constexpr int kTipHideMs = 6000;
+
+    PencilKitViewController(const ScreenServices& services, ModeType mode, const BookConfig& config,
+                            std::optional<PencilDraft> draft = std::nullopt, QWidget* parent = nullptr);
+    ~PencilKitViewController() override;
+
+    // A draft opens only with its sheet; its `mode` 1 is copying, any other tracing.
+    static bool canOpen(const PencilDraft& draft) { return draft.book.has_value(); }
+    static ModeType modeOf(const PencilDraft& draft) { return draft.mode == 1 ? ModeType::lm : ModeType::mh; }
+    // Presents the screen for a draft, full screen in its own navigation
+    // stack; nothing for a draft without a sheet.
+    static PencilKitViewController* presentDraft(const ScreenServices& services, const PencilDraft& draft);
+    static PencilKitViewController* present(const ScreenServices& services, ModeType mode, const BookConfig& config);
+
+    StylusCanvasView* canvasView = nullptr;
+    SheetUnderlayView* previewView = nullptr;
+    ToolPalette* toolPalette = nullptr;
+    QToolButton* hiddenButton = nullptr;
+    QToolButton* closeButton = nullptr;
+    QToolButton* fingerButton = nullptr;
+    QToolButton* exportButton = nullptr;
+    QToolButton* clearButton = nullptr;
+    QToolButton* redoButton = nullptr;
+    QToolButton* undoButton = nullptr;
+    QPointer<QLabel> tipView;
+
+    bool loaded() const { return m_loaded; }
+    ModeType modeType() const { return m_modeType; }
+    const BookConfig& bookConfig() const { return m_bookConfig; }
+    const std::optional<PencilDraft>& draft() const { return m_draft; }
+
+    void saveDraft(std::function<void()> completion = {});
+    void closeAction();
+    void exportAction();
+    void hideAction();
+    void toggleFingerPencilDrawing();
+    void clearAllAction();
+    void undoAction();
+    void redoAction();
+    // Lays the canvas's content out again (the sheet, the strokes).
+    void updateContentSize();
+
+    // Where the handwriting image of an export went (empty until one did).
+    QString lastExportPath() const { return m_lastExportPath; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void buildBar();
+    void firstAppearance();
+    void layoutViews();
+    void updateFingerTitle();
+    void showTip();
+    void ensureFontRegistered();
+    void saveToAlbum(const QImage& image);
+    QString documentPath(const QString& name) const;
+
+    ScreenServices m_services;
+    ModeType m_modeType;
+    BookConfig m_bookConfig;
+    std::optional<PencilDraft> m_draft;
+    Drawing m_drawing;
+    bool m_loaded = false;
+    bool m_sizingQueued = false;
+    QWidget* m_bar = nullptr;
+    QString m_lastExportPath;
+};
+
+}  // namespace copybook::ui

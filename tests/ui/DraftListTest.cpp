@@ -1,0 +1,154 @@
+#include "UiTestMain.h"
+
+#include "PracticeFixture.h"
+#include "drafts/DraftGridMetrics.h"
+#include "drafts/PencilDraftCell.h"
+#include "drafts/PencilDraftListViewController.h"
+#include "drafts/RenameDraftDialog.h"
+#include "practice/PencilKitViewController.h"
+
+#include <QFile>
+
+using namespace copybook;
+using namespace copybook::ui;
+
+namespace {
+
+PencilDraft draftNamed(const QString& title, double t, bool withBook = true) {
+    PencilDraft d;
+    d.title = title;
+    d.timestamp = t;
+    d.fileName = PencilDraft::drawingFileName(t);
+    d.imageFileName = PencilDraft::imageFileNameFor(*d.fileName);
+    if (withBook) d.book = BookConfig{};
+    return d;
+}
+
+}  // namespace
+
+class DraftListTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void gridMetrics_data() {
+        QTest::addColumn<QSizeF>("screen");
+        QTest::addColumn<bool>("pad");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<QSizeF>("card");
+        QTest::newRow("phone portrait 375") << QSizeF(375, 812) << false << 2 << QSizeF(157.5, 157.5);
+        QTest::newRow("tablet landscape 1024")
+            << QSizeF(1024, 768) << true << 3 << QSizeF(944.0 / 3, 944.0 / 3 * 9 / 16);
+        QTest::newRow("tablet portrait 768") << QSizeF(768, 1024) << true << 2 << QSizeF(354, 354.0 * 9 / 16);
+    }
+    void gridMetrics() {
+        QFETCH(QSizeF, screen);
+        QFETCH(bool, pad);
+        QFETCH(int, columns);
+        QCOMPARE(DraftGridMetrics::columns(screen), columns);
+        QTEST(DraftGridMetrics::cardSize(screen.width(), columns, pad), "card");
+    }
+
+    void emptyThenFilledThenEmpty() {
+        PracticeWorld w(QSize(1024, 768));
+        auto* list = new PencilDraftListViewController(w.services, &w.window);
+        list->setGeometry(w.window.rect());
+        list->show();
+        QVERIFY(list->emptyTitleLabel->isVisible());
+        QVERIFY(list->cells().isEmpty());
+        QVERIFY(list->footerButton->isVisible());
+
+        // A preview image on disk for the first draft.
+        const PencilDraft a = draftNamed(QStringLiteral("A"), 1765765700.5);
+        QImage img(40, 30, QImage::Format_ARGB32);
+        img.fill(Qt::red);
+        QVERIFY(img.save(w.core->drafts().folder() + QLatin1Char('/') + *a.imageFileName));
+        w.core->drafts().addDraft(a);
+        w.core->drafts().addDraft(draftNamed(QStringLiteral("B"), 1765765800.5));
+        w.core->drafts().addDraft(draftNamed(QStringLiteral("C"), 1765765900.5));
+        QCOMPARE(list->cells().size(), 0);  // on the next turn, not inside the store's operation
+        QVERIFY(QTest::qWaitFor([&] { return list->cells().size() == 3; }));
+        QVERIFY(!list->emptyTitleLabel->isVisible());
+        QCOMPARE(list->cells()[0]->titleLabel->text(), QStringLiteral("C"));  // newest first
+        QCOMPARE(list->cells()[2]->timeLabel->text(),
+                 QDateTime::fromSecsSinceEpoch(1765765700).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        const QSizeF card = DraftGridMetrics::cardSize(1024, 3, true);
+        QCOMPARE(list->cells()[1]->geometry().width(), qRound(card.width()));
+        QCOMPARE(list->cells()[1]->geometry().height(), qRound(card.height()));
+        // The image comes from the background and then stays cached.
+        QVERIFY(QTest::qWaitFor([&] { return !list->cells()[2]->sampleImage().isNull(); }));
+        QCOMPARE(list->cells()[2]->sampleImage().size(), QSize(40, 30));
+        QCOMPARE(list->imageCache().cachedCount(), 1);
+
+        for (const PencilDraft& d : w.core->drafts().list()) w.core->drafts().deleteDraft(d);
+        QVERIFY(QTest::qWaitFor([&] { return list->emptyTitleLabel->isVisible(); }));
+        QVERIFY(list->cells().isEmpty());
+    }
+
+    void renameAndDelete() {
+        PracticeWorld w(QSize(1024, 768));
+        w.core->drafts().addDraft(draftNamed(QStringLiteral("Old"), 1765765700.5));
+        auto* list = new PencilDraftListViewController(w.services, &w.window);
+        list->setGeometry(w.window.rect());
+        list->show();
+        QCOMPARE(list->cells().size(), 1);
+
+        auto renameTo = [&](const QString& text) {
+            list->cells()[0]->moreButton->click();
+            QVERIFY(w.topAlert());
+            w.topAlert()->trigger(0);  // rename
+            auto* dialog = qobject_cast<RenameDraftDialog*>(w.router.presentedChain().last());
+            QVERIFY(dialog);
+            QCOMPARE(dialog->textField->text(), list->data()[0].title.value_or(QString()));
+            dialog->textField->setText(text);
+            dialog->confirm();
+            QTest::qWait(1);
+        };
+        renameTo(QString());
+        QCOMPARE(w.hud->state(), Hud::State::error);
+        QCOMPARE(w.hud->text(), qtTrId("name_no_empty"));
+        QCOMPARE(w.core->drafts().list()[0].title, QStringLiteral("Old"));
+        renameTo(QStringLiteral("   "));
+        QCOMPARE(w.core->drafts().list()[0].title, QStringLiteral("   "));
+        QVERIFY(QTest::qWaitFor([&] { return list->cells()[0]->titleLabel->text() == QStringLiteral("   "); }));
+
+        list->cells()[0]->moreButton->click();
+        w.topAlert()->trigger(1);  // delete: asks first
+        QVERIFY(QTest::qWaitFor([&] { return w.topAlert() && w.topAlert()->title() == qtTrId("delete_tip"); }));
+        QCOMPARE(w.topAlert()->message(), qtTrId("delete_warning"));
+        w.topAlert()->trigger(0);
+        QVERIFY(w.core->drafts().list().isEmpty());
+        QVERIFY(QTest::qWaitFor([&] { return list->emptyTitleLabel->isVisible(); }));
+    }
+
+    void tappingOpensPractice() {
+        PracticeWorld w(QSize(1024, 768));
+        w.core->drafts().addDraft(draftNamed(QStringLiteral("no sheet"), 1765765600.5, false));
+        PencilDraft copying = draftNamed(QStringLiteral("copying"), 1765765700.5);
+        copying.mode = 1;
+        w.core->drafts().addDraft(copying);
+        auto* list = new PencilDraftListViewController(w.services, &w.window);
+        list->setGeometry(w.window.rect());
+        list->show();
+        QTest::mouseClick(list->cells()[1], Qt::LeftButton, {}, QPoint(20, 20));  // without a sheet: nothing
+        QVERIFY(w.router.presentedChain().isEmpty());
+        QTest::mouseClick(list->cells()[0], Qt::LeftButton, {}, QPoint(20, 20));
+        QCOMPARE(w.router.presentedChain().size(), 1);
+        auto* screen = w.router.presentedChain().first()->findChild<PencilKitViewController*>();
+        QVERIFY(screen);
+        QCOMPARE(screen->modeType(), ModeType::lm);
+        QCOMPARE(screen->draft(), std::optional<PencilDraft>(copying));
+    }
+
+    void footerTip() {
+        PracticeWorld w(QSize(1024, 768));
+        auto* list = new PencilDraftListViewController(w.services, &w.window);
+        list->show();
+        list->footerButton->click();
+        QVERIFY(w.topAlert());
+        QCOMPARE(w.topAlert()->title(), qtTrId("warm_tip"));
+        QCOMPARE(w.topAlert()->message(), qtTrId("start_writing_tip"));
+    }
+};
+
+COPYBOOK_UI_TEST_MAIN(DraftListTest)
+#include "DraftListTest.moc"

@@ -1,0 +1,301 @@
+#include "UiTestMain.h"
+
+#include "ink/StrokeRenderer.h"
+#include "practice/InkEraser.h"
+#include "practice/PracticeRules.h"
+#include "practice/PressureCurve.h"
+#include "practice/StrokeBuilder.h"
+#include "practice/StylusCanvasView.h"
+
+#include <QPointingDevice>
+#include <QTabletEvent>
+
+using namespace copybook;
+using namespace copybook::ui;
+
+namespace {
+
+InkStroke line(QPointF from, QPointF to, int points, double width = 4) {
+    InkStroke s;
+    s.ink.width = width;
+    for (int i = 0; i < points; ++i) {
+        const QPointF p = from + (to - from) * (double(i) / (points - 1));
+        s.points.append({float(p.x()), float(p.y()), 1, 0.01f * i, 0, 0});
+    }
+    return s;
+}
+
+const QPointingDevice* stylus() {
+    // Never freed: it must outlive the application, which unregisters devices.
+    static const auto* device = new QPointingDevice(QStringLiteral("test stylus"), 42, QInputDevice::DeviceType::Stylus,
+                                        QPointingDevice::PointerType::Pen,
+                                        QInputDevice::Capability::Position | QInputDevice::Capability::Pressure |
+                                            QInputDevice::Capability::XTilt | QInputDevice::Capability::YTilt,
+                                        1, 3);
+    return device;
+}
+
+void sendTablet(QWidget* w, QEvent::Type type, QPointF pos, double pressure) {
+    QTabletEvent e(type, stylus(), pos, w->mapToGlobal(pos), pressure, 0, 0, 0, 0, 0, Qt::KeyboardModifiers(),
+                   type == QEvent::TabletRelease ? Qt::NoButton : Qt::LeftButton,
+                   type == QEvent::TabletRelease ? Qt::NoButton : Qt::LeftButton);
+    QApplication::sendEvent(w, &e);
+}
+
+// Widest painted run of ink across the column at x, in pixels.
+int inkHeightAt(const QImage& image, int x) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        if (qAlpha(image.pixel(x, y)) > 128) ++count;
+    return count;
+}
+
+}  // namespace
+
+class PracticeCanvasTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void pressureCurve() {
+        QCOMPARE(PressureCurve::map(0), 0.0f);
+        QCOMPARE(PressureCurve::map(1), 1.0f);
+        QCOMPARE(PressureCurve::map(-0.5), 0.0f);
+        QCOMPARE(PressureCurve::map(3), 1.0f);
+        float last = 0;
+        for (int i = 1; i <= 100; ++i) {
+            const float p = PressureCurve::map(i / 100.0);
+            QVERIFY2(p > last, "the curve rises everywhere");
+            // Light touches are lifted, never lowered.
+            QVERIFY(p >= float(i / 100.0) - 1e-6f);
+            last = p;
+        }
+    }
+
+    void builderMendsPressure() {
+        // A press that arrives with pressure 0 takes the first real pressure;
+        // the lift's 0 keeps the last one; the lift point is kept unfiltered.
+        StrokeBuilder b(Ink{}, {QPointF(10, 10), 0.0, 100.0, {}});
+        b.add({QPointF(20, 10), 0.5, 100.01, {}});
+        b.add({QPointF(30, 10), 0.8, 100.02, {}});
+        b.finish({QPointF(40, 12), 0.0, 100.03, {}});
+        const InkStroke& s = b.stroke();
+        QCOMPARE(s.points.size(), 4);
+        QCOMPARE(s.points[0].pressure, PressureCurve::map(0.5));
+        QCOMPARE(s.points[3].pressure, PressureCurve::map(0.8));
+        QCOMPARE(QPointF(s.points[3].x, s.points[3].y), QPointF(40, 12));
+        QCOMPARE(s.startTime, 100.0);
+        QVERIFY(qAbs(s.points[3].time - 0.03f) < 1e-4f);
+    }
+
+    void builderKeepsTaps() {
+        StrokeBuilder tap(Ink{}, {QPointF(5, 5), 0.6, 1, {}});
+        tap.finish({QPointF(5, 5), 0.0, 1.05, {}});
+        QCOMPARE(tap.stroke().points.size(), 1);
+        QCOMPARE(tap.stroke().points[0].pressure, PressureCurve::map(0.6));
+
+        // A stylus that never reports pressure draws a middle width, not a hairline.
+        StrokeBuilder none(Ink{}, {QPointF(5, 5), 0.0, 1, {}});
+        none.add({QPointF(9, 5), 0.0, 1.01, {}});
+        none.finish({QPointF(12, 5), 0.0, 1.02, {}});
+        for (const InkPoint& p : none.stroke().points) QCOMPARE(p.pressure, StrokeBuilder::kUnknownPressure);
+    }
+
+    void dirtyRect() {
+        const InkStroke s = line(QPointF(0, 0), QPointF(100, 0), 11, 6);
+        // From point 10 on: points 8..10 (x 80 to 100), padded by 3 + 1 px at 2 px/pt.
+        const QRectF r = StrokeBuilder::dirtyRect(s, 10, 2);
+        QCOMPARE(r, QRectF(QPointF(80 - 3.5, -3.5), QPointF(100 + 3.5, 3.5)));
+        QCOMPARE(StrokeBuilder::dirtyRect(s, 0, 1), QRectF(QPointF(-4, -4), QPointF(104, 4)));
+    }
+
+    void partialEraserSplits() {
+        Drawing d;
+        d.strokes = {line(QPointF(0, 50), QPointF(200, 50), 21), line(QPointF(0, 300), QPointF(200, 300), 21)};
+        bool changed = false;
+        const Drawing out = InkEraser::erasePartial(d, QPointF(100, 50), 15, &changed);
+        QVERIFY(changed);
+        QCOMPARE(out.strokes.size(), 3);
+        QCOMPARE(out.strokes[0].points.last().x, 80.0f);
+        QCOMPARE(out.strokes[1].points.first().x, 120.0f);
+        QCOMPARE(out.strokes[2], d.strokes[1]);
+        // Between two samples: the segment 0..200 with only its ends crosses the circle.
+        Drawing sparse;
+        sparse.strokes = {line(QPointF(0, 0), QPointF(200, 0), 2)};
+        QCOMPARE(InkEraser::erasePartial(sparse, QPointF(100, 0), 5).strokes.size(), 2);
+        // Missing everything leaves the same value.
+        QVERIFY(!InkEraser::erasePartial(d, QPointF(100, 200), 15, &changed).isEmpty());
+        QVERIFY(!changed);
+    }
+
+    void wholeEraser() {
+        Drawing d;
+        d.strokes = {line(QPointF(0, 50), QPointF(200, 50), 21), line(QPointF(0, 300), QPointF(200, 300), 21)};
+        bool changed = false;
+        // The pen's half width (2) counts: 51.5 + 0... reaches y = 50 from 56.
+        const Drawing out = InkEraser::eraseWhole(d, QPointF(100, 56), 4.5, &changed);
+        QVERIFY(changed);
+        QCOMPARE(out.strokes.size(), 1);
+        QCOMPARE(out.strokes[0], d.strokes[1]);
+        QCOMPARE(InkEraser::eraseWhole(d, QPointF(100, 57), 4.5, &changed).strokes.size(), 2);
+        QVERIFY(!changed);
+    }
+
+    void opacityRules_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<double>("configured");
+        QTest::addColumn<double>("shown");
+        QTest::addColumn<bool>("message");
+        QTest::newRow("tracing 0.9 capped silently") << 0 << 0.9 << 0.6 << false;
+        QTest::newRow("tracing 0.6 stays") << 0 << 0.6 << 0.6 << false;
+        QTest::newRow("tracing 0.4 kept, told") << 0 << 0.4 << 0.4 << true;
+        QTest::newRow("copying 0.3 solid") << 1 << 0.3 << 1.0 << false;
+    }
+    void opacityRules() {
+        QFETCH(int, mode);
+        QFETCH(double, configured);
+        const auto r = PracticeRules::sheetOpacity(ModeType(mode), configured);
+        QTEST(r.opacity, "shown");
+        QTEST(r.tellUser, "message");
+    }
+
+    void contentHeight_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<double>("canvas");
+        QTest::addColumn<double>("lowest");  // < 0: no strokes
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<double>("text");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("stroke at 900, zoom 1.5") << 0 << 800.0 << 900.0 << 1.5 << 1000.0 << 2100.0;
+        QTest::newRow("no strokes: canvas") << 0 << 800.0 << -1.0 << 1.5 << 300.0 << 800.0;
+        QTest::newRow("no strokes: long text + 12") << 0 << 800.0 << -1.0 << 1.5 << 1000.0 << 1012.0;
+        QTest::newRow("copying adds a row") << 1 << 800.0 << -1.0 << 1.0 << 1000.0 << 1012.0 + 40 + 10;
+        QTest::newRow("text beyond strokes") << 0 << 800.0 << 100.0 << 1.0 << 3000.0 << 3012.0;
+    }
+    void contentHeight() {
+        QFETCH(int, mode);
+        QFETCH(double, canvas);
+        QFETCH(double, lowest);
+        QFETCH(double, zoom);
+        QFETCH(double, text);
+        const std::optional<double> edge = lowest < 0 ? std::nullopt : std::optional<double>(lowest);
+        QTEST(PracticeRules::contentHeight(canvas, edge, zoom, ModeType(mode), {text, 40, 10}), "expected");
+    }
+
+    void fingerPreference_data() {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<bool>("pad");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("absent, tablet") << QVariant() << true << false;
+        QTest::newRow("absent, phone") << QVariant() << false << true;
+        QTest::newRow("1 stylus only") << QVariant(QStringLiteral("1")) << false << false;
+        QTest::newRow("0 finger") << QVariant(QStringLiteral("0")) << true << true;
+        QTest::newRow("other finger") << QVariant(QStringLiteral("x")) << true << true;
+    }
+    void fingerPreference() {
+        QFETCH(QVariant, stored);
+        QFETCH(bool, pad);
+        QTEST(PracticeRules::allowsFingerDrawing(stored, pad), "allowed");
+        const bool allowed = PracticeRules::allowsFingerDrawing(stored, pad);
+        QCOMPARE(PracticeRules::allowsFingerDrawing(PracticeRules::storedFingerDrawing(allowed), pad), allowed);
+    }
+
+    void pressureRampWidens() {
+        StylusCanvasView canvas;
+        canvas.resize(768, 600);
+        canvas.setContentHeight(2000);
+        canvas.show();
+        CanvasTool pen;
+        pen.ink.width = 12;
+        canvas.setTool(pen);
+        sendTablet(&canvas, QEvent::TabletPress, QPointF(50, 100), 0.05);
+        for (int i = 1; i <= 60; ++i) sendTablet(&canvas, QEvent::TabletMove, QPointF(50 + i * 10, 100), 0.05 + i / 65.0);
+        sendTablet(&canvas, QEvent::TabletRelease, QPointF(660, 100), 0);
+        QCOMPARE(canvas.drawing().strokes.size(), 1);
+        const InkStroke& s = canvas.drawing().strokes[0];
+        QVERIFY(s.points.first().pressure < 0.2f);
+        QVERIFY(s.points.last().pressure > 0.95f);  // the lift kept its pressure
+        const QImage img = StrokeRenderer::image(canvas.drawing(), QRectF(0, 0, 768, 200), 2);
+        const int thin = inkHeightAt(img, 2 * 100), thick = inkHeightAt(img, 2 * 620);
+        QVERIFY2(thick > 2 * thin, qPrintable(QStringLiteral("%1 vs %2").arg(thin).arg(thick)));
+        // The repaint of the last sample covered only the end of the stroke.
+        QVERIFY(canvas.lastDirtyRect().width() < 100);
+        QVERIFY(canvas.lastDirtyRect().contains(660, 100));
+    }
+
+    void stylusOnlyScrollsOnFinger() {
+        StylusCanvasView canvas;
+        canvas.resize(768, 600);
+        canvas.setContentHeight(3000);
+        canvas.show();
+        canvas.setAllowsFingerDrawing(false);
+        QTest::mousePress(&canvas, Qt::LeftButton, {}, QPoint(300, 400));
+        QTest::mouseMove(&canvas, QPoint(300, 250));
+        QTest::mouseRelease(&canvas, Qt::LeftButton, {}, QPoint(300, 250));
+        QVERIFY(canvas.drawing().isEmpty());
+        QCOMPARE(canvas.contentOffset(), 150.0);
+
+        // The stylus draws in the same mode, where the content has scrolled.
+        sendTablet(&canvas, QEvent::TabletPress, QPointF(100, 100), 0.5);
+        sendTablet(&canvas, QEvent::TabletMove, QPointF(120, 100), 0.5);
+        sendTablet(&canvas, QEvent::TabletRelease, QPointF(140, 100), 0);
+        QCOMPARE(canvas.drawing().strokes.size(), 1);
+        QCOMPARE(canvas.drawing().strokes[0].points[0].y, 250.0f);
+
+        canvas.setAllowsFingerDrawing(true);
+        QTest::mousePress(&canvas, Qt::LeftButton, {}, QPoint(300, 400));
+        QTest::mouseRelease(&canvas, Qt::LeftButton, {}, QPoint(300, 400));
+        QCOMPARE(canvas.drawing().strokes.size(), 2);  // a tap is a mark
+        QCOMPARE(canvas.contentOffset(), 150.0);
+    }
+
+    void clearUndoRedo() {
+        StylusCanvasView canvas;
+        canvas.resize(768, 600);
+        canvas.setAllowsFingerDrawing(true);
+        canvas.show();
+        for (int y : {100, 200}) {
+            QTest::mousePress(&canvas, Qt::LeftButton, {}, QPoint(100, y));
+            QTest::mouseMove(&canvas, QPoint(200, y));
+            QTest::mouseRelease(&canvas, Qt::LeftButton, {}, QPoint(300, y));
+        }
+        const Drawing drawn = canvas.drawing();
+        QCOMPARE(drawn.strokes.size(), 2);
+        canvas.replaceDrawing(Drawing{}, QStringLiteral("clear"));
+        QVERIFY(canvas.drawing().isEmpty());
+        canvas.undoStack().undo();
+        QCOMPARE(canvas.drawing(), drawn);
+        canvas.undoStack().redo();
+        QVERIFY(canvas.drawing().isEmpty());
+        canvas.undoStack().undo();
+        canvas.undoStack().undo();
+        QCOMPARE(canvas.drawing().strokes.size(), 1);
+        // The cached layer follows the undo: only the first stroke is painted.
+        const QImage shot = canvas.grab().toImage();
+        const QRgb empty = shot.pixel(700, 500);
+        QVERIFY(shot.pixel(150, 100) != empty);
+        QCOMPARE(shot.pixel(150, 200), empty);
+    }
+
+    void partialEraserOnCanvas() {
+        StylusCanvasView canvas;
+        canvas.resize(768, 600);
+        canvas.show();
+        Drawing d;
+        d.strokes = {line(QPointF(0, 50), QPointF(200, 50), 21)};
+        canvas.setDrawing(d);
+        CanvasTool eraser;
+        eraser.kind = CanvasTool::Kind::erasePartial;
+        eraser.eraserRadius = 10;
+        canvas.setTool(eraser);
+        sendTablet(&canvas, QEvent::TabletPress, QPointF(100, 20), 1);
+        sendTablet(&canvas, QEvent::TabletMove, QPointF(100, 80), 1);
+        sendTablet(&canvas, QEvent::TabletRelease, QPointF(100, 80), 0);
+        QCOMPARE(canvas.drawing().strokes.size(), 2);
+        QCOMPARE(canvas.undoStack().count(), 1);  // one gesture, one step
+        canvas.undoStack().undo();
+        QCOMPARE(canvas.drawing(), d);
+    }
+};
+
+COPYBOOK_UI_TEST_MAIN(PracticeCanvasTest)
+#include "PracticeCanvasTest.moc"

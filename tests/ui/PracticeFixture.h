@@ -1,0 +1,59 @@
+#pragma once
+
+// A practice screen's world on its own temporary home: the core's stores,
+// the shell's router, alerts and heads-up display over a window.
+#include "platform/PhotoAlbum.h"
+#include "platform/UsageEventLog.h"
+#include "services/AppServices.h"
+#include "shell/AlertController.h"
+#include "shell/AlertHelper.h"
+#include "shell/DeviceInfo.h"
+#include "shell/EasyImpact.h"
+#include "shell/Hud.h"
+#include "shell/Router.h"
+#include "shell/ScreenServices.h"
+#include "stores/PencilDraftManager.h"
+#include "stores/PencilDrawingManager.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <memory>
+
+struct PracticeWorld {
+    QTemporaryDir home;
+    bool documents = QDir().mkpath(home.path() + QStringLiteral("/Documents"));
+    std::unique_ptr<copybook::AppServices> core = std::make_unique<copybook::AppServices>(home.path());
+    QWidget window;
+    copybook::ui::DeviceInfo device;
+    copybook::ui::Router router{device};
+    copybook::ui::AlertHelper alerts{router, device};
+    copybook::ui::EasyImpact impact;
+    copybook::UsageEventLog events{home.path()};
+    copybook::PhotoAlbum album{home.path() + QStringLiteral("/Pictures/Copybook"), core->preferences()};
+    copybook::ui::Hud* hud = nullptr;
+    copybook::ui::ScreenServices services;
+
+    explicit PracticeWorld(QSize size = QSize(1152, 834)) {
+        window.resize(size);
+        device.setWindow(&window);
+        router.setWindow(&window);
+        hud = new copybook::ui::Hud(&window);
+        services.preferences = &core->preferences();
+        services.drafts = &core->drafts();
+        services.drawings = &core->drawings();
+        services.events = &events;
+        services.album = &album;
+        services.device = &device;
+        services.router = &router;
+        services.alerts = &alerts;
+        services.hud = hud;
+        services.impact = &impact;
+        window.show();
+    }
+
+    copybook::ui::AlertController* topAlert() const {
+        const auto chain = router.presentedChain();
+        return chain.isEmpty() ? nullptr : qobject_cast<copybook::ui::AlertController*>(chain.last());
+    }
+};

@@ -1,0 +1,256 @@
+#include "UiTestMain.h"
+
+#include "PracticeFixture.h"
+#include "ink/DrawingFormat.h"
+#include "platform/Preferences.h"
+#include "practice/PencilKitViewController.h"
+#include "practice/StylusCanvasView.h"
+#include "practice/SheetUnderlayView.h"
+#include "sheet/SheetRenderer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+using namespace copybook;
+using namespace copybook::ui;
+
+namespace {
+
+BookConfig sheet(double opacity) {
+    BookConfig c;
+    c.text = QStringLiteral("The quick brown fox jumps over the lazy dog");
+    c.subtextArray = splitIntoCharacters(c.text);
+    c.textColorAlpha = opacity;
+    return c;
+}
+
+InkStroke strokeTo(double y) {
+    InkStroke s;
+    s.ink.width = 4;
+    s.points = {{100, float(y - 50), 0.5f, 0, 0, 0}, {120, float(y), 0.9f, 0.02f, 0, 0}};
+    return s;
+}
+
+PencilKitViewController* open(PracticeWorld& w, ModeType mode, const BookConfig& config,
+                              std::optional<PencilDraft> draft = std::nullopt) {
+    auto* screen = new PencilKitViewController(w.services, mode, config, std::move(draft));
+    w.router.present(screen, true, true, false);
+    if (!QTest::qWaitFor([&] { return screen->loaded() && screen->canvasView->isVisible(); })) return nullptr;
+    QTest::qWait(1);  // the first appearance runs on the next turn
+    return screen;
+}
+
+}  // namespace
+
+class PracticeScreenTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void opacity_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<double>("configured");
+        QTest::addColumn<double>("shown");
+        QTest::addColumn<bool>("message");
+        QTest::newRow("tracing 0.9") << 0 << 0.9 << 0.6 << false;
+        QTest::newRow("tracing 0.4") << 0 << 0.4 << 0.4 << true;
+        QTest::newRow("copying") << 1 << 0.4 << 1.0 << false;
+    }
+    void opacity() {
+        QFETCH(int, mode);
+        QFETCH(double, configured);
+        QFETCH(double, shown);
+        QFETCH(bool, message);
+        PracticeWorld w;
+        PencilKitViewController screen(w.services, ModeType(mode), sheet(configured));
+        QCOMPARE(screen.bookConfig().textColorAlpha, shown);
+        QCOMPARE(screen.previewView->renderer()->config().textColorAlpha, shown);
+        QCOMPARE(w.hud->state() == Hud::State::text && w.hud->text() == qtTrId("auto_opacity"), message);
+        // Tracing lays the dark paper over the sheet, copying nothing.
+        QCOMPARE(screen.canvasView->paperColor().alpha() > 0, mode == 0);
+    }
+
+    void saveTwiceKeepsOneDraft() {
+        PracticeWorld w;
+        auto* screen = open(w, ModeType::mh, sheet(0.9));
+        QVERIFY(screen);
+        Drawing d;
+        d.strokes = {strokeTo(300)};
+        screen->canvasView->replaceDrawing(d, QStringLiteral("test"));
+        bool done = false;
+        screen->saveDraft([&] { done = true; });
+        QVERIFY(QTest::qWaitFor([&] { return done; }));
+        QCOMPARE(w.hud->state(), Hud::State::success);
+        QCOMPARE(w.hud->text(), QStringLiteral("Saved"));  // the texts keyed in Chinese resolve too
+        QCOMPARE(w.core->drafts().list().size(), 1);
+        const PencilDraft first = w.core->drafts().list().first();
+        QCOMPARE(first.book->textColorAlpha, 0.6);  // the sheet as shown, so it reopens the same
+        QCOMPARE(first.mode, 0);
+        QVERIFY(first.title->endsWith(qtTrId("system_miaohong")));
+        const QString docs = w.core->drafts().folder() + QLatin1Char('/');
+        QVERIFY(QFile::exists(docs + *first.imageFileName));
+
+        QTest::qWait(5);  // a later time, so another name
+        d.strokes.append(strokeTo(400));
+        screen->canvasView->replaceDrawing(d, QStringLiteral("test"));
+        done = false;
+        screen->saveDraft([&] { done = true; });
+        QVERIFY(QTest::qWaitFor([&] { return done; }));
+        QCOMPARE(w.core->drafts().list().size(), 1);
+        const PencilDraft second = w.core->drafts().list().first();
+        QVERIFY(*second.fileName != *first.fileName);
+        QCOMPARE(second.timestamp, first.timestamp);
+        QVERIFY(!QFile::exists(docs + *first.fileName));
+        QVERIFY(!QFile::exists(docs + *first.imageFileName));
+        QVERIFY(QFile::exists(docs + *second.imageFileName));
+        QCOMPARE(screen->draft()->fileName, second.fileName);
+        const auto loaded = w.core->drawings().loadDrawing(docs + *second.fileName);
+        QVERIFY(loaded);
+        QCOMPARE(*loaded, d);
+    }
+
+    void opensDrafts() {
+        PracticeWorld w;
+        const QString docs = w.core->drafts().folder() + QLatin1Char('/');
+        Drawing d;
+        d.strokes = {strokeTo(200)};
+        QFile f(docs + QStringLiteral("1.0.lm"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(encodeDrawing(d));
+        f.close();
+        QFile bad(docs + QStringLiteral("2.0.lm"));
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("not a drawing");
+        bad.close();
+
+        PencilDraft draft;
+        draft.fileName = QStringLiteral("1.0.lm");
+        draft.mode = 1;
+        draft.book = sheet(0.3);
+        auto* screen = open(w, PencilKitViewController::modeOf(draft), *draft.book, draft);
+        QVERIFY(screen);
+        QCOMPARE(screen->modeType(), ModeType::lm);
+        QCOMPARE(screen->canvasView->drawing(), d);
+
+        for (const QString& name : {QStringLiteral("2.0.lm"), QStringLiteral("missing.lm"), QStringLiteral("../1.0.lm")}) {
+            draft.fileName = name;
+            PencilKitViewController other(w.services, ModeType::mh, *draft.book, draft);
+            other.show();
+            QTest::qWait(1);
+            QVERIFY2(other.canvasView->drawing().isEmpty(), qPrintable(name));
+        }
+        draft.book.reset();
+        QVERIFY(!PencilKitViewController::presentDraft(w.services, draft));
+    }
+
+    void contentHeightFollowsStrokes() {
+        PracticeWorld w(QSize(1152, 834));
+        auto* screen = open(w, ModeType::mh, sheet(0.6));
+        QVERIFY(screen);
+        QCOMPARE(screen->canvasView->zoom(), 1.5);
+        const double empty = screen->canvasView->contentHeight();
+        QCOMPARE(empty, std::max<double>(screen->canvasView->height(), screen->previewView->textContentHeight() + 12));
+        Drawing d;
+        d.strokes = {strokeTo(900)};
+        screen->canvasView->replaceDrawing(d, QStringLiteral("test"));
+        QVERIFY(QTest::qWaitFor([&] { return screen->canvasView->contentHeight() >= 2100; }));
+        // Scrolling the canvas scrolls the sheet with it.
+        screen->canvasView->setContentOffset(400);
+        QCOMPARE(screen->previewView->contentOffset(), 400.0);
+    }
+
+    void fingerToggle() {
+        PracticeWorld w;
+        auto* screen = open(w, ModeType::mh, sheet(0.6));
+        QVERIFY(screen);
+        QVERIFY(!screen->canvasView->allowsFingerDrawing());  // a tablet, nothing stored
+        QCOMPARE(screen->fingerButton->text(), qtTrId("stylus_writing"));
+        screen->fingerButton->click();
+        QVERIFY(screen->canvasView->allowsFingerDrawing());
+        QCOMPARE(screen->fingerButton->text(), qtTrId("finger_writing"));
+        QCOMPARE(w.core->preferences().value(QStringLiteral("allowsFingerDrawingKey")).toString(), QStringLiteral("0"));
+        QCOMPARE(w.hud->text(), qtTrId("finger_tip"));
+        screen->fingerButton->click();
+        QVERIFY(!screen->canvasView->allowsFingerDrawing());
+        QCOMPARE(w.core->preferences().value(QStringLiteral("allowsFingerDrawingKey")).toString(), QStringLiteral("1"));
+        QCOMPARE(w.hud->text(), qtTrId("pen_tip"));
+    }
+
+    void clearUndoRedoFromBar() {
+        PracticeWorld w;
+        auto* screen = open(w, ModeType::lm, sheet(1));
+        QVERIFY(screen);
+        Drawing d;
+        d.strokes = {strokeTo(200), strokeTo(300)};
+        screen->canvasView->setDrawing(d);
+        screen->clearButton->click();
+        QVERIFY(screen->canvasView->drawing().isEmpty());
+        screen->undoButton->click();
+        QCOMPARE(screen->canvasView->drawing(), d);
+        QTest::keyClick(screen->canvasView, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(screen->canvasView->drawing().isEmpty());
+        QTest::keyClick(screen->canvasView, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(screen->canvasView->drawing(), d);
+    }
+
+    void eyeHidesText() {
+        PracticeWorld w;
+        auto* screen = open(w, ModeType::mh, sheet(0.6));
+        QVERIFY(screen);
+        screen->hiddenButton->click();
+        QVERIFY(screen->previewView->isTextHidden());
+        QCOMPARE(w.impact.count(), 1);
+        screen->hiddenButton->click();
+        QVERIFY(!screen->previewView->isTextHidden());
+    }
+
+    void closeSheet() {
+        PracticeWorld w;
+        auto* screen = open(w, ModeType::mh, sheet(0.6));
+        QVERIFY(screen);
+        QPointer<PencilKitViewController> alive(screen);
+        screen->closeButton->click();
+        AlertController* sheetAlert = w.topAlert();
+        QVERIFY(sheetAlert);
+        QCOMPARE(sheetAlert->title(), qtTrId("请选择退出方式"));
+        QCOMPARE(sheetAlert->actions().size(), 3);
+        sheetAlert->trigger(2);  // cancel: still here
+        QVERIFY(QTest::qWaitFor([&] { return w.topAlert() == nullptr; }));
+        QVERIFY(alive);
+        screen->closeButton->click();
+        w.topAlert()->trigger(1);  // save and leave
+        QVERIFY(QTest::qWaitFor([&] { return !alive; }, 5000));
+        QCOMPARE(w.core->drafts().list().size(), 1);
+    }
+
+    void exportToAlbum() {
+        PracticeWorld w;
+        auto* screen = open(w, ModeType::mh, sheet(0.6));
+        QVERIFY(screen);
+        Drawing d;
+        d.strokes = {strokeTo(200)};
+        screen->canvasView->setDrawing(d);
+        screen->exportButton->click();
+        AlertController* ask = w.topAlert();  // asked once
+        QVERIFY(ask);
+        ask->trigger(0);
+        QVERIFY(QTest::qWaitFor([&] { return !screen->lastExportPath().isEmpty(); }));
+        const QImage image(screen->lastExportPath());
+        QCOMPARE(image.width(), qRound(1152 * screen->devicePixelRatioF()));
+        QCOMPARE(w.album.authorization(), PhotoAlbum::Authorization::granted);
+        screen->exportButton->click();  // no second question
+        QVERIFY(!w.topAlert());
+        QFile log(w.events.filePath());
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = log.readAll().trimmed().split('\n');
+        QCOMPARE(lines.size(), 2);
+        const QJsonObject entry = QJsonDocument::fromJson(lines.first()).object();
+        QCOMPARE(entry.value(QStringLiteral("event")).toString(), QStringLiteral("linmo_export"));
+        QCOMPARE(entry.value(QStringLiteral("parameters")).toObject().value(QStringLiteral("type")).toString(),
+                 QStringLiteral("mg"));
+    }
+};
+
+COPYBOOK_UI_TEST_MAIN(PracticeScreenTest)
+#include "PracticeScreenTest.moc"
