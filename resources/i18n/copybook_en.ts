@@ -163,17 +163,9 @@
         <source>copy_success</source>
         <translation>Copied</translation>
     </message>
-    <message id="font_chosen_note">
-        <source>font_chosen_note</source>
-        <translation>You chose %1. The sheet editor will open here in a later version.</translation>
-    </message>
     <message id="font_library">
         <source>font_library</source>
         <translation>Font library</translation>
-    </message>
-    <message id="font_sample_line">
-        <source>font_sample_line</source>
-        <translation>The quick brown fox jumps over the lazy dog</translation>
     </message>
     <message id="general">
         <source>general</source>

@@ -163,17 +163,9 @@
         <source>copy_success</source>
         <translation>已复制</translation>
     </message>
-    <message id="font_chosen_note">
-        <source>font_chosen_note</source>
-        <translation>你选择了 %1。字帖编辑器将在后续版本中在此打开。</translation>
-    </message>
     <message id="font_library">
         <source>font_library</source>
         <translation>字体库</translation>
-    </message>
-    <message id="font_sample_line">
-        <source>font_sample_line</source>
-        <translation>The quick brown fox jumps over the lazy dog</translation>
     </message>
     <message id="general">
         <source>general</source>
