@@ -15,14 +15,20 @@ Q_LOGGING_CATEGORY(lcIdle, "copybook.idle")
 constexpr int kCallTimeoutMs = 2000;
 }  // namespace
 
-ScreenSaverInhibitor::ScreenSaverInhibitor(QDBusConnection bus) : m_bus(std::move(bus)) {}
+ScreenSaverInhibitor::ScreenSaverInhibitor(std::optional<QDBusConnection> bus) : m_bus(std::move(bus)) {}
+
+QDBusConnection& ScreenSaverInhibitor::bus() {
+    if (!m_bus) m_bus = QDBusConnection::sessionBus();
+    return *m_bus;
+}
 
 ScreenSaverInhibitor::~ScreenSaverInhibitor() { release(); }
 
 void ScreenSaverInhibitor::inhibit(const QString& reason) {
     if (m_cookie) return;
-    if (!m_bus.isConnected() || !m_bus.interface() ||
-        !m_bus.interface()->isServiceRegistered(QString::fromLatin1(kService)).value()) {
+    QDBusConnection& session = bus();
+    if (!session.isConnected() || !session.interface() ||
+        !session.interface()->isServiceRegistered(QString::fromLatin1(kService)).value()) {
         qCDebug(lcIdle) << "no screen saver on the session bus: the screen may sleep";
         return;
     }
@@ -31,7 +37,7 @@ void ScreenSaverInhibitor::inhibit(const QString& reason) {
     const QString app = QCoreApplication::applicationName().isEmpty() ? QStringLiteral("Copybook")
                                                                         : QCoreApplication::applicationName();
     call << app << reason;
-    const QDBusReply<uint> reply = m_bus.call(call, QDBus::Block, kCallTimeoutMs);
+    const QDBusReply<uint> reply = session.call(call, QDBus::Block, kCallTimeoutMs);
     if (!reply.isValid()) {
         qCWarning(lcIdle).noquote() << "screen saver inhibit failed:" << reply.error().message();
         return;
@@ -45,7 +51,7 @@ void ScreenSaverInhibitor::release() {
                                                        QString::fromLatin1(kService), QStringLiteral("UnInhibit"));
     call << *m_cookie;
     m_cookie.reset();
-    const QDBusMessage reply = m_bus.call(call, QDBus::Block, kCallTimeoutMs);
+    const QDBusMessage reply = bus().call(call, QDBus::Block, kCallTimeoutMs);
     if (reply.type() == QDBusMessage::ErrorMessage)
         qCWarning(lcIdle).noquote() << "screen saver release failed:" << reply.errorMessage();
 }

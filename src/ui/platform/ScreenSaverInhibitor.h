@@ -13,7 +13,9 @@ namespace copybook::ui {
 // may just sleep. Released on destruction.
 class ScreenSaverInhibitor : public IdleInhibitor {
 public:
-    explicit ScreenSaverInhibitor(QDBusConnection bus = QDBusConnection::sessionBus());
+    // Without a bus, the session bus, reached on the first inhibit(): the
+    // app's start does not wait for D-Bus.
+    explicit ScreenSaverInhibitor(std::optional<QDBusConnection> bus = std::nullopt);
     ~ScreenSaverInhibitor() override;
     ScreenSaverInhibitor(const ScreenSaverInhibitor&) = delete;
     ScreenSaverInhibitor& operator=(const ScreenSaverInhibitor&) = delete;
@@ -27,7 +29,9 @@ public:
     static constexpr const char* kPath = "/org/freedesktop/ScreenSaver";
 
 private:
-    QDBusConnection m_bus;
+    QDBusConnection& bus();
+
+    std::optional<QDBusConnection> m_bus;
     std::optional<uint> m_cookie;
 };
 
