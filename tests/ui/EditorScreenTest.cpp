@@ -15,6 +15,7 @@
 #include "panels/ColorPopupChildViewController.h"
 #include "panels/ColorPopupContainerViewController.h"
 #include "panels/LineTypeViewController.h"
+#include "panels/StepperView.h"
 #include "panels/TextAdjustViewController.h"
 #include "panels/TextRowHeightViewController.h"
 #include "panels/TextSizeViewController.h"
@@ -538,8 +539,10 @@ void EditorScreenTest::tabsOpenTheirPanelsAndApplyTheReports_data() {
     };
     QTest::newRow("textOffset") << TabbarType::textOffset << false << offsetStart
                                 << PanelReport([](QWidget* p) {
-                                       Q_EMIT qobject_cast<TextAdjustViewController*>(p)->sliderCompletion(
-                                           QPointF(-12, 9));
+                                       auto* panel = qobject_cast<TextAdjustViewController*>(p);
+                                       panel->xStepper()->setValue(-12);
+                                       panel->yStepper()->setValue(9);
+                                       panel->valueDidChangeAction();
                                    })
                                 << ExpectedAction([](const BookConfig&) { return book_action::textAdjust{QPointF(-12, 9)}; });
     QTest::newRow("fit to lines") << TabbarType::textOffset << false << offsetStart
@@ -591,6 +594,11 @@ void EditorScreenTest::tabsOpenTheirPanelsAndApplyTheReports() {
     QVERIFY(screen->contentPreviewView()->bookconfig() == after);
     // Reports keep coming while the panel stays up.
     QCOMPARE(screen->panels()->presentedPanel(), panel.data());
+    // After a fit the steppers go on from the fitted offset.
+    if (auto* offsetPanel = qobject_cast<TextAdjustViewController*>(panel.data())) {
+        QCOMPARE(offsetPanel->offset().x(), qBound(-100.0, after.horizontalOffsetX, 100.0));
+        QCOMPARE(offsetPanel->offset().y(), qBound(-100.0, after.verticalOffsetY, 100.0));
+    }
 }
 
 void EditorScreenTest::panelReportAfterTheEditorIsGoneIsIgnored() {

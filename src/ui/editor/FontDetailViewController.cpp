@@ -116,6 +116,8 @@ FontDetailViewController::FontDetailViewController(const HZFont& font, ScreenSer
     };
     m_panels->onFitToLines = [this] {
         applyFromPanel(book_action::fitToLines{measureLineFit(m_viewModel->bookConfig())});
+        const BookConfig& fitted = m_viewModel->bookConfig();
+        return QPointF(fitted.horizontalOffsetX, fitted.verticalOffsetY);
     };
 
     m_modeButtonWrapper->setFixedSize(kModeButtonWidth, kModeButtonHeight);

@@ -100,8 +100,9 @@ QWidget* SettingPanelPresenter::makePanel(TabbarType type, const BookConfig& con
                                                    environment);
         connect(panel, &TextAdjustViewController::sliderCompletion, this,
                 [this](const QPointF& offset) { report(book_action::textAdjust{offset}); });
-        connect(panel, &TextAdjustViewController::fitToLinesRequested, this, [this] {
-            if (onFitToLines) onFitToLines();
+        // The steppers go on from the fitted offset, not from the one before.
+        connect(panel, &TextAdjustViewController::fitToLinesRequested, this, [this, panel] {
+            if (onFitToLines) panel->showOffset(onFitToLines());
         });
         return panel;
     }

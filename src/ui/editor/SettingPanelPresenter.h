@@ -41,8 +41,9 @@ public:
     std::function<void(const BookActionType&)> onAction;
     // A colour, with the key of its page: "textColor", "lineColor" or "background".
     std::function<void(const QString& pageKey, const QString& hex, double opacity)> onColor;
-    // The offset panel asks for the placement that stands the letters on the lines.
-    std::function<void()> onFitToLines;
+    // The offset panel asks for the placement that stands the letters on
+    // the lines; the answer is the offset the sheet has after it.
+    std::function<QPointF()> onFitToLines;
 
 private:
     QWidget* makePanel(TabbarType type, const BookConfig& config, const PanelEnvironment& environment);
