@@ -699,10 +699,6 @@
         <source>practice_not_ready</source>
         <translation>Practising on the sheet arrives with the practice screen.</translation>
     </message>
-    <message id="panel_not_ready">
-        <source>panel_not_ready</source>
-        <translation>This setting arrives with the setting panels.</translation>
-    </message>
     <message id="delete_tip">
         <source>delete_tip</source>
         <translation>Delete this draft?</translation>

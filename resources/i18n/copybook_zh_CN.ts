@@ -699,10 +699,6 @@
         <source>practice_not_ready</source>
         <translation>在字帖上练习即将随练习页面推出。</translation>
     </message>
-    <message id="panel_not_ready">
-        <source>panel_not_ready</source>
-        <translation>该设置随设置面板一同推出。</translation>
-    </message>
     <message id="delete_tip">
         <source>delete_tip</source>
         <translation>删除这个草稿？</translation>

@@ -4,16 +4,29 @@
 #include "editor/DetailTabbar.h"
 #include "editor/DetailTabbarCell.h"
 #include "editor/FontDetailViewController.h"
+#include "editor/SettingPanelPresenter.h"
 #include "platform/PhotoAlbum.h"
 #include "editor/SheetExportTask.h"
 #include "editor/StringEditorView.h"
 #include "editor/StringEditorViewController.h"
+#include "bottomsheet/BottomSheetPresentationController.h"
+#include "bottomsheet/BottomSheetTransitioningDelegate.h"
+#include "bottomsheet/BottomSheetView.h"
+#include "panels/ColorPopupChildViewController.h"
+#include "panels/ColorPopupContainerViewController.h"
+#include "panels/LineTypeViewController.h"
+#include "panels/StepperView.h"
+#include "panels/TextAdjustViewController.h"
+#include "panels/TextRowHeightViewController.h"
+#include "panels/TextSizeViewController.h"
 #include "platform/IdleInhibitor.h"
 #include "platform/Preferences.h"
 #include "platform/UsageEventLog.h"
 #include "services/AppServices.h"
 #include "stores/LikeManager.h"
+#include "sheet/BookReducer.h"
 #include "sheet/FontDetailViewModel.h"
+#include "sheet/LineFitter.h"
 #include "sheet/SheetExporter.h"
 #include "sheet/SheetRenderer.h"
 #include "shell/AlertController.h"
@@ -26,6 +39,7 @@
 #include "widgets/ActivityIndicator.h"
 
 #include <QJsonDocument>
+#include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -109,7 +123,40 @@ struct Rig {
     }
 };
 
+// Makes an open panel report as the user's gesture would end.
+using PanelReport = std::function<void(QWidget* panel)>;
+// Whether the panel opened at the sheet's values.
+using PanelStart = std::function<bool(QWidget* panel, const BookConfig& config)>;
+// The action the report must become, given the sheet before it.
+using ExpectedAction = std::function<BookActionType(const BookConfig& before)>;
+
+// A colour row: the panel opens with every page at the sheet's colour, and
+// a pick on `page` becomes `expected`.
+void colorRow(const char* name, int page, double opacity, ExpectedAction expected) {
+    const PanelStart start = [](QWidget* panel, const BookConfig& config) {
+        auto* colors = qobject_cast<ColorPopupContainerViewController*>(panel);
+        if (!colors) return false;
+        const QStringList hexes{config.textColorHex, config.lineColorHex, config.backgroundColorHex};
+        for (int i = 0; i < 3; ++i) {
+            colors->showPage(i);
+            if (!colors->page(i) || colors->page(i)->colorHex().compare(hexes[i], Qt::CaseInsensitive) != 0)
+                return false;
+        }
+        return qFuzzyCompare(colors->page(0)->opacity(), config.textColorAlpha);
+    };
+    const PanelReport report = [page, opacity](QWidget* panel) {
+        auto* colors = qobject_cast<ColorPopupContainerViewController*>(panel);
+        Q_EMIT colors->onTapColor(colors->titles().value(page), QStringLiteral("3366CC"), opacity);
+    };
+    QTest::newRow(name) << TabbarType::color << true << start << report << expected;
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(TabbarType)
+Q_DECLARE_METATYPE(PanelReport)
+Q_DECLARE_METATYPE(PanelStart)
+Q_DECLARE_METATYPE(ExpectedAction)
 
 class EditorScreenTest : public QObject {
     Q_OBJECT
@@ -127,6 +174,10 @@ private Q_SLOTS:
     void pdfExportSharesTheFile();
     void pdfExportFailureLeavesThePreviewWhole();
     void imageExportAsksConsentOnce();
+    void tabsOpenTheirPanelsAndApplyTheReports_data();
+    void tabsOpenTheirPanelsAndApplyTheReports();
+    void panelReportAfterTheEditorIsGoneIsIgnored();
+    void fullScreenDismissesThePanel();
 };
 
 void EditorScreenTest::opensTheLastSheetInTheChosenFont() {
@@ -441,6 +492,147 @@ void EditorScreenTest::imageExportAsksConsentOnce() {
     screen->exportImage();
     QVERIFY(!rig.topAlert());
     QTRY_VERIFY_WITH_TIMEOUT(pictures.entryList(QDir::Files).size() == 2, 30000);
+}
+
+void EditorScreenTest::tabsOpenTheirPanelsAndApplyTheReports_data() {
+    QTest::addColumn<TabbarType>("tab");
+    QTest::addColumn<bool>("colorSheet");
+    QTest::addColumn<PanelStart>("start");
+    QTest::addColumn<PanelReport>("report");
+    QTest::addColumn<ExpectedAction>("expected");
+
+    QTest::newRow("lineType") << TabbarType::lineType << false
+                              << PanelStart([](QWidget* p, const BookConfig& c) {
+                                     auto* panel = qobject_cast<LineTypeViewController*>(p);
+                                     return panel && panel->lineType() == c.lineType;
+                                 })
+                              << PanelReport([](QWidget* p) {
+                                     Q_EMIT qobject_cast<LineTypeViewController*>(p)->onTapType(LineType::esGexian);
+                                 })
+                              << ExpectedAction([](const BookConfig&) { return book_action::lineType{LineType::esGexian}; });
+    colorRow("textColor", 0, 0.4,
+             [](const BookConfig&) { return book_action::textColor{QStringLiteral("3366CC"), 0.4}; });
+    colorRow("lineColor", 1, 1, [](const BookConfig&) { return book_action::lineColor{QStringLiteral("3366CC")}; });
+    colorRow("background", 2, 1,
+             [](const BookConfig&) { return book_action::backgroundColor{QStringLiteral("3366CC")}; });
+    QTest::newRow("textSize") << TabbarType::textSize << false
+                              << PanelStart([](QWidget* p, const BookConfig& c) {
+                                     auto* panel = qobject_cast<TextSizeViewController*>(p);
+                                     return panel && panel->fontSize() == c.fontSize;
+                                 })
+                              << PanelReport([](QWidget* p) {
+                                     Q_EMIT qobject_cast<RulerPanelViewController*>(p)->sliderCompletion(131);
+                                 })
+                              << ExpectedAction([](const BookConfig&) { return book_action::textSize{131}; });
+    QTest::newRow("rowHeight") << TabbarType::rowHeight << false
+                               << PanelStart([](QWidget* p, const BookConfig& c) {
+                                      auto* panel = qobject_cast<TextRowHeightViewController*>(p);
+                                      return panel && panel->fontSize() == c.fontSize;
+                                  })
+                               << PanelReport([](QWidget* p) {
+                                      Q_EMIT qobject_cast<RulerPanelViewController*>(p)->sliderCompletion(64);
+                                  })
+                               << ExpectedAction([](const BookConfig&) { return book_action::rowHeight{64}; });
+    const PanelStart offsetStart = [](QWidget* p, const BookConfig& c) {
+        auto* panel = qobject_cast<TextAdjustViewController*>(p);
+        return panel && panel->offset() == QPointF(c.horizontalOffsetX, c.verticalOffsetY);
+    };
+    QTest::newRow("textOffset") << TabbarType::textOffset << false << offsetStart
+                                << PanelReport([](QWidget* p) {
+                                       auto* panel = qobject_cast<TextAdjustViewController*>(p);
+                                       panel->xStepper()->setValue(-12);
+                                       panel->yStepper()->setValue(9);
+                                       panel->valueDidChangeAction();
+                                   })
+                                << ExpectedAction([](const BookConfig&) { return book_action::textAdjust{QPointF(-12, 9)}; });
+    QTest::newRow("fit to lines") << TabbarType::textOffset << false << offsetStart
+                                  << PanelReport([](QWidget* p) {
+                                         qobject_cast<TextAdjustViewController*>(p)->fitButton()->click();
+                                     })
+                                  << ExpectedAction([](const BookConfig& before) {
+                                         return book_action::fitToLines{measureLineFit(before)};
+                                     });
+}
+
+void EditorScreenTest::tabsOpenTheirPanelsAndApplyTheReports() {
+    QFETCH(TabbarType, tab);
+    QFETCH(bool, colorSheet);
+    QFETCH(PanelStart, start);
+    QFETCH(PanelReport, report);
+    QFETCH(ExpectedAction, expected);
+
+    Rig rig;
+    FontDetailViewController* screen = rig.open(fontNamed(QStringLiteral("Panels")));
+    QVERIFY(screen);
+    // Away from the defaults, so a panel opening at a default shows.
+    screen->applyFromPanel(book_action::lineType{LineType::liuxian});
+    screen->applyFromPanel(book_action::textColor{QStringLiteral("224466"), 0.6});
+    screen->applyFromPanel(book_action::lineColor{QStringLiteral("00AA55")});
+    screen->applyFromPanel(book_action::backgroundColor{QStringLiteral("FFF4E0")});
+    screen->applyFromPanel(book_action::textSize{77});
+    screen->applyFromPanel(book_action::textAdjust{QPointF(5, -3)});
+    const BookConfig before = screen->viewModel()->bookConfig();
+
+    screen->tapItem(tab, nullptr);
+    QPointer<QWidget> panel = screen->panels()->presentedPanel();
+    QVERIFY(panel);
+    QVERIFY(start(panel, before));
+    // The colour panel has its own sheet; every other panel shares one.
+    BottomSheetTransitioningDelegate* transitions = colorSheet
+                                                        ? screen->panels()->colorPopupTransitioningDelegate()
+                                                        : screen->panels()->lineTypePopupTransitioningDelegate();
+    QVERIFY(transitions->presentationController());
+    QCOMPARE(transitions->presentationController()->presentedWidget(), panel.data());
+    QCOMPARE(transitions->parameters().contentHeights, QList<double>{SettingPanelPresenter::kSheetHeight});
+    QVERIFY(panel->window() == screen->window());
+
+    report(panel);
+    const BookConfig after = screen->viewModel()->bookConfig();
+    QVERIFY(after != before);
+    QVERIFY(after == reduce(expected(before), before));
+    // The sheet on screen is the changed one.
+    QVERIFY(screen->contentPreviewView()->bookconfig() == after);
+    // Reports keep coming while the panel stays up.
+    QCOMPARE(screen->panels()->presentedPanel(), panel.data());
+    // After a fit the steppers go on from the fitted offset.
+    if (auto* offsetPanel = qobject_cast<TextAdjustViewController*>(panel.data())) {
+        QCOMPARE(offsetPanel->offset().x(), qBound(-100.0, after.horizontalOffsetX, 100.0));
+        QCOMPARE(offsetPanel->offset().y(), qBound(-100.0, after.verticalOffsetY, 100.0));
+    }
+}
+
+void EditorScreenTest::panelReportAfterTheEditorIsGoneIsIgnored() {
+    Rig rig;
+    FontDetailViewController* screen = rig.open(fontNamed(QStringLiteral("Gone")));
+    QVERIFY(screen);
+    const LineType stored = screen->viewModel()->bookConfig().lineType;
+    QVERIFY(stored != LineType::esGexian);
+    screen->tapItem(TabbarType::lineType, nullptr);
+    QPointer<LineTypeViewController> panel = qobject_cast<LineTypeViewController*>(screen->panels()->presentedPanel());
+    QVERIFY(panel);
+
+    delete screen;
+    // The sheet goes with the editor, but not before the panel could still speak.
+    QVERIFY(panel);
+    Q_EMIT panel->onTapType(LineType::esGexian);
+    QTRY_VERIFY(!panel);
+
+    FontDetailViewController* again = rig.open(fontNamed(QStringLiteral("Gone")));
+    QVERIFY(again);
+    QCOMPARE(again->viewModel()->bookConfig().lineType, stored);
+}
+
+void EditorScreenTest::fullScreenDismissesThePanel() {
+    Rig rig;
+    FontDetailViewController* screen = rig.open(fontNamed(QStringLiteral("Full")));
+    QVERIFY(screen);
+    screen->tapItem(TabbarType::textSize, nullptr);
+    QPointer<QWidget> panel = screen->panels()->presentedPanel();
+    QVERIFY(panel);
+    screen->toggleFullScreen(false);
+    QVERIFY(screen->isFullScreen());
+    QTRY_VERIFY(!panel);
+    QVERIFY(!screen->panels()->presentedPanel());
 }
 
 COPYBOOK_UI_TEST_MAIN(EditorScreenTest)

@@ -7,6 +7,7 @@
 #include "editor/DetailTabbar.h"
 #include "editor/DetailTabbarCell.h"
 #include "editor/FontDetailViewController.h"
+#include "editor/SettingPanelPresenter.h"
 #include "editor/ShareDialog.h"
 #include "editor/StringEditorViewController.h"
 #include "sheet/SheetExporter.h"
@@ -208,9 +209,15 @@ int main(int argc, char** argv) {
         editor->tapItem(TabbarType::unsymbol, editor->tabbar()->cells().last());
         ok &= shooter.shoot(window, QStringLiteral("editor-punctuation"));
         services.router->escapeTop();
-        editor->tapItem(TabbarType::color, editor->tabbar()->cells().first());
-        ok &= shooter.shoot(window, QStringLiteral("editor-panel-placeholder"));
-        services.router->escapeTop();
+        // Each setting panel, risen and at rest in its sheet.
+        for (TabbarType type : shownTabs()) {
+            if (type == TabbarType::unsymbol) continue;
+            editor->tapItem(type, editor->tabbar()->cells().value(int(shownTabs().indexOf(type))));
+            ScreenShooter::settle(1200);
+            ok &= shooter.shoot(window, QStringLiteral("editor-panel-") + titleKey(type).replace(QLatin1Char('_'), QLatin1Char('-')));
+            editor->panels()->dismiss(false);
+            ScreenShooter::settle(100);
+        }
         editor->chooseExport();
         ok &= shooter.shoot(window, QStringLiteral("editor-export-choice"));
         services.router->escapeTop();

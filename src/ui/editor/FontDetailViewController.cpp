@@ -3,6 +3,7 @@
 #include "editor/ContentPreviewView.h"
 #include "editor/DetailTabbar.h"
 #include "editor/DetailTabbarLayout.h"
+#include "editor/SettingPanelPresenter.h"
 #include "platform/PhotoAlbum.h"
 #include "editor/ShareDialog.h"
 #include "editor/SheetExportTask.h"
@@ -11,6 +12,7 @@
 #include "platform/Preferences.h"
 #include "platform/UsageEventLog.h"
 #include "sheet/FontDetailViewModel.h"
+#include "sheet/LineFitter.h"
 #include "sheet/SheetExporter.h"
 #include "shell/AlertHelper.h"
 #include "shell/DesktopServices.h"
@@ -62,6 +64,7 @@ FontDetailViewController::FontDetailViewController(const HZFont& font, ScreenSer
       m_modeButtonWrapper(new QWidget(this)),
       m_modeButton(new QPushButton(idText("linmo_mode"), m_modeButtonWrapper)),
       m_indicator(new ActivityIndicator(this)),
+      m_panels(new SettingPanelPresenter(this)),
       m_fullScreen(m_editor.idle) {
     setHidesBottomBarWhenPushed(true);
     setAutoFillBackground(true);
@@ -106,6 +109,16 @@ FontDetailViewController::FontDetailViewController(const HZFont& font, ScreenSer
     });
 
     m_tabbar->onTapItem = [this](TabbarType type, QWidget* cell) { tapItem(type, cell); };
+    // The presenter is ours, so a report cannot outlive the screen.
+    m_panels->onAction = [this](const BookActionType& action) { applyFromPanel(action); };
+    m_panels->onColor = [this](const QString& page, const QString& hex, double opacity) {
+        applyColorPage(page, hex, opacity);
+    };
+    m_panels->onFitToLines = [this] {
+        applyFromPanel(book_action::fitToLines{measureLineFit(m_viewModel->bookConfig())});
+        const BookConfig& fitted = m_viewModel->bookConfig();
+        return QPointF(fitted.horizontalOffsetX, fitted.verticalOffsetY);
+    };
 
     m_modeButtonWrapper->setFixedSize(kModeButtonWidth, kModeButtonHeight);
     auto* shadow = new QGraphicsDropShadowEffect(m_modeButtonWrapper);
@@ -196,12 +209,16 @@ void FontDetailViewController::tapItem(TabbarType type, QWidget* cell) {
         showPunctuationChoice(cell);
         return;
     }
-    if (openPanel) {
-        openPanel(type, cell);
-        return;
-    }
-    if (m_services.alerts)
-        m_services.alerts->showAlert(qtTrId(titleKey(type).toUtf8().constData()), idText("panel_not_ready"));
+    openPanel(type, cell);
+}
+
+void FontDetailViewController::openPanel(TabbarType type, QWidget*) {
+    QWidget* host = window();
+    PanelEnvironment environment;
+    environment.tablet = m_services.device ? m_services.device->isPad() : DeviceInfo::isPadSize(host->size());
+    environment.screenSize = host->size();
+    environment.impact = m_services.impact;
+    m_panels->open(type, m_viewModel->bookConfig(), environment, host);
 }
 
 void FontDetailViewController::showPunctuationChoice(QWidget* cell) {
@@ -221,6 +238,7 @@ void FontDetailViewController::toggleFullScreen(bool animated) {
     m_fullScreen.toggle();
     if (m_services.impact) m_services.impact->impact();
     // A panel or alert over the sheet goes away.
+    m_panels->dismiss();
     if (m_services.router) {
         const QList<QWidget*> chain = m_services.router->presentedChain();
         if (!chain.isEmpty()) m_services.router->dismiss(chain.first(), false);

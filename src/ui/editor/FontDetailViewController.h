@@ -28,6 +28,7 @@ namespace copybook::ui {
 class ActivityIndicator;
 class ContentPreviewView;
 class DetailTabbar;
+class SettingPanelPresenter;
 
 class SheetExportTask;
 
@@ -56,9 +57,6 @@ public:
     // Where the practice screen comes in: given the mode and the current
     // sheet. Until it exists the editor says that practice is coming.
     std::function<void(ModeType, const BookConfig&)> openPractice;
-    // Where a settings panel comes in: given the tab and the cell tapped.
-    // Until the panels exist a tab that opens one shows a short note.
-    std::function<void(TabbarType, QWidget* cell)> openPanel;
 
     // What a panel's report becomes: one action, then the sheet is
     // refreshed, changed or not. Ignored once the screen is gone.
@@ -69,6 +67,9 @@ public:
 
     void refreshSheet();
     void tapItem(TabbarType type, QWidget* cell);
+    // Shows the tab's setting panel as a bottom sheet over the window.
+    void openPanel(TabbarType type, QWidget* cell);
+    SettingPanelPresenter* panels() const { return m_panels; }
     void toggleFullScreen(bool animated = true);
     void tapModeButton();
     void chooseExport();
@@ -107,6 +108,7 @@ private:
     QWidget* m_modeButtonWrapper;
     QPushButton* m_modeButton;
     ActivityIndicator* m_indicator;
+    SettingPanelPresenter* m_panels;
     FullScreenToggle m_fullScreen;
     PinchZoom m_pinch;
     bool m_loaded = false;

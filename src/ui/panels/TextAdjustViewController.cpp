@@ -74,6 +74,12 @@ void TextAdjustViewController::updateCaptions() {
     yLabel_->setText(caption(QT_TRID_NOOP("vertical_offset"), yStepper_->value()));
 }
 
+void TextAdjustViewController::showOffset(const QPointF& offset) {
+    xStepper_->setValue(offset.x());
+    yStepper_->setValue(offset.y());
+    updateCaptions();
+}
+
 void TextAdjustViewController::valueDidChangeAction() {
     updateCaptions();
     Q_EMIT sliderCompletion(offset());

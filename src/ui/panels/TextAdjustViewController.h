@@ -33,6 +33,9 @@ public:
     QPushButton* restoreButton() const { return restoreButton_; }
     QPushButton* fitButton() const { return fitButton_; }
 
+    // Shows an offset the sheet took from elsewhere (a fit), without reporting it.
+    void showOffset(const QPointF& offset);
+
     void valueDidChangeAction();
     void stepperAction();
     void restoreAction();

@@ -1,0 +1,116 @@
+#include "editor/SettingPanelPresenter.h"
+
+#include "bottomsheet/BottomSheetPresentationController.h"
+#include "bottomsheet/BottomSheetTransitioningDelegate.h"
+#include "bottomsheet/BottomSheetView.h"
+#include "model/BookConfig.h"
+#include "panels/ColorPopupContainerViewController.h"
+#include "panels/LineTypeViewController.h"
+#include "panels/TextAdjustViewController.h"
+#include "panels/TextRowHeightViewController.h"
+#include "panels/TextSizeViewController.h"
+
+namespace copybook::ui {
+
+namespace {
+
+// Desktop windows have no bottom safe area, so the sheet is the height alone.
+BottomSheetParameters panelSheet() {
+    BottomSheetParameters p;
+    p.contentHeights = {SettingPanelPresenter::kSheetHeight};
+    p.handleBackground = HandleBackground::solid(Qt::transparent);
+    return p;
+}
+
+// The colour panel's pages carry translated titles; the editor knows them by key.
+QString colorPageKey(const ColorPopupContainerViewController* panel, const QString& title) {
+    static const char* const keys[] = {"textColor", "lineColor", "background"};
+    const qsizetype index = panel->titles().indexOf(title);
+    return index >= 0 && index < qsizetype(std::size(keys)) ? QString::fromLatin1(keys[index]) : QString();
+}
+
+}  // namespace
+
+SettingPanelPresenter::SettingPanelPresenter(QObject* parent)
+    : QObject(parent),
+      m_lineTypeTransitions(new BottomSheetTransitioningDelegate(panelSheet(), 0, nullptr, nullptr, this)),
+      m_colorTransitions(new BottomSheetTransitioningDelegate(panelSheet(), 0, nullptr, nullptr, this)) {}
+
+SettingPanelPresenter::~SettingPanelPresenter() {
+    // The panel's reports have nowhere to go any more.
+    dismiss(false);
+}
+
+QWidget* SettingPanelPresenter::presentedPanel() const {
+    return m_presented ? m_presented->presentedWidget() : nullptr;
+}
+
+void SettingPanelPresenter::dismiss(bool animated) {
+    if (m_presented) m_presented->dismiss(animated);
+}
+
+QWidget* SettingPanelPresenter::open(TabbarType type, const BookConfig& config, const PanelEnvironment& environment,
+                                     QWidget* host) {
+    QWidget* panel = makePanel(type, config, environment);
+    if (!panel) return nullptr;
+    dismiss(false);
+    BottomSheetTransitioningDelegate* transitions =
+        type == TabbarType::color ? m_colorTransitions : m_lineTypeTransitions;
+    m_presented = transitions->present(panel, host, true);
+    return panel;
+}
+
+void SettingPanelPresenter::report(const BookActionType& action) {
+    if (onAction) onAction(action);
+}
+
+QWidget* SettingPanelPresenter::makePanel(TabbarType type, const BookConfig& config,
+                                          const PanelEnvironment& environment) {
+    switch (type) {
+    case TabbarType::lineType: {
+        auto* panel = new LineTypeViewController(config.lineType, environment);
+        connect(panel, &LineTypeViewController::onTapType, this,
+                [this](LineType t) { report(book_action::lineType{t}); });
+        return panel;
+    }
+    case TabbarType::color: {
+        auto* panel = new ColorPopupContainerViewController(config.textColorHex, config.textColorAlpha,
+                                                            config.lineColorHex, config.backgroundColorHex,
+                                                            environment);
+        connect(panel, &ColorPopupContainerViewController::onTapColor, this,
+                [this, panel](const QString& title, const QString& hex, double opacity) {
+                    if (onColor) onColor(colorPageKey(panel, title), hex, opacity);
+                });
+        return panel;
+    }
+    case TabbarType::textSize: {
+        auto* panel = new TextSizeViewController(config.fontSize, environment);
+        connect(panel, &RulerPanelViewController::sliderCompletion, this,
+                [this](double size) { report(book_action::textSize{size}); });
+        return panel;
+    }
+    case TabbarType::rowHeight: {
+        auto* panel = new TextRowHeightViewController(config.fontSize, environment);
+        connect(panel, &RulerPanelViewController::sliderCompletion, this,
+                [this](double size) { report(book_action::rowHeight{size}); });
+        return panel;
+    }
+    case TabbarType::textOffset: {
+        auto* panel = new TextAdjustViewController(QPointF(config.horizontalOffsetX, config.verticalOffsetY),
+                                                   environment);
+        connect(panel, &TextAdjustViewController::sliderCompletion, this,
+                [this](const QPointF& offset) { report(book_action::textAdjust{offset}); });
+        // The steppers go on from the fitted offset, not from the one before.
+        connect(panel, &TextAdjustViewController::fitToLinesRequested, this, [this, panel] {
+            if (onFitToLines) panel->showOffset(onFitToLines());
+        });
+        return panel;
+    }
+    case TabbarType::weight:
+    case TabbarType::unsymbol:
+        return nullptr;
+    }
+    return nullptr;
+}
+
+}  // namespace copybook::ui
