@@ -19,6 +19,7 @@
 #include "shell/AlertHelper.h"
 #include "shell/DeviceInfo.h"
 #include "shell/EasyImpact.h"
+#include "platform/IdleInhibitor.h"
 #include "shell/Hud.h"
 #include "shell/NavigationStack.h"
 #include "shell/PreferenceKeys.h"
@@ -45,6 +46,15 @@ HZFont font(const QString& name, const QString& file = {}) {
     return f;
 }
 
+// Remembers whether the screen is being kept on.
+class FakeIdle : public IdleInhibitor {
+public:
+    bool on = false;
+    void inhibit(const QString&) override { on = true; }
+    void release() override { on = false; }
+    bool isInhibited() const override { return on; }
+};
+
 // The services of one window, each test its own: liked fonts in a fresh
 // folder, its own preferences, name map, download library and provider.
 struct Rig {
@@ -58,6 +68,7 @@ struct Rig {
     FontFetchModule fetch;
     FontProvider provider{fetch, names};
     EasyImpact impact;
+    FakeIdle idle;
     LikeManager<HZFont> liked{QStringLiteral("hzfont"), folder.path()};
     ScreenServices services;
     QList<HZFont> opened;
@@ -74,6 +85,7 @@ struct Rig {
         services.router = &router;
         services.alerts = &alerts;
         services.impact = &impact;
+        services.idle = &idle;
         services.hud = new Hud(&window);
         window.show();
     }
@@ -244,7 +256,9 @@ private Q_SLOTS:
         opener->openFont(&list, deja);
         QVERIFY(rig.overlay());
         QCOMPARE(rig.overlay()->statusLabel->text(), qtTrId("wait_loading"));
+        QVERIFY(rig.idle.on);  // the screen stays on while the font downloads
         QTRY_COMPARE(rig.opened.size(), 1);
+        QVERIFY(!rig.idle.on);
         QCOMPARE(rig.opened.first().systemName, std::optional<QString>(QStringLiteral("DejaVu Sans")));
         QCOMPARE(rig.names.value(QStringLiteral("Deja")), std::optional<QString>(QStringLiteral("DejaVu Sans")));
         QTRY_VERIFY(!rig.overlay());
@@ -295,6 +309,7 @@ private Q_SLOTS:
         rig.overlay()->cancelButton->click();
         QTRY_VERIFY(!rig.overlay());
         QTRY_VERIFY(!rig.fetch.hasCurrentDownload());
+        QTRY_VERIFY(!rig.idle.on);
         QTest::qWait(100);
         QVERIFY(rig.opened.isEmpty());
         QCOMPARE(rig.services.hud->state(), Hud::State::hidden);

@@ -2,6 +2,7 @@
 
 #include "fonts/DownloadingView.h"
 #include "fonts/ListCardViewController.h"
+#include "platform/IdleInhibitor.h"
 #include "shell/Hud.h"
 #include "shell/Router.h"
 
@@ -40,6 +41,7 @@ void FontOpener::openFont(ListCardViewController* list, const HZFont& font) {
         overlay->setProgress(0);
         if (list->downloadingView) list->downloadingView->deleteLater();
         list->downloadingView = overlay;
+        if (m_services.idle) m_services.idle->inhibit(QStringLiteral("Downloading a font"));
     }
     m_list = list;
     startJob(font);
@@ -52,6 +54,8 @@ void FontOpener::onProgress(double fraction) {
 }
 
 void FontOpener::onFinished(const FontProvider::Result& result) {
+    // The screen may sleep again once the job has ended, however it ended.
+    if (m_services.idle) m_services.idle->release();
     if (!m_list) return;
     switch (result.outcome) {
     case FontProvider::Outcome::Cancelled:

@@ -69,10 +69,11 @@ AppDelegate::AppDelegate(AppServices& core, LaunchOptions options, std::unique_p
     m_services.rater = m_rater.get();
     m_services.impact = &m_impact;
     m_services.desktop = m_desktop.get();
+    m_idle = std::make_unique<ScreenSaverInhibitor>();
+    m_services.idle = m_idle.get();
     // The heads-up display lies over everything, presented screens included.
     m_services.hud = new Hud(m_window);
 
-    m_idle = std::make_unique<ScreenSaverInhibitor>();
     m_editorServices.documentsFolder = m_core.documents();
     m_editorServices.events = m_events.get();
     m_editorServices.idle = m_idle.get();

@@ -24,6 +24,7 @@ class DesktopServices;
 class DeviceInfo;
 class EasyImpact;
 class Hud;
+class IdleInhibitor;
 class Rater;
 class Router;
 class UiSettings;
@@ -49,6 +50,8 @@ struct ScreenServices {
     Router* router = nullptr;
     AlertHelper* alerts = nullptr;
     Hud* hud = nullptr;
+    // Keeps the screen on while a font downloads; may be null.
+    IdleInhibitor* idle = nullptr;
     Rater* rater = nullptr;
     EasyImpact* impact = nullptr;
     DesktopServices* desktop = nullptr;
