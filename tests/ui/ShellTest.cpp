@@ -1,5 +1,11 @@
 #include "UiTestMain.h"
 
+#include "editor/FontDetailViewController.h"
+#include "fonts/HomeFontsViewController.h"
+#include "fonts/ListCardViewController.h"
+#include "fonts/FontOpener.h"
+#include "practice/PencilKitViewController.h"
+#include "sheet/FontDetailViewModel.h"
 #include "settings/SettingsListViewController.h"
 #include "settings/SettingsSections.h"
 #include "shell/AlertHelper.h"
@@ -286,6 +292,27 @@ private Q_SLOTS:
         AppDelegate app(core, LaunchOptions{false, QStringLiteral("en")});
         QVERIFY(app.window()->width() >= app.window()->minimumWidth());
         QVERIFY(app.window()->height() >= app.window()->minimumHeight());
+    }
+
+    // The whole path a user takes: a font from the library opens the sheet
+    // editor on the tab's stack, and its practice opens the canvas over it.
+    void libraryOpensTheEditorWhosePracticeOpensTheCanvas() {
+        QTemporaryDir home;
+        AppServices core(home.path());
+        AppDelegate app(core, LaunchOptions{false, QStringLiteral("en")});
+        app.window()->show();
+        ListCardViewController* list = app.home()->listForIndex(0);
+        QVERIFY(list && !list->data.isEmpty());
+        app.opener()->openFont(list, list->data.first());
+        NavigationStack* stack = app.window()->tabs()->stack(0);
+        QTRY_VERIFY(qobject_cast<FontDetailViewController*>(stack->topScreen()));
+        auto* editor = qobject_cast<FontDetailViewController*>(stack->topScreen());
+        QCOMPARE(editor->viewModel()->bookConfig().font.name, list->data.first().name);
+        // The editor's own path to this hook is its screen test's; here, that
+        // the app fills the hook in.
+        QVERIFY(editor->openPractice);
+        editor->openPractice(ModeType::mh, editor->viewModel()->bookConfig());
+        QTRY_VERIFY(app.window()->findChild<PencilKitViewController*>());
     }
 
     void feedbackSubjectHasNoSeparator() { QCOMPARE(feedbackSubject(QStringLiteral("A")), QStringLiteral("Afeedback")); }
