@@ -403,6 +403,7 @@ void EditorScreenTest::textEditorHandsTheTextBack() {
     Rig rig;
     FontDetailViewController* screen = rig.open(fontNamed(QStringLiteral("Text")));
     QVERIFY(screen);
+    const QString before = screen->viewModel()->bookConfig().text;
     screen->openTextEditor();
     auto* editor = qobject_cast<StringEditorViewController*>(rig.stack->topScreen());
     QVERIFY(editor);
@@ -414,6 +415,8 @@ void EditorScreenTest::textEditorHandsTheTextBack() {
     QTRY_COMPARE(rig.stack->topScreen(), static_cast<BaseViewController*>(screen));
     QCOMPARE(screen->viewModel()->bookConfig().text, QStringLiteral("A new text to practise"));
     QCOMPARE(screen->contentPreviewView()->bookconfig()->text, QStringLiteral("A new text to practise"));
+    screen->editHistory()->undo();
+    QCOMPARE(screen->contentPreviewView()->bookconfig()->text, before);
 }
 
 void EditorScreenTest::saveFavorAsksForANameAndKeepsTheText() {
@@ -635,6 +638,9 @@ void EditorScreenTest::tabsOpenTheirPanelsAndApplyTheReports() {
         QCOMPARE(offsetPanel->offset().x(), qBound(-100.0, after.horizontalOffsetX, 100.0));
         QCOMPARE(offsetPanel->offset().y(), qBound(-100.0, after.verticalOffsetY, 100.0));
     }
+    // Every report is one step back.
+    screen->editHistory()->undo();
+    QVERIFY(screen->viewModel()->bookConfig() == before);
 }
 
 void EditorScreenTest::panelReportAfterTheEditorIsGoneIsIgnored() {
