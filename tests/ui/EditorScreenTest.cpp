@@ -265,11 +265,13 @@ void EditorScreenTest::pinchAndCtrlWheelStepTheSize() {
     // Text and rows together: the rows were fitted to the new size.
     QVERIFY(effectiveRowHeight(screen->viewModel()->bookConfig()) > rowBefore);
     QCOMPARE(preview->bookconfig()->fontSize, 58.0);
+    QCOMPARE(screen->editHistory()->count(), 2);  // the size set, then the whole pinch
 
     QWheelEvent wheel(QPointF(50, 50), preview->viewport()->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, -240),
                       Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(preview->viewport(), &wheel);
     QCOMPARE(screen->viewModel()->bookConfig().fontSize, 56.0);
+    QCOMPARE(screen->editHistory()->count(), 3);
 
     screen->applyFromPanel(book_action::textSize{300});
     const int light = rig.impact.count();
