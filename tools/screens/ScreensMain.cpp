@@ -8,6 +8,7 @@
 #include "editor/DetailTabbarCell.h"
 #include "editor/FontDetailViewController.h"
 #include "editor/SettingPanelPresenter.h"
+#include "editor/SheetEditHistory.h"
 #include "editor/ShareDialog.h"
 #include "editor/StringEditorViewController.h"
 #include "sheet/SheetExporter.h"
@@ -190,6 +191,10 @@ int main(int argc, char** argv) {
         tabs->stack(0)->push(editor, false);
         for (int i = 0; i < 50 && !editor->isLoaded(); ++i) ScreenShooter::settle(100);
         ok &= shooter.shoot(window, QStringLiteral("editor"));
+        // After one edit: on a tablet, undo can be tapped and redo cannot.
+        editor->applyFromPanel(book_action::lineType{LineType::liuxian});
+        ok &= shooter.shoot(window, QStringLiteral("editor-edited"));
+        editor->editHistory()->undo();
         editor->openTextLibrary();
         ScreenShooter::settle(500);
         if (auto* library = qobject_cast<ContentLibraryViewController*>(tabs->stack(0)->topScreen())) {

@@ -7,6 +7,7 @@
 #include "platform/PhotoAlbum.h"
 #include "editor/ShareDialog.h"
 #include "editor/SheetExportTask.h"
+#include "editor/SheetEditHistory.h"
 #include "editor/SheetPrinter.h"
 #include "editor/StringEditorViewController.h"
 #include "platform/Preferences.h"
@@ -65,6 +66,7 @@ FontDetailViewController::FontDetailViewController(const HZFont& font, ScreenSer
       m_modeButton(new QPushButton(idText("linmo_mode"), m_modeButtonWrapper)),
       m_indicator(new ActivityIndicator(this)),
       m_panels(new SettingPanelPresenter(this)),
+      m_history(new SheetEditHistory(this)),
       m_fullScreen(m_editor.idle) {
     setHidesBottomBarWhenPushed(true);
     setAutoFillBackground(true);
@@ -76,19 +78,26 @@ FontDetailViewController::FontDetailViewController(const HZFont& font, ScreenSer
     addNavButtons(leftNavItems, NavBarLayout::Side::left);
     rightNavItems = {NavbarItem::text(idText("export")), NavbarItem::text(idText("content_library")),
                      NavbarItem::text(idText("edit"))};
+    const bool tablet = services.device ? services.device->isPad() : true;
+    if (tablet) rightNavItems = QList<NavbarItem>{NavbarItem::undo(), NavbarItem::redo()} + rightNavItems;
     addNavButtons(rightNavItems, NavBarLayout::Side::right);
     setTitle(font.name.value_or(QString()));
     onTapCustomNavItem = [this](const NavbarItem& item) {
         if (item.kind == NavbarItem::Kind::back) {
             if (NavigationStack* stack = navigationStack()) stack->pop(true);
-        } else if (item == rightNavItems.value(0)) {
+        } else if (item.kind == NavbarItem::Kind::undo) {
+            m_history->undo();
+        } else if (item.kind == NavbarItem::Kind::redo) {
+            m_history->redo();
+        } else if (item == NavbarItem::text(idText("export"))) {
             chooseExport();
-        } else if (item == rightNavItems.value(1)) {
+        } else if (item == NavbarItem::text(idText("content_library"))) {
             openTextLibrary();
         } else {
             openTextEditor();
         }
     };
+    m_history->bindButtons(rightNavButton(NavbarItem::undo()), rightNavButton(NavbarItem::redo()));
     navBar->setAutoFillBackground(true);
     navBar->setPalette(p);
     navBar->raise();
@@ -96,11 +105,15 @@ FontDetailViewController::FontDetailViewController(const HZFont& font, ScreenSer
     // Hidden until the stored sheet is there: no flash of the default one.
     m_preview->hide();
     connect(m_preview, &ContentPreviewView::tapped, this, [this] { toggleFullScreen(); });
-    connect(m_preview, &ContentPreviewView::pinchStarted, this, [this] { m_pinch.begin(); });
+    connect(m_preview, &ContentPreviewView::pinchStarted, this, [this] {
+        m_history->endGesture();
+        m_pinch.begin();
+    });
     connect(m_preview, &ContentPreviewView::pinchChanged, this, [this](double factor) {
         applyPinchStep(m_pinch.change(factor, m_viewModel->bookConfig().fontSize));
     });
     connect(m_preview, &ContentPreviewView::zoomWheel, this, [this](int delta) {
+        m_history->endGesture();
         for (PinchZoom::Step step = m_pinch.wheel(delta, m_viewModel->bookConfig().fontSize);
              step.kind != PinchZoom::Step::Kind::none;
              step = m_pinch.wheel(0, m_viewModel->bookConfig().fontSize)) {
@@ -114,6 +127,15 @@ FontDetailViewController::FontDetailViewController(const HZFont& font, ScreenSer
     m_panels->onColor = [this](const QString& page, const QString& hex, double opacity) {
         applyColorPage(page, hex, opacity);
     };
+    m_panels->onGestureEnd = [this] { m_history->endGesture(); };
+    // Undo and redo put a snapshot back as it was: no offsets remembered.
+    // A panel still up would show values from before, so it goes.
+    m_history->restore = [this](const BookConfig& config) {
+        m_panels->dismiss();
+        m_viewModel->restore(config);
+        refreshSheet();
+    };
+    m_history->addShortcuts(this);
     m_panels->onFitToLines = [this] {
         applyFromPanel(book_action::fitToLines{measureLineFit(m_viewModel->bookConfig())});
         const BookConfig& fitted = m_viewModel->bookConfig();
@@ -156,6 +178,8 @@ FontDetailViewController::FontDetailViewController(const HZFont& font, ScreenSer
         // the screen was opened with (and that font's offsets), unsaved
         // until the first edit.
         self->m_viewModel->apply(book_action::font{self->m_font}, false);
+        // Nothing before the stored sheet (or its font) can be undone.
+        self->m_history->clear();
         self->m_loaded = true;
         self->m_indicator->stop();
         self->m_indicator->hide();
@@ -183,7 +207,8 @@ void FontDetailViewController::refreshSheet() {
 }
 
 void FontDetailViewController::applyFromPanel(const BookActionType& action) {
-    m_viewModel->apply(action);
+    const BookConfig before = m_viewModel->bookConfig();
+    if (m_viewModel->apply(action)) m_history->record(before, m_viewModel->bookConfig(), action);
     refreshSheet();
 }
 

@@ -29,6 +29,7 @@ class ActivityIndicator;
 class ContentPreviewView;
 class DetailTabbar;
 class SettingPanelPresenter;
+class SheetEditHistory;
 
 class SheetExportTask;
 
@@ -70,6 +71,7 @@ public:
     // Shows the tab's setting panel as a bottom sheet over the window.
     void openPanel(TabbarType type, QWidget* cell);
     SettingPanelPresenter* panels() const { return m_panels; }
+    SheetEditHistory* editHistory() const { return m_history; }
     void toggleFullScreen(bool animated = true);
     void tapModeButton();
     void chooseExport();
@@ -109,6 +111,7 @@ private:
     QPushButton* m_modeButton;
     ActivityIndicator* m_indicator;
     SettingPanelPresenter* m_panels;
+    SheetEditHistory* m_history;
     FullScreenToggle m_fullScreen;
     PinchZoom m_pinch;
     bool m_loaded = false;
