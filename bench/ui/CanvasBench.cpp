@@ -143,6 +143,23 @@ void BM_OpenDraftFirstPaint(benchmark::State& state) {
     }
 }
 
+// One wheel step (60 points) through the dense draft and the paint that
+// shows it, down the page and back up.
+void BM_ScrollStep(benchmark::State& state) {
+    StylusCanvasView canvas;
+    canvas.resize(1152, 800);
+    canvas.setContentHeight(3000);
+    showExposed(canvas);
+    canvas.setDrawing(page(10000, 100, 1000));
+    canvas.repaint();
+    double step = 60;
+    for (auto _ : state) {
+        if (canvas.contentOffset() + step > 900 || canvas.contentOffset() + step < 0) step = -step;
+        canvas.setContentOffset(canvas.contentOffset() + step);
+        canvas.repaint();
+    }
+}
+
 double threadCpuMs() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
@@ -232,6 +249,7 @@ BENCHMARK(BM_StylusSample<StylusCanvasView>)->Arg(10)->Arg(10000)->Unit(benchmar
 // The peer repaints every stroke per sample: a few samples tell its cost.
 BENCHMARK(BM_StylusSample<NaiveCanvas>)->Arg(10)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StylusSample<NaiveCanvas>)->Arg(10000)->Iterations(5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScrollStep)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadDraft)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenDraftFirstPaint<StylusCanvasView>)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenDraftFirstPaint<NaiveCanvas>)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
