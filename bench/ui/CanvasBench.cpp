@@ -26,6 +26,7 @@
 #include <cmath>
 #include <ctime>
 #include <map>
+#include <unistd.h>
 #include <type_traits>
 
 using namespace copybook;
@@ -200,6 +201,8 @@ void BM_SaveDraftMainThread(benchmark::State& state) {
 // Prints our figure ÷ the peer's for each pair once everything has run.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    // Plain text unless writing to a terminal.
+    RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
@@ -220,7 +223,7 @@ public:
         };
         auto ratio = [&](const char* label, const std::string& ours, const std::string& theirs) {
             const double a = figure(ours), b = figure(theirs);
-            if (a > 0 && b > 0) std::printf("%-48s %8.3f  (%.3f ÷ %.3f)\n", label, a / b, a, b);
+            if (a > 0 && b > 0) std::printf("%-48s %10.3g  (%.4g ÷ %.4g ms)\n", label, a / b, a, b);
         };
         std::printf("\nratios (medians of the sample latency; open: wall time)\n");
         ratio("sample, 10 strokes: canvas ÷ naive peer", "BM_StylusSample<StylusCanvasView>/10",
