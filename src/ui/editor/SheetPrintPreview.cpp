@@ -3,6 +3,7 @@
 #include "editor/SheetPrinter.h"
 
 #include <QPrinter>
+#include <QWidget>
 
 namespace copybook::ui {
 
@@ -11,6 +12,8 @@ SheetPrintPreview::SheetPrintPreview(const BookConfig& config, bool dePunctuatio
     : QPrintPreviewDialog(parent), m_config(config), m_dePunctuation(dePunctuation) {
     setWindowTitle(qtTrId("print"));
     printer()->setPageSize(paper);
+    // Big enough to read a page, never bigger than the window it is for.
+    if (parent) resize(parent->window()->size() * 0.9);
     connect(this, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) { render(target); });
 }
 
