@@ -119,12 +119,12 @@ class ClickableMaps:
         return buttons
 
     def wait_for(self, name, timeout=15):
-        """(x, y) of the button called `name` in the newest map that has it."""
+        """(x, y) of the button called `name` in the newest map that has it,
+        the topmost when there are several (the bar's over the keyboard's)."""
         def find():
-            for button in self.latest() or []:
-                if button[0] == name:
-                    return button[1], button[2]
-            return None
+            found = [b for b in self.latest() or [] if b[0] == name]
+            top = min(found, key=lambda b: b[2]) if found else None
+            return top and (top[1], top[2])
         return wait_for(f'the button "{name}" on screen', find, timeout)
 
 
@@ -147,7 +147,8 @@ def poppler(tool, *args):
 
 
 def edit_and_print(display, home, maps):
-    """Text, ruling and "PDF for printing" in the open editor; returns the PDF's path."""
+    """Text, ruling and "PDF for printing" in the open editor; returns the
+    PDF's path and the ruling after and before."""
     # The editor has come to rest (its keys work from then on).
     maps.wait_for("Ruling")
     # The text editor: Ctrl+T, the typed text replaces the sheet's, "Done".
@@ -162,12 +163,14 @@ def edit_and_print(display, home, maps):
     wait_for("the typed text in the stored sheet", lambda: (stored_sheet(home) or {}).get("text") == TYPED, 15)
     before = stored_sheet(home)["lineType"]
     # A second after the text comes back the app asks for a rating, once.
+    not_now = maps.wait_for("Not now")
     maps.mark()
-    click(display, maps.wait_for("Not now"))
+    click(display, not_now)
 
     # The ruling tab opens its panel: the style beside the checked one.
+    ruling = maps.wait_for("Ruling")
     maps.mark()
-    click(display, maps.wait_for("Ruling"))
+    click(display, ruling)
     def other_style():
         buttons = maps.latest() or []
         checked = [b for b in buttons if b[3]]
@@ -175,7 +178,6 @@ def edit_and_print(display, home, maps):
             return None
         row = [b for b in buttons if b[2] == checked[0][2] and not b[3]]
         return row and min(row, key=lambda b: abs(b[1] - checked[0][1]))
-    maps.mark()
     style = wait_for("the ruling panel's styles", other_style, 15)
     click(display, (style[1], style[2]))
     wait_for("the new ruling in the stored sheet",
@@ -189,11 +191,12 @@ def edit_and_print(display, home, maps):
         raise Failure("a PDF was there before the export")
     maps.mark()
     xdotool(display, "key", "ctrl+e")
-    click(display, maps.wait_for("PDF for printing"))
+    for_printing = maps.wait_for("PDF for printing")
+    maps.mark()
+    click(display, for_printing)
     def papers():
         found = [b for b in maps.latest() or [] if b[0].startswith(("A4 ", "Letter "))]
         return len(found) == 2 and found
-    maps.mark()
     first = min(wait_for("the paper choice", papers, 15), key=lambda b: b[2])
     click(display, (first[1], first[2]))
     wait_for("the PDF for printing", lambda: os.path.isfile(pdf), 30)
