@@ -198,6 +198,21 @@ void PaperExportTest::pdfForPrintingHasThePaperAndWholeRows() {
     }
     QCOMPARE(seen.size(), wordCount);
     for (auto it = seen.cbegin(); it != seen.cend(); ++it) QVERIFY2(it.value() == 1, qPrintable(it.key()));
+    // ... and no row runs off the foot of its page.
+    const QString boxes = popplerOutput(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), request.path,
+                                                                      QStringLiteral("-")});
+    const QRegularExpression pageHeight(QStringLiteral("<page width=\"[\\d.]+\" height=\"([\\d.]+)\""));
+    const double height = pageHeight.match(boxes).captured(1).toDouble();
+    QVERIFY(height > 0);
+    QRegularExpressionMatchIterator words =
+        QRegularExpression(QStringLiteral("yMax=\"([\\d.]+)\">(w\\d+)<")).globalMatch(boxes);
+    int boxed = 0;
+    while (words.hasNext()) {
+        const QRegularExpressionMatch word = words.next();
+        QVERIFY2(word.captured(1).toDouble() <= height, qPrintable(word.captured(2)));
+        ++boxed;
+    }
+    QCOMPARE(boxed, wordCount);
 }
 
 void PaperExportTest::exportChoiceLeadsToThePaperAndTheShareDialog() {
