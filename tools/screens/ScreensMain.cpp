@@ -10,6 +10,7 @@
 #include "editor/SettingPanelPresenter.h"
 #include "editor/SheetEditHistory.h"
 #include "editor/ShareDialog.h"
+#include "editor/SheetPrintPreview.h"
 #include "editor/StringEditorViewController.h"
 #include "sheet/SheetExporter.h"
 #include "fonts/DownloadingView.h"
@@ -184,7 +185,8 @@ int main(int argc, char** argv) {
 
     // The sheet editor, opened with a font, and what it opens: the text
     // library (with a search), the text editor, the settings, export and
-    // practice choices, the share dialog and full screen.
+    // practice choices, the paper choice, the print preview, the share dialog
+    // and full screen.
     {
         const HZFont chosen = core.fontCatalogue().cache.value(0);
         auto* editor = new FontDetailViewController(chosen, services, delegate.editorServices());
@@ -226,6 +228,14 @@ int main(int argc, char** argv) {
         editor->chooseExport();
         ok &= shooter.shoot(window, QStringLiteral("editor-export-choice"));
         services.router->escapeTop();
+        editor->exportPdfForPrinting();
+        ok &= shooter.shoot(window, QStringLiteral("editor-paper-choice"));
+        services.router->escapeTop();
+        editor->printSheet();
+        if (SheetPrintPreview* preview = editor->printPreview()) {
+            ok &= shooter.shoot(preview, QStringLiteral("print-preview"));
+            preview->reject();
+        }
         editor->tapModeButton();
         ok &= shooter.shoot(window, QStringLiteral("editor-practice-first-tip"));
         services.router->escapeTop();

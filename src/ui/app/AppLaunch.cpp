@@ -1,12 +1,14 @@
 #include "app/AppLaunch.h"
 
 #include "app/AppArguments.h"
+#include "app/ClickableMapLog.h"
 #include "app/FirstFrameProbe.h"
 
 #include "platform/AppPaths.h"
 #include "services/Bootstrap.h"
 #include "shell/AppDelegate.h"
 #include "shell/MainWindow.h"
+#include "shell/UiLogging.h"
 #include "services/AppServices.h"
 
 #include <QApplication>
@@ -47,6 +49,8 @@ int runApp(int argc, char** argv) {
     ui::AppDelegate delegate(services, options);
     FirstFrameProbe probe;
     if (qEnvironmentVariableIsSet("COPYBOOK_QUIT_AFTER_FIRST_FRAME")) app.installEventFilter(&probe);
+    ui::ClickableMapLog clickables;
+    if (lcUi().isDebugEnabled()) app.installEventFilter(&clickables);
     delegate.window()->show();
     return app.exec();
 }

@@ -3,17 +3,20 @@
 #include "editor/ContentPreviewView.h"
 #include "editor/DetailTabbar.h"
 #include "editor/DetailTabbarLayout.h"
+#include "editor/PaperPdfExport.h"
 #include "editor/SettingPanelPresenter.h"
 #include "platform/PhotoAlbum.h"
 #include "editor/ShareDialog.h"
 #include "editor/SheetExportTask.h"
 #include "editor/SheetEditHistory.h"
 #include "editor/SheetPrinter.h"
+#include "editor/SheetPrintPreview.h"
 #include "editor/StringEditorViewController.h"
 #include "platform/Preferences.h"
 #include "platform/UsageEventLog.h"
 #include "sheet/FontDetailViewModel.h"
 #include "sheet/LineFitter.h"
+#include "sheet/PaperSizes.h"
 #include "sheet/SheetExporter.h"
 #include "shell/AlertHelper.h"
 #include "shell/DesktopServices.h"
@@ -67,7 +70,8 @@ FontDetailViewController::FontDetailViewController(const HZFont& font, ScreenSer
       m_indicator(new ActivityIndicator(this)),
       m_panels(new SettingPanelPresenter(this)),
       m_history(new SheetEditHistory(this)),
-      m_fullScreen(m_editor.idle) {
+      m_fullScreen(m_editor.idle),
+      m_paperPdf(new PaperPdfExport(services.alerts, services.hud, this)) {
     setHidesBottomBarWhenPushed(true);
     setAutoFillBackground(true);
     QPalette p = palette();
@@ -165,9 +169,12 @@ FontDetailViewController::FontDetailViewController(const HZFont& font, ScreenSer
         s->setContext(Qt::WidgetWithChildrenShortcut);
     };
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_E), [this] { chooseExport(); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_P), [this] { printSheet(); });
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_T), [this] { openTextEditor(); });
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_L), [this] { openTextLibrary(); });
     shortcut(QKeySequence(Qt::Key_F11), [this] { toggleFullScreen(); });
+
+    connect(m_paperPdf, &PaperPdfExport::written, this, &FontDetailViewController::shareFile);
 
     layoutContent(false);
 
@@ -399,18 +406,45 @@ void FontDetailViewController::openTextLibrary() {
 }
 
 void FontDetailViewController::chooseExport() {
-    if (!m_loaded || (m_exportTask && m_exportTask->isRunning())) return;
+    if (!m_loaded || (m_exportTask && m_exportTask->isRunning()) || m_paperPdf->isRunning()) return;
     if (m_services.router) {
         const QList<QWidget*> chain = m_services.router->presentedChain();
         if (!chain.isEmpty()) m_services.router->dismiss(chain.first(), false);
     }
     if (!m_services.alerts) return;
     QPointer<FontDetailViewController> self(this);
-    QWidget* anchor = rightNavButtons.isEmpty() ? nullptr : rightNavButtons.first();
-    m_services.alerts->showAlert(idText("choose_export_way"), idText("export_way_mes"),
-                                 AlertAction{idText("pdf_export"), [self] { if (self) self->exportPDF(); }},
-                                 AlertAction{idText("pic_export"), [self] { if (self) self->exportImage(); }}, {}, {},
-                                 AlertController::Style::sheet, anchor);
+    QWidget* anchor = rightNavButton(NavbarItem::text(idText("export")));
+    m_services.alerts->showActions(
+        idText("choose_export_way"), idText("export_way_mes"),
+        {AlertAction{idText("pdf_export"), [self] { if (self) self->exportPDF(); }},
+         AlertAction{idText("pic_export"), [self] { if (self) self->exportImage(); }},
+         AlertAction{idText("print"), [self] { if (self) self->printSheet(); }},
+         AlertAction{idText("pdf_for_printing"), [self] { if (self) self->exportPdfForPrinting(); }}},
+        anchor);
+}
+
+SheetPrintPreview* FontDetailViewController::printPreview() const { return m_printPreview; }
+
+void FontDetailViewController::printSheet() {
+    if (!m_loaded || m_printPreview) return;
+    const bool dePunctuation = m_services.preferences->value(QString::fromLatin1(kDePunctuation), false).toBool();
+    auto* preview = new SheetPrintPreview(m_viewModel->bookConfig(), dePunctuation,
+                                          PaperSizes::defaultFor(QLocale::system()), this);
+    preview->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<FontDetailViewController> self(this);
+    connect(preview, &SheetPrintPreview::failed, this, [self] {
+        if (self && self->m_services.hud) self->m_services.hud->showError(idText("export_failed"));
+    });
+    m_printPreview = preview;
+    preview->open();
+}
+
+void FontDetailViewController::exportPdfForPrinting() {
+    SheetExportTask::Request request;
+    request.config = m_viewModel->bookConfig();
+    request.dePunctuation = m_services.preferences->value(QString::fromLatin1(kDePunctuation), false).toBool();
+    request.path = SheetExporter::pdfPathFor(request.config.font.name.value_or(QString()));
+    m_paperPdf->choosePaper(request, rightNavButtons.isEmpty() ? nullptr : rightNavButtons.first());
 }
 
 double FontDetailViewController::exportScale() const {

@@ -31,7 +31,9 @@ class DetailTabbar;
 class SettingPanelPresenter;
 class SheetEditHistory;
 
+class PaperPdfExport;
 class SheetExportTask;
+class SheetPrintPreview;
 
 // The screen on which a sheet is made: the preview between the bar and the
 // settings tabs. Every control ends in one edit action on the model, after
@@ -77,6 +79,11 @@ public:
     void chooseExport();
     void exportPDF();
     void exportImage();
+    // The sheet on paper: the print preview (Ctrl+P), and "PDF for printing".
+    void printSheet();
+    void exportPdfForPrinting();
+    SheetPrintPreview* printPreview() const;
+    PaperPdfExport* paperPdfExport() const { return m_paperPdf; }
     void openTextEditor();
     void openTextLibrary();
     // The export running now, if any.
@@ -118,6 +125,8 @@ private:
     SheetExportTask* m_exportTask = nullptr;
     bool m_exportKindIsImage = false;
     QPointer<ShareDialog> m_shareDialog;
+    PaperPdfExport* m_paperPdf;
+    QPointer<SheetPrintPreview> m_printPreview;
     QParallelAnimationGroup* m_animation = nullptr;
 };
 
