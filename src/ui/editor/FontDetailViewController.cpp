@@ -444,7 +444,7 @@ void FontDetailViewController::exportPdfForPrinting() {
     request.config = m_viewModel->bookConfig();
     request.dePunctuation = m_services.preferences->value(QString::fromLatin1(kDePunctuation), false).toBool();
     request.path = SheetExporter::pdfPathFor(request.config.font.name.value_or(QString()));
-    m_paperPdf->choosePaper(request, rightNavButtons.isEmpty() ? nullptr : rightNavButtons.first());
+    m_paperPdf->choosePaper(request, rightNavButton(NavbarItem::text(idText("export"))));
 }
 
 double FontDetailViewController::exportScale() const {
