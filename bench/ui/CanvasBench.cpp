@@ -8,6 +8,7 @@
 #include "NaiveCanvas.h"
 #include "PracticeFixture.h"
 #include "ink/DrawingFormat.h"
+#include "platform/HeapReuse.h"
 #include "practice/PencilKitViewController.h"
 #include "practice/StylusCanvasView.h"
 #include "services/Bootstrap.h"
@@ -258,6 +259,8 @@ BENCHMARK(BM_OpenDraftFirstPaint<StylusCanvasView>)->Arg(1000)->Arg(20000)->Unit
 BENCHMARK(BM_OpenDraftFirstPaint<NaiveCanvas>)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
+    // As the app's main() does, so that loads and opens see its heap.
+    copybook::keepFreedMemoryForReuse();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_SCALE_FACTOR", "2");
     QApplication app(argc, argv);
