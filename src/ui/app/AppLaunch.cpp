@@ -2,11 +2,13 @@
 
 #include "app/AppArguments.h"
 #include "app/FirstFrameProbe.h"
+#include "app/WidgetGeometryLog.h"
 
 #include "platform/AppPaths.h"
 #include "services/Bootstrap.h"
 #include "shell/AppDelegate.h"
 #include "shell/MainWindow.h"
+#include "shell/UiLogging.h"
 #include "services/AppServices.h"
 
 #include <QApplication>
@@ -45,6 +47,9 @@ int runApp(int argc, char** argv) {
     options.language = language;
     AppServices services(AppPaths::home());
     ui::AppDelegate delegate(services, options);
+    // Tests that drive the real app with the pointer read where to aim.
+    ui::WidgetGeometryLog geometryLog;
+    if (lcUi().isDebugEnabled()) app.installEventFilter(&geometryLog);
     FirstFrameProbe probe;
     if (qEnvironmentVariableIsSet("COPYBOOK_QUIT_AFTER_FIRST_FRAME")) app.installEventFilter(&probe);
     delegate.window()->show();
