@@ -31,9 +31,10 @@ WidgetGeometryLog::WidgetGeometryLog(QObject* parent) : QObject(parent) {
 }
 
 bool WidgetGeometryLog::eventFilter(QObject* watched, QEvent* event) {
-    // Anything appearing or moving may move the rest (a pushed screen, a
-    // sheet rising): wait until it has been still a while.
-    if ((event->type() == QEvent::Show || event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+    // Anything appearing, going or moving may move the rest (a pushed
+    // screen, a sheet rising): wait until it has been still a while.
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Show || type == QEvent::Hide || type == QEvent::Move || type == QEvent::Resize) &&
         isTracked(watched))
         m_settle.start();
     return QObject::eventFilter(watched, event);

@@ -1,0 +1,297 @@
+#!/usr/bin/env python3
+"""Practice on the real app: a font from the library, tracing, a few strokes
+drawn with the pointer, save and leave, the draft in the list and on disk.
+
+The real copybook runs on Xvfb on a fresh home whose preferences allow
+finger drawing. Keys open the font as a person would (search, Enter); the
+pointer presses the buttons and draws on the canvas where the app's debug
+log says they stand once the screen has settled ("geometry" lines of
+copybook.ui), as a person aims by looking. The test fails when no draft is
+saved: the list must show it and its drawing must hold the strokes drawn.
+
+usage: practice_e2e.py --copybook PATH --source DIR
+"""
+
+import argparse
+import os
+import re
+import shutil
+import signal
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from app_e2e import (Failure, main_window, start_font_server, start_xvfb,  # noqa: E402
+                     wait_for, xdotool)
+
+FONT = "Caveat"
+STROKES = 3
+
+GEOMETRY = re.compile(r'geometry (\S+) "([^"]*)" (-?\d+) (-?\d+) (\d+) (\d+)')
+
+
+class AppLog:
+    def __init__(self, path):
+        self.path = path
+        self.mark = 0
+
+    def text(self):
+        with open(self.path, errors="replace") as f:
+            return f.read()
+
+    def settle_mark(self):
+        """Only geometry logged from now on counts."""
+        self.mark = len(self.text())
+
+    def widgets(self):
+        """The widgets of the last settled screen since the mark:
+        {(class, label): (x, y, w, h)}."""
+        text = self.text()[self.mark:]
+        start = text.rfind("geometry settled")
+        if start < 0:
+            return {}
+        found = {}
+        for m in GEOMETRY.finditer(text[start:]):
+            found[(m.group(1), m.group(2))] = tuple(int(v) for v in m.group(3, 4, 5, 6))
+        return found
+
+    def find(self, label, cls=None):
+        for (c, l), rect in self.widgets().items():
+            if l == label and (cls is None or c == cls):
+                return rect
+        return None
+
+
+def centre(rect):
+    x, y, w, h = rect
+    return x + w // 2, y + h // 2
+
+
+def click(display, rect):
+    x, y = centre(rect)
+    xdotool(display, "mousemove", "--sync", str(x), str(y))
+    time.sleep(0.1)
+    xdotool(display, "click", "1")
+
+
+def drag(display, points):
+    """One stroke: press, move through the points in small steps, lift."""
+    x0, y0 = points[0]
+    xdotool(display, "mousemove", "--sync", str(x0), str(y0))
+    xdotool(display, "mousedown", "1")
+    for (ax, ay), (bx, by) in zip(points, points[1:]):
+        for i in range(1, 9):
+            x = ax + (bx - ax) * i // 8
+            y = ay + (by - ay) * i // 8
+            xdotool(display, "mousemove", str(x), str(y))
+            time.sleep(0.01)
+    xdotool(display, "mouseup", "1")
+    time.sleep(0.2)
+
+
+def cbor_item(data, pos):
+    """A minimal CBOR reader for the drawing file: (value, next position)."""
+    first = data[pos]
+    major, info = first >> 5, first & 31
+    pos += 1
+    if major == 7:
+        if info == 20:
+            return False, pos
+        if info == 21:
+            return True, pos
+        if info == 22:
+            return None, pos
+        if info == 25:
+            return struct.unpack(">e", data[pos:pos + 2])[0], pos + 2
+        if info == 26:
+            return struct.unpack(">f", data[pos:pos + 4])[0], pos + 4
+        if info == 27:
+            return struct.unpack(">d", data[pos:pos + 8])[0], pos + 8
+        raise Failure(f"unexpected CBOR simple value {info}")
+    if info < 24:
+        arg = info
+    else:
+        size = {24: 1, 25: 2, 26: 4, 27: 8}.get(info)
+        if size is None:
+            raise Failure("indefinite lengths are not written by the app")
+        arg = int.from_bytes(data[pos:pos + size], "big")
+        pos += size
+    if major == 0:
+        return arg, pos
+    if major == 1:
+        return -1 - arg, pos
+    if major == 2:
+        return data[pos:pos + arg], pos + arg
+    if major == 3:
+        return data[pos:pos + arg].decode(), pos + arg
+    if major == 4:
+        items = []
+        for _ in range(arg):
+            item, pos = cbor_item(data, pos)
+            items.append(item)
+        return items, pos
+    if major == 5:
+        result = {}
+        for _ in range(arg):
+            key, pos = cbor_item(data, pos)
+            result[key], pos = cbor_item(data, pos)
+        return result, pos
+    if major == 6:
+        return cbor_item(data, pos)
+    raise Failure(f"unexpected CBOR major type {major}")
+
+
+def strokes_in(path):
+    with open(path, "rb") as f:
+        drawing, _ = cbor_item(f.read(), 0)
+    if not isinstance(drawing, dict) or drawing.get("format") != "copybook.drawing":
+        raise Failure(f"{path} is not a drawing")
+    return drawing["strokes"]
+
+
+def run(copybook, source, work):
+    home = os.path.join(work, "home")
+    os.makedirs(home)
+    log_path = os.path.join(work, "app.log")
+    processes = []
+    try:
+        xvfb, display = start_xvfb()
+        processes.append(xvfb)
+        server, port = start_font_server(source)
+        processes.append(server)
+        with open(os.path.join(home, "settings.ini"), "w") as f:
+            f.write(f"[fonts]\nserverBase=http://127.0.0.1:{port}/\n")
+        # Finger (mouse) drawing allowed; the one-time hints already seen.
+        with open(os.path.join(home, "preferences.ini"), "w") as f:
+            f.write("[General]\nallowsFingerDrawingKey=0\ndrawingViewControllerFirstShow=true\n"
+                    "firstAlertDepictClick=true\n")
+
+        env = {**os.environ, "DISPLAY": display, "QT_QPA_PLATFORM": "xcb",
+               "QT_LOGGING_RULES": "copybook.fonts.info=true\ncopybook.ui.info=true\ncopybook.ui.debug=true"}
+        log_file = open(log_path, "w")
+        app = subprocess.Popen([copybook, "--home", home], env=env, stdout=log_file, stderr=subprocess.STDOUT)
+        processes.append(app)
+        log = AppLog(log_path)
+
+        window = wait_for("the main window", lambda: main_window(display), 30)
+        xdotool(display, "windowfocus", "--sync", window)
+
+        # The font, from the library's search, as the app's own test opens it.
+        xdotool(display, "key", "ctrl+f")
+        time.sleep(0.5)
+        xdotool(display, "type", "--delay", "40", FONT)
+        time.sleep(0.3)
+        xdotool(display, "key", "Return")
+        time.sleep(0.3)
+        log.settle_mark()
+        xdotool(display, "key", "Return")
+        wait_for("the editor", lambda: re.search(r'opened font "%s"' % FONT, log.text()), 40)
+
+        # The editor's practice button, then tracing.
+        practise = wait_for("the practice button", lambda: log.find("Practise", "QPushButton"), 20)
+        log.settle_mark()
+        click(display, practise)
+        tracing = wait_for("the practice choice", lambda: log.find("Tracing", "QPushButton"), 20)
+        log.settle_mark()
+        click(display, tracing)
+        canvas = wait_for("the practice canvas", lambda: log.find("canvas"), 20)
+        close = wait_for("the close button", lambda: log.find("Close", "QToolButton"), 5)
+        finger = log.find("Finger writing", "QToolButton")
+        if not finger:
+            raise Failure("finger drawing is not on: " + repr(sorted(log.widgets())))
+
+        # A few strokes across the canvas's upper part.
+        x, y, w, h = canvas
+        for i in range(STROKES):
+            top = y + 60 + i * 90
+            drag(display, [(x + w // 8, top), (x + w // 3, top + 30), (x + w // 2, top), (x + 2 * w // 3, top + 25)])
+
+        # Leave through the close sheet: save the draft and leave.
+        log.settle_mark()
+        click(display, close)
+        save = wait_for("the close sheet", lambda: log.find("Save draft and leave", "QPushButton"), 20)
+        log.settle_mark()
+        click(display, save)
+
+        # Back in the editor once saved; back to the search and the library,
+        # where the tab bar is.
+        wait_for("the editor again", lambda: log.find("Practise", "QPushButton") and not log.find("canvas"), 20)
+        for _ in range(2):
+            xdotool(display, "key", "Escape")
+            time.sleep(0.5)
+        # The draft list refreshes from the store: the drafts tab shows it.
+        drafts_tab = wait_for("the tab bar", lambda: log.find("Drafts", "QToolButton"), 20)
+        log.settle_mark()
+        click(display, drafts_tab)
+        title = f"{FONT} Tracing"
+        card = wait_for("the draft in the list",
+                        lambda: log.find(title, "copybook::ui::PencilDraftCell"), 20)
+
+        # And its files: the drafts list, the drawing with the strokes, the
+        # preview image.
+        documents = os.path.join(home, "Documents")
+        drawings = wait_for("the drawing file", lambda: [n for n in os.listdir(documents) if n.endswith(".lm")], 10)
+        if len(drawings) != 1:
+            raise Failure(f"expected one drawing, found {drawings}")
+        drawing = os.path.join(documents, drawings[0])
+        image = drawing + ".png"
+        if not os.path.isfile(image) or os.path.getsize(image) == 0:
+            raise Failure(f"no preview image {image}")
+        with open(image, "rb") as f:
+            if f.read(8) != b"\x89PNG\r\n\x1a\n":
+                raise Failure(f"{image} is not a PNG")
+        strokes = strokes_in(drawing)
+        if len(strokes) != STROKES:
+            raise Failure(f"the drawing holds {len(strokes)} strokes, {STROKES} were drawn")
+        points = [len(s["points"]) // (24 if s.get("tilt") else 16) for s in strokes]
+        if min(points) < 10:
+            raise Failure(f"strokes with too few points: {points}")
+        with open(os.path.join(documents, "drafts.dat")) as f:
+            listed = f.read()
+        if drawings[0] not in listed or title not in listed:
+            raise Failure(f"drafts.dat does not list {drawings[0]} as {title!r}")
+
+        xdotool(display, "key", "ctrl+q")
+        try:
+            code = app.wait(timeout=15)
+        except subprocess.TimeoutExpired:
+            raise Failure("the app did not quit on Ctrl+Q")
+        if code != 0:
+            raise Failure(f"the app ended with status {code}")
+        print(f"draft {title!r} at {card}: {drawings[0]} with {len(strokes)} strokes of {points} points, "
+              f"preview {os.path.getsize(image)} bytes")
+        return 0
+    except Failure as e:
+        print(f"FAIL: {e}", file=sys.stderr)
+        if os.path.exists(log_path):
+            with open(log_path, errors="replace") as f:
+                sys.stderr.write("--- app log ---\n" + f.read()[-20000:])
+        return 1
+    finally:
+        for p in reversed(processes):
+            if p.poll() is None:
+                p.send_signal(signal.SIGTERM)
+                try:
+                    p.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    p.kill()
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--copybook", required=True)
+    parser.add_argument("--source", required=True)
+    args = parser.parse_args()
+    for tool in ("Xvfb", "xdotool"):
+        if not shutil.which(tool):
+            print(f"FAIL: {tool} is missing (scripts/setup installs it)", file=sys.stderr)
+            return 1
+    with tempfile.TemporaryDirectory(prefix="copybook-practice-e2e-") as work:
+        return run(args.copybook, args.source, work)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
