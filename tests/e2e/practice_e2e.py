@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Practice on the real app: a font from the library, tracing, a few strokes
-drawn with the pointer, save and leave, the draft in the list and on disk.
+drawn with the pointer, a full-page screenshot of them (Ctrl+Shift+S),
+save and leave, the draft in the list and on disk.
 
 The real copybook runs on Xvfb on a fresh home whose preferences allow
 finger drawing. Keys open the font as a person would (search, Enter); the
@@ -208,6 +209,17 @@ def run(copybook, source, work):
         for i in range(STROKES):
             top = y + 60 + i * 90
             drag(display, [(x + w // 8, top), (x + w // 3, top + 30), (x + w // 2, top), (x + 2 * w // 3, top + 25)])
+
+        # The window's full-page screenshot of the canvas: a PDF in the tmp
+        # folder, offered in the share dialog, which Escape closes.
+        xdotool(display, "key", "ctrl+shift+s")
+        full = wait_for("the full-page screenshot", lambda: re.search(r'full page "([^"]+)"', log.text()), 20)
+        with open(full.group(1), "rb") as f:
+            if not f.read(5) == b"%PDF-":
+                raise Failure(f"{full.group(1)} is not a PDF")
+        time.sleep(0.5)
+        xdotool(display, "key", "Escape")
+        time.sleep(0.5)
 
         # Leave through the close sheet: save the draft and leave.
         log.settle_mark()
