@@ -26,9 +26,10 @@ struct PaperPlan {
     QPageSize sheetPaper;
 };
 
-PaperPlan planFor(const QPageSize& paper, double layoutWidth) {
+PaperPlan planFor(const QPageSize& paper, bool landscape, double layoutWidth) {
     const double margin = SheetPaginator::pointsFromMillimetres(PracticePdfWriter::kPaperMarginMm);
-    const QSizeF size = SheetPaginator::paperSize(paper, false);
+    // Already turned: the sheet's paper is handed on upright.
+    const QSizeF size = SheetPaginator::paperSize(paper, landscape);
     PaperPlan plan;
     plan.scale = (size.width() - 2 * margin) / layoutWidth;
     plan.margin = margin / plan.scale;
@@ -156,14 +157,14 @@ bool PracticePdfWriter::writeTall(const QString& path, QString* error) const {
 }
 
 int PracticePdfWriter::paperPageCount(const QPageSize& paper) const {
-    const PaperPlan plan = planFor(paper, m_renderer->width());
+    const PaperPlan plan = planFor(paper, false, m_renderer->width());
     const double advance = m_renderer->layout().lineAdvance();
     const int lines = advance > 0 ? int(std::ceil(lowestStrokeOnSheet() / advance - 1e-9)) : 0;
     return int(SheetPaginator(*m_renderer, plan.sheetPaper, false, plan.margin, true, lines).pages().size());
 }
 
-int PracticePdfWriter::paintPaper(QPagedPaintDevice& device, const QPageSize& paper) const {
-    const PaperPlan plan = planFor(paper, m_renderer->width());
+int PracticePdfWriter::paintPaper(QPagedPaintDevice& device, const QPageSize& paper, bool landscape) const {
+    const PaperPlan plan = planFor(paper, landscape, m_renderer->width());
     const SheetLayout& l = m_renderer->layout();
     const double advance = l.lineAdvance();
     // The rows written on below the text get pages too.

@@ -58,9 +58,9 @@ public:
     // Portrait pages of `paper`; the sheet is scaled to the printable width.
     bool writePaper(const QString& path, const QPageSize& paper, QString* error) const;
     // Paints the paper pages onto a device whose page is already `paper`
-    // (a PDF writer, a printer drawing edge to edge); returns the pages
-    // painted, 0 when painting could not start.
-    int paintPaper(QPagedPaintDevice& device, const QPageSize& paper) const;
+    // in that orientation (a PDF writer, a printer drawing edge to edge);
+    // returns the pages painted, 0 when painting could not start.
+    int paintPaper(QPagedPaintDevice& device, const QPageSize& paper, bool landscape = false) const;
     int paperPageCount(const QPageSize& paper) const;
 
     // A4, or Letter where the locale measures in US units.

@@ -72,8 +72,9 @@ void PracticePdfExport::share(const QString& path, const Request& request) {
         QPrintDialog ask(&printer, dialog);
         if (ask.exec() != QDialog::Accepted) return false;
         printer.setFullPage(true);
-        const QPageSize paper = printer.pageLayout().pageSize();
-        return PracticePdfWriter(request.sheet, request.drawing).paintPaper(printer, paper) > 0;
+        const QPageLayout layout = printer.pageLayout();
+        return PracticePdfWriter(request.sheet, request.drawing)
+                   .paintPaper(printer, layout.pageSize(), layout.orientation() == QPageLayout::Landscape) > 0;
     };
     if (m_services.desktop)
         dialog->openUrl = [desktop = m_services.desktop](const QUrl& url) { return desktop->openUrl(url); };
