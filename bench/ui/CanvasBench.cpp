@@ -1,14 +1,17 @@
 // The stylus canvas's costs: one stylus sample (append and repaint of its
-// dirty rectangle) on a nearly empty and a full page, and opening a large
-// draft (load, and load plus the first paint). Run at device pixel ratio 2.
+// dirty rectangle) on a nearly empty and a full page, opening a large draft
+// (load, and load plus the first paint) and saving it. Run at device pixel
+// ratio 2. The sample and the open run side by side with NaiveCanvas, a
+// simple drawing app's canvas, and the end of the run prints our cost ÷ its
+// (medians when run with --benchmark_repetitions; add
+// --benchmark_enable_random_interleaving=true to interleave them).
+#include "NaiveCanvas.h"
+#include "PracticeFixture.h"
 #include "ink/DrawingFormat.h"
+#include "practice/PencilKitViewController.h"
 #include "practice/StylusCanvasView.h"
 #include "services/Bootstrap.h"
 #include "stores/PencilDrawingManager.h"
-#include "util/AtomicFile.h"
-
-#include <QBuffer>
-
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -21,6 +24,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
+#include <map>
+#include <unistd.h>
+#include <type_traits>
 
 using namespace copybook;
 using namespace copybook::ui;
@@ -66,11 +73,17 @@ void send(QWidget* w, QEvent::Type type, QPointF pos, double pressure) {
     QApplication::sendEvent(w, &e);
 }
 
-// From the tablet event's arrival to the end of the paint that shows it.
+// From the tablet event's arrival to the end of the paint that shows it:
+// our canvas repaints the rectangle the sample dirtied, the peer all of
+// itself, as each asks.
+void repaintAfterSample(StylusCanvasView& canvas) { canvas.repaint(canvas.lastDirtyRect()); }
+void repaintAfterSample(NaiveCanvas& canvas) { canvas.repaint(); }
+
+template <class Canvas>
 void BM_StylusSample(benchmark::State& state) {
-    StylusCanvasView canvas;
+    Canvas canvas;
     canvas.resize(1152, 800);
-    canvas.setContentHeight(3000);
+    if constexpr (std::is_same_v<Canvas, StylusCanvasView>) canvas.setContentHeight(3000);
     showExposed(canvas);
     canvas.setDrawing(page(int(state.range(0)), 60));
     canvas.repaint();  // the layer is built once, before the timing
@@ -88,7 +101,7 @@ void BM_StylusSample(benchmark::State& state) {
         timer.start();
         const double x = 100 + (step % 200) * 4;
         send(&canvas, QEvent::TabletMove, QPointF(x, 300 + 20 * std::sin(step * 0.2)), 0.3 + 0.5 * ((step % 7) / 7.0));
-        canvas.repaint(canvas.lastDirtyRect());
+        repaintAfterSample(canvas);
         latencies.push_back(double(timer.nsecsElapsed()) / 1e6);
         ++step;
     }
@@ -111,6 +124,7 @@ void BM_LoadDraft(benchmark::State& state) {
 
 // range(0): the height the strokes are spread over, in drawing points: one
 // screenful (every stroke under the first paint) or a long practice.
+template <class Canvas>
 void BM_OpenDraftFirstPaint(benchmark::State& state) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("big.lm"));
@@ -121,45 +135,127 @@ void BM_OpenDraftFirstPaint(benchmark::State& state) {
     }
     PencilDrawingManager drawings(dir.path(), 2.0);
     for (auto _ : state) {
-        StylusCanvasView canvas;
+        Canvas canvas;
         canvas.resize(1152, 800);
-        canvas.setContentHeight(3000);
+        if constexpr (std::is_same_v<Canvas, StylusCanvasView>) canvas.setContentHeight(3000);
         showExposed(canvas);
         canvas.setDrawing(*drawings.loadDrawing(path));
         canvas.repaint();
     }
 }
 
-// What saving a 10,000-stroke draft costs the main thread as the practice
-// screen does it: handing the drawing to the store's queue (the file write
-// runs there and is not waited for), then the preview image rendered,
-// encoded and written.
-void BM_SaveDraftMainThread(benchmark::State& state) {
-    QTemporaryDir dir;
-    PencilDrawingManager drawings(dir.path(), 2.0);
-    const Drawing d = page(10000, 100, 20000);
-    int n = 0;
+// One wheel step (60 points) through the dense draft and the paint that
+// shows it, down the page and back up.
+void BM_ScrollStep(benchmark::State& state) {
+    StylusCanvasView canvas;
+    canvas.resize(1152, 800);
+    canvas.setContentHeight(3000);
+    showExposed(canvas);
+    canvas.setDrawing(page(10000, 100, 1000));
+    canvas.repaint();
+    double step = 60;
     for (auto _ : state) {
-        const QString name = QStringLiteral("%1.lm").arg(n++);
-        drawings.saveDrawing(dir.filePath(name), d, [](bool, const QString&) {});
-        const QImage preview = drawings.renderThumbnail(d);
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        preview.save(&buffer, "PNG");
-        writeFileAtomically(dir.filePath(name + QStringLiteral(".png")), png);
-        state.PauseTiming();
-        drawings.waitForBackgroundWork();
-        state.ResumeTiming();
+        if (canvas.contentOffset() + step > 900 || canvas.contentOffset() + step < 0) step = -step;
+        canvas.setContentOffset(canvas.contentOffset() + step);
+        canvas.repaint();
     }
 }
 
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// Saving a 10,000-stroke draft on the practice screen, from the save to the
+// success message. The time is the main thread's CPU time over that span
+// (it waits in its event loop meanwhile); wall_ms is the whole save.
+void BM_SaveDraftMainThread(benchmark::State& state) {
+    PracticeWorld world;
+    BookConfig config;
+    config.text = QStringLiteral("The quick brown fox jumps over the lazy dog");
+    auto* screen = new PencilKitViewController(world.services, ModeType::mh, config);
+    world.router.present(screen, true, true, false);
+    for (int i = 0; i < 500 && !(screen->loaded() && screen->canvasView->isVisible()); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    screen->canvasView->setDrawing(page(10000, 100, 20000));
+    std::vector<double> walls;
+    for (auto _ : state) {
+        QEventLoop wait;
+        bool done = false;
+        QElapsedTimer wall;
+        wall.start();
+        const double cpu0 = threadCpuMs();
+        screen->saveDraft([&] {
+            done = true;
+            wait.quit();
+        });
+        if (!done) wait.exec();
+        state.SetIterationTime((threadCpuMs() - cpu0) / 1e3);
+        walls.push_back(double(wall.nsecsElapsed()) / 1e6);
+    }
+    std::sort(walls.begin(), walls.end());
+    state.counters["wall_ms"] = walls.empty() ? 0 : walls[walls.size() / 2];
+}
+
+// Prints our figure ÷ the peer's for each pair once everything has run.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    // Plain text unless writing to a terminal.
+    RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type == Run::RT_Aggregate && !median) continue;
+            const std::string name = run.run_name.str();
+            if (!median && m_medians.count(name)) continue;
+            const auto counter = run.counters.find("median_ms");
+            Figure& f = (median ? m_medians : m_singles)[name];
+            f.ms = counter != run.counters.end() ? double(counter->second) : run.GetAdjustedRealTime();
+        }
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        auto figure = [this](const std::string& name) {
+            if (m_medians.count(name)) return m_medians[name].ms;
+            return m_singles.count(name) ? m_singles[name].ms : 0.0;
+        };
+        auto ratio = [&](const char* label, const std::string& ours, const std::string& theirs) {
+            const double a = figure(ours), b = figure(theirs);
+            if (a > 0 && b > 0) std::printf("%-48s %10.3g  (%.4g ÷ %.4g ms)\n", label, a / b, a, b);
+        };
+        std::printf("\nratios (medians of the sample latency; open: wall time)\n");
+        ratio("sample, 10 strokes: canvas ÷ naive peer", "BM_StylusSample<StylusCanvasView>/10",
+              "BM_StylusSample<NaiveCanvas>/10");
+        ratio("sample, 10000 strokes: canvas ÷ naive peer", "BM_StylusSample<StylusCanvasView>/10000",
+              "BM_StylusSample<NaiveCanvas>/10000/iterations:5");
+        ratio("sample flatness: 10000 ÷ 10 strokes", "BM_StylusSample<StylusCanvasView>/10000",
+              "BM_StylusSample<StylusCanvasView>/10");
+        ratio("open, one screenful: canvas ÷ naive peer", "BM_OpenDraftFirstPaint<StylusCanvasView>/1000",
+              "BM_OpenDraftFirstPaint<NaiveCanvas>/1000");
+        ratio("open, long practice: canvas ÷ naive peer", "BM_OpenDraftFirstPaint<StylusCanvasView>/20000",
+              "BM_OpenDraftFirstPaint<NaiveCanvas>/20000");
+    }
+
+private:
+    struct Figure {
+        double ms = 0;
+    };
+    std::map<std::string, Figure> m_medians, m_singles;
+};
+
 }  // namespace
 
-BENCHMARK(BM_SaveDraftMainThread)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StylusSample)->Arg(10)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveDraftMainThread)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StylusSample<StylusCanvasView>)->Arg(10)->Arg(10000)->Unit(benchmark::kMicrosecond);
+// The peer repaints every stroke per sample: a few samples tell its cost.
+BENCHMARK(BM_StylusSample<NaiveCanvas>)->Arg(10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StylusSample<NaiveCanvas>)->Arg(10000)->Iterations(5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScrollStep)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadDraft)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenDraftFirstPaint)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenDraftFirstPaint<StylusCanvasView>)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenDraftFirstPaint<NaiveCanvas>)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -168,7 +264,8 @@ int main(int argc, char** argv) {
     QTemporaryDir home;
     copybook::bootstrapCore(home.path(), QStringLiteral("en"));
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
 }

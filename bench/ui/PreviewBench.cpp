@@ -2,6 +2,7 @@
 // preview, and one frame of scrolling, each beside the core drawing the
 // same thing alone (the baseline the widget must not fall far behind).
 #include "editor/ContentPreviewView.h"
+#include "editor/SheetEditHistory.h"
 #include "model/BookConfig.h"
 #include "services/Bootstrap.h"
 #include "sheet/SheetRenderer.h"
@@ -64,6 +65,23 @@ void BM_EditCoreAlone(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_EditCoreAlone)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// What the undo history adds to each report of a ruler drag on a
+// 2,000-character sheet: snapshots compared and folded into the drag's step.
+void BM_EditRecordedInHistory(benchmark::State& state) {
+    SheetEditHistory history;
+    BookConfig before = sheetOf2000Characters();
+    double size = 40;
+    for (auto _ : state) {
+        BookConfig after = before;
+        size = size >= 300 ? 40 : size + 1;
+        after.fontSize = size;
+        history.record(before, after, book_action::textSize{size});
+        before = after;
+    }
+    benchmark::DoNotOptimize(history.count());
+}
+BENCHMARK(BM_EditRecordedInHistory)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // One frame of a finger scrolling at about 1000 points a second at 60 Hz:
 // the window moves what it has, the preview paints the strip that came in.

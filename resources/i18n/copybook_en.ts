@@ -687,6 +687,22 @@
         <source>print</source>
         <translation>Print…</translation>
     </message>
+    <message id="pdf_for_printing">
+        <source>pdf_for_printing</source>
+        <translation>PDF for printing</translation>
+    </message>
+    <message id="paper_choice_message">
+        <source>paper_choice_message</source>
+        <translation>Which paper is in your printer?</translation>
+    </message>
+    <message id="paper_a4">
+        <source>paper_a4</source>
+        <translation>A4 (210 × 297 mm)</translation>
+    </message>
+    <message id="paper_letter">
+        <source>paper_letter</source>
+        <translation>Letter (8.5 × 11 in)</translation>
+    </message>
     <message id="share_open_with">
         <source>share_open_with</source>
         <translation>Open with the default app</translation>

@@ -687,6 +687,22 @@
         <source>print</source>
         <translation>打印…</translation>
     </message>
+    <message id="pdf_for_printing">
+        <source>pdf_for_printing</source>
+        <translation>打印用 PDF</translation>
+    </message>
+    <message id="paper_choice_message">
+        <source>paper_choice_message</source>
+        <translation>打印机里放的是哪种纸？</translation>
+    </message>
+    <message id="paper_a4">
+        <source>paper_a4</source>
+        <translation>A4（210 × 297 毫米）</translation>
+    </message>
+    <message id="paper_letter">
+        <source>paper_letter</source>
+        <translation>Letter（8.5 × 11 英寸）</translation>
+    </message>
     <message id="share_open_with">
         <source>share_open_with</source>
         <translation>用默认应用打开</translation>

@@ -1,5 +1,6 @@
 #include "app/AppArguments.h"
 #include "cli/CommandLine.h"
+#include "cli/HeapReuse.h"
 #include "platform/LibraryFolder.h"
 
 #include <QLibrary>
@@ -25,5 +26,6 @@ int startApp(int argc, char** argv) {
 int main(int argc, char** argv) {
     // `copybook` alone starts the app; with a command it works headless.
     if (copybook::AppArguments::wantsApp(argc, argv)) return startApp(argc, argv);
+    copybook::cli::keepFreedMemoryForReuse();
     return copybook::cli::run(argc, argv);
 }

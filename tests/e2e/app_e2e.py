@@ -3,14 +3,23 @@
 
 On a fresh home it starts the app under Xvfb (the xcb platform), searches a
 font that is not on disk, opens it (download from the local font server on
-loopback, extraction, registration, the open action), goes back and quits
-with Ctrl+Q. It checks that the archive landed, the font was opened with its
-registered face, and the process ended cleanly with its window gone.
+loopback, extraction, registration, the open action). In the editor it types
+a text in the text editor, picks another ruling, exports "PDF for printing"
+on the paper offered first, goes back and quits with Ctrl+Q. It checks that
+the archive landed, the font was opened with its registered face, the sheet
+was stored with the text and the ruling, the PDF is on A4 paper (the app
+runs in a British locale) over more than one page with the typed text, and
+the process ended cleanly with its window gone.
+
+Buttons are clicked with the real mouse where the app says they are: with
+its "copybook.ui" debug log on, it writes a map of the visible buttons once
+the windows stop moving.
 
 usage: app_e2e.py --copybook PATH --source DIR
 """
 
 import argparse
+import json
 import os
 import re
 import shutil
@@ -22,6 +31,8 @@ import time
 
 FONT = "Caveat"
 ARCHIVE = "caveat.zip"
+# Long enough for several rows on a page, and more than one page.
+TYPED = "Practice makes perfect when every letter is written with care " * 4
 
 
 class Failure(Exception):
@@ -81,6 +92,130 @@ def main_window(display):
     return ids[0] if ids else None
 
 
+class ClickableMaps:
+    """The button maps the app writes to its log, newest last."""
+
+    LINE = re.compile(r'clickable "(.*)" at (-?\d+),(-?\d+)( checked)?$')
+
+    def __init__(self, read_log):
+        self.read_log = read_log
+        self.mark_at = 0
+
+    def mark(self):
+        """Only maps written from now on count."""
+        self.mark_at = len(self.read_log())
+
+    def latest(self):
+        text = self.read_log()[self.mark_at:]
+        end = text.rfind("clickable map end")
+        begin = text.rfind("clickable map begin", 0, end)
+        if begin < 0 or end < 0:
+            return None
+        buttons = []
+        for line in text[begin:end].splitlines():
+            match = self.LINE.search(line.strip().strip('"'))
+            if match:
+                buttons.append((match.group(1), int(match.group(2)), int(match.group(3)), bool(match.group(4))))
+        return buttons
+
+    def wait_for(self, name, timeout=15):
+        """(x, y) of the button called `name` in the newest map that has it,
+        the topmost when there are several (the bar's over the keyboard's)."""
+        def find():
+            found = [b for b in self.latest() or [] if b[0] == name]
+            top = min(found, key=lambda b: b[2]) if found else None
+            return top and (top[1], top[2])
+        return wait_for(f'the button "{name}" on screen', find, timeout)
+
+
+def click(display, point):
+    xdotool(display, "mousemove", "--sync", str(point[0]), str(point[1]))
+    time.sleep(0.1)
+    xdotool(display, "click", "1")
+
+
+def stored_sheet(home):
+    try:
+        with open(os.path.join(home, "Documents", "bookstate.conf")) as f:
+            return json.load(f)
+    except (OSError, ValueError):
+        return None
+
+
+def poppler(tool, *args):
+    return subprocess.run([tool, *args], capture_output=True, text=True, check=True, timeout=30).stdout
+
+
+def edit_and_print(display, home, maps):
+    """Text, ruling and "PDF for printing" in the open editor; returns the
+    PDF's path and the ruling after and before."""
+    # The editor has come to rest (its keys work from then on).
+    maps.wait_for("Ruling")
+    # The text editor: Ctrl+T, the typed text replaces the sheet's, "Done".
+    maps.mark()
+    xdotool(display, "key", "ctrl+t")
+    done = maps.wait_for("Done")
+    xdotool(display, "key", "ctrl+a")
+    xdotool(display, "type", "--delay", "5", TYPED)
+    time.sleep(0.3)
+    maps.mark()
+    click(display, done)
+    wait_for("the typed text in the stored sheet", lambda: (stored_sheet(home) or {}).get("text") == TYPED, 15)
+    before = stored_sheet(home)["lineType"]
+    # A second after the text comes back the app asks for a rating, once.
+    not_now = maps.wait_for("Not now")
+    maps.mark()
+    click(display, not_now)
+
+    # The ruling tab opens its panel: the style beside the checked one.
+    ruling = maps.wait_for("Ruling")
+    maps.mark()
+    click(display, ruling)
+    def other_style():
+        buttons = maps.latest() or []
+        checked = [b for b in buttons if b[3]]
+        if len(checked) != 1:
+            return None
+        row = [b for b in buttons if b[2] == checked[0][2] and not b[3]]
+        return row and min(row, key=lambda b: abs(b[1] - checked[0][1]))
+    style = wait_for("the ruling panel's styles", other_style, 15)
+    click(display, (style[1], style[2]))
+    wait_for("the new ruling in the stored sheet",
+             lambda: (stored_sheet(home) or {}).get("lineType") not in (None, before), 15)
+    xdotool(display, "key", "Escape")
+    time.sleep(0.8)
+
+    # Export: Ctrl+E, "PDF for printing", the paper offered first (on top).
+    pdf = os.path.join(home, "tmp", FONT + ".pdf")
+    if os.path.exists(pdf):
+        raise Failure("a PDF was there before the export")
+    maps.mark()
+    xdotool(display, "key", "ctrl+e")
+    for_printing = maps.wait_for("PDF for printing")
+    maps.mark()
+    click(display, for_printing)
+    def papers():
+        found = [b for b in maps.latest() or [] if b[0].startswith(("A4 ", "Letter "))]
+        return len(found) == 2 and found
+    first = min(wait_for("the paper choice", papers, 15), key=lambda b: b[2])
+    click(display, (first[1], first[2]))
+    wait_for("the PDF for printing", lambda: os.path.isfile(pdf), 30)
+    return pdf, stored_sheet(home)["lineType"], before
+
+
+def check_pdf(pdf):
+    info = poppler("pdfinfo", pdf)
+    if "(A4)" not in info:
+        raise Failure(f"the PDF for printing is not on A4 paper:\n{info}")
+    pages = int(re.search(r"Pages:\s+(\d+)", info).group(1))
+    if pages < 2:
+        raise Failure(f"the long text fits one page: {pages}")
+    text = " ".join(poppler("pdftotext", pdf, "-").split())
+    if TYPED.strip() not in text:
+        raise Failure(f"the typed text is not in the PDF: {text[:400]!r}")
+    return pages
+
+
 def run(copybook, source, work):
     home = os.path.join(work, "home")
     os.makedirs(home)
@@ -94,8 +229,9 @@ def run(copybook, source, work):
         with open(os.path.join(home, "settings.ini"), "w") as f:
             f.write(f"[fonts]\nserverBase=http://127.0.0.1:{port}/\n")
 
-        env = {**os.environ, "DISPLAY": display, "QT_QPA_PLATFORM": "xcb",
-               "QT_LOGGING_RULES": "copybook.fonts.info=true\ncopybook.ui.info=true"}
+        # A British locale: A4 is the paper offered first.
+        env = {**os.environ, "DISPLAY": display, "QT_QPA_PLATFORM": "xcb", "LANG": "en_GB.UTF-8",
+               "LC_ALL": "en_GB.UTF-8", "QT_LOGGING_RULES": "copybook.fonts.info=true\ncopybook.ui.debug=true"}
         log = open(log_path, "w")
         app = subprocess.Popen([copybook, "--home", home], env=env, stdout=log, stderr=subprocess.STDOUT)
         processes.append(app)
@@ -126,6 +262,20 @@ def run(copybook, source, work):
         if opened.group(1) == "":
             raise Failure("the font was opened without a registered face")
 
+        maps = ClickableMaps(app_log)
+        maps.mark()
+        pdf, ruling, first_ruling = edit_and_print(display, home, maps)
+        pages = check_pdf(pdf)
+        # The share dialog the PDF was handed to closes with Esc.
+        wait_for("the share dialog", lambda: xdotool(display, "search", "--onlyvisible", "--name",
+                                                      "^Share the sheet$", check=False).stdout.split(), 15)
+        xdotool(display, "key", "Escape")
+        wait_for("the share dialog to close", lambda: not xdotool(display, "search", "--onlyvisible", "--name",
+                                                               "^Share the sheet$", check=False).stdout.split(), 15)
+        # No window manager here hands the focus back to the main window.
+        xdotool(display, "windowfocus", "--sync", window)
+        time.sleep(0.3)
+
         # Back to the search, back to the library, then quit.
         xdotool(display, "key", "Escape")
         time.sleep(0.5)
@@ -144,7 +294,8 @@ def run(copybook, source, work):
                      if n.endswith((".part", ".tmp")) or n.startswith(".")]
         if leftovers:
             raise Failure(f"half-written files left behind: {leftovers}")
-        print(f"opened {FONT} drawn with {opened.group(1)}; archive {os.path.getsize(archive)} bytes; quit cleanly")
+        print(f"opened {FONT} drawn with {opened.group(1)}; archive {os.path.getsize(archive)} bytes; "
+              f"ruling {first_ruling} -> {ruling}; PDF for printing on A4, {pages} pages; quit cleanly")
         return 0
     except Failure as e:
         print(f"FAIL: {e}", file=sys.stderr)
@@ -167,7 +318,7 @@ def main():
     parser.add_argument("--copybook", required=True)
     parser.add_argument("--source", required=True)
     args = parser.parse_args()
-    for tool in ("Xvfb", "xdotool"):
+    for tool in ("Xvfb", "xdotool", "pdfinfo", "pdftotext"):
         if not shutil.which(tool):
             print(f"FAIL: {tool} is missing (scripts/setup installs it)", file=sys.stderr)
             return 1

@@ -2,6 +2,7 @@
 #include "platform/AppPaths.h"
 #include "platform/Preferences.h"
 #include "sheet/BookReducer.h"
+#include "sheet/FontOffsetMemory.h"
 #include "sheet/FontDetailViewModel.h"
 
 #include <QFile>
@@ -49,6 +50,7 @@ private Q_SLOTS:
     void reducerRowHeight();
     void lineBreaksStartRows();
     void offsetsFollowTheFont();
+    void restoreSavesButRemembersNothing();
     void unchangedActionsDoNotSave();
     void twoQuickSavesLandInOrder();
     void loadFallsBackToDefault_data();
@@ -146,28 +148,69 @@ void SheetModelTest::lineBreaksStartRows() {
 }
 
 void SheetModelTest::offsetsFollowTheFont() {
-    BookConfig c = BookConfig::makeDefault(true);
+    auto owner = makeModel();
+    FontDetailViewModel& model = *owner;
     Preferences* p = m_preferences.get();
-    c = reduce(a::font{fontNamed("First")}, c, p);
-    c = reduce(a::textAdjust{QPointF(3, -2)}, c, p);
-    QCOMPARE(p->value("First_x").toDouble(), 3.0);
-    c = reduce(a::font{fontNamed("Second")}, c, p);
-    QCOMPARE(c.horizontalOffsetX, 0.0);
-    QCOMPARE(c.verticalOffsetY, 0.0);
-    c = reduce(a::font{fontNamed("First")}, c, p);
-    QCOMPARE(c.horizontalOffsetX, 3.0);
-    QCOMPARE(c.verticalOffsetY, -2.0);
-    // Without preferences nothing is remembered.
-    QCOMPARE(reduce(a::font{fontNamed("First")}, c).horizontalOffsetX, 0.0);
+    model.apply(a::font{fontNamed("Second")});
+    model.apply(a::textAdjust{QPointF(5, 6)});
+    model.apply(a::font{fontNamed("First")});
+    QCOMPARE(model.bookConfig().horizontalOffsetX, 0.0);  // nothing remembered yet
+    QCOMPARE(model.bookConfig().verticalOffsetY, 0.0);
+    model.apply(a::textAdjust{QPointF(3, -2)});
+    QCOMPARE(p->value(offsetKeyX("First")).toDouble(), 3.0);
+    QCOMPARE(p->value(offsetKeyY("First")).toDouble(), -2.0);
+    model.apply(a::font{fontNamed("Second")});
+    QCOMPARE(model.bookConfig().horizontalOffsetX, 5.0);
+    QCOMPARE(model.bookConfig().verticalOffsetY, 6.0);
+    model.apply(a::font{fontNamed("First")});
+    QCOMPARE(model.bookConfig().horizontalOffsetX, 3.0);
+    QCOMPARE(model.bookConfig().verticalOffsetY, -2.0);
+
+    // The reducer alone neither reads nor writes them.
+    QSignalSpy written(p, &Preferences::changed);
+    BookConfig pure = reduce(a::font{fontNamed("Second")}, model.bookConfig());
+    QCOMPARE(pure.horizontalOffsetX, 0.0);
+    QCOMPARE(pure.verticalOffsetY, 0.0);
+    pure = reduce(a::textAdjust{QPointF(9, 9)}, pure);
+    QCOMPARE(pure.horizontalOffsetX, 9.0);
+    QCOMPARE(written.count(), 0);
+    QCOMPARE(p->value(offsetKeyX("Second")).toDouble(), 5.0);
+
     // Offsets come back at single precision.
-    c = reduce(a::textAdjust{QPointF(0.1, 0)}, c, p);
-    c = reduce(a::font{fontNamed("First")}, c, p);
-    QCOMPARE(c.horizontalOffsetX, double(0.1f));
+    model.apply(a::textAdjust{QPointF(0.1, 0)});
+    model.apply(a::font{fontNamed("Second")});
+    model.apply(a::font{fontNamed("First")});
+    QCOMPARE(model.bookConfig().horizontalOffsetX, double(0.1f));
     // A font without a name keeps nothing and gets no offsets.
     HZFont unnamed;
     unnamed.systemName = QStringLiteral("First");
-    c = reduce(a::font{unnamed}, c, p);
-    QCOMPARE(c.horizontalOffsetX, 0.0);
+    model.apply(a::font{unnamed});
+    QCOMPARE(model.bookConfig().horizontalOffsetX, 0.0);
+    written.clear();
+    model.apply(a::textAdjust{QPointF(4, 4)});
+    QCOMPARE(written.count(), 0);
+}
+
+void SheetModelTest::restoreSavesButRemembersNothing() {
+    auto owner = makeModel();
+    FontDetailViewModel& model = *owner;
+    model.apply(a::font{fontNamed("First")});
+    model.apply(a::textAdjust{QPointF(3, -2)});
+    BookConfig earlier = model.bookConfig();
+    earlier.horizontalOffsetX = 40;
+    earlier.lineColorHex = QStringLiteral("00FF00");
+    QSignalSpy announced(&model, &FontDetailViewModel::bookConfigChanged);
+    QSignalSpy written(m_preferences.get(), &Preferences::changed);
+    QVERIFY(model.restore(earlier));
+    QCOMPARE(model.bookConfig(), earlier);
+    QCOMPARE(announced.count(), 1);
+    QCOMPARE(written.count(), 0);
+    QCOMPARE(m_preferences->value(offsetKeyX("First")).toDouble(), 3.0);
+    model.operationQueue().waitUntilIdle();
+    QCOMPARE(*BookConfig::fromJson(QJsonDocument::fromJson(readState()).object()), earlier);
+    // Putting back what is there already is no change.
+    QVERIFY(!model.restore(earlier));
+    QCOMPARE(announced.count(), 1);
 }
 
 void SheetModelTest::unchangedActionsDoNotSave() {

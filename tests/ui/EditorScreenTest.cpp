@@ -5,6 +5,7 @@
 #include "editor/DetailTabbarCell.h"
 #include "editor/FontDetailViewController.h"
 #include "editor/SettingPanelPresenter.h"
+#include "editor/SheetEditHistory.h"
 #include "platform/PhotoAlbum.h"
 #include "editor/SheetExportTask.h"
 #include "editor/StringEditorView.h"
@@ -15,6 +16,7 @@
 #include "panels/ColorPopupChildViewController.h"
 #include "panels/ColorPopupContainerViewController.h"
 #include "panels/LineTypeViewController.h"
+#include "panels/ScrollDegreeSliderView.h"
 #include "panels/StepperView.h"
 #include "panels/TextAdjustViewController.h"
 #include "panels/TextRowHeightViewController.h"
@@ -40,6 +42,7 @@
 
 #include <QJsonDocument>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -123,6 +126,35 @@ struct Rig {
     }
 };
 
+void sendMouse(QWidget* w, QEvent::Type type, QPointF local) {
+    const QPointF global = w->mapToGlobal(local);
+    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, local, local, global, Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(w, &event);
+}
+
+// Drags the ruler by `dx` in `moves` steps and holds still before letting
+// go, so that it comes to rest at once instead of gliding.
+void dragRuler(ScrollDegreeSliderView* ruler, double dx, int moves) {
+    const double y = ScrollDegreeSliderView::kStripTop + 30;
+    const double x0 = ruler->width() / 2.0;
+    sendMouse(ruler, QEvent::MouseButtonPress, {x0, y});
+    for (int i = 1; i <= moves; ++i) {
+        QTest::qWait(10);
+        sendMouse(ruler, QEvent::MouseMove, {x0 + dx * i / moves, y});
+    }
+    QTest::qWait(150);
+    sendMouse(ruler, QEvent::MouseMove, {x0 + dx, y});
+    sendMouse(ruler, QEvent::MouseButtonRelease, {x0 + dx, y});
+}
+
+BookConfig storedSheet(FontDetailViewController* screen) {
+    screen->viewModel()->operationQueue().waitUntilIdle();
+    QFile file(screen->viewModel()->stateFilePath());
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return BookConfig::fromJson(QJsonDocument::fromJson(file.readAll()).object()).value_or(BookConfig{});
+}
+
 // Makes an open panel report as the user's gesture would end.
 using PanelReport = std::function<void(QWidget* panel)>;
 // Whether the panel opened at the sheet's values.
@@ -178,6 +210,10 @@ private Q_SLOTS:
     void tabsOpenTheirPanelsAndApplyTheReports();
     void panelReportAfterTheEditorIsGoneIsIgnored();
     void fullScreenDismissesThePanel();
+    void undoTakesBackAWholeRulerDrag();
+    void undoTakesBackAWholeStepperHoldButNotTheRememberedOffsets();
+    void historyStartsAtTheLoadedSheet();
+    void undoRedoFromTheBarAndTheKeys();
 };
 
 void EditorScreenTest::opensTheLastSheetInTheChosenFont() {
@@ -229,11 +265,13 @@ void EditorScreenTest::pinchAndCtrlWheelStepTheSize() {
     // Text and rows together: the rows were fitted to the new size.
     QVERIFY(effectiveRowHeight(screen->viewModel()->bookConfig()) > rowBefore);
     QCOMPARE(preview->bookconfig()->fontSize, 58.0);
+    QCOMPARE(screen->editHistory()->count(), 2);  // the size set, then the whole pinch
 
     QWheelEvent wheel(QPointF(50, 50), preview->viewport()->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, -240),
                       Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(preview->viewport(), &wheel);
     QCOMPARE(screen->viewModel()->bookConfig().fontSize, 56.0);
+    QCOMPARE(screen->editHistory()->count(), 3);
 
     screen->applyFromPanel(book_action::textSize{300});
     const int light = rig.impact.count();
@@ -367,6 +405,7 @@ void EditorScreenTest::textEditorHandsTheTextBack() {
     Rig rig;
     FontDetailViewController* screen = rig.open(fontNamed(QStringLiteral("Text")));
     QVERIFY(screen);
+    const QString before = screen->viewModel()->bookConfig().text;
     screen->openTextEditor();
     auto* editor = qobject_cast<StringEditorViewController*>(rig.stack->topScreen());
     QVERIFY(editor);
@@ -378,6 +417,8 @@ void EditorScreenTest::textEditorHandsTheTextBack() {
     QTRY_COMPARE(rig.stack->topScreen(), static_cast<BaseViewController*>(screen));
     QCOMPARE(screen->viewModel()->bookConfig().text, QStringLiteral("A new text to practise"));
     QCOMPARE(screen->contentPreviewView()->bookconfig()->text, QStringLiteral("A new text to practise"));
+    screen->editHistory()->undo();
+    QCOMPARE(screen->contentPreviewView()->bookconfig()->text, before);
 }
 
 void EditorScreenTest::saveFavorAsksForANameAndKeepsTheText() {
@@ -599,6 +640,9 @@ void EditorScreenTest::tabsOpenTheirPanelsAndApplyTheReports() {
         QCOMPARE(offsetPanel->offset().x(), qBound(-100.0, after.horizontalOffsetX, 100.0));
         QCOMPARE(offsetPanel->offset().y(), qBound(-100.0, after.verticalOffsetY, 100.0));
     }
+    // Every report is one step back.
+    screen->editHistory()->undo();
+    QVERIFY(screen->viewModel()->bookConfig() == before);
 }
 
 void EditorScreenTest::panelReportAfterTheEditorIsGoneIsIgnored() {
@@ -633,6 +677,165 @@ void EditorScreenTest::fullScreenDismissesThePanel() {
     QVERIFY(screen->isFullScreen());
     QTRY_VERIFY(!panel);
     QVERIFY(!screen->panels()->presentedPanel());
+}
+
+void EditorScreenTest::undoTakesBackAWholeRulerDrag() {
+    Rig rig;
+    FontDetailViewController* screen = rig.open(fontNamed(QStringLiteral("Undo")));
+    QVERIFY(screen);
+    SheetEditHistory* history = screen->editHistory();
+    screen->applyFromPanel(book_action::textSize{56});
+    const BookConfig start = screen->viewModel()->bookConfig();
+    QCOMPARE(history->count(), 1);
+
+    screen->tapItem(TabbarType::textSize, nullptr);
+    auto* panel = qobject_cast<RulerPanelViewController*>(screen->panels()->presentedPanel());
+    QVERIFY(panel);
+    ScrollDegreeSliderView* ruler = panel->degreeSliderView();
+    QTRY_COMPARE(ruler->offset(), 576.0);  // 56 under the marker
+    QSignalSpy reports(panel, &RulerPanelViewController::sliderCompletion);
+    dragRuler(ruler, -36, 6);  // 56 → 59, a report per tick
+    QVERIFY(!ruler->draging());
+    QVERIFY(reports.size() >= 3);
+    QCOMPARE(screen->viewModel()->bookConfig().fontSize, 59.0);
+    QCOMPARE(history->count(), 2);
+    const BookConfig firstDrag = screen->viewModel()->bookConfig();
+    dragRuler(ruler, -24, 4);  // a second drag: a second step
+    QCOMPARE(screen->viewModel()->bookConfig().fontSize, 61.0);
+    QCOMPARE(history->count(), 3);
+    // A drag that comes back to where it began leaves no step.
+    const double y = ScrollDegreeSliderView::kStripTop + 30, x0 = ruler->width() / 2.0;
+    sendMouse(ruler, QEvent::MouseButtonPress, {x0, y});
+    for (double dx : {-12.0, -24.0, -12.0, 0.0}) {
+        QTest::qWait(10);
+        sendMouse(ruler, QEvent::MouseMove, {x0 + dx, y});
+    }
+    QCOMPARE(screen->viewModel()->bookConfig().fontSize, 61.0);
+    QTest::qWait(150);
+    sendMouse(ruler, QEvent::MouseButtonRelease, {x0, y});
+    QVERIFY(!ruler->draging());
+    QCOMPARE(history->count(), 3);
+
+    history->undo();
+    QCOMPARE(screen->viewModel()->bookConfig(), firstDrag);
+    // The panel showed the value from before: it went.
+    QTRY_VERIFY(!screen->panels()->presentedPanel());
+    history->undo();
+    QCOMPARE(screen->viewModel()->bookConfig(), start);
+    QVERIFY(*screen->contentPreviewView()->bookconfig() == start);
+    QCOMPARE(storedSheet(screen), start);
+    history->redo();
+    QCOMPARE(screen->viewModel()->bookConfig(), firstDrag);
+    QVERIFY(*screen->contentPreviewView()->bookconfig() == firstDrag);
+    QCOMPARE(storedSheet(screen), firstDrag);
+    // An edit after an undo starts its own step and drops what was ahead.
+    screen->applyFromPanel(book_action::lineType{LineType::esGexian});
+    QVERIFY(!history->canRedo());
+    history->undo();
+    QCOMPARE(screen->viewModel()->bookConfig(), firstDrag);
+}
+
+void EditorScreenTest::undoTakesBackAWholeStepperHoldButNotTheRememberedOffsets() {
+    Rig rig;
+    FontDetailViewController* screen = rig.open(fontNamed(QStringLiteral("Hold")));
+    QVERIFY(screen);
+    SheetEditHistory* history = screen->editHistory();
+    Preferences& prefs = rig.core.preferences();
+    screen->tapItem(TabbarType::textOffset, nullptr);
+    auto* panel = qobject_cast<TextAdjustViewController*>(screen->panels()->presentedPanel());
+    QVERIFY(panel);
+    StepperView* x = panel->xStepper();
+    const QPoint plus(x->width() * 3 / 4, x->height() / 2);
+    sendMouse(x, QEvent::MouseButtonPress, plus);
+    QVERIFY(QTest::qWaitFor([&] { return screen->viewModel()->bookConfig().horizontalOffsetX >= 3; }, 3000));
+    sendMouse(x, QEvent::MouseButtonRelease, plus);
+    const double held = screen->viewModel()->bookConfig().horizontalOffsetX;
+    QCOMPARE(history->count(), 1);
+    // Two taps, two steps.
+    for (int i = 0; i < 2; ++i) {
+        sendMouse(x, QEvent::MouseButtonPress, plus);
+        sendMouse(x, QEvent::MouseButtonRelease, plus);
+    }
+    QCOMPARE(history->count(), 3);
+    QCOMPARE(screen->viewModel()->bookConfig().horizontalOffsetX, held + 2);
+    QCOMPARE(prefs.value(QStringLiteral("Hold_x")).toDouble(), held + 2);
+
+    history->undo();
+    history->undo();
+    QCOMPARE(screen->viewModel()->bookConfig().horizontalOffsetX, held);
+    history->undo();
+    QCOMPARE(screen->viewModel()->bookConfig().horizontalOffsetX, 0.0);
+    // What the font remembers is the last offset set by hand, whichever way
+    // the history is walked.
+    QCOMPARE(prefs.value(QStringLiteral("Hold_x")).toDouble(), held + 2);
+    prefs.setValue(QStringLiteral("Hold_x"), 42.0);
+    QSignalSpy written(&prefs, &Preferences::changed);
+    history->redo();
+    QCOMPARE(screen->viewModel()->bookConfig().horizontalOffsetX, held);
+    QCOMPARE(written.count(), 0);
+    QCOMPARE(prefs.value(QStringLiteral("Hold_x")).toDouble(), 42.0);
+}
+
+void EditorScreenTest::historyStartsAtTheLoadedSheet() {
+    Rig rig;
+    BookConfig last = BookConfig::makeDefault(true);
+    last.font = fontNamed(QStringLiteral("Font A"));
+    last.lineColorHex = QStringLiteral("123456");
+    QDir().mkpath(rig.core.documents());
+    QFile file(rig.core.documents() + QStringLiteral("/bookstate.conf"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(last.toJson()).toJson());
+    file.close();
+
+    auto* screen = new FontDetailViewController(fontNamed(QStringLiteral("Font B")), rig.services, rig.editor);
+    rig.stack->push(screen, false);
+    // An edit before the stored sheet arrives is not a step to go back to.
+    screen->applyFromPanel(book_action::lineType{LineType::esGexian});
+    QCOMPARE(screen->editHistory()->count(), 1);
+    QTRY_VERIFY(screen->isLoaded());
+    QCOMPARE(screen->editHistory()->count(), 0);
+    // Nor is the font the screen opened with.
+    QCOMPARE(screen->viewModel()->bookConfig().font.name, std::optional<QString>(QStringLiteral("Font B")));
+    screen->editHistory()->undo();
+    QCOMPARE(screen->viewModel()->bookConfig().font.name, std::optional<QString>(QStringLiteral("Font B")));
+    QCOMPARE(screen->viewModel()->bookConfig().lineColorHex, QStringLiteral("123456"));
+}
+
+void EditorScreenTest::undoRedoFromTheBarAndTheKeys() {
+    {
+        Rig phone(QSize(390, 844));
+        FontDetailViewController* screen = phone.open(fontNamed(QStringLiteral("Phone")));
+        QVERIFY(screen);
+        QVERIFY(!screen->rightNavButton(NavbarItem::undo()));
+        QVERIFY(!screen->rightNavButton(NavbarItem::redo()));
+        QCOMPARE(screen->rightNavButtons.size(), 3);
+    }
+    Rig rig;
+    FontDetailViewController* screen = rig.open(fontNamed(QStringLiteral("Bar")));
+    QVERIFY(screen);
+    QToolButton* undo = screen->rightNavButton(NavbarItem::undo());
+    QToolButton* redo = screen->rightNavButton(NavbarItem::redo());
+    QVERIFY(undo && redo);
+    QVERIFY(!undo->isEnabled());
+    QVERIFY(!redo->isEnabled());
+    const BookConfig start = screen->viewModel()->bookConfig();
+    screen->applyFromPanel(book_action::lineColor{QStringLiteral("00AA55")});
+    const BookConfig edited = screen->viewModel()->bookConfig();
+    QVERIFY(undo->isEnabled());
+    undo->click();
+    QCOMPARE(screen->viewModel()->bookConfig(), start);
+    QVERIFY(!undo->isEnabled());
+    QVERIFY(redo->isEnabled());
+    redo->click();
+    QCOMPARE(screen->viewModel()->bookConfig(), edited);
+
+    rig.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&rig.window));
+    screen->contentPreviewView()->setFocus();
+    QTest::keyClick(screen->contentPreviewView(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(screen->viewModel()->bookConfig(), start);
+    QTest::keyClick(screen->contentPreviewView(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(screen->viewModel()->bookConfig(), edited);
 }
 
 COPYBOOK_UI_TEST_MAIN(EditorScreenTest)

@@ -5,8 +5,10 @@
 #include "practice/PracticeRules.h"
 #include "practice/PressureCurve.h"
 #include "practice/StrokeBuilder.h"
+#include "practice/StrokeLayer.h"
 #include "practice/StylusCanvasView.h"
 
+#include <QPainter>
 #include <QPointingDevice>
 #include <QTabletEvent>
 
@@ -40,6 +42,44 @@ void sendTablet(QWidget* w, QEvent::Type type, QPointF pos, double pressure) {
                    type == QEvent::TabletRelease ? Qt::NoButton : Qt::LeftButton,
                    type == QEvent::TabletRelease ? Qt::NoButton : Qt::LeftButton);
     QApplication::sendEvent(w, &e);
+}
+
+// Strokes of every tool, some translucent, crossing each other and spread
+// over more than a screen, so that scrolling and erasing meet overlaps.
+Drawing scribbles(int count, double height) {
+    Drawing d;
+    for (int s = 0; s < count; ++s) {
+        InkStroke stroke;
+        stroke.ink.tool = InkTool(s % 3);
+        stroke.ink.width = 2 + s % 7;
+        stroke.ink.color = s % 4 == 0 ? 0x80C03020 : 0xFF000000 + quint32(s * 2654435761u % 0xFFFFFF);
+        const double x0 = (s * 97) % 700, y0 = (s * 131) % int(height);
+        for (int i = 0; i < 30 + s % 20; ++i)
+            stroke.points.append({float(x0 + i * 2.3), float(y0 + 12 * std::sin(i * 0.4 + s)), float(0.2 + 0.7 * (i % 9) / 9.0),
+                                  0.01f * i, 0, 0});
+        d.strokes.append(stroke);
+    }
+    return d;
+}
+
+// What the whole area looks like rendered in one go, `offset` device pixels
+// down the content.
+QImage untiled(const Drawing& d, QSize pixels, double pixelsPerPoint, int offset) {
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.translate(0, -offset);
+    p.scale(pixelsPerPoint, pixelsPerPoint);
+    StrokeRenderer::render(p, d);
+    return image;
+}
+
+QByteArray differingPixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return "sizes differ";
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+    return QByteArray::number(n) + " pixels differ";
 }
 
 // Widest painted run of ink across the column at x, in pixels.
@@ -274,6 +314,91 @@ private Q_SLOTS:
         const QRgb empty = shot.pixel(700, 500);
         QVERIFY(shot.pixel(150, 100) != empty);
         QCOMPARE(shot.pixel(150, 200), empty);
+    }
+
+    void layerPaintsWhatTheRendererPaints_data() {
+        QTest::addColumn<double>("dpr");
+        QTest::newRow("ratio 1") << 1.0;
+        QTest::newRow("ratio 2") << 2.0;
+    }
+    void layerPaintsWhatTheRendererPaints() {
+        QFETCH(double, dpr);
+        const QSize pixels = (QSizeF(1152, 800) * dpr).toSize();
+        const double zoom = 1.5, s = zoom * dpr;
+        StrokeLayer layer;
+        layer.setGeometry(pixels, dpr, zoom);
+        auto check = [&](const char* step) {
+            const QImage expected = untiled(layer.drawing(), pixels, s, layer.offsetPixels());
+            const QImage& got = layer.image();
+            QVERIFY2(got == expected, qPrintable(QStringLiteral("%1: ").arg(QLatin1String(step)) +
+                                                 QString::fromLatin1(differingPixels(got, expected))));
+        };
+        const Drawing page = scribbles(120, 1500);
+        layer.setDrawing(page);
+        check("first paint");
+
+        Drawing added = page;
+        added.strokes.append(scribbles(3, 400).strokes);
+        layer.setDrawing(added);
+        check("strokes added");
+
+        // Whole strokes gone from the middle, one split in two.
+        const Drawing erased = InkEraser::erasePartial(InkEraser::eraseWhole(added, QPointF(300, 200), 40), QPointF(150, 300), 8);
+        QVERIFY(erased.strokes.size() != added.strokes.size());
+        layer.setDrawing(erased);
+        check("erased");
+        layer.setDrawing(added);
+        check("erase undone");
+        layer.setDrawing(Drawing{});
+        layer.setDrawing(added);
+        check("clear undone");
+
+        for (int offset : {int(137 * dpr), int(40 * dpr), int(1400 * dpr), int(1399 * dpr), 0}) {
+            layer.scrollTo(offset);
+            check("scrolled");
+        }
+        layer.scrollTo(int(300 * dpr));
+        layer.setDrawing(erased);  // a change while scrolled
+        check("erased after a scroll");
+    }
+
+    void canvasShowsTheLayer() {
+        StylusCanvasView canvas;
+        canvas.resize(768, 600);
+        canvas.setContentHeight(3000);
+        canvas.setPaperColor(Qt::white);
+        canvas.show();
+        auto check = [&](const char* step) {
+            const QImage layer = untiled(canvas.drawing(), canvas.size() * canvas.devicePixelRatio(),
+                                         canvas.zoom() * canvas.devicePixelRatio(),
+                                         int(std::lround(canvas.contentOffset() * canvas.devicePixelRatio())));
+            QImage expected(layer.size(), QImage::Format_RGB32);
+            expected.fill(Qt::white);
+            QPainter(&expected).drawImage(0, 0, layer);
+            const QImage got = canvas.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(got == expected, qPrintable(QStringLiteral("%1: ").arg(QLatin1String(step)) +
+                                                 QString::fromLatin1(differingPixels(got, expected))));
+        };
+        canvas.setDrawing(scribbles(80, 1200));
+        check("loaded");
+        sendTablet(&canvas, QEvent::TabletPress, QPointF(100, 100), 0.3);
+        for (int i = 1; i < 20; ++i) sendTablet(&canvas, QEvent::TabletMove, QPointF(100 + i * 15, 100 + i * 4), 0.3 + i / 30.0);
+        sendTablet(&canvas, QEvent::TabletRelease, QPointF(400, 180), 0);
+        check("stroke drawn");
+        CanvasTool eraser;
+        eraser.kind = CanvasTool::Kind::eraseWhole;
+        eraser.eraserRadius = 20;
+        canvas.setTool(eraser);
+        sendTablet(&canvas, QEvent::TabletPress, QPointF(200, 300), 1);
+        sendTablet(&canvas, QEvent::TabletMove, QPointF(400, 320), 1);
+        sendTablet(&canvas, QEvent::TabletRelease, QPointF(400, 320), 0);
+        check("erased");
+        canvas.undoStack().undo();
+        check("erase undone");
+        canvas.setContentOffset(233.3);
+        check("scrolled");
+        canvas.setContentOffset(90);
+        check("scrolled back");
     }
 
     void partialEraserOnCanvas() {

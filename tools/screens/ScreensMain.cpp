@@ -8,7 +8,9 @@
 #include "editor/DetailTabbarCell.h"
 #include "editor/FontDetailViewController.h"
 #include "editor/SettingPanelPresenter.h"
+#include "editor/SheetEditHistory.h"
 #include "editor/ShareDialog.h"
+#include "editor/SheetPrintPreview.h"
 #include "editor/StringEditorViewController.h"
 #include "sheet/SheetExporter.h"
 #include "fonts/DownloadingView.h"
@@ -183,13 +185,18 @@ int main(int argc, char** argv) {
 
     // The sheet editor, opened with a font, and what it opens: the text
     // library (with a search), the text editor, the settings, export and
-    // practice choices, the share dialog and full screen.
+    // practice choices, the paper choice, the print preview, the share dialog
+    // and full screen.
     {
         const HZFont chosen = core.fontCatalogue().cache.value(0);
         auto* editor = new FontDetailViewController(chosen, services, delegate.editorServices());
         tabs->stack(0)->push(editor, false);
         for (int i = 0; i < 50 && !editor->isLoaded(); ++i) ScreenShooter::settle(100);
         ok &= shooter.shoot(window, QStringLiteral("editor"));
+        // After one edit: on a tablet, undo can be tapped and redo cannot.
+        editor->applyFromPanel(book_action::lineType{LineType::liuxian});
+        ok &= shooter.shoot(window, QStringLiteral("editor-edited"));
+        editor->editHistory()->undo();
         editor->openTextLibrary();
         ScreenShooter::settle(500);
         if (auto* library = qobject_cast<ContentLibraryViewController*>(tabs->stack(0)->topScreen())) {
@@ -221,6 +228,14 @@ int main(int argc, char** argv) {
         editor->chooseExport();
         ok &= shooter.shoot(window, QStringLiteral("editor-export-choice"));
         services.router->escapeTop();
+        editor->exportPdfForPrinting();
+        ok &= shooter.shoot(window, QStringLiteral("editor-paper-choice"));
+        services.router->escapeTop();
+        editor->printSheet();
+        if (SheetPrintPreview* preview = editor->printPreview()) {
+            ok &= shooter.shoot(preview, QStringLiteral("print-preview"));
+            preview->reject();
+        }
         editor->tapModeButton();
         ok &= shooter.shoot(window, QStringLiteral("editor-practice-first-tip"));
         services.router->escapeTop();

@@ -12,6 +12,7 @@
 #include "platform/Preferences.h"
 #include "services/AppServices.h"
 #include "sheet/BookReducer.h"
+#include "sheet/FontOffsetMemory.h"
 #include "sheet/LineFitter.h"
 #include "sheet/MissingGlyphs.h"
 #include "sheet/SheetExporter.h"
@@ -180,7 +181,8 @@ bool startFromConfigFile(const QCommandLineParser& p, CommandContext& context, R
         auto font = resolveFontArgument(context.services, *file->fontName, context.err, context.errIsTerminal, error, workFailed);
         if (!font) return false;
         const double x = o.config.horizontalOffsetX, y = o.config.verticalOffsetY;
-        o.config = reduce(book_action::font{*font}, o.config, &context.services.preferences());
+        o.config = reduce(book_action::font{*font}, o.config);
+        FontOffsetMemory(context.services.preferences()).recallInto(o.config);
         if (file->setsOffsets) {
             o.config.horizontalOffsetX = x;
             o.config.verticalOffsetY = y;
@@ -212,7 +214,8 @@ bool buildOptions(const QCommandLineParser& p, CommandContext& context, RenderOp
     if (p.isSet("font")) {
         auto font = resolveFontArgument(context.services, p.value("font"), context.err, context.errIsTerminal, error, workFailed);
         if (!font) return false;
-        o.config = reduce(book_action::font{*font}, o.config, &context.services.preferences());
+        o.config = reduce(book_action::font{*font}, o.config);
+        FontOffsetMemory(context.services.preferences()).recallInto(o.config);
     }
     // The option first: it decides whether the text keeps its breaks.
     if (p.isSet("keep-lines")) o.config = reduce(book_action::keepLineBreaks{true}, o.config);

@@ -4,6 +4,8 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QSet>
+#include <memory>
 
 namespace copybook {
 
@@ -20,7 +22,26 @@ QString spelledAsInstalled(const QString& family) {
 
 }  // namespace
 
-BuiltInFaces::BuiltInFaces() : installed([](const QString& family) { return QFontDatabase::hasFamily(family); }) {}
+// The families are listed once, on the first question, and kept for as
+// long as this object lives: one pass over the catalogue, in which no font
+// comes or goes. Asking QFontDatabase::hasFamily instead costs a fontconfig
+// substitution per name, and a catalogue asks about some 150 names. Only
+// installed names count: a name fontconfig would merely alias to another
+// family is what the stand-in table is for.
+BuiltInFaces::BuiltInFaces()
+    : installed([families = std::make_shared<std::optional<QSet<QString>>>()](const QString& family) {
+          if (!*families) {
+              QSet<QString> folded;
+              const QStringList listed = QFontDatabase::families();
+              for (const QString& f : listed) {
+                  // A family that several foundries make is listed as "Family [Foundry]".
+                  const qsizetype foundry = f.indexOf(QStringLiteral(" ["));
+                  folded.insert((foundry < 0 ? f : f.left(foundry)).toCaseFolded());
+              }
+              *families = std::move(folded);
+          }
+          return (*families)->contains(family.toCaseFolded());
+      }) {}
 
 BuiltInFaces::BuiltInFaces(FamilyTest isInstalled) : installed(std::move(isInstalled)) {}
 

@@ -1,19 +1,8 @@
 #include "sheet/BookReducer.h"
 
-#include "platform/Preferences.h"
-
 namespace copybook {
 
-QString offsetKeyX(const QString& fontName) { return fontName + QStringLiteral("_x"); }
-QString offsetKeyY(const QString& fontName) { return fontName + QStringLiteral("_y"); }
-
 namespace {
-
-// Offsets are remembered at single precision, as they always were.
-double storedOffset(const Preferences* preferences, const QString& key) {
-    if (!preferences) return 0;
-    return static_cast<double>(preferences->value(key, 0.0).toFloat());
-}
 
 bool isBreak(QChar c) { return c == QLatin1Char('\n') || c == QLatin1Char('\t') || c == QLatin1Char('\r'); }
 
@@ -58,7 +47,7 @@ Overloaded(Ts...) -> Overloaded<Ts...>;
 
 }  // namespace
 
-BookConfig reduce(const BookActionType& action, const BookConfig& config, Preferences* preferences) {
+BookConfig reduce(const BookActionType& action, const BookConfig& config) {
     BookConfig next = config;
     namespace a = book_action;
     std::visit(
@@ -69,14 +58,8 @@ BookConfig reduce(const BookActionType& action, const BookConfig& config, Prefer
             },
             [&](const a::font& act) {
                 next.font = act.font;
-                // A font without a name has nowhere to keep offsets.
-                if (act.font.name) {
-                    next.horizontalOffsetX = storedOffset(preferences, offsetKeyX(*act.font.name));
-                    next.verticalOffsetY = storedOffset(preferences, offsetKeyY(*act.font.name));
-                } else {
-                    next.horizontalOffsetX = 0;
-                    next.verticalOffsetY = 0;
-                }
+                next.horizontalOffsetX = 0;
+                next.verticalOffsetY = 0;
                 next.subtextArray = splitIntoCharacters(next.text);
             },
             [&](const a::textSize& act) { next.fontSize = act.size; },
@@ -94,10 +77,6 @@ BookConfig reduce(const BookActionType& action, const BookConfig& config, Prefer
             [&](const a::textAdjust& act) {
                 next.horizontalOffsetX = act.value.x();
                 next.verticalOffsetY = act.value.y();
-                if (config.font.name && preferences) {
-                    preferences->setValue(offsetKeyX(*config.font.name), act.value.x());
-                    preferences->setValue(offsetKeyY(*config.font.name), act.value.y());
-                }
             },
             [&](const a::fitToLines& act) {
                 next.fontSize = act.fit.fontSize;

@@ -16,7 +16,7 @@ FontDetailViewModel::FontDetailViewModel(bool isTablet, Preferences& preferences
                                          QObject* parent)
     : QObject(parent),
       m_isTablet(isTablet),
-      m_preferences(preferences),
+      m_offsets(preferences),
       m_documentsFolder(std::move(documentsFolder)),
       m_bookConfig(BookConfig::makeDefault(isTablet)) {}
 
@@ -90,7 +90,16 @@ void FontDetailViewModel::loadState(std::function<void(const BookConfig&)> compl
 }
 
 bool FontDetailViewModel::apply(const BookActionType& action, bool save) {
-    BookConfig next = reduce(action, m_bookConfig, &m_preferences);
+    BookConfig next = reduce(action, m_bookConfig);
+    if (std::holds_alternative<book_action::font>(action)) m_offsets.recallInto(next);
+    if (const auto* adjust = std::get_if<book_action::textAdjust>(&action))
+        m_offsets.remember(m_bookConfig.font.name, adjust->value);
+    return replace(std::move(next), save);
+}
+
+bool FontDetailViewModel::restore(const BookConfig& config) { return replace(config, true); }
+
+bool FontDetailViewModel::replace(BookConfig next, bool save) {
     if (next == m_bookConfig) return false;
     m_bookConfig = std::move(next);
     if (save) saveState(m_bookConfig);

@@ -2,6 +2,7 @@
 
 #include "model/BookConfig.h"
 #include "sheet/BookAction.h"
+#include "sheet/FontOffsetMemory.h"
 #include "util/SerialQueue.h"
 
 #include <QObject>
@@ -30,8 +31,17 @@ public:
 
     // Runs the reducer; a changed configuration replaces the current one and
     // is saved unless `save` is false (the font applied right after loading).
-    // Returns whether the configuration changed.
+    // Returns whether the configuration changed. Around the reducer it keeps
+    // the per-font offsets: `font` gives the sheet the offsets remembered
+    // for that font, and `textAdjust` remembers the new offsets for the
+    // sheet's font (changed or not).
     bool apply(const BookActionType& action, bool save = true);
+
+    // Puts back a configuration the sheet had before (undo, redo): it
+    // replaces the current one, is saved and announced, but no offsets are
+    // remembered. What a font remembers follows the last offset the user
+    // set, not the history being walked.
+    bool restore(const BookConfig& config);
 
     // Queues a write of `config` (copied now) to "bookstate.conf".
     void saveState(const BookConfig& config);
@@ -46,8 +56,10 @@ Q_SIGNALS:
     void bookConfigChanged(const copybook::BookConfig& config);
 
 private:
+    bool replace(BookConfig next, bool save);
+
     bool m_isTablet;
-    Preferences& m_preferences;
+    FontOffsetMemory m_offsets;
     QString m_documentsFolder;
     BookConfig m_bookConfig;
     SerialQueue m_operationQueue{QStringLiteral("FontDetailViewModel.operationQueue")};

@@ -1,6 +1,7 @@
 #include "app/AppLaunch.h"
 
 #include "app/AppArguments.h"
+#include "app/ClickableMapLog.h"
 #include "app/FirstFrameProbe.h"
 #include "app/WidgetGeometryLog.h"
 
@@ -52,6 +53,8 @@ int runApp(int argc, char** argv) {
     if (lcUi().isDebugEnabled()) app.installEventFilter(&geometryLog);
     FirstFrameProbe probe;
     if (qEnvironmentVariableIsSet("COPYBOOK_QUIT_AFTER_FIRST_FRAME")) app.installEventFilter(&probe);
+    ui::ClickableMapLog clickables;
+    if (lcUi().isDebugEnabled()) app.installEventFilter(&clickables);
     delegate.window()->show();
     return app.exec();
 }

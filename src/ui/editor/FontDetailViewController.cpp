@@ -3,16 +3,20 @@
 #include "editor/ContentPreviewView.h"
 #include "editor/DetailTabbar.h"
 #include "editor/DetailTabbarLayout.h"
+#include "editor/PaperPdfExport.h"
 #include "editor/SettingPanelPresenter.h"
 #include "platform/PhotoAlbum.h"
 #include "editor/ShareDialog.h"
 #include "editor/SheetExportTask.h"
+#include "editor/SheetEditHistory.h"
 #include "editor/SheetPrinter.h"
+#include "editor/SheetPrintPreview.h"
 #include "editor/StringEditorViewController.h"
 #include "platform/Preferences.h"
 #include "platform/UsageEventLog.h"
 #include "sheet/FontDetailViewModel.h"
 #include "sheet/LineFitter.h"
+#include "sheet/PaperSizes.h"
 #include "sheet/SheetExporter.h"
 #include "shell/AlertHelper.h"
 #include "shell/DesktopServices.h"
@@ -65,7 +69,9 @@ FontDetailViewController::FontDetailViewController(const HZFont& font, ScreenSer
       m_modeButton(new QPushButton(idText("linmo_mode"), m_modeButtonWrapper)),
       m_indicator(new ActivityIndicator(this)),
       m_panels(new SettingPanelPresenter(this)),
-      m_fullScreen(m_editor.idle) {
+      m_history(new SheetEditHistory(this)),
+      m_fullScreen(m_editor.idle),
+      m_paperPdf(new PaperPdfExport(services.alerts, services.hud, this)) {
     setHidesBottomBarWhenPushed(true);
     setAutoFillBackground(true);
     QPalette p = palette();
@@ -76,19 +82,26 @@ FontDetailViewController::FontDetailViewController(const HZFont& font, ScreenSer
     addNavButtons(leftNavItems, NavBarLayout::Side::left);
     rightNavItems = {NavbarItem::text(idText("export")), NavbarItem::text(idText("content_library")),
                      NavbarItem::text(idText("edit"))};
+    const bool tablet = services.device ? services.device->isPad() : true;
+    if (tablet) rightNavItems = QList<NavbarItem>{NavbarItem::undo(), NavbarItem::redo()} + rightNavItems;
     addNavButtons(rightNavItems, NavBarLayout::Side::right);
     setTitle(font.name.value_or(QString()));
     onTapCustomNavItem = [this](const NavbarItem& item) {
         if (item.kind == NavbarItem::Kind::back) {
             if (NavigationStack* stack = navigationStack()) stack->pop(true);
-        } else if (item == rightNavItems.value(0)) {
+        } else if (item.kind == NavbarItem::Kind::undo) {
+            m_history->undo();
+        } else if (item.kind == NavbarItem::Kind::redo) {
+            m_history->redo();
+        } else if (item == NavbarItem::text(idText("export"))) {
             chooseExport();
-        } else if (item == rightNavItems.value(1)) {
+        } else if (item == NavbarItem::text(idText("content_library"))) {
             openTextLibrary();
         } else {
             openTextEditor();
         }
     };
+    m_history->bindButtons(rightNavButton(NavbarItem::undo()), rightNavButton(NavbarItem::redo()));
     navBar->setAutoFillBackground(true);
     navBar->setPalette(p);
     navBar->raise();
@@ -96,11 +109,15 @@ FontDetailViewController::FontDetailViewController(const HZFont& font, ScreenSer
     // Hidden until the stored sheet is there: no flash of the default one.
     m_preview->hide();
     connect(m_preview, &ContentPreviewView::tapped, this, [this] { toggleFullScreen(); });
-    connect(m_preview, &ContentPreviewView::pinchStarted, this, [this] { m_pinch.begin(); });
+    connect(m_preview, &ContentPreviewView::pinchStarted, this, [this] {
+        m_history->endGesture();
+        m_pinch.begin();
+    });
     connect(m_preview, &ContentPreviewView::pinchChanged, this, [this](double factor) {
         applyPinchStep(m_pinch.change(factor, m_viewModel->bookConfig().fontSize));
     });
     connect(m_preview, &ContentPreviewView::zoomWheel, this, [this](int delta) {
+        m_history->endGesture();
         for (PinchZoom::Step step = m_pinch.wheel(delta, m_viewModel->bookConfig().fontSize);
              step.kind != PinchZoom::Step::Kind::none;
              step = m_pinch.wheel(0, m_viewModel->bookConfig().fontSize)) {
@@ -114,6 +131,15 @@ FontDetailViewController::FontDetailViewController(const HZFont& font, ScreenSer
     m_panels->onColor = [this](const QString& page, const QString& hex, double opacity) {
         applyColorPage(page, hex, opacity);
     };
+    m_panels->onGestureEnd = [this] { m_history->endGesture(); };
+    // Undo and redo put a snapshot back as it was: no offsets remembered.
+    // A panel still up would show values from before, so it goes.
+    m_history->restore = [this](const BookConfig& config) {
+        m_panels->dismiss();
+        m_viewModel->restore(config);
+        refreshSheet();
+    };
+    m_history->addShortcuts(this);
     m_panels->onFitToLines = [this] {
         applyFromPanel(book_action::fitToLines{measureLineFit(m_viewModel->bookConfig())});
         const BookConfig& fitted = m_viewModel->bookConfig();
@@ -143,9 +169,12 @@ FontDetailViewController::FontDetailViewController(const HZFont& font, ScreenSer
         s->setContext(Qt::WidgetWithChildrenShortcut);
     };
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_E), [this] { chooseExport(); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_P), [this] { printSheet(); });
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_T), [this] { openTextEditor(); });
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_L), [this] { openTextLibrary(); });
     shortcut(QKeySequence(Qt::Key_F11), [this] { toggleFullScreen(); });
+
+    connect(m_paperPdf, &PaperPdfExport::written, this, &FontDetailViewController::shareFile);
 
     layoutContent(false);
 
@@ -156,6 +185,8 @@ FontDetailViewController::FontDetailViewController(const HZFont& font, ScreenSer
         // the screen was opened with (and that font's offsets), unsaved
         // until the first edit.
         self->m_viewModel->apply(book_action::font{self->m_font}, false);
+        // Nothing before the stored sheet (or its font) can be undone.
+        self->m_history->clear();
         self->m_loaded = true;
         self->m_indicator->stop();
         self->m_indicator->hide();
@@ -183,7 +214,8 @@ void FontDetailViewController::refreshSheet() {
 }
 
 void FontDetailViewController::applyFromPanel(const BookActionType& action) {
-    m_viewModel->apply(action);
+    const BookConfig before = m_viewModel->bookConfig();
+    if (m_viewModel->apply(action)) m_history->record(before, m_viewModel->bookConfig(), action);
     refreshSheet();
 }
 
@@ -374,18 +406,45 @@ void FontDetailViewController::openTextLibrary() {
 }
 
 void FontDetailViewController::chooseExport() {
-    if (!m_loaded || (m_exportTask && m_exportTask->isRunning())) return;
+    if (!m_loaded || (m_exportTask && m_exportTask->isRunning()) || m_paperPdf->isRunning()) return;
     if (m_services.router) {
         const QList<QWidget*> chain = m_services.router->presentedChain();
         if (!chain.isEmpty()) m_services.router->dismiss(chain.first(), false);
     }
     if (!m_services.alerts) return;
     QPointer<FontDetailViewController> self(this);
-    QWidget* anchor = rightNavButtons.isEmpty() ? nullptr : rightNavButtons.first();
-    m_services.alerts->showAlert(idText("choose_export_way"), idText("export_way_mes"),
-                                 AlertAction{idText("pdf_export"), [self] { if (self) self->exportPDF(); }},
-                                 AlertAction{idText("pic_export"), [self] { if (self) self->exportImage(); }}, {}, {},
-                                 AlertController::Style::sheet, anchor);
+    QWidget* anchor = rightNavButton(NavbarItem::text(idText("export")));
+    m_services.alerts->showActions(
+        idText("choose_export_way"), idText("export_way_mes"),
+        {AlertAction{idText("pdf_export"), [self] { if (self) self->exportPDF(); }},
+         AlertAction{idText("pic_export"), [self] { if (self) self->exportImage(); }},
+         AlertAction{idText("print"), [self] { if (self) self->printSheet(); }},
+         AlertAction{idText("pdf_for_printing"), [self] { if (self) self->exportPdfForPrinting(); }}},
+        anchor);
+}
+
+SheetPrintPreview* FontDetailViewController::printPreview() const { return m_printPreview; }
+
+void FontDetailViewController::printSheet() {
+    if (!m_loaded || m_printPreview) return;
+    const bool dePunctuation = m_services.preferences->value(QString::fromLatin1(kDePunctuation), false).toBool();
+    auto* preview = new SheetPrintPreview(m_viewModel->bookConfig(), dePunctuation,
+                                          PaperSizes::defaultFor(QLocale::system()), this);
+    preview->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<FontDetailViewController> self(this);
+    connect(preview, &SheetPrintPreview::failed, this, [self] {
+        if (self && self->m_services.hud) self->m_services.hud->showError(idText("export_failed"));
+    });
+    m_printPreview = preview;
+    preview->open();
+}
+
+void FontDetailViewController::exportPdfForPrinting() {
+    SheetExportTask::Request request;
+    request.config = m_viewModel->bookConfig();
+    request.dePunctuation = m_services.preferences->value(QString::fromLatin1(kDePunctuation), false).toBool();
+    request.path = SheetExporter::pdfPathFor(request.config.font.name.value_or(QString()));
+    m_paperPdf->choosePaper(request, rightNavButton(NavbarItem::text(idText("export"))));
 }
 
 double FontDetailViewController::exportScale() const {

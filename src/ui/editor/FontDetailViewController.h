@@ -29,8 +29,11 @@ class ActivityIndicator;
 class ContentPreviewView;
 class DetailTabbar;
 class SettingPanelPresenter;
+class SheetEditHistory;
 
+class PaperPdfExport;
 class SheetExportTask;
+class SheetPrintPreview;
 
 // The screen on which a sheet is made: the preview between the bar and the
 // settings tabs. Every control ends in one edit action on the model, after
@@ -70,11 +73,17 @@ public:
     // Shows the tab's setting panel as a bottom sheet over the window.
     void openPanel(TabbarType type, QWidget* cell);
     SettingPanelPresenter* panels() const { return m_panels; }
+    SheetEditHistory* editHistory() const { return m_history; }
     void toggleFullScreen(bool animated = true);
     void tapModeButton();
     void chooseExport();
     void exportPDF();
     void exportImage();
+    // The sheet on paper: the print preview (Ctrl+P), and "PDF for printing".
+    void printSheet();
+    void exportPdfForPrinting();
+    SheetPrintPreview* printPreview() const;
+    PaperPdfExport* paperPdfExport() const { return m_paperPdf; }
     void openTextEditor();
     void openTextLibrary();
     // The export running now, if any.
@@ -109,12 +118,15 @@ private:
     QPushButton* m_modeButton;
     ActivityIndicator* m_indicator;
     SettingPanelPresenter* m_panels;
+    SheetEditHistory* m_history;
     FullScreenToggle m_fullScreen;
     PinchZoom m_pinch;
     bool m_loaded = false;
     SheetExportTask* m_exportTask = nullptr;
     bool m_exportKindIsImage = false;
     QPointer<ShareDialog> m_shareDialog;
+    PaperPdfExport* m_paperPdf;
+    QPointer<SheetPrintPreview> m_printPreview;
     QParallelAnimationGroup* m_animation = nullptr;
 };
 

@@ -6,9 +6,14 @@
 #include "model/BookConfig.h"
 #include "panels/ColorPopupContainerViewController.h"
 #include "panels/LineTypeViewController.h"
+#include "panels/ScrollDegreeSliderView.h"
+#include "panels/StepperView.h"
 #include "panels/TextAdjustViewController.h"
 #include "panels/TextRowHeightViewController.h"
 #include "panels/TextSizeViewController.h"
+
+#include <QPushButton>
+#include <QSlider>
 
 namespace copybook::ui {
 
@@ -54,6 +59,7 @@ QWidget* SettingPanelPresenter::open(TabbarType type, const BookConfig& config, 
     QWidget* panel = makePanel(type, config, environment);
     if (!panel) return nullptr;
     dismiss(false);
+    endGesture();
     BottomSheetTransitioningDelegate* transitions =
         type == TabbarType::color ? m_colorTransitions : m_lineTypeTransitions;
     m_presented = transitions->present(panel, host, true);
@@ -64,13 +70,25 @@ void SettingPanelPresenter::report(const BookActionType& action) {
     if (onAction) onAction(action);
 }
 
+void SettingPanelPresenter::endGesture() {
+    if (onGestureEnd) onGestureEnd();
+}
+
+void SettingPanelPresenter::endGestureWhenRulerRests(RulerPanelViewController* panel) {
+    // The panel reports the resting value first: it connected before us.
+    connect(panel->degreeSliderView(), &ScrollDegreeSliderView::degreeSliderDidEndScroll, this,
+            &SettingPanelPresenter::endGesture);
+}
+
 QWidget* SettingPanelPresenter::makePanel(TabbarType type, const BookConfig& config,
                                           const PanelEnvironment& environment) {
     switch (type) {
     case TabbarType::lineType: {
         auto* panel = new LineTypeViewController(config.lineType, environment);
-        connect(panel, &LineTypeViewController::onTapType, this,
-                [this](LineType t) { report(book_action::lineType{t}); });
+        connect(panel, &LineTypeViewController::onTapType, this, [this](LineType t) {
+            report(book_action::lineType{t});
+            endGesture();
+        });
         return panel;
     }
     case TabbarType::color: {
@@ -80,19 +98,27 @@ QWidget* SettingPanelPresenter::makePanel(TabbarType type, const BookConfig& con
         connect(panel, &ColorPopupContainerViewController::onTapColor, this,
                 [this, panel](const QString& title, const QString& hex, double opacity) {
                     if (onColor) onColor(colorPageKey(panel, title), hex, opacity);
+                    // A swatch tap or a key on the slider is a gesture of its own.
+                    const auto* slider = panel->findChild<QSlider*>();
+                    if (!slider || !slider->isSliderDown()) endGesture();
                 });
+        // The slider's last report came while it was still down.
+        if (auto* slider = panel->findChild<QSlider*>())
+            connect(slider, &QSlider::sliderReleased, this, &SettingPanelPresenter::endGesture);
         return panel;
     }
     case TabbarType::textSize: {
         auto* panel = new TextSizeViewController(config.fontSize, environment);
         connect(panel, &RulerPanelViewController::sliderCompletion, this,
                 [this](double size) { report(book_action::textSize{size}); });
+        endGestureWhenRulerRests(panel);
         return panel;
     }
     case TabbarType::rowHeight: {
         auto* panel = new TextRowHeightViewController(config.fontSize, environment);
         connect(panel, &RulerPanelViewController::sliderCompletion, this,
                 [this](double size) { report(book_action::rowHeight{size}); });
+        endGestureWhenRulerRests(panel);
         return panel;
     }
     case TabbarType::textOffset: {
@@ -104,6 +130,11 @@ QWidget* SettingPanelPresenter::makePanel(TabbarType type, const BookConfig& con
         connect(panel, &TextAdjustViewController::fitToLinesRequested, this, [this, panel] {
             if (onFitToLines) panel->showOffset(onFitToLines());
         });
+        // Made after the panel's own connections: each ends the gesture
+        // after the panel's last report of it.
+        for (StepperView* stepper : {panel->xStepper(), panel->yStepper()})
+            connect(stepper, &StepperView::released, this, &SettingPanelPresenter::endGesture);
+        connect(panel->restoreButton(), &QPushButton::clicked, this, &SettingPanelPresenter::endGesture);
         return panel;
     }
     case TabbarType::weight:

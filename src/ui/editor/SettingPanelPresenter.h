@@ -16,6 +16,7 @@ namespace copybook::ui {
 
 class BottomSheetPresentationController;
 class BottomSheetTransitioningDelegate;
+class RulerPanelViewController;
 
 // Which panel a settings tab opens, with the sheet's values at that moment,
 // shown as a bottom sheet; and what each of the panel's reports becomes.
@@ -44,10 +45,16 @@ public:
     // The offset panel asks for the placement that stands the letters on
     // the lines; the answer is the offset the sheet has after it.
     std::function<QPointF()> onFitToLines;
+    // A gesture's reports are over (a ruler came to rest, a stepper or the
+    // opacity slider was let go, a tap was reported, a panel opened): what
+    // is reported next belongs to a new gesture.
+    std::function<void()> onGestureEnd;
 
 private:
     QWidget* makePanel(TabbarType type, const BookConfig& config, const PanelEnvironment& environment);
     void report(const BookActionType& action);
+    void endGesture();
+    void endGestureWhenRulerRests(RulerPanelViewController* panel);
 
     BottomSheetTransitioningDelegate* m_lineTypeTransitions;
     BottomSheetTransitioningDelegate* m_colorTransitions;

@@ -1,6 +1,8 @@
 #include "editor/SheetExportTask.h"
 
+#include "editor/SheetPrinter.h"
 #include "sheet/SheetExporter.h"
+#include "sheet/SheetPaginator.h"
 #include "sheet/SheetRenderer.h"
 #include "util/MainThread.h"
 
@@ -24,7 +26,12 @@ bool SheetExportTask::start(const Request& request) {
     m_future = QtConcurrent::run([self, request] {
         QString error;
         bool ok = false;
-        {
+        if (request.kind == Kind::paperPdf) {
+            const double margin = SheetPaginator::pointsFromMillimetres(SheetPrinter::kMarginMm);
+            const double width = SheetPaginator::printableWidth(request.paper, false, margin);
+            const SheetRenderer renderer(request.config, request.mode, request.dePunctuation, width);
+            ok = SheetPaginator(renderer, request.paper, false, margin, true).writePdf(request.path, &error);
+        } else {
             const SheetRenderer renderer(request.config, request.mode, request.dePunctuation, request.width);
             const SheetExporter exporter(renderer, true);
             if (request.kind == Kind::pdf) {

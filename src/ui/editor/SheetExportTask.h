@@ -4,6 +4,7 @@
 #include "model/ModeType.h"
 
 #include <QFuture>
+#include <QPageSize>
 #include <QObject>
 #include <QString>
 
@@ -17,7 +18,9 @@ namespace copybook::ui {
 class SheetExportTask : public QObject {
     Q_OBJECT
 public:
-    enum class Kind { pdf, png };
+    // `paperPdf` deals the sheet onto pages of `paper`, laid out at the
+    // paper's printable width instead of the preview's.
+    enum class Kind { pdf, png, paperPdf };
     struct Request {
         BookConfig config;
         ModeType mode = ModeType::mh;
@@ -26,6 +29,7 @@ public:
         Kind kind = Kind::pdf;
         QString path;
         double scale = 2;  // pixels per point of a PNG
+        QPageSize paper = QPageSize(QPageSize::A4);
     };
 
     explicit SheetExportTask(QObject* parent = nullptr);

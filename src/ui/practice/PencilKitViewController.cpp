@@ -31,6 +31,7 @@
 #include <QLocale>
 #include <QShortcut>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace copybook::ui {
 
@@ -311,6 +312,8 @@ void PencilKitViewController::saveDraft(std::function<void()> completion) {
     const QString fileName = PencilDraft::drawingFileName(t);
     const QString path = documentPath(fileName);
     if (QFile::exists(path)) QFile::remove(path);
+    // The snapshot shares the canvas's strokes; the write and the preview
+    // work from it off the main thread while drawing goes on.
     const Drawing drawing = canvasView->drawing();
     auto done = [completion] {
         if (completion) completion();
@@ -320,21 +323,8 @@ void PencilKitViewController::saveDraft(std::function<void()> completion) {
         return;
     }
     QPointer<PencilKitViewController> self(this);
-    drawings->saveDrawing(path, drawing, [self, drafts, drawings, hud, drawing, fileName, t, done](bool ok, const QString& error) {
-        if (!ok) {
-            //: Shown, followed by the reason, when a draft could not be written
-            if (hud) hud->showError(qtTrId("save_failed") + error);
-            done();
-            return;
-        }
-        // The small picture the draft list shows; a failed write leaves the
-        // draft without it, nothing more.
-        const QImage preview = drawings->renderThumbnail(drawing);
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        if (preview.save(&buffer, "PNG"))
-            writeFileAtomically(drafts->folder() + QLatin1Char('/') + PencilDraft::imageFileNameFor(fileName), png);
+    // Runs once the drawing and its preview are on disk.
+    auto record = [self, drafts, hud, fileName, t, done] {
         if (self) {
             if (self->m_draft) {
                 if (auto updated = drafts->replaceDraftFiles(*self->m_draft, fileName, self->m_bookConfig))
@@ -356,6 +346,25 @@ void PencilKitViewController::saveDraft(std::function<void()> completion) {
         //: Shown when a draft has been saved
         if (hud) hud->showSuccess(qtTrId("保存成功"));
         done();
+    };
+    const QString imagePath = drafts->folder() + QLatin1Char('/') + PencilDraft::imageFileNameFor(fileName);
+    drawings->saveDrawing(path, drawing, [drawings, hud, drawing, imagePath, record, done](bool ok, const QString& error) {
+        if (!ok) {
+            //: Shown, followed by the reason, when a draft could not be written
+            if (hud) hud->showError(qtTrId("save_failed") + error);
+            done();
+            return;
+        }
+        // The small picture the draft list shows, rendered and encoded in
+        // the background; a failed write leaves the draft without it,
+        // nothing more.
+        QtConcurrent::run([drawings, drawing, imagePath] {
+            const QImage preview = drawings->renderThumbnail(drawing);
+            QByteArray png;
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            if (preview.save(&buffer, "PNG")) writeFileAtomically(imagePath, png);
+        }).then(drawings, record);
     }, this);
 }
 

@@ -42,8 +42,9 @@ void StylusCanvasView::replaceDrawing(const Drawing& drawing, const QString& ste
 
 void StylusCanvasView::applyDrawing(const Drawing& drawing) {
     m_drawing = drawing;
-    if (!m_appendingLive) invalidateLayer();
-    update();
+    syncLayer();
+    const QRectF changed = m_layer.setDrawing(drawing);
+    if (!changed.isEmpty()) update(toWidget(changed).toAlignedRect().intersected(rect()));
     Q_EMIT drawingChanged();
 }
 
@@ -61,10 +62,12 @@ double StylusCanvasView::maximumOffset() const {
 }
 
 void StylusCanvasView::setContentOffset(double offset) {
-    offset = std::clamp(offset, 0.0, maximumOffset());
+    // Whole device pixels, so the layer's pixels move without resampling.
+    const double dpr = devicePixelRatioF();
+    const double maximum = std::floor(maximumOffset() * dpr) / dpr;
+    offset = std::clamp(std::round(offset * dpr) / dpr, 0.0, maximum);
     if (offset == m_offset) return;
     m_offset = offset;
-    invalidateLayer();
     update();
     Q_EMIT scrolled(m_offset);
 }
@@ -91,31 +94,19 @@ QRectF StylusCanvasView::toWidget(const QRectF& r) const {
 
 double StylusCanvasView::pixelsPerPoint() const { return zoom() * devicePixelRatioF(); }
 
-void StylusCanvasView::invalidateLayer() { m_layerValid = false; }
-
-void StylusCanvasView::ensureLayer() {
+void StylusCanvasView::syncLayer() {
     const qreal dpr = devicePixelRatioF();
-    const QSize pixels = (QSizeF(size()) * dpr).toSize();
-    if (m_layerValid && m_layer.size() == pixels) return;
-    if (m_layer.size() != pixels) {
-        m_layer = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-        m_layer.setDevicePixelRatio(dpr);
-    }
-    m_layer.fill(Qt::transparent);
-    QPainter p(&m_layer);
-    p.translate(0, -m_offset);
-    p.scale(zoom(), zoom());
-    StrokeRenderer::render(p, m_drawing, QRectF(toDrawing(QPointF(0, 0)), toDrawing(QPointF(width(), height()))));
-    m_layerValid = true;
+    m_layer.setGeometry((QSizeF(size()) * dpr).toSize(), dpr, zoom());
+    m_layer.scrollTo(int(std::lround(m_offset * dpr)));
 }
 
 void StylusCanvasView::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     const QRect r = event->rect();
     if (m_paper.alpha() > 0) p.fillRect(r, m_paper);
-    ensureLayer();
-    const qreal dpr = m_layer.devicePixelRatio();
-    p.drawImage(QRectF(r), m_layer, QRectF(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr));
+    syncLayer();
+    const qreal dpr = devicePixelRatioF();
+    p.drawImage(QRectF(r), m_layer.image(), QRectF(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr));
     if (m_live) {
         p.setClipRect(r);
         p.setRenderHint(QPainter::Antialiasing);
@@ -127,7 +118,6 @@ void StylusCanvasView::paintEvent(QPaintEvent* event) {
 
 void StylusCanvasView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    invalidateLayer();
     setContentOffset(m_offset);
 }
 
@@ -175,19 +165,11 @@ void StylusCanvasView::pointer(Phase phase, const InputSample& sample) {
 void StylusCanvasView::commitLive() {
     const InkStroke stroke = m_live->stroke();
     m_live.reset();
-    if (m_layerValid) {
-        QPainter p(&m_layer);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.translate(0, -m_offset);
-        p.scale(zoom(), zoom());
-        StrokeRenderer::renderStroke(p, stroke);
-    }
+    // The layer paints the appended stroke over what it holds.
     Drawing after = m_drawing;
     after.strokes.append(stroke);
-    m_appendingLive = true;
     m_undo.push(new ReplaceDrawingCommand(QStringLiteral("stroke"), m_drawing, after,
                                           [this](const Drawing& d) { applyDrawing(d); }));
-    m_appendingLive = false;
 }
 
 void StylusCanvasView::eraseAlong(QPointF from, QPointF to) {

@@ -3,6 +3,7 @@
 #include "ink/Drawing.h"
 #include "practice/CanvasTool.h"
 #include "practice/StrokeBuilder.h"
+#include "practice/StrokeLayer.h"
 
 #include <QColor>
 #include <QImage>
@@ -21,10 +22,11 @@ namespace copybook::ui {
 //
 // A stylus (QTabletEvent) always draws; the mouse and touch are the finger,
 // which draws only when finger drawing is allowed and otherwise scrolls.
-// Committed strokes live in a layer image of the visible area at the device
-// pixel ratio, re-rendered only when the drawing is replaced, scrolled or
-// resized; the stroke being drawn is painted over it, and each sample
-// repaints only the rectangle it changed, padded by the pen's radius.
+// Committed strokes live in a StrokeLayer of the visible area at the device
+// pixel ratio, which renders only what scrolled in or changed; the stroke
+// being drawn is painted over it, and each sample repaints only the
+// rectangle it changed, padded by the pen's radius. The offset moves in
+// whole device pixels so that the layer's pixels can move with it.
 class StylusCanvasView : public QWidget {
     Q_OBJECT
 public:
@@ -86,8 +88,7 @@ private:
     void eraseAlong(QPointF from, QPointF to);
     void commitLive();
     void applyDrawing(const Drawing& drawing);
-    void invalidateLayer();
-    void ensureLayer();
+    void syncLayer();
     void repaintDrawingRect(const QRectF& drawingRect);
     double pixelsPerPoint() const;
 
@@ -106,10 +107,8 @@ private:
     bool m_panning = false;
     double m_panLastY = 0;
     bool m_stylusDown = false;
-    bool m_appendingLive = false;
 
-    QImage m_layer;
-    bool m_layerValid = false;
+    StrokeLayer m_layer;
     QRect m_lastDirty;
 };
 

@@ -21,6 +21,15 @@ AlertController* AlertHelper::showAlert(const QString& title, const QString& mes
     return alert;
 }
 
+AlertController* AlertHelper::showActions(const QString& title, const QString& message,
+                                          const QList<AlertAction>& actions, QWidget* anchor) {
+    auto* alert = new AlertController(title, message, AlertController::Style::sheet, m_router, m_device.isPad(), anchor);
+    for (const AlertAction& action : actions) alert->addAction(action);
+    alert->addAction({qtTrId("cancel"), {}, AlertAction::Style::cancel});
+    m_router.present(alert, false, false, true);
+    return alert;
+}
+
 void AlertHelper::showTipOnce(Preferences& preferences, const QString& key, const QString& title,
                               const QString& message) {
     if (preferences.value(key, false).toBool()) return;

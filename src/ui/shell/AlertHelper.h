@@ -3,6 +3,7 @@
 #include "shell/AlertAction.h"
 #include "shell/AlertController.h"
 
+#include <QList>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -30,6 +31,10 @@ public:
                                const QString& cancelTitle = {}, std::function<void()> cancel = {},
                                AlertController::Style style = AlertController::Style::alert,
                                QWidget* anchor = nullptr);
+    // An action sheet of any number of actions, in their order, with the
+    // localised "cancel" last.
+    AlertController* showActions(const QString& title, const QString& message, const QList<AlertAction>& actions,
+                                 QWidget* anchor = nullptr);
     // A one-time tip: shown with an "ok" button unless `preferences` says
     // it was shown before under `key`, which it then records.
     void showTipOnce(Preferences& preferences, const QString& key, const QString& title, const QString& message);

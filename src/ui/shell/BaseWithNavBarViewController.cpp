@@ -55,6 +55,13 @@ qreal BaseWithNavBarViewController::addNavButtons(const QList<NavbarItem>& items
     return NavBarLayout::place(items, side, navBar->width(), textWidth).extent;
 }
 
+QToolButton* BaseWithNavBarViewController::rightNavButton(const NavbarItem& item) const {
+    const qsizetype index = rightNavItems.indexOf(item);
+    for (QToolButton* button : rightNavButtons)
+        if (index >= 0 && button->property("tag").toInt() == index) return button;
+    return nullptr;
+}
+
 void BaseWithNavBarViewController::tapped(NavBarLayout::Side side, int tag) {
     const QList<NavbarItem>& items = side == NavBarLayout::Side::left ? leftNavItems : rightNavItems;
     if (tag < 0 || tag >= items.size()) return;  // a button we did not make

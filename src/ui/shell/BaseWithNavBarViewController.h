@@ -36,6 +36,8 @@ public:
     // Builds one button per item of `side` and returns the horizontal
     // extent the group uses.
     qreal addNavButtons(const QList<NavbarItem>& items, NavBarLayout::Side side);
+    // The button made for `item` on the right, or null.
+    QToolButton* rightNavButton(const NavbarItem& item) const;
     // The area below the bar, for subclasses' content.
     QRect contentRect() const;
     // 90, or 124 when a large title sits under a back button.

@@ -9,6 +9,8 @@ QString NavbarItem::iconName() const {
     case Kind::search: return QStringLiteral("nav_search");
     case Kind::draft: return QStringLiteral("draft");
     case Kind::printer: return QStringLiteral("printer");
+    case Kind::undo: return QStringLiteral("undo");
+    case Kind::redo: return QStringLiteral("redo");
     case Kind::text: break;
     }
     return {};

@@ -6,7 +6,7 @@ namespace copybook::ui {
 
 // One button of a screen's own bar: a text, or one of the icons.
 struct NavbarItem {
-    enum class Kind { text, back, like, search, draft, printer };
+    enum class Kind { text, back, like, search, draft, printer, undo, redo };
     Kind kind = Kind::text;
     QString title;  // the text of a `text` item
 
@@ -16,6 +16,8 @@ struct NavbarItem {
     static NavbarItem search() { return {Kind::search, {}}; }
     static NavbarItem draft() { return {Kind::draft, {}}; }
     static NavbarItem printer() { return {Kind::printer, {}}; }
+    static NavbarItem undo() { return {Kind::undo, {}}; }
+    static NavbarItem redo() { return {Kind::redo, {}}; }
 
     bool isIcon() const { return kind != Kind::text; }
     // The icon asset of an icon item; empty for text.

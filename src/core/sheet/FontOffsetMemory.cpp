@@ -1,0 +1,30 @@
+#include "sheet/FontOffsetMemory.h"
+
+#include "platform/Preferences.h"
+
+namespace copybook {
+
+QString offsetKeyX(const QString& fontName) { return fontName + QStringLiteral("_x"); }
+QString offsetKeyY(const QString& fontName) { return fontName + QStringLiteral("_y"); }
+
+QPointF FontOffsetMemory::recall(const std::optional<QString>& fontName) const {
+    if (!fontName) return {};
+    auto stored = [this](const QString& key) {
+        return static_cast<double>(m_preferences.value(key, 0.0).toFloat());
+    };
+    return {stored(offsetKeyX(*fontName)), stored(offsetKeyY(*fontName))};
+}
+
+void FontOffsetMemory::recallInto(BookConfig& config) const {
+    const QPointF offset = recall(config.font.name);
+    config.horizontalOffsetX = offset.x();
+    config.verticalOffsetY = offset.y();
+}
+
+void FontOffsetMemory::remember(const std::optional<QString>& fontName, const QPointF& offset) {
+    if (!fontName) return;
+    m_preferences.setValue(offsetKeyX(*fontName), offset.x());
+    m_preferences.setValue(offsetKeyY(*fontName), offset.y());
+}
+
+}  // namespace copybook

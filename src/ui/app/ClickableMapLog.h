@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+namespace copybook::ui {
+
+// For driving the app from outside (the end-to-end test moves the real
+// mouse): once the windows have stopped moving for a moment, writes where
+// every visible button is on the screen to the "copybook.ui" debug log,
+// one line per button between "clickable map begin" and "end". Installed
+// only when that log is on.
+class ClickableMapLog : public QObject {
+    Q_OBJECT
+public:
+    explicit ClickableMapLog(QObject* parent = nullptr);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void write() const;
+
+private:
+    QTimer m_quiet;
+};
+
+}  // namespace copybook::ui

@@ -1,0 +1,309 @@
+#include "UiTestMain.h"
+
+#include "editor/ContentPreviewView.h"
+#include "editor/FontDetailViewController.h"
+#include "editor/PaperPdfExport.h"
+#include "editor/SheetExportTask.h"
+#include "editor/SheetPrintPreview.h"
+#include "services/AppServices.h"
+#include "sheet/FontDetailViewModel.h"
+#include "sheet/PaperSizes.h"
+#include "sheet/SheetExporter.h"
+#include "shell/AlertController.h"
+#include "shell/AlertHelper.h"
+#include "shell/DeviceInfo.h"
+#include "shell/Hud.h"
+#include "shell/NavigationStack.h"
+#include "shell/Router.h"
+
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+using namespace copybook;
+using namespace copybook::ui;
+
+namespace {
+
+// The output of a poppler tool, or empty when it is not installed.
+QString popplerOutput(const QString& tool, const QStringList& args) {
+    const QString exe = QStandardPaths::findExecutable(tool);
+    if (exe.isEmpty()) return {};
+    QProcess p;
+    p.start(exe, args);
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int pdfPages(const QString& info) {
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// Numbered words, each once: a row drawn on two pages shows up as words
+// found twice.
+QString numberedWords(int count) {
+    QStringList words;
+    for (int i = 0; i < count; ++i) words << QStringLiteral("w%1").arg(i, 3, 10, QLatin1Char('0'));
+    return words.join(QLatin1Char(' '));
+}
+
+BookConfig sheetWith(const QString& text) {
+    BookConfig config = BookConfig::makeDefault(true);
+    config.text = text;
+    config.subtextArray = splitIntoCharacters(text);
+    config.font.name = QStringLiteral("Paper Font");
+    config.fontSize = 40;
+    return config;
+}
+
+// The editor on a navigation stack in a tablet-sized window, over its own home.
+struct Rig {
+    QTemporaryDir folder;
+    AppServices core{folder.path()};
+    QWidget window;
+    DeviceInfo device;
+    Router router{device};
+    AlertHelper alerts{router, device};
+    ScreenServices services;
+    NavigationStack* stack = nullptr;
+
+    Rig() {
+        window.resize(1194, 834);
+        device.setWindow(&window);
+        router.setWindow(&window);
+        services.likedTexts = &core.likedTexts();
+        services.contents = &core.contentManager();
+        services.preferences = &core.preferences();
+        services.device = &device;
+        services.router = &router;
+        services.alerts = &alerts;
+        services.hud = new Hud(&window);
+        auto* layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        stack = new NavigationStack(new BaseViewController);
+        layout->addWidget(stack);
+        window.show();
+    }
+    FontDetailViewController* open(const QString& fontName, const QString& text) {
+        HZFont font;
+        font.name = fontName;
+        font.systemName = QStringLiteral("Italic Four");
+        font.type = QStringLiteral("clasic");
+        auto* screen = new FontDetailViewController(font, services, EditorServices{core.documents()});
+        stack->push(screen, false);
+        if (!QTest::qWaitFor([screen] { return screen->isLoaded(); }, 5000)) return nullptr;
+        screen->applyFromPanel(book_action::updateContent{text});
+        return screen;
+    }
+    AlertController* topAlert() const { return qobject_cast<AlertController*>(router.topScreen()); }
+    QStringList titles() const {
+        QStringList out;
+        if (AlertController* alert = topAlert())
+            for (const AlertAction& a : alert->actions()) out << a.title;
+        return out;
+    }
+    bool tap(const QString& title) {
+        AlertController* alert = topAlert();
+        if (!alert) return false;
+        for (int i = 0; i < alert->actions().size(); ++i)
+            if (alert->actions()[i].title == title) {
+                alert->trigger(i);
+                return true;
+            }
+        return false;
+    }
+};
+
+}  // namespace
+
+class PaperExportTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void paperFollowsTheRegion_data();
+    void paperFollowsTheRegion();
+    void pdfForPrintingHasThePaperAndWholeRows_data();
+    void pdfForPrintingHasThePaperAndWholeRows();
+    void exportChoiceLeadsToThePaperAndTheShareDialog();
+    void aFailedWriteShowsTheErrorAndLeavesThePreviewWhole();
+    void printPreviewDrawsThePagesAndReportsAPrinterThatCannotStart();
+};
+
+void PaperExportTest::paperFollowsTheRegion_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("paper");
+    QTest::newRow("en_US") << "en_US" << int(QPageSize::Letter);
+    QTest::newRow("es_MX") << "es_MX" << int(QPageSize::Letter);
+    QTest::newRow("fr_CA") << "fr_CA" << int(QPageSize::Letter);
+    QTest::newRow("fil_PH") << "fil_PH" << int(QPageSize::Letter);
+    QTest::newRow("en_GB") << "en_GB" << int(QPageSize::A4);
+    QTest::newRow("de_DE") << "de_DE" << int(QPageSize::A4);
+    QTest::newRow("zh_CN") << "zh_CN" << int(QPageSize::A4);
+    QTest::newRow("es_ES") << "es_ES" << int(QPageSize::A4);
+    QTest::newRow("C") << "C" << int(QPageSize::A4);
+}
+
+void PaperExportTest::paperFollowsTheRegion() {
+    QFETCH(QString, locale);
+    QFETCH(int, paper);
+    const QLocale l(locale);
+    QCOMPARE(int(PaperSizes::defaultFor(l).id()), paper);
+    const QList<QPageSize> offered = PaperSizes::offeredFor(l);
+    QCOMPARE(offered.size(), 2);
+    QCOMPARE(int(offered.first().id()), paper);
+    QVERIFY(offered.first().id() != offered.last().id());
+}
+
+void PaperExportTest::pdfForPrintingHasThePaperAndWholeRows_data() {
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("A4") << int(QPageSize::A4) << "A4";
+    QTest::newRow("Letter") << int(QPageSize::Letter) << "letter";
+}
+
+void PaperExportTest::pdfForPrintingHasThePaperAndWholeRows() {
+    QFETCH(int, paper);
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    SheetExportTask task;
+    QSignalSpy done(&task, &SheetExportTask::finished);
+    SheetExportTask::Request request;
+    const int wordCount = 150;
+    request.config = sheetWith(numberedWords(wordCount));
+    request.width = 300;  // the preview's width does not matter on paper
+    request.kind = SheetExportTask::Kind::paperPdf;
+    request.paper = QPageSize(QPageSize::PageSizeId(paper));
+    request.path = dir.filePath(QStringLiteral("paper.pdf"));
+    QVERIFY(task.start(request));
+    QVERIFY(done.wait(30000));
+
+    const QString info = popplerOutput(QStringLiteral("pdfinfo"), {request.path});
+    if (info.isEmpty()) QSKIP("pdfinfo is not installed");
+    QVERIFY2(info.contains(QStringLiteral("(%1)").arg(name)), qPrintable(info));
+    const int pages = pdfPages(info);
+    QVERIFY2(pages > 1, qPrintable(info));
+    // Every word once, over all pages: no row cut in two, none lost.
+    QMap<QString, int> seen;
+    for (int page = 1; page <= pages; ++page) {
+        const QString text = popplerOutput(QStringLiteral("pdftotext"),
+                                           {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                            QString::number(page), request.path, QStringLiteral("-")});
+        const QStringList words = text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        QVERIFY2(!words.filter(QRegularExpression(QStringLiteral("^w\\d{3}$"))).isEmpty(),
+                 qPrintable(QStringLiteral("page %1 has no text").arg(page)));
+        for (const QString& w : words)
+            if (w.startsWith(QLatin1Char('w'))) ++seen[w];
+    }
+    QCOMPARE(seen.size(), wordCount);
+    for (auto it = seen.cbegin(); it != seen.cend(); ++it) QVERIFY2(it.value() == 1, qPrintable(it.key()));
+    // ... and no row runs off the foot of its page.
+    const QString boxes = popplerOutput(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), request.path,
+                                                                      QStringLiteral("-")});
+    const QRegularExpression pageHeight(QStringLiteral("<page width=\"[\\d.]+\" height=\"([\\d.]+)\""));
+    const double height = pageHeight.match(boxes).captured(1).toDouble();
+    QVERIFY(height > 0);
+    QRegularExpressionMatchIterator words =
+        QRegularExpression(QStringLiteral("yMax=\"([\\d.]+)\">(w\\d+)<")).globalMatch(boxes);
+    int boxed = 0;
+    while (words.hasNext()) {
+        const QRegularExpressionMatch word = words.next();
+        QVERIFY2(word.captured(1).toDouble() <= height, qPrintable(word.captured(2)));
+        ++boxed;
+    }
+    QCOMPARE(boxed, wordCount);
+}
+
+void PaperExportTest::exportChoiceLeadsToThePaperAndTheShareDialog() {
+    Rig rig;
+    FontDetailViewController* screen = rig.open(QStringLiteral("Paper Shared"), numberedWords(150));
+    QVERIFY(screen);
+    screen->paperPdfExport()->locale = QLocale(QStringLiteral("en_US"));
+    const QString path = SheetExporter::pdfPathFor(QStringLiteral("Paper Shared"));
+    QFile::remove(path);
+    screen->chooseExport();
+    QCOMPARE(rig.titles(), (QStringList{qtTrId("pdf_export"), qtTrId("pic_export"), qtTrId("print"),
+                                        qtTrId("pdf_for_printing"), qtTrId("cancel")}));
+    QVERIFY(rig.tap(qtTrId("pdf_for_printing")));
+    // The region's paper first; the other one can be chosen.
+    QCOMPARE(rig.titles(), (QStringList{qtTrId("paper_letter"), qtTrId("paper_a4"), qtTrId("cancel")}));
+    QVERIFY(rig.tap(qtTrId("paper_a4")));
+    QCOMPARE(rig.services.hud->state(), Hud::State::busy);
+    QTRY_VERIFY_WITH_TIMEOUT(screen->shareDialog(), 30000);
+    QCOMPARE(screen->shareDialog()->file(), path);
+    QCOMPARE(rig.services.hud->state(), Hud::State::hidden);
+    screen->shareDialog()->reject();
+    const QString info = popplerOutput(QStringLiteral("pdfinfo"), {path});
+    if (info.isEmpty()) QSKIP("pdfinfo is not installed");
+    QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
+    QVERIFY2(pdfPages(info) > 1, qPrintable(info));
+
+    // Cancelling the paper writes nothing and leaves the editor as it was.
+    QFile::remove(path);
+    screen->exportPdfForPrinting();
+    QVERIFY(rig.tap(qtTrId("cancel")));
+    QTest::qWait(50);
+    QVERIFY(!rig.topAlert());
+    QVERIFY(!screen->paperPdfExport()->isRunning());
+    QVERIFY(!QFile::exists(path));
+}
+
+void PaperExportTest::aFailedWriteShowsTheErrorAndLeavesThePreviewWhole() {
+    Rig rig;
+    FontDetailViewController* screen = rig.open(QStringLiteral("Paper Blocked"), numberedWords(40));
+    QVERIFY(screen);
+    // A folder where the PDF should go: the file cannot be written.
+    const QString path = SheetExporter::pdfPathFor(QStringLiteral("Paper Blocked"));
+    QFile::remove(path);
+    QVERIFY(QDir().mkpath(path));
+    const BookConfig before = screen->viewModel()->bookConfig();
+    screen->exportPdfForPrinting();
+    QVERIFY(rig.tap(PaperPdfExport::paperTitle(PaperSizes::defaultFor(screen->paperPdfExport()->locale))));
+    QTRY_VERIFY_WITH_TIMEOUT(!screen->paperPdfExport()->isRunning(), 30000);
+    QTRY_COMPARE(rig.services.hud->state(), Hud::State::error);
+    QCOMPARE(rig.services.hud->text(), qtTrId("export_failed"));
+    QVERIFY(!screen->shareDialog());
+    ContentPreviewView* preview = screen->contentPreviewView();
+    QVERIFY(preview->isVisible());
+    QVERIFY(!preview->isTextHidden());
+    QVERIFY(*preview->bookconfig() == before);
+    QVERIFY(QFileInfo(path).isDir());
+    QDir(path).removeRecursively();
+}
+
+void PaperExportTest::printPreviewDrawsThePagesAndReportsAPrinterThatCannotStart() {
+    Rig rig;
+    FontDetailViewController* screen = rig.open(QStringLiteral("Paper Print"), numberedWords(150));
+    QVERIFY(screen);
+    screen->setFocus();
+    QTest::keyClick(screen, Qt::Key_P, Qt::ControlModifier);
+    QTRY_VERIFY(screen->printPreview());
+    SheetPrintPreview* preview = screen->printPreview();
+    QTRY_VERIFY(preview->isVisible());
+    QVERIFY(preview->pagesDrawn() > 1);
+    QCOMPARE(preview->printer()->pageLayout().pageSize().id(), PaperSizes::defaultFor(QLocale::system()).id());
+
+    // A printer that cannot start: the error shows, the preview stays.
+    QTemporaryDir dir;
+    QPrinter broken;
+    broken.setOutputFormat(QPrinter::PdfFormat);
+    broken.setOutputFileName(dir.filePath(QStringLiteral("missing/folder/print.pdf")));
+    QCOMPARE(preview->render(&broken), 0);
+    QCOMPARE(rig.services.hud->state(), Hud::State::error);
+    QCOMPARE(rig.services.hud->text(), qtTrId("export_failed"));
+    QVERIFY(preview->isVisible());
+
+    // Closing it leaves the editor as it was, ready to open it again.
+    const BookConfig before = screen->viewModel()->bookConfig();
+    preview->reject();
+    QTRY_VERIFY(!screen->printPreview());
+    QVERIFY(*screen->contentPreviewView()->bookconfig() == before);
+    QVERIFY(screen->contentPreviewView()->isVisible());
+    screen->printSheet();
+    QVERIFY(screen->printPreview());
+    screen->printPreview()->reject();
+}
+
+COPYBOOK_UI_TEST_MAIN(PaperExportTest)
+#include "PaperExportTest.moc"
