@@ -395,13 +395,13 @@
         <source>handwriting_image</source>
         <translation>Handwriting image</translation>
     </message>
+    <message id="practice_canvas">
+        <source>practice_canvas</source>
+        <translation>Writing surface</translation>
+    </message>
     <message id="practice_pdf">
         <source>practice_pdf</source>
         <translation>PDF</translation>
-    </message>
-    <message id="pdf_for_printing">
-        <source>pdf_for_printing</source>
-        <translation>PDF for printing</translation>
     </message>
     <message id="content_library">
         <source>content_library</source>

@@ -395,13 +395,13 @@
         <source>handwriting_image</source>
         <translation>笔迹图片</translation>
     </message>
+    <message id="practice_canvas">
+        <source>practice_canvas</source>
+        <translation>书写区</translation>
+    </message>
     <message id="practice_pdf">
         <source>practice_pdf</source>
         <translation>PDF</translation>
-    </message>
-    <message id="pdf_for_printing">
-        <source>pdf_for_printing</source>
-        <translation>打印用 PDF</translation>
     </message>
     <message id="content_library">
         <source>content_library</source>

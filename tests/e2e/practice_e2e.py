@@ -6,8 +6,9 @@ save and leave, the draft in the list and on disk.
 The real copybook runs on Xvfb on a fresh home whose preferences allow
 finger drawing. Keys open the font as a person would (search, Enter); the
 pointer presses the buttons and draws on the canvas where the app's debug
-log says they stand once the screen has settled ("geometry" lines of
-copybook.ui), as a person aims by looking. The test fails when no draft is
+log says they stand once the screen has settled (the clickable maps of
+copybook.ui, whose "area" lines name the canvas and the draft cards by
+their accessible names), as a person aims by looking. The test fails when no draft is
 saved: the list must show it and its drawing must hold the strokes drawn.
 
 usage: practice_e2e.py --copybook PATH --source DIR
@@ -25,57 +26,28 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from app_e2e import (Failure, main_window, start_font_server, start_xvfb,  # noqa: E402
-                     wait_for, xdotool)
+from app_e2e import (ClickableMaps, Failure, click, main_window, start_font_server,  # noqa: E402
+                     start_xvfb, wait_for, xdotool)
 
 FONT = "Caveat"
 STROKES = 3
+CANVAS = "Writing surface"
 
-GEOMETRY = re.compile(r'geometry (\S+) "([^"]*)" (-?\d+) (-?\d+) (\d+) (\d+)')
-
-
-class AppLog:
-    def __init__(self, path):
-        self.path = path
-        self.mark = 0
-
-    def text(self):
-        with open(self.path, errors="replace") as f:
-            return f.read()
-
-    def settle_mark(self):
-        """Only geometry logged from now on counts."""
-        self.mark = len(self.text())
-
-    def widgets(self):
-        """The widgets of the last settled screen since the mark:
-        {(class, label): (x, y, w, h)}."""
-        text = self.text()[self.mark:]
-        start = text.rfind("geometry settled")
-        if start < 0:
-            return {}
-        found = {}
-        for m in GEOMETRY.finditer(text[start:]):
-            found[(m.group(1), m.group(2))] = tuple(int(v) for v in m.group(3, 4, 5, 6))
-        return found
-
-    def find(self, label, cls=None):
-        for (c, l), rect in self.widgets().items():
-            if l == label and (cls is None or c == cls):
-                return rect
-        return None
+AREA = re.compile(r'area "(.*)" at (-?\d+),(-?\d+) size (\d+)x(\d+)')
 
 
-def centre(rect):
-    x, y, w, h = rect
-    return x + w // 2, y + h // 2
+def latest_areas(maps):
+    """{name: (x, y, w, h)} of the named surfaces in the newest map."""
+    text = maps.read_log()[maps.mark_at:]
+    end = text.rfind("clickable map end")
+    begin = text.rfind("clickable map begin", 0, end)
+    if begin < 0 or end < 0:
+        return {}
+    return {m.group(1): tuple(int(v) for v in m.group(2, 3, 4, 5)) for m in AREA.finditer(text[begin:end])}
 
 
-def click(display, rect):
-    x, y = centre(rect)
-    xdotool(display, "mousemove", "--sync", str(x), str(y))
-    time.sleep(0.1)
-    xdotool(display, "click", "1")
+def buttons_named(maps, name):
+    return [b for b in maps.latest() or [] if b[0] == name]
 
 
 def drag(display, points):
@@ -175,8 +147,12 @@ def run(copybook, source, work):
         log_file = open(log_path, "w")
         app = subprocess.Popen([copybook, "--home", home], env=env, stdout=log_file, stderr=subprocess.STDOUT)
         processes.append(app)
-        log = AppLog(log_path)
 
+        def app_log():
+            with open(log_path, errors="replace") as f:
+                return f.read()
+
+        maps = ClickableMaps(app_log)
         window = wait_for("the main window", lambda: main_window(display), 30)
         xdotool(display, "windowfocus", "--sync", window)
 
@@ -187,22 +163,21 @@ def run(copybook, source, work):
         time.sleep(0.3)
         xdotool(display, "key", "Return")
         time.sleep(0.3)
-        log.settle_mark()
+        maps.mark()
         xdotool(display, "key", "Return")
-        wait_for("the editor", lambda: re.search(r'opened font "%s"' % FONT, log.text()), 40)
+        wait_for("the editor", lambda: re.search(r'opened font "%s"' % FONT, app_log()), 40)
 
         # The editor's practice button, then tracing.
-        practise = wait_for("the practice button", lambda: log.find("Practise", "QPushButton"), 20)
-        log.settle_mark()
+        practise = maps.wait_for("Practise", 20)
+        maps.mark()
         click(display, practise)
-        tracing = wait_for("the practice choice", lambda: log.find("Tracing", "QPushButton"), 20)
-        log.settle_mark()
+        tracing = maps.wait_for("Tracing", 20)
+        maps.mark()
         click(display, tracing)
-        canvas = wait_for("the practice canvas", lambda: log.find("canvas"), 20)
-        close = wait_for("the close button", lambda: log.find("Close", "QToolButton"), 5)
-        finger = log.find("Finger writing", "QToolButton")
-        if not finger:
-            raise Failure("finger drawing is not on: " + repr(sorted(log.widgets())))
+        canvas = wait_for("the practice canvas", lambda: latest_areas(maps).get(CANVAS), 20)
+        close = maps.wait_for("Close", 5)
+        if not buttons_named(maps, "Finger writing"):
+            raise Failure("finger drawing is not on: " + repr(maps.latest()))
 
         # A few strokes across the canvas's upper part.
         x, y, w, h = canvas
@@ -213,7 +188,7 @@ def run(copybook, source, work):
         # The window's full-page screenshot of the canvas: a PDF in the tmp
         # folder, offered in the share dialog, which Escape closes.
         xdotool(display, "key", "ctrl+shift+s")
-        full = wait_for("the full-page screenshot", lambda: re.search(r'full page "([^"]+)"', log.text()), 20)
+        full = wait_for("the full-page screenshot", lambda: re.search(r'full page "([^"]+)"', app_log()), 20)
         with open(full.group(1), "rb") as f:
             if not f.read(5) == b"%PDF-":
                 raise Failure(f"{full.group(1)} is not a PDF")
@@ -222,25 +197,26 @@ def run(copybook, source, work):
         time.sleep(0.5)
 
         # Leave through the close sheet: save the draft and leave.
-        log.settle_mark()
+        maps.mark()
         click(display, close)
-        save = wait_for("the close sheet", lambda: log.find("Save draft and leave", "QPushButton"), 20)
-        log.settle_mark()
+        save = maps.wait_for("Save draft and leave", 20)
+        maps.mark()
         click(display, save)
 
         # Back in the editor once saved; back to the search and the library,
         # where the tab bar is.
-        wait_for("the editor again", lambda: log.find("Practise", "QPushButton") and not log.find("canvas"), 20)
+        wait_for("the editor again",
+                 lambda: buttons_named(maps, "Practise") and CANVAS not in latest_areas(maps), 20)
+        maps.mark()
         for _ in range(2):
             xdotool(display, "key", "Escape")
             time.sleep(0.5)
         # The draft list refreshes from the store: the drafts tab shows it.
-        drafts_tab = wait_for("the tab bar", lambda: log.find("Drafts", "QToolButton"), 20)
-        log.settle_mark()
+        drafts_tab = maps.wait_for("Drafts", 20)
+        maps.mark()
         click(display, drafts_tab)
         title = f"{FONT} Tracing"
-        card = wait_for("the draft in the list",
-                        lambda: log.find(title, "copybook::ui::PencilDraftCell"), 20)
+        card = wait_for("the draft in the list", lambda: latest_areas(maps).get(title), 20)
 
         # And its files: the drafts list, the drawing with the strokes, the
         # preview image.

@@ -5,7 +5,6 @@
 #include "sheet/WatermarkFooter.h"
 
 #include <QFile>
-#include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -155,18 +154,17 @@ private Q_SLOTS:
     }
 
     void paperPages_data() {
-        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("paperId");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("A4") << "de_DE" << QSize(595, 842);
-        QTest::newRow("Letter") << "en_US" << QSize(612, 792);
+        QTest::newRow("A4") << int(QPageSize::A4) << QSize(595, 842);
+        QTest::newRow("Letter") << int(QPageSize::Letter) << QSize(612, 792);
     }
-    // Paper by locale; writing below the text gets pages of its own, cut
-    // between rows with the sheet; every page is that paper.
+    // Writing below the text gets pages of its own, cut between rows with
+    // the sheet; every page is the paper asked for.
     void paperPages() {
-        QFETCH(QString, locale);
+        QFETCH(int, paperId);
         QFETCH(QSize, size);
-        const QPageSize paper = PracticePdfWriter::paperFor(QLocale(locale));
-        QCOMPARE(paper.sizePoints(), size);
+        const QPageSize paper{QPageSize::PageSizeId(paperId)};
         const QString text = QStringLiteral("word ").repeated(600);
         const PracticePdfWriter onText(practiceSheet(text), Drawing{{inkLine(100)}});
         Drawing deep;

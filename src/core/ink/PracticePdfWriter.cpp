@@ -6,7 +6,6 @@
 #include "sheet/SheetRenderer.h"
 #include "sheet/WatermarkFooter.h"
 
-#include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
@@ -212,10 +211,6 @@ bool PracticePdfWriter::writePaper(const QString& path, const QPageSize& paper, 
         }
     }
     return commitPdf(file, path, error);
-}
-
-QPageSize PracticePdfWriter::paperFor(const QLocale& locale) {
-    return QPageSize(locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4);
 }
 
 }  // namespace copybook

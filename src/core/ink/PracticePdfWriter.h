@@ -10,7 +10,6 @@
 #include <QString>
 #include <memory>
 
-class QLocale;
 class QPagedPaintDevice;
 class QPainter;
 
@@ -62,9 +61,6 @@ public:
     // returns the pages painted, 0 when painting could not start.
     int paintPaper(QPagedPaintDevice& device, const QPageSize& paper, bool landscape = false) const;
     int paperPageCount(const QPageSize& paper) const;
-
-    // A4, or Letter where the locale measures in US units.
-    static QPageSize paperFor(const QLocale& locale);
 
 private:
     double lowestStrokeOnSheet() const;

@@ -3,7 +3,6 @@
 #include "app/AppArguments.h"
 #include "app/ClickableMapLog.h"
 #include "app/FirstFrameProbe.h"
-#include "app/WidgetGeometryLog.h"
 
 #include "platform/AppPaths.h"
 #include "services/Bootstrap.h"
@@ -48,9 +47,6 @@ int runApp(int argc, char** argv) {
     options.language = language;
     AppServices services(AppPaths::home());
     ui::AppDelegate delegate(services, options);
-    // Tests that drive the real app with the pointer read where to aim.
-    ui::WidgetGeometryLog geometryLog;
-    if (lcUi().isDebugEnabled()) app.installEventFilter(&geometryLog);
     FirstFrameProbe probe;
     if (qEnvironmentVariableIsSet("COPYBOOK_QUIT_AFTER_FIRST_FRAME")) app.installEventFilter(&probe);
     ui::ClickableMapLog clickables;

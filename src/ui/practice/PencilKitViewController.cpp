@@ -12,6 +12,7 @@
 #include "practice/SheetUnderlayView.h"
 #include "practice/StylusCanvasView.h"
 #include "practice/ToolPalette.h"
+#include "sheet/PaperSizes.h"
 #include "sheet/SheetRenderer.h"
 #include "shell/AlertHelper.h"
 #include "shell/DeviceInfo.h"
@@ -121,6 +122,8 @@ PencilKitViewController::PencilKitViewController(const ScreenServices& services,
     resize(1194, 834);
     layoutViews();
     canvasView->setContentOffset(0);
+    //: Accessible name of the practice screen's writing surface
+    canvasView->setAccessibleName(qtTrId("practice_canvas"));
     if (m_services.screenshots) new PracticeScreenshotDelegate(this, canvasView, m_services.screenshots);
 }
 
@@ -414,7 +417,7 @@ void PencilKitViewController::exportPdf(bool onPaper) {
     request.sheet.textHidden = previewView->isTextHidden();
     request.drawing = canvasView->drawing();
     request.page = onPaper ? PracticePdfExport::Page::paper : PracticePdfExport::Page::tall;
-    request.paper = PracticePdfWriter::paperFor(QLocale::system());
+    request.paper = PaperSizes::defaultFor(QLocale::system());
     request.path = PracticePdfExport::pathFor(m_bookConfig.font.name.value_or(QString()), request.page);
     m_pdfExport->start(request);
 }
