@@ -391,6 +391,18 @@
         <source>export</source>
         <translation>Export</translation>
     </message>
+    <message id="handwriting_image">
+        <source>handwriting_image</source>
+        <translation>Handwriting image</translation>
+    </message>
+    <message id="practice_canvas">
+        <source>practice_canvas</source>
+        <translation>Writing surface</translation>
+    </message>
+    <message id="practice_pdf">
+        <source>practice_pdf</source>
+        <translation>PDF</translation>
+    </message>
     <message id="content_library">
         <source>content_library</source>
         <translation>Library</translation>

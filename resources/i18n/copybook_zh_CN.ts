@@ -391,6 +391,18 @@
         <source>export</source>
         <translation>导出</translation>
     </message>
+    <message id="handwriting_image">
+        <source>handwriting_image</source>
+        <translation>笔迹图片</translation>
+    </message>
+    <message id="practice_canvas">
+        <source>practice_canvas</source>
+        <translation>书写区</translation>
+    </message>
+    <message id="practice_pdf">
+        <source>practice_pdf</source>
+        <translation>PDF</translation>
+    </message>
     <message id="content_library">
         <source>content_library</source>
         <translation>文本库</translation>

@@ -3,7 +3,9 @@
 #include "PracticeFixture.h"
 #include "ink/DrawingFormat.h"
 #include "platform/Preferences.h"
+#include "platform/ScreenshotService.h"
 #include "practice/PencilKitViewController.h"
+#include "practice/PracticePdfExport.h"
 #include "practice/StylusCanvasView.h"
 #include "practice/SheetUnderlayView.h"
 #include "sheet/SheetRenderer.h"
@@ -232,6 +234,12 @@ private Q_SLOTS:
         d.strokes = {strokeTo(200)};
         screen->canvasView->setDrawing(d);
         screen->exportButton->click();
+        AlertController* choice = w.topAlert();
+        QVERIFY(choice);
+        QCOMPARE(choice->actions().size(), 4);
+        QCOMPARE(choice->actions()[0].title, qtTrId("handwriting_image"));
+        choice->trigger(0);
+        QVERIFY(QTest::qWaitFor([&] { return w.topAlert() != choice; }));
         AlertController* ask = w.topAlert();  // asked once
         QVERIFY(ask);
         ask->trigger(0);
@@ -240,7 +248,10 @@ private Q_SLOTS:
         QCOMPARE(image.width(), qRound(1152 * screen->devicePixelRatioF()));
         QCOMPARE(w.album.authorization(), PhotoAlbum::Authorization::granted);
         screen->exportButton->click();  // no second question
-        QVERIFY(!w.topAlert());
+        choice = w.topAlert();
+        QVERIFY(choice);
+        choice->trigger(0);
+        QVERIFY(QTest::qWaitFor([&] { return w.topAlert() == nullptr; }));
         QFile log(w.events.filePath());
         QVERIFY(log.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = log.readAll().trimmed().split('\n');
@@ -249,6 +260,85 @@ private Q_SLOTS:
         QCOMPARE(entry.value(QStringLiteral("event")).toString(), QStringLiteral("linmo_export"));
         QCOMPARE(entry.value(QStringLiteral("parameters")).toObject().value(QStringLiteral("type")).toString(),
                  QStringLiteral("mg"));
+    }
+
+    // The PDFs are written off the main thread into the tmp folder and
+    // offered for sharing; a file that cannot be written says so.
+    void exportPdf_data() {
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<bool>("blocked");
+        QTest::newRow("tall page") << 1 << false;
+        QTest::newRow("paper") << 2 << false;
+        QTest::newRow("tall page, cannot write") << 1 << true;
+    }
+    void exportPdf() {
+        QFETCH(int, choice);
+        QFETCH(bool, blocked);
+        PracticeWorld w;
+        BookConfig config = sheet(0.6);
+        config.font.name = QStringLiteral("Export Test");
+        auto* screen = open(w, ModeType::lm, config);
+        QVERIFY(screen);
+        Drawing d;
+        d.strokes = {strokeTo(300)};
+        screen->canvasView->setDrawing(d);
+        const auto page = choice == 2 ? PracticePdfExport::Page::paper : PracticePdfExport::Page::tall;
+        const QString path = PracticePdfExport::pathFor(QStringLiteral("Export Test"), page);
+        QFile::remove(path);
+        if (blocked) QVERIFY(QDir().mkpath(path));  // a folder where the file should go
+        screen->exportButton->click();
+        AlertController* alert = w.topAlert();
+        QVERIFY(alert);
+        alert->trigger(choice);
+        QVERIFY(QTest::qWaitFor([&] { return screen->pdfExport() && !screen->pdfExport()->isRunning(); }, 20000));
+        if (blocked) {
+            QCOMPARE(w.hud->state(), Hud::State::error);
+            QCOMPARE(w.hud->text(), qtTrId("export_failed"));
+            QVERIFY(!screen->pdfExport()->shareDialog());
+            QVERIFY(QDir().rmdir(path));
+            return;
+        }
+        QVERIFY(screen->pdfExport()->shareDialog());
+        QCOMPARE(screen->pdfExport()->shareDialog()->file(), path);
+        QFile pdf(path);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(5) == "%PDF-");
+        screen->pdfExport()->shareDialog()->reject();
+        // Nothing but the PDF is left in the folder.
+        const QStringList left = QDir(QFileInfo(path).path()).entryList(QDir::Files);
+        QCOMPARE(left, QStringList{QFileInfo(path).fileName()});
+        QFile::remove(path);
+    }
+
+    // The screen answers full-page screenshots while it is shown.
+    void fullPageScreenshot() {
+        PracticeWorld w;
+        ScreenshotService service;
+        w.services.screenshots = &service;
+        QVERIFY(!service.requestFullPage());  // nobody to ask
+        auto* screen = open(w, ModeType::mh, sheet(0.6));
+        QVERIFY(screen);
+        QVERIFY(service.delegate());
+        Drawing d;
+        d.strokes = {strokeTo(900)};
+        screen->canvasView->setDrawing(d);
+        std::optional<PdfRepresentation> answer;
+        service.onFullPage = [&](const PdfRepresentation& page) { answer = page; };
+        QVERIFY(service.requestFullPage());
+        QVERIFY(QTest::qWaitFor([&] { return answer.has_value(); }, 20000));
+        QVERIFY(answer->data.startsWith("%PDF"));
+        QCOMPARE(answer->pageIndex, 0);
+        // The page is 768 wide, down to 100 under the stroke; the canvas's
+        // top shows at the page's top.
+        const double pageHeight = d.bounds().bottom() + 100;
+        QCOMPARE(answer->visibleRect.width(), 768.0);
+        QVERIFY(std::abs(answer->visibleRect.bottom() - pageHeight) < 1e-6);
+        screen->hide();
+        QVERIFY(!service.delegate());
+        screen->show();
+        QVERIFY(service.delegate());
+        delete screen;
+        QVERIFY(!service.delegate());
     }
 };
 

@@ -295,6 +295,10 @@ int main(int argc, char** argv) {
                 ScreenShooter::settle(300);
                 ok &= shooter.shoot(window, QStringLiteral("practice-close-sheet"));
                 services.router->escapeTop();
+                screen->exportAction();
+                ScreenShooter::settle(300);
+                ok &= shooter.shoot(window, QStringLiteral("practice-export-choice"));
+                services.router->escapeTop();
             }
             if (i == 1) ok &= shooter.shoot(window, QStringLiteral("practice-copying"));
             bool saved = false;

@@ -28,7 +28,7 @@ double SheetPaginator::printableWidth(const QPageSize& paper, bool landscape, do
 }
 
 SheetPaginator::SheetPaginator(const SheetRenderer& renderer, const QPageSize& paper, bool landscape,
-                               double marginPoints, bool withFooter)
+                               double marginPoints, bool withFooter, int minimumLines)
     : m_renderer(renderer),
       m_paper(paper),
       m_landscape(landscape),
@@ -42,6 +42,7 @@ SheetPaginator::SheetPaginator(const SheetRenderer& renderer, const QPageSize& p
 
     const bool blank = renderer.layout().displayString.trimmed().isEmpty();
     int lines = blank ? std::max(1, onLastPage) : std::max(1, renderer.lineCount());
+    lines = std::max(lines, minimumLines);
     int first = 0;
     while (lines - first > onLastPage) {
         const int remaining = lines - first;

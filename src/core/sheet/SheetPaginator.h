@@ -25,9 +25,11 @@ public:
         bool footer = false;
     };
 
-    // `renderer` must be laid out at printableWidth(paper, margin).
+    // `renderer` must be laid out at printableWidth(paper, margin). The
+    // pages hold at least `minimumLines` lines (rows written on below the
+    // text, for example).
     SheetPaginator(const SheetRenderer& renderer, const QPageSize& paper, bool landscape, double marginPoints,
-                   bool withFooter);
+                   bool withFooter, int minimumLines = 0);
 
     static QSizeF paperSize(const QPageSize& paper, bool landscape);  // points
     static double printableWidth(const QPageSize& paper, bool landscape, double marginPoints);

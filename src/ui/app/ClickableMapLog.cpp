@@ -52,6 +52,23 @@ void ClickableMapLog::write() const {
                                            .arg(button->isChecked() ? QStringLiteral(" checked") : QString());
         }
     }
+    // Surfaces that are not buttons but are aimed at all the same (the
+    // practice canvas, a draft's card) say so with an accessible name.
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible()) continue;
+        for (QWidget* w : top->findChildren<QWidget*>()) {
+            if (qobject_cast<QAbstractButton*>(w) || w->accessibleName().isEmpty() || !w->isVisible()) continue;
+            const QRect seen = w->visibleRegion().boundingRect();
+            if (seen.isEmpty()) continue;
+            const QPoint topLeft = w->mapToGlobal(seen.topLeft());
+            qCDebug(lcUi).noquote() << QStringLiteral("area \"%1\" at %2,%3 size %4x%5")
+                                           .arg(w->accessibleName())
+                                           .arg(topLeft.x())
+                                           .arg(topLeft.y())
+                                           .arg(seen.width())
+                                           .arg(seen.height());
+        }
+    }
     qCDebug(lcUi) << "clickable map end";
 }
 

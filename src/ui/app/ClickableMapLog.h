@@ -8,7 +8,8 @@ namespace copybook::ui {
 // For driving the app from outside (the end-to-end test moves the real
 // mouse): once the windows have stopped moving for a moment, writes where
 // every visible button is on the screen to the "copybook.ui" debug log,
-// one line per button between "clickable map begin" and "end". Installed
+// one line per button between "clickable map begin" and "end", then one
+// "area" line per other widget that has an accessible name. Installed
 // only when that log is on.
 class ClickableMapLog : public QObject {
     Q_OBJECT

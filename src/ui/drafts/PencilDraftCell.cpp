@@ -40,6 +40,7 @@ QString PencilDraftCell::timeText(const PencilDraft& draft) {
 
 void PencilDraftCell::configure(const PencilDraft& draft) {
     titleLabel->setText(draft.title.value_or(QString()));
+    setAccessibleName(draft.title.value_or(QString()));
     timeLabel->setText(timeText(draft));
     m_image = {};
     update();

@@ -6,10 +6,13 @@
 #include "platform/PhotoAlbum.h"
 #include "platform/Preferences.h"
 #include "platform/UsageEventLog.h"
+#include "practice/PracticePdfExport.h"
 #include "practice/PracticeRules.h"
+#include "practice/PracticeScreenshotDelegate.h"
 #include "practice/SheetUnderlayView.h"
 #include "practice/StylusCanvasView.h"
 #include "practice/ToolPalette.h"
+#include "sheet/PaperSizes.h"
 #include "sheet/SheetRenderer.h"
 #include "shell/AlertHelper.h"
 #include "shell/DeviceInfo.h"
@@ -26,6 +29,7 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QJsonObject>
+#include <QLocale>
 #include <QShortcut>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
@@ -118,6 +122,9 @@ PencilKitViewController::PencilKitViewController(const ScreenServices& services,
     resize(1194, 834);
     layoutViews();
     canvasView->setContentOffset(0);
+    //: Accessible name of the practice screen's writing surface
+    canvasView->setAccessibleName(qtTrId("practice_canvas"));
+    if (m_services.screenshots) new PracticeScreenshotDelegate(this, canvasView, m_services.screenshots);
 }
 
 PencilKitViewController::~PencilKitViewController() = default;
@@ -381,6 +388,41 @@ void PencilKitViewController::closeAction() {
 }
 
 void PencilKitViewController::exportAction() {
+    if (!m_services.router) return;
+    if (m_pdfExport && m_pdfExport->isRunning()) return;
+    QPointer<PencilKitViewController> self(this);
+    const bool pad = m_services.device ? m_services.device->isPad() : true;
+    //: Title of the practice screen's export choice
+    auto* choice = new AlertController(qtTrId("export"), {}, AlertController::Style::sheet, *m_services.router, pad,
+                                       exportButton);
+    //: Export choice: the handwriting alone as an image in the photo folder
+    choice->addAction({qtTrId("handwriting_image"), [self] { if (self) self->exportImage(); }});
+    //: Export choice: the sheet with the handwriting over it, one tall PDF page
+    choice->addAction({qtTrId("practice_pdf"), [self] { if (self) self->exportPdf(false); }});
+    //: Export choice: the sheet with the handwriting over it on A4 or Letter pages
+    choice->addAction({qtTrId("pdf_for_printing"), [self] { if (self) self->exportPdf(true); }});
+    choice->addAction({qtTrId("cancel"), {}, AlertAction::Style::cancel});
+    m_services.router->present(choice, false, false, true);
+}
+
+void PencilKitViewController::exportPdf(bool onPaper) {
+    if (!m_pdfExport) m_pdfExport = new PracticePdfExport(m_services, this);
+    PracticePdfExport::Request request;
+    const SheetRenderer* renderer = previewView->renderer();
+    request.sheet.config = renderer ? renderer->config() : m_bookConfig;
+    request.sheet.mode = m_modeType;
+    request.sheet.dePunctuation =
+        m_services.preferences && m_services.preferences->value(QStringLiteral("dePunctuation")).toBool();
+    request.sheet.layoutWidth = renderer ? renderer->width() : PracticeRules::kCanvasWidth;
+    request.sheet.textHidden = previewView->isTextHidden();
+    request.drawing = canvasView->drawing();
+    request.page = onPaper ? PracticePdfExport::Page::paper : PracticePdfExport::Page::tall;
+    request.paper = PaperSizes::defaultFor(QLocale::system());
+    request.path = PracticePdfExport::pathFor(m_bookConfig.font.name.value_or(QString()), request.page);
+    m_pdfExport->start(request);
+}
+
+void PencilKitViewController::exportImage() {
     const double zoom = canvasView->zoom();
     const double scale = devicePixelRatioF();
     const QImage image = StrokeRenderer::image(canvasView->drawing(),

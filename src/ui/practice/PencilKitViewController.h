@@ -15,6 +15,7 @@
 
 namespace copybook::ui {
 
+class PracticePdfExport;
 class SheetUnderlayView;
 class StylusCanvasView;
 class ToolPalette;
@@ -61,7 +62,12 @@ public:
 
     void saveDraft(std::function<void()> completion = {});
     void closeAction();
+    // Export asks which: the handwriting image to the photo folder, the
+    // sheet with the handwriting as one tall PDF page, or on paper.
     void exportAction();
+    void exportImage();
+    void exportPdf(bool onPaper);
+    PracticePdfExport* pdfExport() const { return m_pdfExport; }
     void hideAction();
     void toggleFingerPencilDrawing();
     void clearAllAction();
@@ -96,6 +102,7 @@ private:
     bool m_sizingQueued = false;
     QWidget* m_bar = nullptr;
     QString m_lastExportPath;
+    PracticePdfExport* m_pdfExport = nullptr;
 };
 
 }  // namespace copybook::ui

@@ -3,6 +3,7 @@
 #include "catalog/FontLibraryViewModel.h"
 #include "drafts/PencilDraftListViewController.h"
 #include "editor/FontDetailViewController.h"
+#include "editor/ShareDialog.h"
 #include "practice/PencilKitViewController.h"
 #include "fonts/FontOpener.h"
 #include "fonts/HomeFontsViewController.h"
@@ -17,10 +18,16 @@
 #include "shell/TabBarController.h"
 #include "shell/UiLogging.h"
 #include "platform/PhotoAlbum.h"
+#include "platform/AppPaths.h"
 #include "platform/ScreenSaverInhibitor.h"
+#include "platform/ScreenshotService.h"
 #include "platform/UsageEventLog.h"
 #include "services/AppServices.h"
 #include "stores/PencilDraftManager.h"
+#include "util/AtomicFile.h"
+
+#include <QDateTime>
+#include <QPushButton>
 
 namespace copybook::ui {
 
@@ -73,6 +80,13 @@ AppDelegate::AppDelegate(AppServices& core, LaunchOptions options, std::unique_p
     m_services.idle = m_idle.get();
     // The heads-up display lies over everything, presented screens included.
     m_services.hud = new Hud(m_window);
+    m_screenshots = std::make_unique<ScreenshotService>();
+    m_screenshots->installTrigger(m_window);
+    m_screenshots->onFullPage = [this](const PdfRepresentation& page) { shareFullPage(page); };
+    m_screenshots->onFailure = [this] {
+        if (m_services.hud) m_services.hud->showError(qtTrId("export_failed"));
+    };
+    m_services.screenshots = m_screenshots.get();
 
     m_editorServices.documentsFolder = m_core.documents();
     m_editorServices.events = m_events.get();
@@ -121,5 +135,27 @@ AppDelegate::AppDelegate(AppServices& core, LaunchOptions options, std::unique_p
 AppDelegate::~AppDelegate() { delete m_window; }
 
 MainWindow* AppDelegate::window() const { return m_window; }
+
+void AppDelegate::shareFullPage(const PdfRepresentation& page) {
+    const QString path = AppPaths::tmp() + QStringLiteral("/Full page %1.pdf")
+                                               .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HHmmss")));
+    QString error;
+    if (!writeFileAtomically(path, page.data, &error)) {
+        qCWarning(lcUi) << "cannot write the full page:" << error;
+        if (m_services.hud) m_services.hud->showError(qtTrId("export_failed"));
+        return;
+    }
+    qCInfo(lcUi) << "full page" << path << "visible" << page.visibleRect;
+    auto* dialog = new ShareDialog(path, m_window);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::WindowModal);
+    // No printing of a PDF from bytes here: save it or open it elsewhere.
+    dialog->printButton()->hide();
+    dialog->openUrl = [desktop = m_desktop.get()](const QUrl& url) { return desktop->openUrl(url); };
+    connect(dialog, &ShareDialog::failedWith, this, [this](const QString& message) {
+        if (m_services.hud) m_services.hud->showError(message);
+    });
+    dialog->open();
+}
 
 }  // namespace copybook::ui

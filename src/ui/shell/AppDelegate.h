@@ -28,7 +28,9 @@ class Hud;
 class MainWindow;
 class Rater;
 class Router;
+class ScreenshotService;
 class SettingsListViewController;
+struct PdfRepresentation;
 
 struct LaunchOptions {
     bool forcePhone = false;
@@ -54,6 +56,8 @@ public:
     DesktopServices& desktop() const { return *m_desktop; }
 
 private:
+    void shareFullPage(const PdfRepresentation& page);
+
     AppServices& m_core;
     LaunchOptions m_options;
     std::unique_ptr<DesktopServices> m_desktop;
@@ -67,6 +71,7 @@ private:
     std::unique_ptr<PhotoAlbum> m_album;
     ScreenServices m_services;
     std::unique_ptr<IdleInhibitor> m_idle;
+    std::unique_ptr<ScreenshotService> m_screenshots;
     EditorServices m_editorServices;
     QPointer<MainWindow> m_window;
     HomeFontsViewController* m_home = nullptr;

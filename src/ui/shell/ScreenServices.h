@@ -27,6 +27,7 @@ class Hud;
 class IdleInhibitor;
 class Rater;
 class Router;
+class ScreenshotService;
 class UiSettings;
 
 // What the screens are handed at construction: the core's process-wide
@@ -55,6 +56,8 @@ struct ScreenServices {
     Rater* rater = nullptr;
     EasyImpact* impact = nullptr;
     DesktopServices* desktop = nullptr;
+    // Full-page screenshots; may be null.
+    ScreenshotService* screenshots = nullptr;
 };
 
 }  // namespace copybook::ui

@@ -1,0 +1,88 @@
+#include "practice/PracticePdfExport.h"
+
+#include "editor/ShareDialog.h"
+#include "platform/AppPaths.h"
+#include "shell/DesktopServices.h"
+#include "shell/Hud.h"
+#include "util/MainThread.h"
+
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QtConcurrent>
+
+namespace copybook::ui {
+
+PracticePdfExport::PracticePdfExport(const ScreenServices& services, QWidget* dialogParent)
+    : QObject(dialogParent), m_services(services), m_dialogParent(dialogParent) {}
+
+PracticePdfExport::~PracticePdfExport() { waitForFinished(); }
+
+void PracticePdfExport::waitForFinished() {
+    if (m_future.isValid()) m_future.waitForFinished();
+}
+
+QString PracticePdfExport::pathFor(const QString& fontName, Page page) {
+    const QString name = plainFileNameFrom(fontName, QStringLiteral("Copybook"));
+    // A paper export never replaces the tall one the user may still share.
+    const QString kind = page == Page::paper ? QStringLiteral(" practice (paper)") : QStringLiteral(" practice");
+    return AppPaths::tmp() + QLatin1Char('/') + name + kind + QStringLiteral(".pdf");
+}
+
+bool PracticePdfExport::start(const Request& request) {
+    if (m_running) return false;
+    m_running = true;
+    //: Busy text while an export is written
+    if (m_services.hud) m_services.hud->showBusy(qtTrId("exporting"));
+    QPointer<QObject> self(this);
+    m_future = QtConcurrent::run([self, request] {
+        QString error;
+        bool ok = false;
+        {
+            const PracticePdfWriter writer(request.sheet, request.drawing);
+            ok = request.page == Page::paper ? writer.writePaper(request.path, request.paper, &error)
+                                             : writer.writeTall(request.path, &error);
+        }
+        postToMainThread(self, [self, ok, error, request] {
+            auto* task = static_cast<PracticePdfExport*>(self.data());
+            task->m_running = false;
+            if (ok) {
+                task->share(request.path, request);
+                Q_EMIT task->finished(request.path);
+                return;
+            }
+            qWarning("practice export failed: %s", qPrintable(error));
+            //: Shown when an export could not be written
+            if (task->m_services.hud) task->m_services.hud->showError(qtTrId("export_failed"));
+            Q_EMIT task->failed(error);
+        });
+    });
+    return true;
+}
+
+void PracticePdfExport::share(const QString& path, const Request& request) {
+    if (m_services.hud) m_services.hud->dismiss();
+    if (!m_dialogParent) return;
+    auto* dialog = new ShareDialog(path, m_dialogParent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::WindowModal);
+    // Printing lays the practice out on the printer's own paper, as the
+    // paper PDF does.
+    dialog->print = [dialog, request] {
+        QPrinter printer(QPrinter::HighResolution);
+        QPrintDialog ask(&printer, dialog);
+        if (ask.exec() != QDialog::Accepted) return false;
+        printer.setFullPage(true);
+        const QPageLayout layout = printer.pageLayout();
+        return PracticePdfWriter(request.sheet, request.drawing)
+                   .paintPaper(printer, layout.pageSize(), layout.orientation() == QPageLayout::Landscape) > 0;
+    };
+    if (m_services.desktop)
+        dialog->openUrl = [desktop = m_services.desktop](const QUrl& url) { return desktop->openUrl(url); };
+    connect(dialog, &ShareDialog::failedWith, this, [hud = m_services.hud](const QString& message) {
+        if (hud) hud->showError(message);
+    });
+    m_shareDialog = dialog;
+    dialog->open();
+}
+
+}  // namespace copybook::ui

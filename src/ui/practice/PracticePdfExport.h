@@ -1,0 +1,61 @@
+#pragma once
+
+#include "ink/Drawing.h"
+#include "editor/ShareDialog.h"
+#include "ink/PracticePdfWriter.h"
+
+#include "shell/ScreenServices.h"
+
+#include <QFuture>
+#include <QObject>
+#include <QPageSize>
+#include <QPointer>
+#include <QString>
+
+namespace copybook::ui {
+
+
+// Writes the practised sheet as a PDF off the main thread, from its own
+// copies of the sheet and the drawing, with the busy display up meanwhile;
+// then offers the file in the share dialog, or says "export_failed".
+class PracticePdfExport : public QObject {
+    Q_OBJECT
+public:
+    enum class Page { tall, paper };
+    struct Request {
+        PracticePdfWriter::Sheet sheet;
+        Drawing drawing;
+        Page page = Page::tall;
+        QPageSize paper;
+        QString path;
+    };
+
+    // `dialogParent` carries the share dialog.
+    PracticePdfExport(const ScreenServices& services, QWidget* dialogParent);
+    ~PracticePdfExport() override;
+
+    // False when an export is already running.
+    bool start(const Request& request);
+    bool isRunning() const { return m_running; }
+    void waitForFinished();
+    ShareDialog* shareDialog() const { return m_shareDialog; }
+
+    // The file of a practice PDF in the app's tmp folder, named after the
+    // sheet's font.
+    static QString pathFor(const QString& fontName, Page page);
+
+Q_SIGNALS:
+    void finished(const QString& path);
+    void failed(const QString& reason);
+
+private:
+    void share(const QString& path, const Request& request);
+
+    ScreenServices m_services;
+    QPointer<QWidget> m_dialogParent;
+    bool m_running = false;
+    QFuture<void> m_future;
+    QPointer<ShareDialog> m_shareDialog;
+};
+
+}  // namespace copybook::ui

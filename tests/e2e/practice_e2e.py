@@ -1,0 +1,285 @@
+#!/usr/bin/env python3
+"""Practice on the real app: a font from the library, tracing, a few strokes
+drawn with the pointer, a full-page screenshot of them (Ctrl+Shift+S),
+save and leave, the draft in the list and on disk.
+
+The real copybook runs on Xvfb on a fresh home whose preferences allow
+finger drawing. Keys open the font as a person would (search, Enter); the
+pointer presses the buttons and draws on the canvas where the app's debug
+log says they stand once the screen has settled (the clickable maps of
+copybook.ui, whose "area" lines name the canvas and the draft cards by
+their accessible names), as a person aims by looking. The test fails when no draft is
+saved: the list must show it and its drawing must hold the strokes drawn.
+
+usage: practice_e2e.py --copybook PATH --source DIR
+"""
+
+import argparse
+import os
+import re
+import shutil
+import signal
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from app_e2e import (ClickableMaps, Failure, click, main_window, start_font_server,  # noqa: E402
+                     start_xvfb, wait_for, xdotool)
+
+FONT = "Caveat"
+STROKES = 3
+CANVAS = "Writing surface"
+
+AREA = re.compile(r'area "(.*)" at (-?\d+),(-?\d+) size (\d+)x(\d+)')
+
+
+def latest_areas(maps):
+    """{name: (x, y, w, h)} of the named surfaces in the newest map."""
+    text = maps.read_log()[maps.mark_at:]
+    end = text.rfind("clickable map end")
+    begin = text.rfind("clickable map begin", 0, end)
+    if begin < 0 or end < 0:
+        return {}
+    return {m.group(1): tuple(int(v) for v in m.group(2, 3, 4, 5)) for m in AREA.finditer(text[begin:end])}
+
+
+def buttons_named(maps, name):
+    return [b for b in maps.latest() or [] if b[0] == name]
+
+
+def drag(display, points):
+    """One stroke: press, move through the points in small steps, lift."""
+    x0, y0 = points[0]
+    xdotool(display, "mousemove", "--sync", str(x0), str(y0))
+    xdotool(display, "mousedown", "1")
+    for (ax, ay), (bx, by) in zip(points, points[1:]):
+        for i in range(1, 9):
+            x = ax + (bx - ax) * i // 8
+            y = ay + (by - ay) * i // 8
+            xdotool(display, "mousemove", str(x), str(y))
+            time.sleep(0.01)
+    xdotool(display, "mouseup", "1")
+    time.sleep(0.2)
+
+
+def cbor_item(data, pos):
+    """A minimal CBOR reader for the drawing file: (value, next position)."""
+    first = data[pos]
+    major, info = first >> 5, first & 31
+    pos += 1
+    if major == 7:
+        if info == 20:
+            return False, pos
+        if info == 21:
+            return True, pos
+        if info == 22:
+            return None, pos
+        if info == 25:
+            return struct.unpack(">e", data[pos:pos + 2])[0], pos + 2
+        if info == 26:
+            return struct.unpack(">f", data[pos:pos + 4])[0], pos + 4
+        if info == 27:
+            return struct.unpack(">d", data[pos:pos + 8])[0], pos + 8
+        raise Failure(f"unexpected CBOR simple value {info}")
+    if info < 24:
+        arg = info
+    else:
+        size = {24: 1, 25: 2, 26: 4, 27: 8}.get(info)
+        if size is None:
+            raise Failure("indefinite lengths are not written by the app")
+        arg = int.from_bytes(data[pos:pos + size], "big")
+        pos += size
+    if major == 0:
+        return arg, pos
+    if major == 1:
+        return -1 - arg, pos
+    if major == 2:
+        return data[pos:pos + arg], pos + arg
+    if major == 3:
+        return data[pos:pos + arg].decode(), pos + arg
+    if major == 4:
+        items = []
+        for _ in range(arg):
+            item, pos = cbor_item(data, pos)
+            items.append(item)
+        return items, pos
+    if major == 5:
+        result = {}
+        for _ in range(arg):
+            key, pos = cbor_item(data, pos)
+            result[key], pos = cbor_item(data, pos)
+        return result, pos
+    if major == 6:
+        return cbor_item(data, pos)
+    raise Failure(f"unexpected CBOR major type {major}")
+
+
+def strokes_in(path):
+    with open(path, "rb") as f:
+        drawing, _ = cbor_item(f.read(), 0)
+    if not isinstance(drawing, dict) or drawing.get("format") != "copybook.drawing":
+        raise Failure(f"{path} is not a drawing")
+    return drawing["strokes"]
+
+
+def run(copybook, source, work):
+    home = os.path.join(work, "home")
+    os.makedirs(home)
+    log_path = os.path.join(work, "app.log")
+    processes = []
+    try:
+        xvfb, display = start_xvfb()
+        processes.append(xvfb)
+        server, port = start_font_server(source)
+        processes.append(server)
+        with open(os.path.join(home, "settings.ini"), "w") as f:
+            f.write(f"[fonts]\nserverBase=http://127.0.0.1:{port}/\n")
+        # Finger (mouse) drawing allowed; the one-time hints already seen.
+        with open(os.path.join(home, "preferences.ini"), "w") as f:
+            f.write("[General]\nallowsFingerDrawingKey=0\ndrawingViewControllerFirstShow=true\n"
+                    "firstAlertDepictClick=true\n")
+
+        env = {**os.environ, "DISPLAY": display, "QT_QPA_PLATFORM": "xcb",
+               "QT_LOGGING_RULES": "copybook.fonts.info=true\ncopybook.ui.info=true\ncopybook.ui.debug=true"}
+        log_file = open(log_path, "w")
+        app = subprocess.Popen([copybook, "--home", home], env=env, stdout=log_file, stderr=subprocess.STDOUT)
+        processes.append(app)
+
+        def app_log():
+            with open(log_path, errors="replace") as f:
+                return f.read()
+
+        maps = ClickableMaps(app_log)
+        window = wait_for("the main window", lambda: main_window(display), 30)
+        xdotool(display, "windowfocus", "--sync", window)
+
+        # The font, from the library's search, as the app's own test opens it.
+        xdotool(display, "key", "ctrl+f")
+        time.sleep(0.5)
+        xdotool(display, "type", "--delay", "40", FONT)
+        time.sleep(0.3)
+        xdotool(display, "key", "Return")
+        time.sleep(0.3)
+        maps.mark()
+        xdotool(display, "key", "Return")
+        wait_for("the editor", lambda: re.search(r'opened font "%s"' % FONT, app_log()), 40)
+
+        # The editor's practice button, then tracing.
+        practise = maps.wait_for("Practise", 20)
+        maps.mark()
+        click(display, practise)
+        tracing = maps.wait_for("Tracing", 20)
+        maps.mark()
+        click(display, tracing)
+        canvas = wait_for("the practice canvas", lambda: latest_areas(maps).get(CANVAS), 20)
+        close = maps.wait_for("Close", 5)
+        if not buttons_named(maps, "Finger writing"):
+            raise Failure("finger drawing is not on: " + repr(maps.latest()))
+
+        # A few strokes across the canvas's upper part.
+        x, y, w, h = canvas
+        for i in range(STROKES):
+            top = y + 60 + i * 90
+            drag(display, [(x + w // 8, top), (x + w // 3, top + 30), (x + w // 2, top), (x + 2 * w // 3, top + 25)])
+
+        # The window's full-page screenshot of the canvas: a PDF in the tmp
+        # folder, offered in the share dialog, which Escape closes.
+        xdotool(display, "key", "ctrl+shift+s")
+        full = wait_for("the full-page screenshot", lambda: re.search(r'full page "([^"]+)"', app_log()), 20)
+        with open(full.group(1), "rb") as f:
+            if not f.read(5) == b"%PDF-":
+                raise Failure(f"{full.group(1)} is not a PDF")
+        time.sleep(0.5)
+        xdotool(display, "key", "Escape")
+        time.sleep(0.5)
+
+        # Leave through the close sheet: save the draft and leave.
+        maps.mark()
+        click(display, close)
+        save = maps.wait_for("Save draft and leave", 20)
+        maps.mark()
+        click(display, save)
+
+        # Back in the editor once saved; back to the search and the library,
+        # where the tab bar is.
+        wait_for("the editor again",
+                 lambda: buttons_named(maps, "Practise") and CANVAS not in latest_areas(maps), 20)
+        maps.mark()
+        for _ in range(2):
+            xdotool(display, "key", "Escape")
+            time.sleep(0.5)
+        # The draft list refreshes from the store: the drafts tab shows it.
+        drafts_tab = maps.wait_for("Drafts", 20)
+        maps.mark()
+        click(display, drafts_tab)
+        title = f"{FONT} Tracing"
+        card = wait_for("the draft in the list", lambda: latest_areas(maps).get(title), 20)
+
+        # And its files: the drafts list, the drawing with the strokes, the
+        # preview image.
+        documents = os.path.join(home, "Documents")
+        drawings = wait_for("the drawing file", lambda: [n for n in os.listdir(documents) if n.endswith(".lm")], 10)
+        if len(drawings) != 1:
+            raise Failure(f"expected one drawing, found {drawings}")
+        drawing = os.path.join(documents, drawings[0])
+        image = drawing + ".png"
+        if not os.path.isfile(image) or os.path.getsize(image) == 0:
+            raise Failure(f"no preview image {image}")
+        with open(image, "rb") as f:
+            if f.read(8) != b"\x89PNG\r\n\x1a\n":
+                raise Failure(f"{image} is not a PNG")
+        strokes = strokes_in(drawing)
+        if len(strokes) != STROKES:
+            raise Failure(f"the drawing holds {len(strokes)} strokes, {STROKES} were drawn")
+        points = [len(s["points"]) // (24 if s.get("tilt") else 16) for s in strokes]
+        if min(points) < 10:
+            raise Failure(f"strokes with too few points: {points}")
+        with open(os.path.join(documents, "drafts.dat")) as f:
+            listed = f.read()
+        if drawings[0] not in listed or title not in listed:
+            raise Failure(f"drafts.dat does not list {drawings[0]} as {title!r}")
+
+        xdotool(display, "key", "ctrl+q")
+        try:
+            code = app.wait(timeout=15)
+        except subprocess.TimeoutExpired:
+            raise Failure("the app did not quit on Ctrl+Q")
+        if code != 0:
+            raise Failure(f"the app ended with status {code}")
+        print(f"draft {title!r} at {card}: {drawings[0]} with {len(strokes)} strokes of {points} points, "
+              f"preview {os.path.getsize(image)} bytes")
+        return 0
+    except Failure as e:
+        print(f"FAIL: {e}", file=sys.stderr)
+        if os.path.exists(log_path):
+            with open(log_path, errors="replace") as f:
+                sys.stderr.write("--- app log ---\n" + f.read()[-20000:])
+        return 1
+    finally:
+        for p in reversed(processes):
+            if p.poll() is None:
+                p.send_signal(signal.SIGTERM)
+                try:
+                    p.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    p.kill()
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--copybook", required=True)
+    parser.add_argument("--source", required=True)
+    args = parser.parse_args()
+    for tool in ("Xvfb", "xdotool"):
+        if not shutil.which(tool):
+            print(f"FAIL: {tool} is missing (scripts/setup installs it)", file=sys.stderr)
+            return 1
+    with tempfile.TemporaryDirectory(prefix="copybook-practice-e2e-") as work:
+        return run(args.copybook, args.source, work)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
