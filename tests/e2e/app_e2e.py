@@ -19,6 +19,7 @@ usage: app_e2e.py --copybook PATH --source DIR
 """
 
 import argparse
+import contextlib
 import json
 import os
 import re
@@ -128,6 +129,105 @@ class ClickableMaps:
         return wait_for(f'the button "{name}" on screen', find, timeout)
 
 
+class Session:
+    """The app running on a fresh home under Xvfb, with the font server."""
+
+    def __init__(self, display, home, app, window, log_path):
+        self.display, self.home, self.app, self.window, self.log_path = display, home, app, window, log_path
+
+    def log(self):
+        with open(self.log_path, errors="replace") as f:
+            return f.read()
+
+
+@contextlib.contextmanager
+def running_app(copybook, source, work, env=None, preferences=None):
+    """Starts Xvfb, the font server and the app (its window focused) on a
+    fresh home, with `preferences` as its preferences.ini; stops all three
+    when the block ends, and shows the app's log when it ends in a Failure."""
+    home = os.path.join(work, "home")
+    os.makedirs(home)
+    log_path = os.path.join(work, "app.log")
+    processes = []
+    try:
+        xvfb, display = start_xvfb()
+        processes.append(xvfb)
+        server, port = start_font_server(source)
+        processes.append(server)
+        with open(os.path.join(home, "settings.ini"), "w") as f:
+            f.write(f"[fonts]\nserverBase=http://127.0.0.1:{port}/\n")
+        if preferences:
+            with open(os.path.join(home, "preferences.ini"), "w") as f:
+                f.write(preferences)
+        app_env = {**os.environ, "DISPLAY": display, "QT_QPA_PLATFORM": "xcb",
+                   "QT_LOGGING_RULES": "copybook.fonts.info=true\ncopybook.ui.info=true\ncopybook.ui.debug=true",
+                   **(env or {})}
+        with open(log_path, "w") as log:
+            app = subprocess.Popen([copybook, "--home", home], env=app_env, stdout=log, stderr=subprocess.STDOUT)
+        processes.append(app)
+        window = wait_for("the main window", lambda: main_window(display), 30)
+        xdotool(display, "windowfocus", "--sync", window)
+        yield Session(display, home, app, window, log_path)
+    except Failure:
+        if os.path.exists(log_path):
+            with open(log_path, errors="replace") as f:
+                sys.stderr.write("--- app log ---\n" + f.read()[-20000:])
+        raise
+    finally:
+        for p in reversed(processes):
+            if p.poll() is None:
+                p.send_signal(signal.SIGTERM)
+                try:
+                    p.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    p.kill()
+
+
+def open_font(display, font, maps=None):
+    """Ctrl+F opens the search with the field focused; Enter moves to the
+    first card; Enter on the card opens the font. `maps` is marked just
+    before the font opens."""
+    xdotool(display, "key", "ctrl+f")
+    time.sleep(0.5)
+    xdotool(display, "type", "--delay", "40", font)
+    time.sleep(0.3)
+    xdotool(display, "key", "Return")
+    time.sleep(0.3)
+    if maps:
+        maps.mark()
+    xdotool(display, "key", "Return")
+
+
+def quit_app(display, app):
+    """Ctrl+Q, and the app ends with status 0."""
+    xdotool(display, "key", "ctrl+q")
+    try:
+        code = app.wait(timeout=15)
+    except subprocess.TimeoutExpired:
+        raise Failure("the app did not quit on Ctrl+Q")
+    if code != 0:
+        raise Failure(f"the app ended with status {code}")
+
+
+def e2e_main(run, tools, prefix):
+    """The command line both end-to-end tests share: --copybook, --source;
+    `run(copybook, source, work)` in a fresh temporary folder."""
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--copybook", required=True)
+    parser.add_argument("--source", required=True)
+    args = parser.parse_args()
+    for tool in tools:
+        if not shutil.which(tool):
+            print(f"FAIL: {tool} is missing (scripts/setup installs it)", file=sys.stderr)
+            return 1
+    with tempfile.TemporaryDirectory(prefix=prefix) as work:
+        try:
+            return run(args.copybook, args.source, work)
+        except Failure as e:
+            print(f"FAIL: {e}", file=sys.stderr)
+            return 1
+
+
 def click(display, point):
     xdotool(display, "mousemove", "--sync", str(point[0]), str(point[1]))
     time.sleep(0.1)
@@ -217,41 +317,10 @@ def check_pdf(pdf):
 
 
 def run(copybook, source, work):
-    home = os.path.join(work, "home")
-    os.makedirs(home)
-    log_path = os.path.join(work, "app.log")
-    processes = []
-    try:
-        xvfb, display = start_xvfb()
-        processes.append(xvfb)
-        server, port = start_font_server(source)
-        processes.append(server)
-        with open(os.path.join(home, "settings.ini"), "w") as f:
-            f.write(f"[fonts]\nserverBase=http://127.0.0.1:{port}/\n")
-
-        # A British locale: A4 is the paper offered first.
-        env = {**os.environ, "DISPLAY": display, "QT_QPA_PLATFORM": "xcb", "LANG": "en_GB.UTF-8",
-               "LC_ALL": "en_GB.UTF-8", "QT_LOGGING_RULES": "copybook.fonts.info=true\ncopybook.ui.debug=true"}
-        log = open(log_path, "w")
-        app = subprocess.Popen([copybook, "--home", home], env=env, stdout=log, stderr=subprocess.STDOUT)
-        processes.append(app)
-
-        def app_log():
-            with open(log_path) as f:
-                return f.read()
-
-        window = wait_for("the main window", lambda: main_window(display), 30)
-        xdotool(display, "windowfocus", "--sync", window)
-
-        # Search: Ctrl+F opens it with the field focused; Enter moves to the
-        # first card; Enter on the card opens the font.
-        xdotool(display, "key", "ctrl+f")
-        time.sleep(0.5)
-        xdotool(display, "type", "--delay", "40", FONT)
-        time.sleep(0.3)
-        xdotool(display, "key", "Return")
-        time.sleep(0.3)
-        xdotool(display, "key", "Return")
+    # A British locale: A4 is the paper offered first.
+    with running_app(copybook, source, work, env={"LANG": "en_GB.UTF-8", "LC_ALL": "en_GB.UTF-8"}) as session:
+        display, home, app, window, app_log = session.display, session.home, session.app, session.window, session.log
+        open_font(display, FONT)
 
         archive = os.path.join(home, "Documents", ARCHIVE)
         wait_for("the archive in the documents folder", lambda: os.path.isfile(archive), 30)
@@ -281,13 +350,7 @@ def run(copybook, source, work):
         time.sleep(0.5)
         xdotool(display, "key", "Escape")
         time.sleep(0.5)
-        xdotool(display, "key", "ctrl+q")
-        try:
-            code = app.wait(timeout=15)
-        except subprocess.TimeoutExpired:
-            raise Failure("the app did not quit on Ctrl+Q")
-        if code != 0:
-            raise Failure(f"the app ended with status {code}")
+        quit_app(display, app)
         if main_window(display):
             raise Failure("the window is still there after quitting")
         leftovers = [n for n in os.listdir(os.path.join(home, "Documents"))
@@ -297,34 +360,10 @@ def run(copybook, source, work):
         print(f"opened {FONT} drawn with {opened.group(1)}; archive {os.path.getsize(archive)} bytes; "
               f"ruling {first_ruling} -> {ruling}; PDF for printing on A4, {pages} pages; quit cleanly")
         return 0
-    except Failure as e:
-        print(f"FAIL: {e}", file=sys.stderr)
-        if os.path.exists(log_path):
-            with open(log_path) as f:
-                sys.stderr.write("--- app log ---\n" + f.read())
-        return 1
-    finally:
-        for p in reversed(processes):
-            if p.poll() is None:
-                p.send_signal(signal.SIGTERM)
-                try:
-                    p.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    p.kill()
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--copybook", required=True)
-    parser.add_argument("--source", required=True)
-    args = parser.parse_args()
-    for tool in ("Xvfb", "xdotool", "pdfinfo", "pdftotext"):
-        if not shutil.which(tool):
-            print(f"FAIL: {tool} is missing (scripts/setup installs it)", file=sys.stderr)
-            return 1
-    with tempfile.TemporaryDirectory(prefix="copybook-e2e-") as work:
-        return run(args.copybook, args.source, work)
-
+    return e2e_main(run, ("Xvfb", "xdotool", "pdfinfo", "pdftotext"), "copybook-e2e-")
 
 if __name__ == "__main__":
     sys.exit(main())

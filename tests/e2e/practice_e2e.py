@@ -14,20 +14,15 @@ saved: the list must show it and its drawing must hold the strokes drawn.
 usage: practice_e2e.py --copybook PATH --source DIR
 """
 
-import argparse
 import os
 import re
-import shutil
-import signal
 import struct
-import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from app_e2e import (ClickableMaps, Failure, click, main_window, start_font_server,  # noqa: E402
-                     start_xvfb, wait_for, xdotool)
+from app_e2e import (ClickableMaps, Failure, click, e2e_main, open_font, quit_app,  # noqa: E402
+                     running_app, wait_for, xdotool)
 
 FONT = "Caveat"
 STROKES = 3
@@ -126,45 +121,15 @@ def strokes_in(path):
 
 
 def run(copybook, source, work):
-    home = os.path.join(work, "home")
-    os.makedirs(home)
-    log_path = os.path.join(work, "app.log")
-    processes = []
-    try:
-        xvfb, display = start_xvfb()
-        processes.append(xvfb)
-        server, port = start_font_server(source)
-        processes.append(server)
-        with open(os.path.join(home, "settings.ini"), "w") as f:
-            f.write(f"[fonts]\nserverBase=http://127.0.0.1:{port}/\n")
-        # Finger (mouse) drawing allowed; the one-time hints already seen.
-        with open(os.path.join(home, "preferences.ini"), "w") as f:
-            f.write("[General]\nallowsFingerDrawingKey=0\ndrawingViewControllerFirstShow=true\n"
-                    "firstAlertDepictClick=true\n")
-
-        env = {**os.environ, "DISPLAY": display, "QT_QPA_PLATFORM": "xcb",
-               "QT_LOGGING_RULES": "copybook.fonts.info=true\ncopybook.ui.info=true\ncopybook.ui.debug=true"}
-        log_file = open(log_path, "w")
-        app = subprocess.Popen([copybook, "--home", home], env=env, stdout=log_file, stderr=subprocess.STDOUT)
-        processes.append(app)
-
-        def app_log():
-            with open(log_path, errors="replace") as f:
-                return f.read()
-
+    # Finger (mouse) drawing allowed; the one-time hints already seen.
+    preferences = ("[General]\nallowsFingerDrawingKey=0\ndrawingViewControllerFirstShow=true\n"
+                   "firstAlertDepictClick=true\n")
+    with running_app(copybook, source, work, preferences=preferences) as session:
+        display, home, app, app_log = session.display, session.home, session.app, session.log
         maps = ClickableMaps(app_log)
-        window = wait_for("the main window", lambda: main_window(display), 30)
-        xdotool(display, "windowfocus", "--sync", window)
 
         # The font, from the library's search, as the app's own test opens it.
-        xdotool(display, "key", "ctrl+f")
-        time.sleep(0.5)
-        xdotool(display, "type", "--delay", "40", FONT)
-        time.sleep(0.3)
-        xdotool(display, "key", "Return")
-        time.sleep(0.3)
-        maps.mark()
-        xdotool(display, "key", "Return")
+        open_font(display, FONT, maps)
         wait_for("the editor", lambda: re.search(r'opened font "%s"' % FONT, app_log()), 40)
 
         # The editor's practice button, then tracing.
@@ -242,44 +207,14 @@ def run(copybook, source, work):
         if drawings[0] not in listed or title not in listed:
             raise Failure(f"drafts.dat does not list {drawings[0]} as {title!r}")
 
-        xdotool(display, "key", "ctrl+q")
-        try:
-            code = app.wait(timeout=15)
-        except subprocess.TimeoutExpired:
-            raise Failure("the app did not quit on Ctrl+Q")
-        if code != 0:
-            raise Failure(f"the app ended with status {code}")
+        quit_app(display, app)
         print(f"draft {title!r} at {card}: {drawings[0]} with {len(strokes)} strokes of {points} points, "
               f"preview {os.path.getsize(image)} bytes")
         return 0
-    except Failure as e:
-        print(f"FAIL: {e}", file=sys.stderr)
-        if os.path.exists(log_path):
-            with open(log_path, errors="replace") as f:
-                sys.stderr.write("--- app log ---\n" + f.read()[-20000:])
-        return 1
-    finally:
-        for p in reversed(processes):
-            if p.poll() is None:
-                p.send_signal(signal.SIGTERM)
-                try:
-                    p.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    p.kill()
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--copybook", required=True)
-    parser.add_argument("--source", required=True)
-    args = parser.parse_args()
-    for tool in ("Xvfb", "xdotool"):
-        if not shutil.which(tool):
-            print(f"FAIL: {tool} is missing (scripts/setup installs it)", file=sys.stderr)
-            return 1
-    with tempfile.TemporaryDirectory(prefix="copybook-practice-e2e-") as work:
-        return run(args.copybook, args.source, work)
-
+    return e2e_main(run, ("Xvfb", "xdotool"), "copybook-practice-e2e-")
 
 if __name__ == "__main__":
     sys.exit(main())
