@@ -1,3 +1,4 @@
+#include "RulerDrag.h"
 #include "UiTestMain.h"
 
 #include "panels/ColorListViewController.h"
@@ -28,27 +29,8 @@ using namespace copybook::ui;
 
 namespace {
 
-void sendMouse(QWidget* w, QEvent::Type type, QPointF local) {
-    const QPointF global = w->mapToGlobal(local);
-    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, local, local, global, Qt::LeftButton, buttons, Qt::NoModifier);
-    QApplication::sendEvent(w, &event);
-}
-
-// Drags the ruler's strip by `dx` points in `moves` even steps, then holds
-// still before letting go, so the ruler comes to rest without gliding.
-void dragRuler(ScrollDegreeSliderView* ruler, double dx, int moves) {
-    const double y = ScrollDegreeSliderView::kStripTop + 30;
-    const double x0 = ruler->width() / 2.0;
-    sendMouse(ruler, QEvent::MouseButtonPress, {x0, y});
-    for (int i = 1; i <= moves; ++i) {
-        QTest::qWait(10);
-        sendMouse(ruler, QEvent::MouseMove, {x0 + dx * i / moves, y});
-    }
-    QTest::qWait(150);
-    sendMouse(ruler, QEvent::MouseMove, {x0 + dx, y});
-    sendMouse(ruler, QEvent::MouseButtonRelease, {x0 + dx, y});
-}
+using test::dragRuler;
+using test::sendMouse;
 
 std::unique_ptr<RulerPanelViewController> makeSizePanel(bool rowHeight, double value, const PanelEnvironment& env) {
     if (rowHeight) return std::make_unique<TextRowHeightViewController>(value, env);
