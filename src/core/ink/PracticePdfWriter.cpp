@@ -4,6 +4,7 @@
 #include "sheet/SheetExporter.h"
 #include "sheet/SheetPaginator.h"
 #include "sheet/SheetRenderer.h"
+#include "sheet/TallPageCuts.h"
 #include "sheet/WatermarkFooter.h"
 
 #include <QPainter>
@@ -75,24 +76,10 @@ double PracticePdfWriter::tallHeight() const {
 }
 
 QList<QPair<double, double>> PracticePdfWriter::tallPages() const {
-    const double total = tallHeight();
-    const double limit = SheetExporter::kMaxPdfPageHeight;
-    if (total <= limit) return {{0.0, total}};
     const SheetLayout& l = m_renderer->layout();
-    const double pitch = l.rowHeight + l.space;
-    QList<QPair<double, double>> pages;
-    double start = 0;
-    while (total - start > limit) {
-        double end = start + limit;
-        if (pitch > 0) {
-            const double cut = std::floor(end / pitch) * pitch;
-            if (cut > start) end = cut;
-        }
-        pages.append({start, end});
-        start = end;
-    }
-    pages.append({start, total});
-    return pages;
+    const double total = tallHeight();
+    // The rows go on under the writing, so every cut falls between rows.
+    return tallPageCuts(total, SheetExporter::kMaxPdfPageHeight, l.rowHeight + l.space, total);
 }
 
 void PracticePdfWriter::paintStrokes(QPainter& painter, const QRectF& sheetClip) const {

@@ -1,9 +1,12 @@
 #include "sheet/SheetExporter.h"
 
+#include "sheet/TallPageCuts.h"
+
 #include "platform/AppPaths.h"
 #include "util/LayoutDevice.h"
 #include "sheet/PngStripWriter.h"
 #include "sheet/SheetRenderer.h"
+#include "sheet/TallPageCuts.h"
 #include "sheet/WatermarkFooter.h"
 
 #include <QPageSize>
@@ -48,26 +51,8 @@ void SheetExporter::paint(QPainter& painter, const QRectF& clip, bool whiteFoote
 }
 
 QList<QPair<double, double>> SheetExporter::pdfPages() const {
-    const double total = totalHeight();
-    if (total <= kMaxPdfPageHeight) return {{0.0, total}};
-    // Cut at the top of a ruled row, the last one that keeps the page under
-    // the limit; past the rulings (or with rows taller than a page) cut at
-    // the limit itself.
     const double pitch = m_renderer.layout().rowHeight + m_renderer.layout().space;
-    const double rulingsEnd = m_renderer.ruledRowTop(m_renderer.ruledRowCount());
-    QList<QPair<double, double>> pages;
-    double start = 0;
-    while (total - start > kMaxPdfPageHeight) {
-        double end = start + kMaxPdfPageHeight;
-        if (pitch > 0 && end < rulingsEnd) {
-            const double cut = std::floor(end / pitch) * pitch;
-            if (cut > start) end = cut;
-        }
-        pages.append({start, end});
-        start = end;
-    }
-    pages.append({start, total});
-    return pages;
+    return tallPageCuts(totalHeight(), kMaxPdfPageHeight, pitch, m_renderer.ruledRowTop(m_renderer.ruledRowCount()));
 }
 
 bool SheetExporter::writePdf(const QString& path, QString* error) const {

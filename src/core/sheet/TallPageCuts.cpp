@@ -1,0 +1,23 @@
+#include "sheet/TallPageCuts.h"
+
+#include <cmath>
+
+namespace copybook {
+
+QList<QPair<double, double>> tallPageCuts(double total, double limit, double pitch, double rowsEnd) {
+    QList<QPair<double, double>> pages;
+    double start = 0;
+    while (total - start > limit) {
+        double end = start + limit;
+        if (pitch > 0 && end < rowsEnd) {
+            const double cut = std::floor(end / pitch) * pitch;
+            if (cut > start) end = cut;
+        }
+        pages.append({start, end});
+        start = end;
+    }
+    pages.append({start, total});
+    return pages;
+}
+
+}  // namespace copybook
