@@ -1,3 +1,4 @@
+#include "EditorRig.h"
 #include "UiTestMain.h"
 
 #include "editor/DetailTabbarLayout.h"
@@ -18,25 +19,7 @@
 using namespace copybook;
 using namespace copybook::ui;
 
-namespace {
-
-class CountingInhibitor : public IdleInhibitor {
-public:
-    void inhibit(const QString&) override {
-        if (!inhibited) ++inhibits;
-        inhibited = true;
-    }
-    void release() override {
-        if (inhibited) ++releases;
-        inhibited = false;
-    }
-    bool isInhibited() const override { return inhibited; }
-    bool inhibited = false;
-    int inhibits = 0;
-    int releases = 0;
-};
-
-}  // namespace
+using test::CountingInhibitor;
 
 // A stand-in for the desktop's screen saver, on a bus of the test's own.
 class FakeScreenSaver : public QObject {

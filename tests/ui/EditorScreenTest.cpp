@@ -1,3 +1,4 @@
+#include "EditorRig.h"
 #include "RulerDrag.h"
 #include "UiTestMain.h"
 
@@ -53,81 +54,9 @@ using namespace copybook::ui;
 
 namespace {
 
-class CountingInhibitor : public IdleInhibitor {
-public:
-    void inhibit(const QString&) override { inhibited = true; }
-    void release() override { inhibited = false; }
-    bool isInhibited() const override { return inhibited; }
-    bool inhibited = false;
-};
-
-HZFont fontNamed(const QString& name) {
-    HZFont font;
-    font.name = name;
-    font.systemName = QStringLiteral("Italic Four");
-    font.type = QStringLiteral("clasic");
-    return font;
-}
-
-// The editor on a navigation stack in a window of a device's size, over
-// its own home.
-struct Rig {
-    QTemporaryDir folder;
-    AppServices core{folder.path()};
-    QWidget window;
-    DeviceInfo device;
-    Router router{device};
-    AlertHelper alerts{router, device};
-    EasyImpact impact;
-    CountingInhibitor idle;
-    UsageEventLog events{folder.path()};
-    PhotoAlbum photos{folder.filePath(QStringLiteral("Pictures/Copybook")), core.preferences()};
-    ScreenServices services;
-    EditorServices editor;
-    NavigationStack* stack = nullptr;
-
-    explicit Rig(QSize size = {1194, 834}) {
-        window.resize(size);
-        device.setWindow(&window);
-        router.setWindow(&window);
-        services.likedTexts = &core.likedTexts();
-        services.contents = &core.contentManager();
-        services.preferences = &core.preferences();
-        services.device = &device;
-        services.router = &router;
-        services.alerts = &alerts;
-        services.impact = &impact;
-        services.hud = new Hud(&window);
-        editor.documentsFolder = core.documents();
-        editor.events = &events;
-        editor.idle = &idle;
-        editor.photos = &photos;
-        auto* layout = new QVBoxLayout(&window);
-        layout->setContentsMargins(0, 0, 0, 0);
-        stack = new NavigationStack(new BaseViewController);
-        layout->addWidget(stack);
-        window.show();
-    }
-    FontDetailViewController* open(const HZFont& font) {
-        auto* screen = new FontDetailViewController(font, services, editor);
-        stack->push(screen, false);
-        if (!QTest::qWaitFor([screen] { return screen->isLoaded(); }, 5000)) return nullptr;
-        return screen;
-    }
-    AlertController* topAlert() const { return qobject_cast<AlertController*>(router.topScreen()); }
-    bool tap(const QString& title) {
-        AlertController* alert = topAlert();
-        if (!alert) return false;
-        for (int i = 0; i < alert->actions().size(); ++i)
-            if (alert->actions()[i].title == title) {
-                alert->trigger(i);
-                return true;
-            }
-        return false;
-    }
-};
-
+using Rig = test::EditorRig;
 using test::dragRuler;
+using test::fontNamed;
 using test::sendMouse;
 
 BookConfig storedSheet(FontDetailViewController* screen) {

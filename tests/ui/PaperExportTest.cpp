@@ -1,3 +1,4 @@
+#include "EditorRig.h"
 #include "UiTestMain.h"
 
 #include "editor/ContentPreviewView.h"
@@ -59,63 +60,7 @@ BookConfig sheetWith(const QString& text) {
     return config;
 }
 
-// The editor on a navigation stack in a tablet-sized window, over its own home.
-struct Rig {
-    QTemporaryDir folder;
-    AppServices core{folder.path()};
-    QWidget window;
-    DeviceInfo device;
-    Router router{device};
-    AlertHelper alerts{router, device};
-    ScreenServices services;
-    NavigationStack* stack = nullptr;
-
-    Rig() {
-        window.resize(1194, 834);
-        device.setWindow(&window);
-        router.setWindow(&window);
-        services.likedTexts = &core.likedTexts();
-        services.contents = &core.contentManager();
-        services.preferences = &core.preferences();
-        services.device = &device;
-        services.router = &router;
-        services.alerts = &alerts;
-        services.hud = new Hud(&window);
-        auto* layout = new QVBoxLayout(&window);
-        layout->setContentsMargins(0, 0, 0, 0);
-        stack = new NavigationStack(new BaseViewController);
-        layout->addWidget(stack);
-        window.show();
-    }
-    FontDetailViewController* open(const QString& fontName, const QString& text) {
-        HZFont font;
-        font.name = fontName;
-        font.systemName = QStringLiteral("Italic Four");
-        font.type = QStringLiteral("clasic");
-        auto* screen = new FontDetailViewController(font, services, EditorServices{core.documents()});
-        stack->push(screen, false);
-        if (!QTest::qWaitFor([screen] { return screen->isLoaded(); }, 5000)) return nullptr;
-        screen->applyFromPanel(book_action::updateContent{text});
-        return screen;
-    }
-    AlertController* topAlert() const { return qobject_cast<AlertController*>(router.topScreen()); }
-    QStringList titles() const {
-        QStringList out;
-        if (AlertController* alert = topAlert())
-            for (const AlertAction& a : alert->actions()) out << a.title;
-        return out;
-    }
-    bool tap(const QString& title) {
-        AlertController* alert = topAlert();
-        if (!alert) return false;
-        for (int i = 0; i < alert->actions().size(); ++i)
-            if (alert->actions()[i].title == title) {
-                alert->trigger(i);
-                return true;
-            }
-        return false;
-    }
-};
+using Rig = test::EditorRig;
 
 }  // namespace
 
