@@ -1,5 +1,6 @@
 #include "CommandRunner.h"
 #include "TestMain.h"
+#include "ToolOutput.h"
 #include "model/BookConfig.h"
 
 #include <QJsonDocument>
@@ -10,14 +11,6 @@
 using namespace copybook;
 
 namespace {
-
-
-QString tool(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 void writeFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);
@@ -141,11 +134,11 @@ void RenderCommandTest::pdfFromOptions() {
                                                      "--offset", "12,-3", "--width", "500", "-o", out});
     QVERIFY2(r.code == 0, qPrintable(r.err));
     QCOMPARE(r.out.trimmed(), out);
-    const QString text = tool("pdftotext", {out, "-"}).simplified();
+    const QString text = toolOutput("pdftotext", {out, "-"}).simplified();
     // The line break becomes a space, then "," and "." are hidden.
     QVERIFY2(text.startsWith("Tall ships calm seas Good winds!"), qPrintable(text));
-    QVERIFY(tool("pdffonts", {out}).contains("PlaywriteGBS"));
-    QVERIFY(tool("pdfinfo", {out}).contains(QRegularExpression("Page size: +500 x ")));
+    QVERIFY(toolOutput("pdffonts", {out}).contains("PlaywriteGBS"));
+    QVERIFY(toolOutput("pdfinfo", {out}).contains(QRegularExpression("Page size: +500 x ")));
 }
 
 void RenderCommandTest::pngSizeFollowsWidthAndScale() {
@@ -171,7 +164,7 @@ void RenderCommandTest::defaultOutputIsReplaced() {
         QCOMPARE(r.out.trimmed(), home + "/tmp/Italic Four.pdf");
     }
     QCOMPARE(QDir(home + "/tmp").entryList(QDir::Files), QStringList{"Italic Four.pdf"});
-    QVERIFY(tool("pdftotext", {home + "/tmp/Italic Four.pdf", "-"}).contains("run 1"));
+    QVERIFY(toolOutput("pdftotext", {home + "/tmp/Italic Four.pdf", "-"}).contains("run 1"));
 }
 
 void RenderCommandTest::helpAndVersion() {
@@ -281,7 +274,7 @@ void RenderCommandTest::configReportsUnknownKeys() {
     const CommandResult r = runBinary(dir.filePath("home"), {"render", "--config", dir.filePath("c.json"), "-o", out});
     QVERIFY2(r.code == 0, qPrintable(r.err));
     QCOMPARE(r.err.trimmed(), dir.filePath("c.json").prepend("copybook render: ") + ": unknown key \"colour\" ignored");
-    QVERIFY(tool("pdftotext", {out, "-"}).contains("hi"));
+    QVERIFY(toolOutput("pdftotext", {out, "-"}).contains("hi"));
 }
 
 void RenderCommandTest::shippedExampleRuns() {
@@ -426,7 +419,7 @@ void RenderCommandTest::paperPages() {
     const QString out = dir.filePath("paper.pdf");
     const CommandResult r = runBinary(dir.filePath("home"), QStringList{"render", "-o", out} + args);
     QVERIFY2(r.code == 0, qPrintable(r.err));
-    const QString info = tool("pdfinfo", {"-f", "1", "-l", "99", out});
+    const QString info = toolOutput("pdfinfo", {"-f", "1", "-l", "99", out});
     const auto pages = QRegularExpression("Pages: +(\\d+)").match(info).captured(1).toInt();
     QVERIFY2(pages >= minPages && pages <= maxPages, qPrintable(info));
     QCOMPARE(info.count(QRegularExpression("Page +\\d+ size: +" + size)), pages);

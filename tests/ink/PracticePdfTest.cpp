@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "ToolOutput.h"
 #include "ink/FullPagePdf.h"
 #include "ink/PracticePdfWriter.h"
 #include "sheet/SheetRenderer.h"
@@ -12,16 +13,9 @@ using namespace copybook;
 
 namespace {
 
-QString run(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 // The page sizes pdfinfo reports, in points.
 QList<QSizeF> pageSizes(const QString& pdf) {
-    const QString info = run("pdfinfo", {"-f", "1", "-l", "999", pdf});
+    const QString info = toolOutput("pdfinfo", {"-f", "1", "-l", "999", pdf});
     QList<QSizeF> sizes;
     static const QRegularExpression size(QStringLiteral("Page +\\d+ size: +([\\d.]+) x ([\\d.]+) pts"));
     for (auto it = size.globalMatch(info); it.hasNext();) {
@@ -34,7 +28,7 @@ QList<QSizeF> pageSizes(const QString& pdf) {
 // Page `page` (from 1) of a PDF at one pixel per point.
 QImage pageImage(const QString& pdf, int page) {
     const QString prefix = pdf + QStringLiteral("-page");
-    run("pdftoppm", {"-png", "-r", "72", "-f", QString::number(page), "-l", QString::number(page), "-singlefile",
+    toolOutput("pdftoppm", {"-png", "-r", "72", "-f", QString::number(page), "-l", QString::number(page), "-singlefile",
                      pdf, prefix});
     return QImage(prefix + QStringLiteral(".png"));
 }
@@ -53,7 +47,7 @@ int inkPixels(const QImage& image, const QRect& area) {
 
 // Images drawn in a PDF (pdfimages lists a soft mask apart).
 int imageCount(const QString& pdf) {
-    return int(run("pdfimages", {"-list", pdf}).count(QRegularExpression(QStringLiteral("\\n +\\d+ +\\d+ image "))));
+    return int(toolOutput("pdfimages", {"-list", pdf}).count(QRegularExpression(QStringLiteral("\\n +\\d+ +\\d+ image "))));
 }
 
 BookConfig sheetOf(const QString& text) {
@@ -137,7 +131,7 @@ private Q_SLOTS:
         QString error;
         const QString pdf = dir.filePath("tall.pdf");
         QVERIFY2(writer.writeTall(pdf, &error), qPrintable(error));
-        QVERIFY(run("pdftotext", {pdf, "-"}).contains(QStringLiteral("Practice makes")));
+        QVERIFY(toolOutput("pdftotext", {pdf, "-"}).contains(QStringLiteral("Practice makes")));
         // The footer's QR code and icon are the only pictures: the sheet
         // without writing has as many.
         const PracticePdfWriter bare(practiceSheet(QStringLiteral("Practice makes the hand.")), Drawing{});
@@ -182,7 +176,7 @@ private Q_SLOTS:
             const QList<QSizeF> sizes = pageSizes(pdf);
             QCOMPARE(sizes.size(), writer->paperPageCount(paper));
             for (const QSizeF& s : sizes) QCOMPARE(s.toSize(), size);
-            QCOMPARE(run("pdftotext", {pdf, "-"}).count("word"), 600);
+            QCOMPARE(toolOutput("pdftotext", {pdf, "-"}).count("word"), 600);
         }
         // The writing is on the page of its row: the first for the line on
         // the text, the last for the one far below.
@@ -240,7 +234,7 @@ private Q_SLOTS:
         f.close();
         QCOMPARE(pageSizes(pdf), QList<QSizeF>{QSizeF(768, 2500)});
         QCOMPARE(imageCount(pdf), 3);
-        const QString list = run("pdfimages", {"-list", pdf});
+        const QString list = toolOutput("pdfimages", {"-list", pdf});
         QVERIFY2(list.contains(QRegularExpression(QStringLiteral("image +1536 +2048 "))), qPrintable(list));
         QVERIFY2(list.contains(QRegularExpression(QStringLiteral("image +1536 +904 "))), qPrintable(list));
         const QImage image = pageImage(pdf, 1);

@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "ToolOutput.h"
 #include "sheet/SheetPaginator.h"
 #include "sheet/SheetRenderer.h"
 #include "sheet/WatermarkFooter.h"
@@ -10,13 +11,6 @@
 using namespace copybook;
 
 namespace {
-
-QString run(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 BookConfig sheetOf(const QString& text) {
     BookConfig c = BookConfig::makeDefault(true);
@@ -116,12 +110,12 @@ void SheetPaginatorTest::pdfHasPaperPages() {
     QTemporaryDir dir;
     QString error;
     QVERIFY2(pages.writePdf(dir.filePath("a4.pdf"), &error), qPrintable(error));
-    const QString info = run("pdfinfo", {"-f", "1", "-l", "99", dir.filePath("a4.pdf")});
+    const QString info = toolOutput("pdfinfo", {"-f", "1", "-l", "99", dir.filePath("a4.pdf")});
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages: +%1\\n").arg(pages.pages().size()))),
              qPrintable(info));
     QCOMPARE(info.count(QRegularExpression("Page +\\d+ size: +595 x 842 pts \\(A4\\)")),
              pages.pages().size());
-    QCOMPARE(run("pdftotext", {dir.filePath("a4.pdf"), "-"}).count("word"), 300);
+    QCOMPARE(toolOutput("pdftotext", {dir.filePath("a4.pdf"), "-"}).count("word"), 300);
 
     const QStringList pngs = pages.writePngs(dir.filePath("a4.png"), 1, &error);
     QCOMPARE(pngs.size(), pages.pages().size());

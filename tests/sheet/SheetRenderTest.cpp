@@ -1,10 +1,11 @@
 #include "TestMain.h"
-#include "util/LayoutDevice.h"
+#include "ToolOutput.h"
 #include "sheet/BookReducer.h"
 #include "sheet/SheetExporter.h"
 #include "sheet/SheetLimits.h"
 #include "sheet/SheetRenderer.h"
 #include "sheet/WatermarkFooter.h"
+#include "util/LayoutDevice.h"
 
 #include <QFontDatabase>
 #include <QPainter>
@@ -37,13 +38,6 @@ QImage renderTop(const SheetRenderer& r, double height, double scale) {
     p.scale(scale, scale);
     r.paint(p, QRectF(0, 0, r.width(), height));
     return image;
-}
-
-QString run(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) return QStringLiteral("<failed: %1>").arg(QString(p.readAllStandardError()));
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 // The box of the dark (text) pixels of an image.
@@ -204,18 +198,18 @@ void SheetRenderTest::pdfKeepsTextAndFont() {
     QString error;
     QVERIFY2(e.writePdf(path, &error), qPrintable(error));
 
-    const QString fonts = run("pdffonts", {path});
+    const QString fonts = toolOutput("pdffonts", {path});
     QVERIFY2(fonts.contains("PlaywriteGBS"), qPrintable(fonts));
     const QStringList fontRows = nonEmptyLines(fonts).mid(2);
     for (const QString& row : fontRows) QVERIFY2(row.contains(" yes "), qPrintable(row));  // embedded
 
     // The PDF wraps exactly the lines the renderer laid out (and the screen shows).
-    QStringList extracted = nonEmptyLines(run("pdftotext", {"-layout", path, "-"}));
+    QStringList extracted = nonEmptyLines(toolOutput("pdftotext", {"-layout", path, "-"}));
     QStringList expected;
     for (const QString& l : r.lineTexts()) expected << l.trimmed();
     QVERIFY(expected.size() >= 3);
     QCOMPARE(extracted.mid(0, expected.size()), expected);
-    QVERIFY(run("pdfinfo", {path}).contains(QRegularExpression("Pages: +1\\n")));
+    QVERIFY(toolOutput("pdfinfo", {path}).contains(QRegularExpression("Pages: +1\\n")));
 }
 
 void SheetRenderTest::tallSheetsSplitIntoPages() {
@@ -244,11 +238,11 @@ void SheetRenderTest::tallSheetsSplitIntoPages() {
     QTemporaryDir dir;
     QString error;
     QVERIFY2(e.writePdf(dir.filePath("tall.pdf"), &error), qPrintable(error));
-    const QString info = run("pdfinfo", {"-f", "1", "-l", "99", dir.filePath("tall.pdf")});
+    const QString info = toolOutput("pdfinfo", {"-f", "1", "-l", "99", dir.filePath("tall.pdf")});
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages: +%1\\n").arg(pages.size()))), qPrintable(info));
     QVERIFY2(info.contains(QStringLiteral("Page    1 size:  1024 x %1 pts").arg(pages[0].second)), qPrintable(info));
     // Every word is still there, across all pages.
-    QCOMPARE(run("pdftotext", {dir.filePath("tall.pdf"), "-"}).count("word"), 900);
+    QCOMPARE(toolOutput("pdftotext", {dir.filePath("tall.pdf"), "-"}).count("word"), 900);
 }
 
 void SheetRenderTest::pngStripsMatchOneShotRender() {
@@ -524,13 +518,13 @@ void SheetRenderTest::translucentTextHasNoDarkerOverlaps() {
     QTemporaryDir dir;
     QString error;
     QVERIFY2(SheetExporter(r, false).writePdf(dir.filePath("t.pdf"), &error), qPrintable(error));
-    run("pdftoppm", {"-png", "-r", "144", "-singlefile", dir.filePath("t.pdf"), dir.filePath("t")});
+    toolOutput("pdftoppm", {"-png", "-r", "144", "-singlefile", dir.filePath("t.pdf"), dir.filePath("t")});
     const QImage pdf(dir.filePath("t.png"));
     QVERIFY(!pdf.isNull());
     QVERIFY(darkBox(pdf, 200).width() > 200);
     QVERIFY2(darkest(pdf) >= single - 3, qPrintable(QString::number(darkest(pdf))));
     // Readers still find the words.
-    QVERIFY(run("pdftotext", {dir.filePath("t.pdf"), "-"}).contains("mmm nnn ooo"));
+    QVERIFY(toolOutput("pdftotext", {dir.filePath("t.pdf"), "-"}).contains("mmm nnn ooo"));
 }
 
 COPYBOOK_TEST_MAIN(SheetRenderTest)

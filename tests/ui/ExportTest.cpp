@@ -1,3 +1,4 @@
+#include "ToolOutput.h"
 #include "UiTestMain.h"
 
 
@@ -30,15 +31,6 @@ BookConfig sheetWith(const QString& text) {
 }
 
 // The output of a poppler tool, or empty when it is not installed.
-QString popplerOutput(const QString& tool, const QStringList& args) {
-    const QString exe = QStandardPaths::findExecutable(tool);
-    if (exe.isEmpty()) return {};
-    QProcess p;
-    p.start(exe, args);
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 }  // namespace
 
 class ExportTest : public QObject {
@@ -85,8 +77,7 @@ void ExportTest::exportsRunOffTheMainThread() {
         QVERIFY(!progress.isEmpty());
         QCOMPARE(progress.last().first().toDouble(), 1.0);
     } else {
-        const QString text = popplerOutput(QStringLiteral("pdftotext"), {request.path, QStringLiteral("-")});
-        if (text.isEmpty()) QSKIP("pdftotext is not installed");
+        const QString text = toolOutput(QStringLiteral("pdftotext"), {request.path, QStringLiteral("-")});
         QVERIFY2(text.simplified().contains(QStringLiteral("Quick brown foxes jump")), qPrintable(text));
     }
 }
@@ -118,11 +109,10 @@ void ExportTest::printsOnPaperPages() {
     config.fontSize = 40;
     const int pages = SheetPrinter(config, ModeType::mh, false).print(printer);
     QVERIFY(pages > 1);
-    const QString info = popplerOutput(QStringLiteral("pdfinfo"), {printer.outputFileName()});
-    if (info.isEmpty()) QSKIP("pdfinfo is not installed");
+    const QString info = toolOutput(QStringLiteral("pdfinfo"), {printer.outputFileName()});
     QVERIFY2(info.simplified().contains(QStringLiteral("Pages: %1 ").arg(pages)), qPrintable(info));
     QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
-    const QString printed = popplerOutput(QStringLiteral("pdftotext"), {printer.outputFileName(), QStringLiteral("-")});
+    const QString printed = toolOutput(QStringLiteral("pdftotext"), {printer.outputFileName(), QStringLiteral("-")});
     QVERIFY(printed.simplified().contains(QStringLiteral("Practice makes perfect.")));
 }
 

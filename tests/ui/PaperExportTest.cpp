@@ -1,4 +1,5 @@
 #include "EditorRig.h"
+#include "ToolOutput.h"
 #include "UiTestMain.h"
 
 #include "editor/ContentPreviewView.h"
@@ -29,15 +30,6 @@ using namespace copybook::ui;
 namespace {
 
 // The output of a poppler tool, or empty when it is not installed.
-QString popplerOutput(const QString& tool, const QStringList& args) {
-    const QString exe = QStandardPaths::findExecutable(tool);
-    if (exe.isEmpty()) return {};
-    QProcess p;
-    p.start(exe, args);
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 int pdfPages(const QString& info) {
     const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
     return m.hasMatch() ? m.captured(1).toInt() : -1;
@@ -124,15 +116,14 @@ void PaperExportTest::pdfForPrintingHasThePaperAndWholeRows() {
     QVERIFY(task.start(request));
     QVERIFY(done.wait(30000));
 
-    const QString info = popplerOutput(QStringLiteral("pdfinfo"), {request.path});
-    if (info.isEmpty()) QSKIP("pdfinfo is not installed");
+    const QString info = toolOutput(QStringLiteral("pdfinfo"), {request.path});
     QVERIFY2(info.contains(QStringLiteral("(%1)").arg(name)), qPrintable(info));
     const int pages = pdfPages(info);
     QVERIFY2(pages > 1, qPrintable(info));
     // Every word once, over all pages: no row cut in two, none lost.
     QMap<QString, int> seen;
     for (int page = 1; page <= pages; ++page) {
-        const QString text = popplerOutput(QStringLiteral("pdftotext"),
+        const QString text = toolOutput(QStringLiteral("pdftotext"),
                                            {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
                                             QString::number(page), request.path, QStringLiteral("-")});
         const QStringList words = text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
@@ -144,7 +135,7 @@ void PaperExportTest::pdfForPrintingHasThePaperAndWholeRows() {
     QCOMPARE(seen.size(), wordCount);
     for (auto it = seen.cbegin(); it != seen.cend(); ++it) QVERIFY2(it.value() == 1, qPrintable(it.key()));
     // ... and no row runs off the foot of its page.
-    const QString boxes = popplerOutput(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), request.path,
+    const QString boxes = toolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), request.path,
                                                                       QStringLiteral("-")});
     const QRegularExpression pageHeight(QStringLiteral("<page width=\"[\\d.]+\" height=\"([\\d.]+)\""));
     const double height = pageHeight.match(boxes).captured(1).toDouble();
@@ -179,8 +170,7 @@ void PaperExportTest::exportChoiceLeadsToThePaperAndTheShareDialog() {
     QCOMPARE(screen->shareDialog()->file(), path);
     QCOMPARE(rig.services.hud->state(), Hud::State::hidden);
     screen->shareDialog()->reject();
-    const QString info = popplerOutput(QStringLiteral("pdfinfo"), {path});
-    if (info.isEmpty()) QSKIP("pdfinfo is not installed");
+    const QString info = toolOutput(QStringLiteral("pdfinfo"), {path});
     QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
     QVERIFY2(pdfPages(info) > 1, qPrintable(info));
 
