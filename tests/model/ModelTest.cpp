@@ -10,6 +10,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QJsonDocument>
+#include <QTextBoundaryFinder>
 
 using namespace copybook;
 
@@ -29,6 +30,7 @@ private Q_SLOTS:
     void modeRawValues();
     void graphemes_data();
     void graphemes();
+    void quickSplitFollowsGraphemeRules();
     void effectiveRowHeight();
     void translations();
 };
@@ -270,6 +272,25 @@ void ModelTest::graphemes_data() {
     QTest::newRow("emoji family") << QString::fromUtf8("\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7!")
                                   << QStringList{QString::fromUtf8("\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7"), "!"};
     QTest::newRow("flag") << QString::fromUtf8("\xF0\x9F\x87\xAC\xF0\x9F\x87\xA7") << QStringList{QString::fromUtf8("\xF0\x9F\x87\xAC\xF0\x9F\x87\xA7")};
+    QTest::newRow("CR LF is one") << QString("a\r\nb\n") << QStringList{"a", "\r\n", "b", "\n"};
+    QTest::newRow("Latin-1 repeated") << QString("\u00e9t\u00e9\t\u00e9") << QStringList{"\u00e9", "t", "\u00e9", "\t", "\u00e9"};
+}
+
+// Texts below U+0300 take a quicker path than the grapheme rules; it must
+// split them as the rules do.
+void ModelTest::quickSplitFollowsGraphemeRules() {
+    QString all;
+    for (char16_t u = 0; u < 0x300; ++u) all += QChar(u);
+    for (const QString& text : {all, all + QStringLiteral("\r\n") + all, QString(all).remove(QLatin1Char('\r'))}) {
+        QStringList rules;
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+        qsizetype start = 0;
+        while (finder.toNextBoundary() != -1) {
+            rules << text.mid(start, finder.position() - start);
+            start = finder.position();
+        }
+        QCOMPARE(splitIntoCharacters(text), rules);
+    }
 }
 
 void ModelTest::graphemes() {

@@ -9,6 +9,7 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QTextBoundaryFinder>
+#include <array>
 
 namespace copybook {
 
@@ -106,12 +107,36 @@ BookConfig BookConfig::makeDefault(bool isTablet) {
     return c;
 }
 
+namespace {
+
+// Below U+0300 every code unit is a character of its own, except a carriage
+// return before a line feed: no combining marks, surrogates, joiners or
+// Hangul there.
+bool eachUnitIsACharacter(const QString& text) {
+    for (QChar c : text)
+        if (c.unicode() >= 0x300 || c == QLatin1Char('\r')) return false;
+    return true;
+}
+
+}  // namespace
+
 QStringList splitIntoCharacters(const QString& text) {
     QStringList out;
     if (text.isEmpty()) return out;
     // At most one character per code unit: one allocation, not a regrowth
     // every few thousand characters of a long text.
     out.reserve(text.size());
+    if (eachUnitIsACharacter(text)) {
+        // A long text repeats a few dozen letters: each is made once and the
+        // list shares it, instead of a string of its own per character.
+        std::array<QString, 0x300> made;
+        for (QChar c : text) {
+            QString& letter = made[c.unicode()];
+            if (letter.isNull()) letter = QString(c);
+            out.append(letter);
+        }
+        return out;
+    }
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
     qsizetype start = 0;
     while (finder.toNextBoundary() != -1) {
