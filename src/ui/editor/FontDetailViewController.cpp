@@ -551,9 +551,7 @@ void FontDetailViewController::saveImageWithConsent() {
 
 void FontDetailViewController::shareFile(const QString& path) {
     if (m_services.impact) m_services.impact->impact();
-    auto* dialog = new ShareDialog(path, this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowModality(Qt::WindowModal);
+    auto* dialog = ShareDialog::forExport(path, this, m_services.desktop, m_services.hud);
     const BookConfig config = m_viewModel->bookConfig();
     const bool dePunctuation = m_services.preferences->value(QString::fromLatin1(kDePunctuation), false).toBool();
     dialog->print = [dialog, config, dePunctuation] {
@@ -562,14 +560,9 @@ void FontDetailViewController::shareFile(const QString& path) {
         if (ask.exec() != QDialog::Accepted) return false;
         return SheetPrinter(config, ModeType::mh, dePunctuation).print(printer) > 0;
     };
-    if (m_services.desktop)
-        dialog->openUrl = [desktop = m_services.desktop](const QUrl& url) { return desktop->openUrl(url); };
     QPointer<FontDetailViewController> self(this);
     connect(dialog, &ShareDialog::completed, this, [self] {
         if (self && self->m_services.rater) self->m_services.rater->requestRating();
-    });
-    connect(dialog, &ShareDialog::failedWith, this, [self](const QString& message) {
-        if (self && self->m_services.hud) self->m_services.hud->showError(message);
     });
     m_shareDialog = dialog;
     dialog->open();

@@ -1,5 +1,7 @@
 #include "editor/ShareDialog.h"
 
+#include "shell/DesktopServices.h"
+#include "shell/Hud.h"
 #include "util/AtomicFile.h"
 
 #include <QApplication>
@@ -11,6 +13,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -28,6 +31,18 @@ QPushButton* actionButton(const QString& title, QWidget* parent) {
     return button;
 }
 }  // namespace
+
+ShareDialog* ShareDialog::forExport(const QString& file, QWidget* parent, DesktopServices* desktop, Hud* hud) {
+    auto* dialog = new ShareDialog(file, parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::WindowModal);
+    if (desktop) dialog->openUrl = [desktop](const QUrl& url) { return desktop->openUrl(url); };
+    QPointer<Hud> shown(hud);
+    QObject::connect(dialog, &ShareDialog::failedWith, dialog, [shown](const QString& message) {
+        if (shown) shown->showError(message);
+    });
+    return dialog;
+}
 
 ShareDialog::ShareDialog(QString file, QWidget* parent)
     : QDialog(parent),

@@ -10,6 +10,9 @@ class QPushButton;
 
 namespace copybook::ui {
 
+class DesktopServices;
+class Hud;
+
 // What the desktop offers in place of a share sheet for one exported file:
 // save a copy as, print, open with the default application, copy to the
 // clipboard. `completed` is sent once one of them succeeded; closing the
@@ -18,6 +21,12 @@ class ShareDialog : public QDialog {
     Q_OBJECT
 public:
     ShareDialog(QString file, QWidget* parent = nullptr);
+
+    // The dialog as every export shows it: window-modal over `parent`, gone
+    // when closed, opening files through `desktop` and showing failures on
+    // `hud` (either may be null). Not yet open, so that the caller can set
+    // `print` first.
+    static ShareDialog* forExport(const QString& file, QWidget* parent, DesktopServices* desktop, Hud* hud);
 
     // The parts that talk to the desktop, replaceable in tests.
     // Asks where to save the copy; empty when the user cancelled.

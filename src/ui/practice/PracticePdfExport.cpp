@@ -2,7 +2,6 @@
 
 #include "editor/ShareDialog.h"
 #include "platform/AppPaths.h"
-#include "shell/DesktopServices.h"
 #include "shell/Hud.h"
 #include "util/MainThread.h"
 
@@ -62,9 +61,7 @@ bool PracticePdfExport::start(const Request& request) {
 void PracticePdfExport::share(const QString& path, const Request& request) {
     if (m_services.hud) m_services.hud->dismiss();
     if (!m_dialogParent) return;
-    auto* dialog = new ShareDialog(path, m_dialogParent);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowModality(Qt::WindowModal);
+    auto* dialog = ShareDialog::forExport(path, m_dialogParent, m_services.desktop, m_services.hud);
     // Printing lays the practice out on the printer's own paper, as the
     // paper PDF does.
     dialog->print = [dialog, request] {
@@ -76,11 +73,6 @@ void PracticePdfExport::share(const QString& path, const Request& request) {
         return PracticePdfWriter(request.sheet, request.drawing)
                    .paintPaper(printer, layout.pageSize(), layout.orientation() == QPageLayout::Landscape) > 0;
     };
-    if (m_services.desktop)
-        dialog->openUrl = [desktop = m_services.desktop](const QUrl& url) { return desktop->openUrl(url); };
-    connect(dialog, &ShareDialog::failedWith, this, [hud = m_services.hud](const QString& message) {
-        if (hud) hud->showError(message);
-    });
     m_shareDialog = dialog;
     dialog->open();
 }

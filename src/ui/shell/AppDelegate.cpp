@@ -146,15 +146,9 @@ void AppDelegate::shareFullPage(const PdfRepresentation& page) {
         return;
     }
     qCInfo(lcUi) << "full page" << path << "visible" << page.visibleRect;
-    auto* dialog = new ShareDialog(path, m_window);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowModality(Qt::WindowModal);
+    auto* dialog = ShareDialog::forExport(path, m_window, m_desktop.get(), m_services.hud);
     // No printing of a PDF from bytes here: save it or open it elsewhere.
     dialog->printButton()->hide();
-    dialog->openUrl = [desktop = m_desktop.get()](const QUrl& url) { return desktop->openUrl(url); };
-    connect(dialog, &ShareDialog::failedWith, this, [this](const QString& message) {
-        if (m_services.hud) m_services.hud->showError(message);
-    });
     dialog->open();
 }
 
