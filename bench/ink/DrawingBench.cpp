@@ -6,7 +6,9 @@
 #include "stores/PencilDrawingManager.h"
 
 #include <QDir>
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <cmath>
 
@@ -71,6 +73,29 @@ void BM_LoadDrawing(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadDrawing)->Unit(benchmark::kMillisecond);
+
+// The first load in a fresh process, as when the app opens a draft: the
+// repeated load above runs on a heap that already held the drawing.
+void BM_LoadDrawingFreshProcess(benchmark::State& state) {
+    const QString path = drawingPath();
+    writeFileAtomically(path, encodeDrawing(bigDrawing()));
+    const QString helper = QCoreApplication::applicationDirPath() + QStringLiteral("/load_drawing_once");
+    for (auto _ : state) {
+        QProcess child;
+        child.start(helper, {path});
+        if (!child.waitForFinished(30000) || child.exitCode() != 0) {
+            state.SkipWithError("load_drawing_once failed");
+            return;
+        }
+        const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split(' ');
+        if (fields.size() != 2 || fields[1] != "10000") {
+            state.SkipWithError("load_drawing_once loaded the wrong drawing");
+            return;
+        }
+        state.SetIterationTime(fields[0].toDouble() / 1e3);
+    }
+}
+BENCHMARK(BM_LoadDrawingFreshProcess)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 
 // A 192 × 256 thumbnail of the whole page; arg = screen scale.
 void BM_Thumbnail(benchmark::State& state) {

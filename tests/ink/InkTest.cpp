@@ -196,6 +196,23 @@ private Q_SLOTS:
         d = decodeDrawing(QByteArray::fromHex(hex + "ffff"), &error);
         QVERIFY2(d, qPrintable(error));
         QCOMPARE(*d, expected);
+
+        // Points in two chunks of an indefinite-length byte string.
+        const QByteArray points = handBuiltV1().right(48).toHex();
+        hex = handBuiltV1().toHex();
+        hex.replace("5830" + points, "5f5818" + points.left(48) + "5818" + points.mid(48) + "ff");
+        d = decodeDrawing(QByteArray::fromHex(hex), &error);
+        QVERIFY2(d, qPrintable(error));
+        QCOMPARE(*d, expected);
+
+        // The layout is the stroke's last word on tilt, even after the
+        // points: the same 48 bytes are then three points without tilt.
+        hex = handBuiltV1().toHex();
+        hex.replace("81a6", "81a7");
+        d = decodeDrawing(QByteArray::fromHex(hex + "6474696c74f4"), &error);
+        QVERIFY2(d, qPrintable(error));
+        QCOMPARE(d->strokes.first().points,
+                 (QList<InkPoint>{{10, 20, 0.5f, 0, 0, 0}, {5, -5, 30, 40, 0, 0}, {1, 0.25f, 0, 0, 0, 0}}));
     }
 
     // A newer file may shape its strokes differently; when they come before

@@ -5,6 +5,7 @@
 #include <QCborStreamReader>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <type_traits>
@@ -31,12 +32,6 @@ const char* toolName(InkTool tool) {
     return "pen";
 }
 
-std::optional<InkTool> toolFromName(const QString& name) {
-    if (name == QLatin1String("pen")) return InkTool::pen;
-    if (name == QLatin1String("pencil")) return InkTool::pencil;
-    if (name == QLatin1String("marker")) return InkTool::marker;
-    return std::nullopt;
-}
 
 void appendPoints(QByteArray& out, const InkStroke& stroke) {
     const qsizetype floats = stroke.hasTilt ? kFloatsWithTilt : kFloatsWithoutTilt;
@@ -68,37 +63,59 @@ void appendPoints(QByteArray& out, const InkStroke& stroke) {
     }
 }
 
-bool unpackPoints(const QByteArray& bytes, InkStroke& stroke, QString* why) {
-    const qsizetype floats = stroke.hasTilt ? kFloatsWithTilt : kFloatsWithoutTilt;
+// Points arrive as little-endian floats, `floats` per point; `raw` holds
+// `count` of them at its start and has room for `count` full points.
+// Widening runs from the last point back, so each point's floats are moved
+// before the widened points ahead of it can overwrite them.
+void widenInPlace(InkPoint* raw, qsizetype count, qsizetype floats) {
+    auto* bytes = reinterpret_cast<char*>(raw);
     const qsizetype stride = floats * qsizetype(sizeof(float));
-    if (bytes.size() % stride != 0) {
-        *why = QStringLiteral("point data has a partial point");
-        return false;
-    }
-    const qsizetype count = bytes.size() / stride;
-    stroke.points.resize(count);
-    if (count == 0) return true;  // an empty list has no storage to copy into
-    const char* src = bytes.constData();
-    if (Q_BYTE_ORDER == Q_LITTLE_ENDIAN && stroke.hasTilt) {
-        std::memcpy(stroke.points.data(), src, size_t(bytes.size()));
-    } else {
-        for (InkPoint& p : stroke.points) {
-            float values[kFloatsWithTilt] = {0, 0, 0, 0, 0, 0};
-            for (qsizetype i = 0; i < floats; ++i) {
-                const quint32 bits = qFromLittleEndian<quint32>(src);
-                std::memcpy(&values[i], &bits, sizeof bits);
-                src += sizeof bits;
-            }
-            p = InkPoint{values[0], values[1], values[2], values[3], values[4], values[5]};
+    for (qsizetype i = count - 1; i >= 0; --i) {
+        float values[kFloatsWithTilt] = {0, 0, 0, 0, 0, 0};
+        const char* src = bytes + i * stride;
+        for (qsizetype f = 0; f < floats; ++f) {
+            const quint32 bits = qFromLittleEndian<quint32>(src + f * qsizetype(sizeof(float)));
+            std::memcpy(&values[f], &bits, sizeof bits);
         }
+        raw[i] = InkPoint{values[0], values[1], values[2], values[3], values[4], values[5]};
     }
-    for (const InkPoint& p : std::as_const(stroke.points)) {
+}
+
+bool checkPoints(const InkStroke& stroke, QString* why) {
+    for (const InkPoint& p : stroke.points) {
         if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.pressure)) {
             *why = QStringLiteral("a point is not a finite number");
             return false;
         }
     }
     return true;
+}
+
+// Sizes the list for `size` bytes of point data of `floats` floats each:
+// room for the bytes themselves and for the points they make. Reserved
+// first, because growing an empty list rounds its block up to a power of
+// two, which for a drawing of short strokes is two thirds more memory.
+void makePointRoom(QList<InkPoint>& points, qsizetype size, qsizetype floats) {
+    const qsizetype bytesRoom = (size + qsizetype(sizeof(InkPoint)) - 1) / qsizetype(sizeof(InkPoint));
+    const qsizetype room = std::max(bytesRoom, size / (floats * qsizetype(sizeof(float))));
+    points.reserve(room);
+    points.resize(room);
+}
+
+// Turns `size` bytes of point data, copied to the start of the stroke's
+// list, into points; the stroke's tilt flag, now final, gives their layout.
+bool finishPoints(InkStroke& stroke, qsizetype size, QString* why) {
+    const qsizetype floats = stroke.hasTilt ? kFloatsWithTilt : kFloatsWithoutTilt;
+    const qsizetype stride = floats * qsizetype(sizeof(float));
+    if (size % stride != 0) {
+        *why = QStringLiteral("point data has a partial point");
+        return false;
+    }
+    const qsizetype count = size / stride;
+    if (stroke.points.size() < count) makePointRoom(stroke.points, count * qsizetype(sizeof(InkPoint)), kFloatsWithTilt);
+    if (Q_BYTE_ORDER != Q_LITTLE_ENDIAN || !stroke.hasTilt) widenInPlace(stroke.points.data(), count, floats);
+    stroke.points.resize(count);
+    return checkPoints(stroke, why);
 }
 
 // What the reader reads from: its size bounds every length and count the
@@ -128,6 +145,40 @@ bool readText(QCborStreamReader& r, QString* out, bool* ok) {
         chunk = r.readString();
     }
     return chunk.status != QCborStreamReader::Error;
+}
+
+// Keys and tool names are a few ASCII letters: they are read into `key`
+// without a string of their own. A longer text is read as empty, which
+// matches no key and no tool.
+struct ShortText {
+    char data[16];
+    qsizetype size = 0;
+    bool operator==(QLatin1String s) const { return size == s.size() && std::memcmp(data, s.data(), size_t(size)) == 0; }
+};
+
+std::optional<InkTool> toolFromName(const ShortText& name) {
+    if (name == QLatin1String("pen")) return InkTool::pen;
+    if (name == QLatin1String("pencil")) return InkTool::pencil;
+    if (name == QLatin1String("marker")) return InkTool::marker;
+    return std::nullopt;
+}
+
+bool readShortText(QCborStreamReader& r, ShortText* text, bool* ok) {
+    text->size = 0;
+    if (!r.isString()) {
+        *ok = false;
+        return r.next();
+    }
+    if (!r.isLengthKnown() || r.length() > sizeof text->data) {
+        QString longer;
+        return readText(r, &longer, ok);
+    }
+    for (;;) {
+        const auto chunk = r.readStringChunk(text->data + text->size, qsizetype(sizeof text->data) - text->size);
+        if (chunk.status == QCborStreamReader::EndOfString) return true;
+        if (chunk.status == QCborStreamReader::Error) return false;
+        text->size += chunk.data;
+    }
 }
 
 bool readBytes(QCborStreamReader& r, const Input& input, QByteArray* out, bool* ok) {
@@ -187,6 +238,37 @@ bool readBool(QCborStreamReader& r, bool* out, bool* ok) {
     return r.next();
 }
 
+// Copies a stroke's point bytes straight into its list, sized for the
+// layout the stroke has declared so far; `size` is the number of bytes.
+bool readPointBytes(QCborStreamReader& r, const Input& input, InkStroke* stroke, qsizetype* size, bool* ok) {
+    const qsizetype floats = stroke->hasTilt ? kFloatsWithTilt : kFloatsWithoutTilt;
+    if (!r.isByteArray() || !r.isLengthKnown()) {
+        QByteArray bytes;
+        if (!readBytes(r, input, &bytes, ok)) return false;
+        *size = bytes.size();
+        makePointRoom(stroke->points, bytes.size(), floats);
+        if (!bytes.isEmpty()) std::memcpy(stroke->points.data(), bytes.constData(), size_t(bytes.size()));
+        return true;
+    }
+    if (r.length() > input.remaining(r)) {
+        *ok = false;
+        input.overrun = true;
+        return false;
+    }
+    const auto length = qsizetype(r.length());
+    makePointRoom(stroke->points, length, floats);
+    char* into = length > 0 ? reinterpret_cast<char*>(stroke->points.data()) : nullptr;
+    qsizetype at = 0;
+    for (;;) {
+        const auto chunk = r.readStringChunk(into ? into + at : nullptr, length - at);
+        if (chunk.status == QCborStreamReader::EndOfString) break;
+        if (chunk.status == QCborStreamReader::Error) return false;
+        at += chunk.data;
+    }
+    *size = at;
+    return true;
+}
+
 // Reads the stroke map the reader is on. Semantic problems go to `why` (the
 // first one wins) while the whole map is still consumed.
 bool readStrokeV1(QCborStreamReader& r, const Input& input, InkStroke* stroke, QString* why) {
@@ -199,16 +281,16 @@ bool readStrokeV1(QCborStreamReader& r, const Input& input, InkStroke* stroke, Q
     }
     if (!r.enterContainer()) return false;
     bool haveTool = false, haveColor = false, haveWidth = false, havePoints = false;
-    QByteArray points;
+    qsizetype pointBytes = 0;
     while (r.hasNext()) {
-        QString key;
+        ShortText key;
         bool keyOk = true;
-        if (!readText(r, &key, &keyOk)) return false;
-        if (!keyOk) key.clear();
+        if (!readShortText(r, &key, &keyOk)) return false;
+        if (!keyOk) key.size = 0;
         bool ok = true;
         if (key == QLatin1String("tool")) {
-            QString name;
-            if (!readText(r, &name, &ok)) return false;
+            ShortText name;
+            if (!readShortText(r, &name, &ok)) return false;
             const auto tool = ok ? toolFromName(name) : std::nullopt;
             if (tool) stroke->ink.tool = *tool;
             haveTool = tool.has_value();
@@ -228,7 +310,7 @@ bool readStrokeV1(QCborStreamReader& r, const Input& input, InkStroke* stroke, Q
         } else if (key == QLatin1String("tilt")) {
             if (!readBool(r, &stroke->hasTilt, &ok)) return false;
         } else if (key == QLatin1String("points")) {
-            if (!readBytes(r, input, &points, &ok)) return false;
+            if (!readPointBytes(r, input, stroke, &pointBytes, &ok)) return false;
             havePoints = ok;
         } else if (!r.next()) {  // a key this version does not know
             return false;
@@ -240,7 +322,7 @@ bool readStrokeV1(QCborStreamReader& r, const Input& input, InkStroke* stroke, Q
     if (!haveWidth) problem(QStringLiteral("a stroke has no width"));
     if (!havePoints) problem(QStringLiteral("a stroke has no points"));
     QString pointsProblem;
-    if (havePoints && why->isEmpty() && !unpackPoints(points, *stroke, &pointsProblem)) problem(pointsProblem);
+    if (havePoints && why->isEmpty() && !finishPoints(*stroke, pointBytes, &pointsProblem)) problem(pointsProblem);
     return true;
 }
 

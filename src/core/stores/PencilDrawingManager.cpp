@@ -2,6 +2,7 @@
 
 #include "ink/DrawingFormat.h"
 #include "ink/StrokeRenderer.h"
+#include "platform/HeapReuse.h"
 #include "platform/Logging.h"
 #include "util/AtomicFile.h"
 #include "util/MainThread.h"
@@ -104,6 +105,8 @@ std::optional<Drawing> PencilDrawingManager::loadDrawing(const QString& path) co
         // Mapped rather than read: a large drawing then needs no buffer of
         // its own, only the decoded strokes.
         const qint64 size = file.size();
+        // Decoded, the points take up to half as much again as in the file.
+        prepareHeapFor(std::size_t(size) / 2 * 3);
         if (uchar* mapped = size > 0 ? file.map(0, size) : nullptr) {
             auto drawing = decodeDrawingFile(QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), size), &error);
             file.unmap(mapped);
