@@ -4,9 +4,12 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
+#include "ink/StrokeRasterizer.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace copybook {
 
@@ -95,26 +98,27 @@ void appendCap(QPolygonF& outline, QPointF centre, QPointF normal, QPointF direc
     }
 }
 
-}  // namespace
-
-void StrokeRenderer::renderStroke(QPainter& painter, const InkStroke& stroke) {
-    if (stroke.points.isEmpty()) return;
-    const QTransform& t = painter.worldTransform();
-    const double pixelsPerPoint = std::max(1e-3, std::sqrt(std::abs(t.determinant())));
+// The stroke's closed outline in drawing coordinates, or for a tap (one
+// sample) a circle; `tap` says which.
+QPolygonF outlineOf(const InkStroke& stroke, double pixelsPerPoint, bool* tap) {
     const QList<Sample> samples = smoothed(stroke, pixelsPerPoint);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(paintColor(stroke.ink));
-
-    if (samples.size() == 1) {  // a tap: the stroke is a round mark
+    QPolygonF outline;
+    *tap = samples.size() == 1;
+    if (*tap) {
         const double r = samples.first().halfWidth;
-        painter.drawEllipse(samples.first().point, r, r);
-        return;
+        const int segments = std::clamp(int(std::ceil(r * pixelsPerPoint * 2)), 8, 64);
+        outline.reserve(segments);
+        for (int i = 0; i < segments; ++i) {
+            const double angle = 2 * std::numbers::pi * i / segments;
+            outline.append(samples.first().point + QPointF(std::cos(angle), std::sin(angle)) * r);
+        }
+        return outline;
     }
 
     const qsizetype n = samples.size();
     QPolygonF left, right;
-    left.reserve(n + 12);
-    right.reserve(n + 12);
+    left.reserve(n);
+    right.reserve(n);
     QPointF firstDir, lastDir, firstNormal, lastNormal;
     for (qsizetype i = 0; i < n; ++i) {
         QPointF d = samples[std::min(i + 1, n - 1)].point - samples[std::max<qsizetype>(i - 1, 0)].point;
@@ -129,22 +133,71 @@ void StrokeRenderer::renderStroke(QPainter& painter, const InkStroke& stroke) {
 
     // Start cap from the right edge round to the left, then along the left
     // side, the end cap, and back along the right side: one closed outline.
-    QPolygonF outline;
     outline.reserve(2 * n + 24);
     outline.append(right.first());
     appendCap(outline, samples.first().point, -firstNormal, firstDir, samples.first().halfWidth, pixelsPerPoint);
     outline += left;
     appendCap(outline, samples.last().point, lastNormal, -lastDir, samples.last().halfWidth, pixelsPerPoint);
     for (qsizetype i = right.size() - 1; i >= 0; --i) outline.append(right[i]);
+    return outline;
+}
+
+double pixelsPerPointOf(const QTransform& t) { return std::max(1e-3, std::sqrt(std::abs(t.determinant()))); }
+
+// The painter's image, when it paints one the rasterizer can fill with
+// what the painter would do: antialiased source-over at full opacity, no
+// clip, no rotation.
+QImage* rasterTarget(QPainter& painter) {
+    QPaintDevice* device = painter.device();
+    if (!device || device->devType() != QInternal::Image) return nullptr;
+    auto* image = static_cast<QImage*>(device);
+    if (!StrokeRasterizer::canFill(*image) || painter.hasClipping() || painter.opacity() < 1.0 ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver ||
+        !painter.testRenderHint(QPainter::Antialiasing) || painter.deviceTransform().type() > QTransform::TxScale)
+        return nullptr;
+    return image;
+}
+
+}  // namespace
+
+void StrokeRenderer::renderStroke(QPainter& painter, const InkStroke& stroke) {
+    if (stroke.points.isEmpty()) return;
+    if (QImage* image = rasterTarget(painter)) {
+        StrokeRasterizer raster(*image, image->rect());
+        renderStroke(raster, painter.deviceTransform(), stroke);
+        return;
+    }
+    bool tap = false;
+    const QPolygonF outline = outlineOf(stroke, pixelsPerPointOf(painter.worldTransform()), &tap);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(paintColor(stroke.ink));
+    if (tap) {
+        // A vector output keeps the mark a true circle.
+        const QRectF box = outline.boundingRect();
+        painter.drawEllipse(box.center(), box.width() / 2, box.height() / 2);
+        return;
+    }
     painter.drawPolygon(outline, Qt::WindingFill);
+}
+
+void StrokeRenderer::renderStroke(StrokeRasterizer& raster, const QTransform& toPixels, const InkStroke& stroke) {
+    if (stroke.points.isEmpty()) return;
+    bool tap = false;
+    const QPolygonF outline = toPixels.map(outlineOf(stroke, pixelsPerPointOf(toPixels), &tap));
+    raster.fill(outline.constData(), outline.size(), qPremultiply(paintColor(stroke.ink).rgba()));
 }
 
 void StrokeRenderer::render(QPainter& painter, const Drawing& drawing, const QRectF& rect) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
+    QImage* image = rasterTarget(painter);
+    std::optional<StrokeRasterizer> raster;
+    if (image) raster.emplace(*image, image->rect());
+    const QTransform toPixels = painter.deviceTransform();
     for (const InkStroke& stroke : drawing.strokes) {
         if (!rect.isNull() && !rect.intersects(stroke.bounds())) continue;
-        renderStroke(painter, stroke);
+        if (raster) renderStroke(*raster, toPixels, stroke);
+        else renderStroke(painter, stroke);
     }
     painter.restore();
 }

@@ -6,8 +6,11 @@
 #include <QRectF>
 
 class QPainter;
+class QTransform;
 
 namespace copybook {
+
+class StrokeRasterizer;
 
 // The one way strokes become pixels or vectors: the canvas, draft preview
 // images, thumbnails and exports all draw through here, so they agree.
@@ -18,9 +21,14 @@ namespace copybook {
 class StrokeRenderer {
 public:
     // Draws the strokes that reach `rect` (drawing coordinates; a null rect
-    // means all) with the painter's current transform.
+    // means all) with the painter's current transform. On an image with
+    // nothing unusual in the painter (see StrokeRasterizer) the pixels come
+    // from our own rasterizer, elsewhere from the painter's vectors.
     static void render(QPainter& painter, const Drawing& drawing, const QRectF& rect = QRectF());
     static void renderStroke(QPainter& painter, const InkStroke& stroke);
+    // Straight to pixels: `toPixels` maps drawing points to the raster's
+    // image (scale and translation only).
+    static void renderStroke(StrokeRasterizer& raster, const QTransform& toPixels, const InkStroke& stroke);
 
     // `rect` of the drawing at `scale` pixels per point on a transparent
     // image of rect.size() × scale pixels (rounded up).

@@ -1,5 +1,6 @@
 #include "practice/StrokeLayer.h"
 
+#include "ink/StrokeRasterizer.h"
 #include "ink/StrokeRenderer.h"
 
 #include <QPainter>
@@ -117,28 +118,29 @@ void StrokeLayer::render(const QRect& area) {
 
 void StrokeLayer::renderBand(QImage& rows, int top, int left, int width) const {
     const QRect area(left, 0, width, rows.height());
-    QPainter p(&rows);
-    if (area != rows.rect()) p.setClipRect(area);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.fillRect(area, Qt::transparent);
-    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.translate(0, -(m_offset + top));
-    p.scale(pixelsPerPoint(), pixelsPerPoint());
+    for (int y = 0; y < rows.height(); ++y)
+        std::fill_n(reinterpret_cast<quint32*>(rows.scanLine(y)) + left, width, 0u);
+    StrokeRasterizer raster(rows, area);
+    const QTransform toPixels = toLayerPixels(top);
     const QRectF wanted = drawingRect(QRect(left, top, width, rows.height()));
     const qsizetype count = m_drawing.strokes.size();
     for (qsizetype i = 0; i < count; ++i)
-        if (m_bounds[size_t(i)].intersects(wanted)) StrokeRenderer::renderStroke(p, m_drawing.strokes[i]);
+        if (m_bounds[size_t(i)].intersects(wanted)) StrokeRenderer::renderStroke(raster, toPixels, m_drawing.strokes[i]);
 }
 
 void StrokeLayer::paintStrokes(qsizetype from, qsizetype to) {
-    QPainter p(&m_image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.translate(0, -m_offset);
-    p.scale(pixelsPerPoint(), pixelsPerPoint());
+    StrokeRasterizer raster(m_image, m_image.rect());
+    const QTransform toPixels = toLayerPixels(0);
     const QRectF wanted = drawingRect(m_image.rect());
     for (qsizetype i = from; i < to; ++i)
-        if (m_bounds[size_t(i)].intersects(wanted)) StrokeRenderer::renderStroke(p, m_drawing.strokes[i]);
+        if (m_bounds[size_t(i)].intersects(wanted)) StrokeRenderer::renderStroke(raster, toPixels, m_drawing.strokes[i]);
+}
+
+QTransform StrokeLayer::toLayerPixels(int top) const {
+    QTransform t;
+    t.translate(0, -(m_offset + top));
+    t.scale(pixelsPerPoint(), pixelsPerPoint());
+    return t;
 }
 
 QRectF StrokeLayer::drawingRect(const QRect& area) const {

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QRect>
 #include <QRectF>
+#include <QTransform>
 
 #include <vector>
 
@@ -47,6 +48,8 @@ private:
     void renderBand(QImage& band, int top, int left, int width) const;
     void paintStrokes(qsizetype from, qsizetype to);
     QRectF drawingRect(const QRect& area) const;
+    // Drawing points to the pixels of the layer's rows from `top` down.
+    QTransform toLayerPixels(int top) const;
     QRect layerRect(const QRectF& drawingRect) const;
 
     QImage m_image;

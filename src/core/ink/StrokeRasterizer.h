@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QImage>
+#include <QPointF>
+#include <QRect>
+#include <QRgb>
+
+#include <cstddef>
+#include <vector>
+
+namespace copybook {
+
+// Fills stroke outlines straight into an image of premultiplied ARGB
+// pixels: exact-area antialiasing, nonzero winding, source-over. A page of
+// ten thousand strokes fills several times faster than through QPainter,
+// whose rasterizer re-walks a long outline once per band of a small fixed
+// memory pool. Coordinates are snapped to 1/256 of a pixel and every row is
+// computed from the outline alone, so a region renders to the same pixels
+// whichever rows around it are rendered with it.
+class StrokeRasterizer {
+public:
+    // Only pixels inside `clip` (clipped to the image) change. The image
+    // must outlive the rasterizer and be one it can fill.
+    StrokeRasterizer(QImage& target, const QRect& clip);
+
+    // Whether the image is one this class can fill.
+    static bool canFill(const QImage& image);
+
+    // `points` in image pixels; the outline closes itself. `color` is
+    // premultiplied.
+    void fill(const QPointF* points, qsizetype count, QRgb color);
+
+private:
+    void addEdge(double x0, double y0, double x1, double y1);
+    void sweep(QRgb color);
+
+    uchar* m_bits;  // detached once, here, not per row
+    qsizetype m_bytesPerLine;
+    QRect m_clip;
+    // The outline's box being filled: the first column, its width and the
+    // rows [m_top, m_bottom).
+    int m_left = 0;
+    int m_width = 0;
+    int m_top = 0;
+    int m_bottom = 0;
+    // Signed area per cell, zero between fills; and per row the cells used.
+    std::vector<float> m_cells;
+    std::vector<int> m_rowFirst;
+    std::vector<int> m_rowLast;
+    // Per row, a bit for each block of eight cells an edge touched; zero
+    // between fills too.
+    std::vector<quint64> m_touched;
+    size_t m_blockWords = 0;
+};
+
+}  // namespace copybook
