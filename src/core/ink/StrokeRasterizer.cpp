@@ -1,6 +1,8 @@
 #include "ink/StrokeRasterizer.h"
 
 #include <algorithm>
+#include <bit>
+#include <utility>
 #include <cmath>
 
 namespace copybook {
@@ -10,12 +12,21 @@ namespace {
 // Outlines wider or taller than this are not strokes on a page; they are
 // skipped rather than given a cell buffer of gigabytes.
 constexpr int kMaxSide = 1 << 15;
+// Nor are points this far out, where a float no longer holds 1/256 steps.
+constexpr double kMaxCoordinate = 1 << 16;
 
-// Cells per block of the touched-block bits.
-constexpr int kBlockShift = 2;
-constexpr int kBlockCells = 1 << kBlockShift;
+// How many rows ahead the sweep asks for pixels.
+constexpr int kAhead = 8;
 
-double snapped(double v) { return std::floor(v * 256.0 + 0.5) / 256.0; }
+
+// Rounded to 1/256 without a call into the maths library: the caller has
+// bounded v well inside a 64-bit integer.
+float snapped(double v) {
+    const double t = v * 256.0 + 0.5;
+    auto i = static_cast<qint64>(t);
+    if (double(i) > t) --i;
+    return float(double(i) * (1.0 / 256.0));
+}
 
 // Coverage out of 256 for a running sum of signed areas: nonzero winding,
 // so any winding beyond one covers the cell once.
@@ -48,43 +59,71 @@ bool StrokeRasterizer::canFill(const QImage& image) {
 
 void StrokeRasterizer::fill(const QPointF* points, qsizetype count, QRgb color) {
     if (count < 3 || m_clip.isEmpty() || qAlpha(color) == 0) return;
-    double minX = points[0].x(), maxX = minX, minY = points[0].y(), maxY = minY;
+    // Snapped once; below 2^16 pixels a multiple of 1/256 is exact in a
+    // float, and so is its difference from the box's corner.
+    m_snapped.resize(size_t(count) * 2);
+    float minX = 0, maxX = 0, minY = 0, maxY = 0;
     for (qsizetype i = 0; i < count; ++i) {
-        if (!std::isfinite(points[i].x()) || !std::isfinite(points[i].y())) return;
-        minX = std::min(minX, points[i].x());
-        maxX = std::max(maxX, points[i].x());
-        minY = std::min(minY, points[i].y());
-        maxY = std::max(maxY, points[i].y());
+        const double px = points[i].x(), py = points[i].y();
+        if (!(std::abs(px) < kMaxCoordinate) || !(std::abs(py) < kMaxCoordinate)) return;  // also NaN
+        const float x = snapped(px), y = snapped(py);
+        m_snapped[size_t(i) * 2] = x;
+        m_snapped[size_t(i) * 2 + 1] = y;
+        if (i == 0) {
+            minX = maxX = x;
+            minY = maxY = y;
+        } else {
+            minX = std::min(minX, x);
+            maxX = std::max(maxX, x);
+            minY = std::min(minY, y);
+            maxY = std::max(maxY, y);
+        }
     }
     if (maxX - minX >= kMaxSide || maxY - minY >= kMaxSide) return;
-    if (maxX < m_clip.left() || minX >= m_clip.right() + 1) return;
-    m_top = std::max(int(std::floor(snapped(minY))), m_clip.top());
-    m_bottom = std::min(int(std::ceil(snapped(maxY))), m_clip.bottom() + 1);
+    if (maxX < float(m_clip.left()) || minX >= float(m_clip.right() + 1)) return;
+    m_top = std::max(int(std::floor(minY)), m_clip.top());
+    m_bottom = std::min(int(std::ceil(maxY)), m_clip.bottom() + 1);
     if (m_top >= m_bottom) return;
     // Two spare columns: an edge's area spills one cell right of its end.
-    m_left = int(std::floor(snapped(minX)));
-    m_width = int(std::ceil(snapped(maxX))) - m_left + 2;
-    const int rows = m_bottom - m_top;
-    const size_t cells = size_t(m_width) * size_t(rows);
-    if (m_cells.size() < cells) m_cells.resize(cells, 0.0f);
-    m_rowFirst.assign(size_t(rows), m_width);
-    m_rowLast.assign(size_t(rows), -1);
-    m_blockWords = size_t((m_width + kBlockCells - 1) / kBlockCells + 63) / 64;
-    if (m_touched.size() < m_blockWords * size_t(rows)) m_touched.resize(m_blockWords * size_t(rows), 0);
+    m_left = int(std::floor(minX));
+    m_width = int(std::ceil(maxX)) - m_left + 2;
+    m_words = size_t(m_width + 63) / 64;
+    const size_t rows = size_t(m_bottom - m_top);
+    if (m_cells.size() < size_t(m_width) * rows) m_cells.resize(size_t(m_width) * rows, 0.0f);
+    if (m_touched.size() < m_words * rows) m_touched.resize(m_words * rows, 0);
 
-    for (qsizetype i = 0; i < count; ++i) {
-        const QPointF& a = points[i];
-        const QPointF& b = points[i + 1 < count ? i + 1 : 0];
-        addEdge(snapped(a.x()) - m_left, snapped(a.y()) - m_top, snapped(b.x()) - m_left, snapped(b.y()) - m_top);
+    for (int y = 0; y < std::min(kAhead, int(rows)); ++y) prefetchRow(y);
+    const float left = float(m_left), top = float(m_top);
+    const float* p = m_snapped.data();
+    float x = p[0] - left, y = p[1] - top;
+    for (qsizetype i = 1; i <= count; ++i) {
+        const size_t at = i < count ? size_t(i) * 2 : 0;
+        const float nextX = p[at] - left, nextY = p[at + 1] - top;
+        addEdge(x, y, nextX, nextY);
+        x = nextX;
+        y = nextY;
     }
     sweep(color);
+}
+
+inline void StrokeRasterizer::markTouched(quint64* words, int first, int last) {
+    const int w0 = first >> 6, w1 = last >> 6;
+    const quint64 head = ~quint64(0) << (first & 63);
+    const quint64 tail = ~quint64(0) >> (63 - (last & 63));
+    if (w0 == w1) [[likely]] {
+        words[w0] |= head & tail;
+        return;
+    }
+    words[w0] |= head;
+    for (int w = w0 + 1; w < w1; ++w) words[w] = ~quint64(0);
+    words[w1] |= tail;
 }
 
 // Adds the edge's signed area to the cells of the rows it crosses. Within a
 // row the edge runs from xa to xb; the cells it passes get the part of the
 // row's height it leaves to their right, and the next cell the rest. All
 // coordinates are inside the box, so truncation is the floor.
-void StrokeRasterizer::addEdge(double x0, double y0, double x1, double y1) {
+void StrokeRasterizer::addEdge(float x0, float y0, float x1, float y1) {
     if (y0 == y1) return;
     float dir = 1;
     if (y0 > y1) {
@@ -92,28 +131,32 @@ void StrokeRasterizer::addEdge(double x0, double y0, double x1, double y1) {
         std::swap(y0, y1);
         dir = -1;
     }
-    const int rows = m_bottom - m_top;
-    const double top = std::max(y0, 0.0), bottom = std::min(y1, double(rows));
+    const float top = std::max(y0, 0.0f), bottom = std::min(y1, float(m_bottom - m_top));
     if (top >= bottom) return;
-    const double dxdy = (x1 - x0) / (y1 - y0);
-    const float xMax = float(m_width - 2);
-    const int end = int(bottom) + (bottom > int(bottom) ? 1 : 0);
+    const float dxdy = (x1 - x0) / (y1 - y0);
+    const int end = int(bottom) + (bottom > float(int(bottom)) ? 1 : 0);
+    // Each row's ends come from the line itself, not stepped from the row
+    // above, so a row's cells do not depend on where the fill started; the
+    // end of one row is the start of the next. Rounding can take them a
+    // hair outside the box, never past its spare column, and truncation
+    // still gives the cell at the box's edge.
+    float ya = top;
+    float xa = x0 + (ya - y0) * dxdy;
     for (int y = int(top); y < end; ++y) {
-        const double ya = std::max(double(y), top), yb = std::min(double(y + 1), bottom);
-        // From the line itself, not stepped from the row above: a row's
-        // cells do not depend on where the fill started. Kept inside the
-        // box against rounding at its edges.
-        const float xa = std::clamp(float(x0 + (ya - y0) * dxdy), 0.0f, xMax);
-        const float xb = std::clamp(float(x0 + (yb - y0) * dxdy), 0.0f, xMax);
-        const float d = float(yb - ya) * dir;
+        const float yb = std::min(float(y + 1), bottom);
+        const float xb = x0 + (yb - y0) * dxdy;
+        const float d = (yb - ya) * dir;
         const float xl = std::min(xa, xb), xr = std::max(xa, xb);
         const int first = int(xl);
-        const int last = int(xr) + (xr > float(int(xr)) ? 1 : 0);
+        int last = int(xr);
+        if (float(last) < xr) ++last;
         float* row = m_cells.data() + size_t(y) * size_t(m_width);
+        quint64* words = m_touched.data() + size_t(y) * m_words;
         if (last <= first + 1) {
             const float mid = 0.5f * (xa + xb) - float(first);
             row[first] += d - d * mid;
             row[first + 1] += d * mid;
+            markTouched(words, first, first + 1);
         } else {
             const float s = 1.0f / (xr - xl);
             const float f0 = xl - float(first);
@@ -126,61 +169,96 @@ void StrokeRasterizer::addEdge(double x0, double y0, double x1, double y1) {
             } else {
                 const float a1 = s * (1.5f - f0);
                 row[first + 1] += d * (a1 - a0);
-                for (int x = first + 2; x < last - 1; ++x) row[x] += d * s;
+                for (int cell = first + 2; cell < last - 1; ++cell) row[cell] += d * s;
                 const float a2 = a1 + float(last - first - 3) * s;
                 row[last - 1] += d * (1 - a2 - am);
             }
             row[last] += d * am;
+            markTouched(words, first, last);
         }
-        const int lastCell = std::max(last, first + 1);
-        m_rowFirst[size_t(y)] = std::min(m_rowFirst[size_t(y)], first);
-        m_rowLast[size_t(y)] = std::max(m_rowLast[size_t(y)], lastCell);
-        quint64* blocks = m_touched.data() + size_t(y) * m_blockWords;
-        for (int b = first >> kBlockShift, lastBlock = lastCell >> kBlockShift; b <= lastBlock; ++b) blocks[b >> 6] |= quint64(1) << (b & 63);
+        ya = yb;
+        xa = xb;
     }
 }
 
+// Strokes land anywhere on a layer far larger than the caches: the pixels
+// of a row are asked for a few rows before the sweep blends them, and the
+// first rows while the edges are added. Without it, half the fill is spent
+// waiting for memory.
+void StrokeRasterizer::prefetchRow(int y) const {
+    const uchar* line = m_bits + qsizetype(m_top + y) * m_bytesPerLine;
+    const int from = std::max(m_left, m_clip.left()), to = std::min(m_left + m_width - 1, m_clip.right());
+    for (int x = from; x <= to; x += 16) __builtin_prefetch(line + qsizetype(x) * 4, 1);
+    if (to >= from) __builtin_prefetch(line + qsizetype(to) * 4, 1);
+}
+
 // Turns each row's areas into coverage (their running sum), blends the
-// colour by it and leaves the cells zero for the next outline. In a block
-// of cells no edge touched the sum does not change, so the block is filled
-// with one coverage, or skipped, without reading its cells.
+// colour by it and leaves the cells zero for the next outline. Between two
+// cells an edge touched the sum does not change, so that run is filled with
+// one coverage, or skipped, without reading its cells.
 void StrokeRasterizer::sweep(QRgb color) {
     const bool opaque = qAlpha(color) == 255;
     const int clipLeft = m_clip.left() - m_left, clipRight = m_clip.right() - m_left;
-    auto blend = [&](quint32& pixel, quint32 a) {
-        if (a >= 256 && opaque) {
-            pixel = color;
+    const quint32 colorRB = color & 0x00FF00FFu, colorAG = (color >> 8) & 0x00FF00FFu;
+    auto blend = [color, opaque, colorRB, colorAG](quint32& pixel, quint32 a) {
+        if (opaque) {
+            // An opaque colour over the pixel is their mix by coverage.
+            if (a >= 256) {
+                pixel = color;
+                return;
+            }
+            const quint32 b = 256 - a;
+            const quint32 rb = ((colorRB * a + (pixel & 0x00FF00FFu) * b) >> 8) & 0x00FF00FFu;
+            const quint32 ag = (colorAG * a + ((pixel >> 8) & 0x00FF00FFu) * b) & 0xFF00FF00u;
+            pixel = rb | ag;
             return;
         }
         const quint32 src = scaled256(color, std::min(a, 256u));
         pixel = src + scaled255(pixel, 255 - qAlpha(src));
     };
     for (int y = 0, rows = m_bottom - m_top; y < rows; ++y) {
-        const int first = m_rowFirst[size_t(y)], last = m_rowLast[size_t(y)];
-        if (first > last) continue;
         float* row = m_cells.data() + size_t(y) * size_t(m_width);
-        quint64* blocks = m_touched.data() + size_t(y) * m_blockWords;
+        quint64* words = m_touched.data() + size_t(y) * m_words;
         auto* pixels = reinterpret_cast<quint32*>(m_bits + qsizetype(m_top + y) * m_bytesPerLine) + m_left;
+        if (y + kAhead < rows) prefetchRow(y + kAhead);
         float sum = 0;
-        for (int block = first >> kBlockShift, lastBlock = last >> kBlockShift; block <= lastBlock; ++block) {
-            const int from = std::max(block << kBlockShift, first), to = std::min((block << kBlockShift) + kBlockCells - 1, last);
-            const int visibleFrom = std::max(from, clipLeft), visibleTo = std::min(to, clipRight);
-            quint64& word = blocks[block >> 6];
-            const quint64 bit = quint64(1) << (block & 63);
-            if (!(word & bit)) {
-                const quint32 a = alphaOf(sum);
-                if (a != 0)
-                    for (int x = visibleFrom; x <= visibleTo; ++x) blend(pixels[x], a);
-                continue;
-            }
-            word &= ~bit;
-            for (int x = from; x <= to; ++x) {
-                sum += row[x];
-                row[x] = 0;
-                if (x < visibleFrom || x > visibleTo) continue;
-                const quint32 a = alphaOf(sum);
-                if (a != 0) blend(pixels[x], a);
-            }
+        int next = 0;  // the first cell not yet swept
+        for (size_t w = 0; w < m_words; ++w) {
+            quint64 word = words[w];
+            if (!word) continue;
+            words[w] = 0;
+            do {
+                // The next run of touched cells in this word.
+                const int start = std::countr_zero(word);
+                const quint64 rest = ~(word >> start);
+                const int length = rest ? std::countr_zero(rest) : 64 - start;
+                word = start + length >= 64 ? 0 : word & ~(((quint64(1) << length) - 1) << start);
+                const int from = int(w * 64) + start, to = from + length - 1;
+                if (from > next) {  // untouched since `next`: one coverage
+                    const quint32 a = alphaOf(sum);
+                    const int visibleFrom = std::max(next, clipLeft), visibleTo = std::min(from - 1, clipRight);
+                    if (a >= 256 && opaque) {
+                        if (visibleTo >= visibleFrom) std::fill(pixels + visibleFrom, pixels + visibleTo + 1, color);
+                    } else if (a != 0) {
+                        for (int x = visibleFrom; x <= visibleTo; ++x) blend(pixels[x], a);
+                    }
+                }
+                if (from >= clipLeft && to <= clipRight) [[likely]] {
+                    for (int cell = from; cell <= to; ++cell) {
+                        sum += row[cell];
+                        row[cell] = 0;
+                        if (const quint32 a = alphaOf(sum)) blend(pixels[cell], a);
+                    }
+                } else {
+                    for (int cell = from; cell <= to; ++cell) {
+                        sum += row[cell];
+                        row[cell] = 0;
+                        if (cell < clipLeft || cell > clipRight) continue;
+                        if (const quint32 a = alphaOf(sum)) blend(pixels[cell], a);
+                    }
+                }
+                next = to + 1;
+            } while (word);
         }
     }
 }

@@ -31,7 +31,9 @@ public:
     void fill(const QPointF* points, qsizetype count, QRgb color);
 
 private:
-    void addEdge(double x0, double y0, double x1, double y1);
+    void addEdge(float x0, float y0, float x1, float y1);
+    static void markTouched(quint64* words, int first, int last);
+    void prefetchRow(int y) const;
     void sweep(QRgb color);
 
     uchar* m_bits;  // detached once, here, not per row
@@ -43,14 +45,12 @@ private:
     int m_width = 0;
     int m_top = 0;
     int m_bottom = 0;
-    // Signed area per cell, zero between fills; and per row the cells used.
+    // Signed area per cell, and per row a bit for each cell an edge
+    // touched; both zero again between fills.
     std::vector<float> m_cells;
-    std::vector<int> m_rowFirst;
-    std::vector<int> m_rowLast;
-    // Per row, a bit for each block of eight cells an edge touched; zero
-    // between fills too.
+    std::vector<float> m_snapped;  // the outline's points, x and y
     std::vector<quint64> m_touched;
-    size_t m_blockWords = 0;
+    size_t m_words = 0;  // of touched bits per row
 };
 
 }  // namespace copybook

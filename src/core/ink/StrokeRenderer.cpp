@@ -10,6 +10,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <vector>
 
 namespace copybook {
 
@@ -39,38 +40,40 @@ QColor paintColor(const Ink& ink) {
     return c;
 }
 
-double length(QPointF v) { return std::hypot(v.x(), v.y()); }
+// Not std::hypot: stroke geometry is far from overflow, and hypot is several
+// times slower, a tenth of filling a page of strokes.
+double length(QPointF v) { return std::sqrt(v.x() * v.x() + v.y() * v.y()); }
 
 // Smooths the sampled points with quadratic curves through the midpoints of
 // consecutive points (each sample is a control point), subdivided finely
 // enough for the device: `pixelsPerPoint` is the painter's scale.
-QList<Sample> smoothed(const InkStroke& stroke, double pixelsPerPoint) {
+std::vector<Sample> smoothed(const InkStroke& stroke, double pixelsPerPoint) {
     // Samples closer than a fraction of a device pixel add nothing visible
     // but cost outline vertices (a thumbnail shrinks a whole page to a few
     // pixels per stroke); repeated positions carry no direction at all. The
     // last sample always stays so the stroke ends where the pen lifted.
     constexpr double kMinStepPixels = 0.4;
-    QList<Sample> raw;
-    raw.reserve(stroke.points.size());
+    std::vector<Sample> raw;
+    raw.reserve(size_t(stroke.points.size()));
     const qsizetype count = stroke.points.size();
     for (qsizetype i = 0; i < count; ++i) {
         const InkPoint& p = stroke.points[i];
         const QPointF pt(p.x, p.y);
         const double w = halfWidth(stroke.ink, p.pressure);
-        if (!raw.isEmpty() && length(pt - raw.last().point) * pixelsPerPoint < kMinStepPixels) {
+        if (!raw.empty() && length(pt - raw.back().point) * pixelsPerPoint < kMinStepPixels) {
             if (i + 1 < count || raw.size() == 1) continue;
-            raw.last() = {pt, w};  // too close to the one before: the lift point replaces it
+            raw.back() = {pt, w};  // too close to the one before: the lift point replaces it
             continue;
         }
-        raw.append({pt, w});
+        raw.push_back({pt, w});
     }
     if (raw.size() < 3) return raw;
 
-    QList<Sample> out;
-    out.reserve(raw.size() * 3);
-    out.append(raw.first());
-    const qsizetype n = raw.size();
-    for (qsizetype i = 1; i + 1 < n; ++i) {
+    std::vector<Sample> out;
+    out.reserve(raw.size() * 4);
+    out.push_back(raw.front());
+    const size_t n = raw.size();
+    for (size_t i = 1; i + 1 < n; ++i) {
         const Sample& prev = raw[i - 1];
         const Sample& ctrl = raw[i];
         const Sample& next = raw[i + 1];
@@ -81,8 +84,8 @@ QList<Sample> smoothed(const InkStroke& stroke, double pixelsPerPoint) {
         for (int s = 1; s <= steps; ++s) {
             const double t = double(s) / steps;
             const double a = (1 - t) * (1 - t), b = 2 * (1 - t) * t, c = t * t;
-            out.append({from.point * a + ctrl.point * b + to.point * c,
-                        from.halfWidth * a + ctrl.halfWidth * b + to.halfWidth * c});
+            out.push_back({from.point * a + ctrl.point * b + to.point * c,
+                           from.halfWidth * a + ctrl.halfWidth * b + to.halfWidth * c});
         }
     }
     return out;
@@ -90,55 +93,67 @@ QList<Sample> smoothed(const InkStroke& stroke, double pixelsPerPoint) {
 
 // Half a circle of radius r around `centre`, from `centre + r·normal` turning
 // away from `direction`, appended to the outline.
-void appendCap(QPolygonF& outline, QPointF centre, QPointF normal, QPointF direction, double r, double pixelsPerPoint) {
+void appendCap(std::vector<QPointF>& outline, QPointF centre, QPointF normal, QPointF direction, double r,
+               double pixelsPerPoint) {
     const int segments = std::clamp(int(std::ceil(r * pixelsPerPoint)), 2, 12);
     for (int i = 1; i < segments; ++i) {
         const double angle = std::numbers::pi * i / segments;
-        outline.append(centre + normal * (r * std::cos(angle)) - direction * (r * std::sin(angle)));
+        outline.push_back(centre + normal * (r * std::cos(angle)) - direction * (r * std::sin(angle)));
     }
 }
 
-// The stroke's closed outline in drawing coordinates, or for a tap (one
-// sample) a circle; `tap` says which.
-QPolygonF outlineOf(const InkStroke& stroke, double pixelsPerPoint, bool* tap) {
-    const QList<Sample> samples = smoothed(stroke, pixelsPerPoint);
-    QPolygonF outline;
+// The stroke's closed outline, or for a tap (one sample) a circle; `tap`
+// says which. `place` (scale and translation) maps drawing points to where
+// the outline is wanted; `pixelsPerPoint` is how many pixels a point is
+// there, for how finely curves are divided.
+std::vector<QPointF> outlineOf(const InkStroke& stroke, const QTransform& place, double pixelsPerPoint, bool* tap) {
+    std::vector<Sample> samples = smoothed(stroke, pixelsPerPoint);
+    // A uniform scale moves the samples and their widths alike, so the
+    // outline is built where it is wanted instead of mapped there after.
+    const bool uniform = place.type() <= QTransform::TxScale && place.m11() == place.m22();
+    if (uniform && !place.isIdentity()) {
+        const double scale = place.m11();
+        for (Sample& sample : samples) sample = {place.map(sample.point), sample.halfWidth * scale};
+        pixelsPerPoint /= scale;
+    }
+    std::vector<QPointF> outline;
     *tap = samples.size() == 1;
     if (*tap) {
-        const double r = samples.first().halfWidth;
+        const double r = samples.front().halfWidth;
         const int segments = std::clamp(int(std::ceil(r * pixelsPerPoint * 2)), 8, 64);
-        outline.reserve(segments);
+        outline.reserve(size_t(segments));
         for (int i = 0; i < segments; ++i) {
             const double angle = 2 * std::numbers::pi * i / segments;
-            outline.append(samples.first().point + QPointF(std::cos(angle), std::sin(angle)) * r);
+            outline.push_back(samples.front().point + QPointF(std::cos(angle), std::sin(angle)) * r);
         }
-        return outline;
+    } else {
+        const size_t n = samples.size();
+        std::vector<QPointF> right;
+        right.reserve(n);
+        outline.reserve(2 * n + 24);
+        QPointF firstDir, lastDir, firstNormal, lastNormal;
+        for (size_t i = 0; i < n; ++i) {
+            QPointF d = samples[std::min(i + 1, n - 1)].point - samples[i > 0 ? i - 1 : 0].point;
+            const double len = length(d);
+            d = len > 0 ? d / len : QPointF(1, 0);
+            const QPointF normal(-d.y(), d.x());
+            right.push_back(samples[i].point - normal * samples[i].halfWidth);
+            if (i == 0) {
+                firstDir = d, firstNormal = normal;
+                // Start cap from the right edge round to the left, then
+                // along the left side, the end cap, and back along the
+                // right side: one closed outline.
+                outline.push_back(right.front());
+                appendCap(outline, samples.front().point, -firstNormal, firstDir, samples.front().halfWidth, pixelsPerPoint);
+            }
+            outline.push_back(samples[i].point + normal * samples[i].halfWidth);
+            if (i == n - 1) lastDir = d, lastNormal = normal;
+        }
+        appendCap(outline, samples.back().point, lastNormal, -lastDir, samples.back().halfWidth, pixelsPerPoint);
+        outline.insert(outline.end(), right.rbegin(), right.rend());
     }
-
-    const qsizetype n = samples.size();
-    QPolygonF left, right;
-    left.reserve(n);
-    right.reserve(n);
-    QPointF firstDir, lastDir, firstNormal, lastNormal;
-    for (qsizetype i = 0; i < n; ++i) {
-        QPointF d = samples[std::min(i + 1, n - 1)].point - samples[std::max<qsizetype>(i - 1, 0)].point;
-        const double len = length(d);
-        d = len > 0 ? d / len : QPointF(1, 0);
-        const QPointF normal(-d.y(), d.x());
-        left.append(samples[i].point + normal * samples[i].halfWidth);
-        right.append(samples[i].point - normal * samples[i].halfWidth);
-        if (i == 0) firstDir = d, firstNormal = normal;
-        if (i == n - 1) lastDir = d, lastNormal = normal;
-    }
-
-    // Start cap from the right edge round to the left, then along the left
-    // side, the end cap, and back along the right side: one closed outline.
-    outline.reserve(2 * n + 24);
-    outline.append(right.first());
-    appendCap(outline, samples.first().point, -firstNormal, firstDir, samples.first().halfWidth, pixelsPerPoint);
-    outline += left;
-    appendCap(outline, samples.last().point, lastNormal, -lastDir, samples.last().halfWidth, pixelsPerPoint);
-    for (qsizetype i = right.size() - 1; i >= 0; --i) outline.append(right[i]);
+    if (!uniform)
+        for (QPointF& point : outline) point = place.map(point);
     return outline;
 }
 
@@ -168,23 +183,24 @@ void StrokeRenderer::renderStroke(QPainter& painter, const InkStroke& stroke) {
         return;
     }
     bool tap = false;
-    const QPolygonF outline = outlineOf(stroke, pixelsPerPointOf(painter.worldTransform()), &tap);
+    const std::vector<QPointF> outline =
+        outlineOf(stroke, QTransform(), pixelsPerPointOf(painter.worldTransform()), &tap);
     painter.setPen(Qt::NoPen);
     painter.setBrush(paintColor(stroke.ink));
     if (tap) {
         // A vector output keeps the mark a true circle.
-        const QRectF box = outline.boundingRect();
+        const QRectF box = QPolygonF(QList<QPointF>(outline.begin(), outline.end())).boundingRect();
         painter.drawEllipse(box.center(), box.width() / 2, box.height() / 2);
         return;
     }
-    painter.drawPolygon(outline, Qt::WindingFill);
+    painter.drawPolygon(outline.data(), int(outline.size()), Qt::WindingFill);
 }
 
 void StrokeRenderer::renderStroke(StrokeRasterizer& raster, const QTransform& toPixels, const InkStroke& stroke) {
     if (stroke.points.isEmpty()) return;
     bool tap = false;
-    const QPolygonF outline = toPixels.map(outlineOf(stroke, pixelsPerPointOf(toPixels), &tap));
-    raster.fill(outline.constData(), outline.size(), qPremultiply(paintColor(stroke.ink).rgba()));
+    const std::vector<QPointF> outline = outlineOf(stroke, toPixels, pixelsPerPointOf(toPixels), &tap);
+    raster.fill(outline.data(), qsizetype(outline.size()), qPremultiply(paintColor(stroke.ink).rgba()));
 }
 
 void StrokeRenderer::render(QPainter& painter, const Drawing& drawing, const QRectF& rect) {
