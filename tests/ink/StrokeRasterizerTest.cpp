@@ -122,14 +122,19 @@ private Q_SLOTS:
     }
 
     // Outlines no stroke can make are skipped, not given a cell buffer the
-    // size of their box.
-    void absurdOutlinesAreSkipped() {
+    // size of their box; one merely far wider than a page is still filled.
+    void outsizedOutlines() {
         const QImage before = blank({50, 50});
         const double nan = std::nan("");
         for (const QPolygonF& outline : {QPolygonF({{0, 0}, {1e12, 10}, {0, 20}}), QPolygonF({{0, 0}, {nan, 10}, {10, 20}}),
                                          QPolygonF({{1, 1}, {20, 20}})}) {
             QCOMPARE(byRasterizer(before, outline, 0xFF000000), before);
         }
+        const QPolygonF wide({{-15000, 2}, {15000, 390}, {15000, 398}, {-15000, 10}});
+        const QImage tall = blank({16, 400});
+        const Difference d = difference(byPainter(tall, wide, 0xFF000000), byRasterizer(tall, wide, 0xFF000000));
+        QVERIFY(byPainter(tall, wide, 0xFF000000) != tall);
+        QVERIFY2(d.worst <= 8, qPrintable(QStringLiteral("worst %1").arg(d.worst)));
     }
 };
 

@@ -1,5 +1,7 @@
 #include "ink/StrokeRasterizer.h"
 
+#include <QPainter>
+
 #include <algorithm>
 #include <bit>
 #include <utility>
@@ -12,6 +14,8 @@ namespace {
 // Outlines wider or taller than this are not strokes on a page; they are
 // skipped rather than given a cell buffer of gigabytes.
 constexpr int kMaxSide = 1 << 15;
+// The cell buffer stays below this many cells (16 MB).
+constexpr size_t kMaxCells = size_t(1) << 22;
 // Nor are points this far out, where a float no longer holds 1/256 steps.
 constexpr double kMaxCoordinate = 1 << 16;
 
@@ -51,7 +55,10 @@ inline quint32 scaled255(quint32 pixel, quint32 a) {
 }  // namespace
 
 StrokeRasterizer::StrokeRasterizer(QImage& target, const QRect& clip)
-    : m_bits(target.bits()), m_bytesPerLine(target.bytesPerLine()), m_clip(clip.intersected(target.rect())) {}
+    : m_target(target),
+      m_bits(target.bits()),
+      m_bytesPerLine(target.bytesPerLine()),
+      m_clip(clip.intersected(target.rect())) {}
 
 bool StrokeRasterizer::canFill(const QImage& image) {
     return image.format() == QImage::Format_ARGB32_Premultiplied && !image.isNull();
@@ -87,6 +94,17 @@ void StrokeRasterizer::fill(const QPointF* points, qsizetype count, QRgb color) 
     // Two spare columns: an edge's area spills one cell right of its end.
     m_left = int(std::floor(minX));
     m_width = int(std::ceil(maxX)) - m_left + 2;
+    if (size_t(m_width) * size_t(m_bottom - m_top) > kMaxCells) {
+        // Far wider than anything on a page (the cells would not be small):
+        // the painter fills it, clipped, in memory of its own.
+        QPainter painter(&m_target);
+        painter.setClipRect(m_clip);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor::fromRgba(qUnpremultiply(color)));
+        painter.drawPolygon(points, int(count), Qt::WindingFill);
+        return;
+    }
     m_words = size_t(m_width + 63) / 64;
     const size_t rows = size_t(m_bottom - m_top);
     if (m_cells.size() < size_t(m_width) * rows) m_cells.resize(size_t(m_width) * rows, 0.0f);

@@ -36,6 +36,7 @@ private:
     void prefetchRow(int y) const;
     void sweep(QRgb color);
 
+    QImage& m_target;
     uchar* m_bits;  // detached once, here, not per row
     qsizetype m_bytesPerLine;
     QRect m_clip;
