@@ -87,9 +87,9 @@ private Q_SLOTS:
         QTest::addColumn<QRgb>("color");
         QTest::addColumn<QRgb>("background");
         QTest::newRow("star, opaque") << star({50, 50}, 45, 18, 7) << QRgb(0xFF000000) << QRgb(0);
-        QTest::newRow("sub-pixel sliver") << QPolygonF({{5.3, 20.2}, {95.7, 20.4}, {95.7, 20.9}, {5.3, 21.0}})
+        QTest::newRow("sub-pixel sliver") << QPolygonF(QList<QPointF>{{5.3, 20.2}, {95.7, 20.4}, {95.7, 20.9}, {5.3, 21.0}})
                                           << QRgb(0xFF204080) << QRgb(0);
-        QTest::newRow("steep needle") << QPolygonF({{50.1, 2.2}, {50.9, 2.2}, {52.3, 97.6}, {51.6, 97.6}})
+        QTest::newRow("steep needle") << QPolygonF(QList<QPointF>{{50.1, 2.2}, {50.9, 2.2}, {52.3, 97.6}, {51.6, 97.6}})
                                       << QRgb(0xFF000000) << QRgb(0);
         QTest::newRow("self-overlapping band, translucent") << loopingBand() << QRgb(0x80C03020) << QRgb(0);
         QTest::newRow("translucent over paper") << star({50, 50}, 45, 30, 5) << QRgb(0x6020A040) << QRgb(0xFFF0F0E0);
@@ -126,11 +126,12 @@ private Q_SLOTS:
     void outsizedOutlines() {
         const QImage before = blank({50, 50});
         const double nan = std::nan("");
-        for (const QPolygonF& outline : {QPolygonF({{0, 0}, {1e12, 10}, {0, 20}}), QPolygonF({{0, 0}, {nan, 10}, {10, 20}}),
-                                         QPolygonF({{1, 1}, {20, 20}})}) {
+        const QList<QPolygonF> skipped = {QList<QPointF>{{0, 0}, {1e12, 10}, {0, 20}},
+                                          QList<QPointF>{{0, 0}, {nan, 10}, {10, 20}}, QList<QPointF>{{1, 1}, {20, 20}}};
+        for (const QPolygonF& outline : skipped) {
             QCOMPARE(byRasterizer(before, outline, 0xFF000000), before);
         }
-        const QPolygonF wide({{-15000, 2}, {15000, 390}, {15000, 398}, {-15000, 10}});
+        const QPolygonF wide(QList<QPointF>{{-15000, 2}, {15000, 390}, {15000, 398}, {-15000, 10}});
         const QImage tall = blank({16, 400});
         const Difference d = difference(byPainter(tall, wide, 0xFF000000), byRasterizer(tall, wide, 0xFF000000));
         QVERIFY(byPainter(tall, wide, 0xFF000000) != tall);
