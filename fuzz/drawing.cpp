@@ -1,7 +1,9 @@
 // A drawing file (a draft's ".lm") as it comes from the disk. Decoding must
 // fail cleanly or give a drawing that encodes back to a file that decodes
-// to the same strokes.
+// to the same strokes; and whatever strokes it holds, a thumbnail of them
+// renders.
 #include "ink/DrawingFormat.h"
+#include "ink/StrokeRenderer.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,5 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::fprintf(stderr, "a decoded drawing does not survive its own encoding: %s\n", qPrintable(why));
         std::abort();
     }
+    const QImage thumbnail = StrokeRenderer::image(*drawing, QRectF(0, 0, 768, 1024), 0.1);
+    if (thumbnail.isNull()) std::abort();
     return 0;
 }

@@ -271,6 +271,17 @@ private Q_SLOTS:
         QVERIFY2(maxAlpha(image) <= 129, qPrintable(QString::number(maxAlpha(image))));
     }
 
+    // A file may hold any finite numbers: points near the float limit make
+    // the curve steps and caps overflow an int unless counted in doubles
+    // (the sanitizer build fails here otherwise). Nothing of it is drawn.
+    void outlandishPointsRenderNothing() {
+        InkStroke far = line({0, 0}, {1, 1}, Ink{InkTool::pen, 0xFF000000, 3e38});
+        far.points.append(InkPoint{3e38f, -3e38f, 1, 1, 0, 0});
+        far.points.append(InkPoint{-3e38f, 3e38f, 1, 2, 0, 0});
+        const QImage image = StrokeRenderer::image(Drawing{{far}}, QRectF(0, 0, 100, 100), 1);
+        QCOMPARE(paintedPixels(image), 0);
+    }
+
     void tapIsARoundMark() {
         InkStroke tap;
         tap.ink = Ink{InkTool::pen, 0xFF000000, 10};

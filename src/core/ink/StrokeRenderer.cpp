@@ -44,6 +44,14 @@ QColor paintColor(const Ink& ink) {
 // times slower, a tenth of filling a page of strokes.
 double length(QPointF v) { return std::sqrt(v.x() * v.x() + v.y() * v.y()); }
 
+// `wanted` rounded up into [low, high], also when a hostile file makes it
+// huge, infinite or not a number (then `low`).
+int countWithin(double wanted, int low, int high) {
+    const double up = std::ceil(wanted);
+    if (up >= high) return high;
+    return up > low ? int(up) : low;
+}
+
 // Smooths the sampled points with quadratic curves through the midpoints of
 // consecutive points (each sample is a control point), subdivided finely
 // enough for the device: `pixelsPerPoint` is the painter's scale.
@@ -80,7 +88,7 @@ std::vector<Sample> smoothed(const InkStroke& stroke, double pixelsPerPoint) {
         const Sample from = i == 1 ? prev : Sample{(prev.point + ctrl.point) / 2, (prev.halfWidth + ctrl.halfWidth) / 2};
         const Sample to = i + 2 == n ? next : Sample{(ctrl.point + next.point) / 2, (ctrl.halfWidth + next.halfWidth) / 2};
         const double span = (length(ctrl.point - from.point) + length(to.point - ctrl.point)) * pixelsPerPoint;
-        const int steps = std::clamp(int(std::ceil(span / 3.0)), 1, 16);
+        const int steps = countWithin(span / 3.0, 1, 16);
         for (int s = 1; s <= steps; ++s) {
             const double t = double(s) / steps;
             const double a = (1 - t) * (1 - t), b = 2 * (1 - t) * t, c = t * t;
@@ -95,7 +103,7 @@ std::vector<Sample> smoothed(const InkStroke& stroke, double pixelsPerPoint) {
 // away from `direction`, appended to the outline.
 void appendCap(std::vector<QPointF>& outline, QPointF centre, QPointF normal, QPointF direction, double r,
                double pixelsPerPoint) {
-    const int segments = std::clamp(int(std::ceil(r * pixelsPerPoint)), 2, 12);
+    const int segments = countWithin(r * pixelsPerPoint, 2, 12);
     for (int i = 1; i < segments; ++i) {
         const double angle = std::numbers::pi * i / segments;
         outline.push_back(centre + normal * (r * std::cos(angle)) - direction * (r * std::sin(angle)));
@@ -120,7 +128,7 @@ std::vector<QPointF> outlineOf(const InkStroke& stroke, const QTransform& place,
     *tap = samples.size() == 1;
     if (*tap) {
         const double r = samples.front().halfWidth;
-        const int segments = std::clamp(int(std::ceil(r * pixelsPerPoint * 2)), 8, 64);
+        const int segments = countWithin(r * pixelsPerPoint * 2, 8, 64);
         outline.reserve(size_t(segments));
         for (int i = 0; i < segments; ++i) {
             const double angle = 2 * std::numbers::pi * i / segments;
