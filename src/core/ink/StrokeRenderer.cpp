@@ -121,7 +121,8 @@ std::vector<QPointF> outlineOf(const InkStroke& stroke, const QTransform& place,
     const bool uniform = place.type() <= QTransform::TxScale && place.m11() == place.m22();
     if (uniform && !place.isIdentity()) {
         const double scale = place.m11();
-        for (Sample& sample : samples) sample = {place.map(sample.point), sample.halfWidth * scale};
+        const QPointF offset(place.dx(), place.dy());
+        for (Sample& sample : samples) sample = {sample.point * scale + offset, sample.halfWidth * scale};
         pixelsPerPoint /= scale;
     }
     std::vector<QPointF> outline;
