@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <utility>
 #include <cmath>
+#include <utility>
 
 namespace copybook {
 
@@ -14,14 +14,14 @@ namespace {
 // Outlines wider or taller than this are not strokes on a page; they are
 // skipped rather than given a cell buffer of gigabytes.
 constexpr int kMaxSide = 1 << 15;
-// The cell buffer stays below this many cells (16 MB).
-constexpr size_t kMaxCells = size_t(1) << 22;
 // Nor are points this far out, where a float no longer holds 1/256 steps.
 constexpr double kMaxCoordinate = 1 << 16;
+// The cell buffer stays below this many cells (16 MB); a larger outline is
+// left to the painter.
+constexpr size_t kMaxCells = size_t(1) << 22;
 
 // How many rows ahead the sweep asks for pixels.
 constexpr int kAhead = 8;
-
 
 // Rounded to 1/256 without a call into the maths library: the caller has
 // bounded v well inside a 64-bit integer.
