@@ -45,6 +45,8 @@ private Q_SLOTS:
     void paperPages_data();
     void paperPages();
     void renderLoadsOnlyWhatItUses();
+    void headlessStartDrawsTheSameSheet_data();
+    void headlessStartDrawsTheSameSheet();
 
 private:
     QTemporaryDir m_dir;
@@ -448,6 +450,55 @@ void RenderCommandTest::renderLoadsOnlyWhatItUses() {
     QVERIFY(r.err.contains(QLatin1String("file=libcopybook_core.so")));
     for (const char* library : {"libQt6Network", "libzip", "libcopybook_fetch", "libQt6Widgets", "libkrb5"})
         QVERIFY2(!r.err.contains(QLatin1String("file=") + QLatin1String(library)), library);
+}
+
+void RenderCommandTest::headlessStartDrawsTheSameSheet_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("platform");  // the one the command picks itself
+    const QStringList text{"--text", "Write each letter slowly, and let your hand learn it: 1, 2, 3!"};
+    QTest::newRow("PDF") << text + QStringList{"-o", "@out.pdf"} << "copybook-headless";
+    QTest::newRow("PDF on paper") << text + QStringList{"--paper", "a4", "-o", "@out.pdf"} << "copybook-headless";
+    QTest::newRow("PNG") << text + QStringList{"--ruling", "letter-grid", "--mode", "copying", "-o", "@out.png"}
+                         << "copybook-headless";
+    QTest::newRow("Chinese text") << QStringList{"--text", "abc \u6C38", "-o", "@out.png"} << "offscreen";
+}
+
+// A user's render starts on the platform the command picks; the sheet must
+// not depend on that choice: the same text boxes in the PDF, the same pixels.
+void RenderCommandTest::headlessStartDrawsTheSameSheet() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, platform);
+    QTemporaryDir dir;
+    auto render = [&](const QString& name, const QProcessEnvironment& env) {
+        QStringList a = args;
+        for (QString& arg : a)
+            if (arg.startsWith('@')) arg = dir.filePath(name + arg.mid(1));
+        const CommandResult r = runBinary(dir.filePath("home"), QStringList{"render"} + a, env);
+        if (r.code != 0) qWarning() << r.err;
+        return r;
+    };
+    QProcessEnvironment own = QProcessEnvironment::systemEnvironment();
+    own.remove("QT_QPA_PLATFORM");
+    own.insert("QT_LOGGING_RULES", "qt.qpa.plugin=true");
+    QProcessEnvironment offscreen = QProcessEnvironment::systemEnvironment();
+    offscreen.insert("QT_QPA_PLATFORM", "offscreen");
+    const CommandResult picked = render("own-", own);
+    QCOMPARE(picked.code, 0);
+    QVERIFY2(picked.err.contains(QStringLiteral("loaded Qt platform plugin \"%1\"").arg(platform)), qPrintable(picked.err));
+    QCOMPARE(render("offscreen-", offscreen).code, 0);
+
+    const QString own1 = dir.filePath("own-out.pdf"), off1 = dir.filePath("offscreen-out.pdf");
+    if (QFile::exists(own1)) {
+        const QString boxes = toolOutput("pdftotext", {"-bbox", own1, "-"});
+        QVERIFY2(boxes.contains("<word "), qPrintable(boxes));
+        QCOMPARE(boxes, toolOutput("pdftotext", {"-bbox", off1, "-"}));
+        QCOMPARE(toolOutput("pdffonts", {own1}), toolOutput("pdffonts", {off1}));
+    } else {
+        const QImage ownImage(dir.filePath("own-out.png")), offImage(dir.filePath("offscreen-out.png"));
+        QVERIFY(!ownImage.isNull());
+        QCOMPARE(ownImage.size(), offImage.size());
+        QVERIFY(ownImage == offImage);
+    }
 }
 
 COPYBOOK_TEST_MAIN(RenderCommandTest)

@@ -4,6 +4,7 @@
 #include "sheet/SheetExporter.h"
 #include "sheet/SheetLimits.h"
 #include "sheet/SheetRenderer.h"
+#include "sheet/FooterText.h"
 #include "sheet/WatermarkFooter.h"
 #include "util/LayoutDevice.h"
 
@@ -67,6 +68,8 @@ private Q_SLOTS:
     void cachedGlyphsLandWhereTextIsDrawn();
     void exportHeights();
     void footer();
+    void footerText_data();
+    void footerText();
     void pdfKeepsTextAndFont();
     void tallSheetsSplitIntoPages();
     void pngStripsMatchOneShotRender();
@@ -187,6 +190,45 @@ void SheetRenderTest::footer() {
     // The PDF's footer has no background of its own.
     const QImage clear = addWatermark(sheet, std::nullopt);
     QCOMPARE(clear.pixelColor(5, 1295).alpha(), 0);
+}
+
+void SheetRenderTest::footerText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("bundled");
+    QTest::newRow("name") << "Copybook" << true << true;
+    QTest::newRow("hint") << "Scan to get the app" << false << true;
+    // The bundled sans is Latin only: the platform's font finds a face.
+    QTest::newRow("Chinese hint") << QString::fromUtf8("\xe6\x89\xab\xe7\xa0\x81") << false << false;
+}
+
+// Each footer line stands where the footer's layout measures it: its ink
+// starts at the rectangle's left, ends within its measured width and sits
+// in the middle of the rectangle's height.
+void SheetRenderTest::footerText() {
+    QFETCH(QString, text);
+    QFETCH(bool, bold);
+    QFETCH(bool, bundled);
+    QImage image(400, 60, QImage::Format_ARGB32_Premultiplied);
+    useLayoutDpi(image);
+    image.fill(Qt::white);
+    const FooterText line(text, 16, bold, &image);
+    QCOMPARE(line.inBundledFace(), bundled);
+    const QRectF rect(20, 18, 300, 24);
+    QPainter painter(&image);
+    painter.setPen(Qt::black);
+    line.draw(painter, rect);
+    painter.end();
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y).lightness() < 128) ink |= QRect(x, y, 1, 1);
+    QVERIFY(!ink.isEmpty());
+    QVERIFY2(ink.left() >= 20 && ink.left() <= 24, qPrintable(QString::number(ink.left())));
+    QVERIFY2(ink.right() <= 20 + line.width() + 1 && ink.right() >= 20 + line.width() * 0.8,
+             qPrintable(QStringLiteral("%1 of %2").arg(ink.right()).arg(line.width())));
+    QVERIFY2(ink.top() >= 18 && ink.bottom() <= 42, qPrintable(QStringLiteral("%1..%2").arg(ink.top()).arg(ink.bottom())));
+    QVERIFY2(std::abs(ink.center().y() - 30) <= 4, qPrintable(QString::number(ink.center().y())));
 }
 
 void SheetRenderTest::pdfKeepsTextAndFont() {

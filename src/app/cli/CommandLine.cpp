@@ -1,6 +1,7 @@
 #include "cli/CommandLine.h"
 
 #include "cli/Command.h"
+#include "cli/CommandPlatform.h"
 #include "cli/FontsCommand.h"
 #include "cli/RenderCommand.h"
 #include "cli/TextsCommand.h"
@@ -13,10 +14,14 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QLoggingCategory>
+#include <QtPlugin>
 #include <QTextStream>
 #include <array>
 #include <cstdio>
 #include <unistd.h>
+
+// The platform a render in the bundled faces starts on (CommandPlatform).
+Q_IMPORT_PLUGIN(HeadlessPlatformPlugin)
 
 namespace copybook::cli {
 
@@ -103,7 +108,8 @@ int run(int argc, char** argv) {
     for (const auto& c : kCommands) {
         if (name != QLatin1String(c.name)) continue;
         // The commands draw text but never open a window.
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", platformForCommand(name, rest, lang));
         // Headless machines often have no runtime folder; Qt would pick the
         // same private one below, but with a warning on every run.
         if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {

@@ -30,8 +30,13 @@ void installTranslations(const QString& localeName) {
         delete local;
         local = nullptr;
     }
+    const QString language = translationLanguage(localeName);
+    if (language != QLatin1String("en")) local = loadTranslator(language);
+}
+
+QString translationLanguage(const QString& localeName) {
     const QLocale locale = localeName.isEmpty() ? QLocale::system() : QLocale(localeName);
-    if (locale.language() == QLocale::Chinese) local = loadTranslator(QStringLiteral("zh_CN"));
+    return locale.language() == QLocale::Chinese ? QStringLiteral("zh_CN") : QStringLiteral("en");
 }
 
 }  // namespace copybook

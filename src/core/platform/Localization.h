@@ -9,4 +9,7 @@ namespace copybook {
 // ("zh_CN") on top when we ship it. An empty name means the system locale.
 void installTranslations(const QString& localeName = {});
 
+// The language installTranslations shows for `localeName`: "zh_CN" or "en".
+QString translationLanguage(const QString& localeName = {});
+
 }  // namespace copybook

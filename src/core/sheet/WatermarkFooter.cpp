@@ -2,25 +2,15 @@
 
 #include "platform/AppSettings.h"
 #include "util/LayoutDevice.h"
+#include "sheet/FooterText.h"
 #include "sheet/QrCode.h"
 
-#include <QFontDatabase>
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QSvgRenderer>
 #include <cmath>
 
 namespace copybook {
-
-namespace {
-QFont systemFontOf(double size, bool bold) {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    font.setPointSizeF(size);
-    font.setBold(bold);
-    return font;
-}
-}  // namespace
 
 void paintWatermarkFooter(QPainter& painter, double W, double H, const std::optional<QColor>& background) {
     painter.save();
@@ -35,19 +25,16 @@ void paintWatermarkFooter(QPainter& painter, double W, double H, const std::opti
         painter.restore();
     }
 
-    const QFont nameFont = systemFontOf(16, true);
     //: The application's name, as the footer of an exported sheet shows it
-    const QString appName = qtTrId("app_name");
-    const double nameWidth = QFontMetricsF(nameFont, painter.device()).horizontalAdvance(appName) + 30;
+    const FooterText name(qtTrId("app_name"), 16, true, painter.device());
+    const double nameWidth = name.width() + 30;
     const QRectF nameRect(W - 80 - 20 - nameWidth - 4, H + 60, nameWidth, 24);
     painter.setPen(Qt::black);
-    painter.setFont(nameFont);
-    painter.drawText(nameRect, Qt::AlignLeft | Qt::AlignVCenter, appName);
+    name.draw(painter, nameRect);
 
-    painter.setFont(systemFontOf(14, false));
     //: Hint under the QR code of an exported sheet
-    painter.drawText(QRectF(nameRect.x() - 24, H + 60 - 24 - 4, nameWidth + 24, 24), Qt::AlignLeft | Qt::AlignVCenter,
-                     qtTrId("scan_code"));
+    const FooterText hint(qtTrId("scan_code"), 14, false, painter.device());
+    hint.draw(painter, QRectF(nameRect.x() - 24, H + 60 - 24 - 4, nameWidth + 24, 24));
 
     QSvgRenderer icon(QStringLiteral(":/images/AppIcon60x60.svg"));
     if (icon.isValid()) {

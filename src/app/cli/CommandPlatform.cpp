@@ -1,0 +1,79 @@
+#include "cli/CommandPlatform.h"
+
+#include "cli/RenderOptionList.h"
+#include "headless/HeadlessPlatformPlugin.h"
+#include "model/BookConfig.h"
+#include "platform/Localization.h"
+
+#include <QCommandLineParser>
+#include <QFile>
+#include <optional>
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+namespace copybook::cli {
+
+namespace {
+
+constexpr char kAllFacesPlatform[] = "offscreen";
+
+// Line and paragraph breaks start rows; no face draws them.
+bool isBreak(char32_t c) { return c == U'\n' || c == U'\r' || c == U'\t' || c == 0x2028 || c == 0x2029; }
+
+// Whether the face in `fontData` maps every character of `text`.
+bool faceHasEvery(const QByteArray& fontData, const QString& text) {
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0) return false;
+    bool all = false;
+    FT_Face face = nullptr;
+    if (FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(fontData.constData()), FT_Long(fontData.size()), 0,
+                           &face) == 0) {
+        all = true;
+        for (const char32_t c : text.toStdU32String()) {
+            if (!isBreak(c) && FT_Get_Char_Index(face, FT_ULong(c)) == 0) {
+                all = false;
+                break;
+            }
+        }
+        FT_Done_Face(face);
+    }
+    FT_Done_FreeType(library);
+    return all;
+}
+
+// The sheet's text as the render will read it; nothing when it cannot
+// be known here (the render then reports why, if it is an error).
+std::optional<QString> renderText(const QCommandLineParser& p) {
+    if (p.isSet("text")) return p.value("text");
+    if (p.isSet("text-file")) {
+        QFile file(p.value("text-file"));
+        if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+        return QString::fromUtf8(file.readAll());
+    }
+    return BookConfig::makeDefault(true).text;
+}
+
+bool renderNeedsOnlyBundledFaces(const QStringList& arguments, const QString& language) {
+    if (translationLanguage(language) != QLatin1String("en")) return false;
+    QCommandLineParser p;
+    addRenderOptions(p);
+    if (!p.parse(QStringList{QStringLiteral("copybook render")} + arguments)) return false;
+    // Another face, or a text or configuration the command reads later.
+    for (const char* option : {"font", "config", "text-from"})
+        if (p.isSet(QLatin1String(option))) return false;
+    const std::optional<QString> text = renderText(p);
+    if (!text) return false;
+    QFile face(QStringLiteral(":/fonts/ItalicFour.ttf"));
+    return face.open(QIODevice::ReadOnly) && faceHasEvery(face.readAll(), *text + QLatin1Char(' '));
+}
+
+}  // namespace
+
+QByteArray platformForCommand(const QString& command, const QStringList& arguments, const QString& language) {
+    if (command == QLatin1String("render") && renderNeedsOnlyBundledFaces(arguments, language))
+        return headless::kHeadlessPlatform;
+    return kAllFacesPlatform;
+}
+
+}  // namespace copybook::cli
