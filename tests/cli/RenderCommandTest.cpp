@@ -460,6 +460,8 @@ void RenderCommandTest::headlessStartDrawsTheSameSheet_data() {
     QTest::newRow("PDF on paper") << text + QStringList{"--paper", "a4", "-o", "@out.pdf"} << "copybook-headless";
     QTest::newRow("PNG") << text + QStringList{"--ruling", "letter-grid", "--mode", "copying", "-o", "@out.png"}
                          << "copybook-headless";
+    QTest::newRow("font file") << QStringList{"--font", "@sans.ttf", "--text", "Hello", "-o", "@out.pdf"}
+                               << "copybook-headless";
     QTest::newRow("Chinese text") << QStringList{"--text", "abc \u6C38", "-o", "@out.png"} << "offscreen";
 }
 
@@ -471,8 +473,12 @@ void RenderCommandTest::headlessStartDrawsTheSameSheet() {
     QTemporaryDir dir;
     auto render = [&](const QString& name, const QProcessEnvironment& env) {
         QStringList a = args;
-        for (QString& arg : a)
-            if (arg.startsWith('@')) arg = dir.filePath(name + arg.mid(1));
+        for (QString& arg : a) {
+            if (!arg.startsWith('@')) continue;
+            arg = dir.filePath(name + arg.mid(1));
+            // "@sans.ttf": a font file, the footer's sans.
+            if (arg.endsWith(".ttf")) QFile::copy(":/fonts/FooterSans-Regular.ttf", arg);
+        }
         const CommandResult r = runBinary(dir.filePath("home"), QStringList{"render"} + a, env);
         if (r.code != 0) qWarning() << r.err;
         return r;
@@ -482,19 +488,25 @@ void RenderCommandTest::headlessStartDrawsTheSameSheet() {
     own.insert("QT_LOGGING_RULES", "qt.qpa.plugin=true");
     QProcessEnvironment offscreen = QProcessEnvironment::systemEnvironment();
     offscreen.insert("QT_QPA_PLATFORM", "offscreen");
-    const CommandResult picked = render("own-", own);
+    // The same file names in two folders: a PDF's title names the font file.
+    QVERIFY(QDir(dir.path()).mkpath("own") && QDir(dir.path()).mkpath("offscreen"));
+    const CommandResult picked = render("own/", own);
     QCOMPARE(picked.code, 0);
     QVERIFY2(picked.err.contains(QStringLiteral("loaded Qt platform plugin \"%1\"").arg(platform)), qPrintable(picked.err));
-    QCOMPARE(render("offscreen-", offscreen).code, 0);
+    QCOMPARE(render("offscreen/", offscreen).code, 0);
 
-    const QString own1 = dir.filePath("own-out.pdf"), off1 = dir.filePath("offscreen-out.pdf");
+    const QString own1 = dir.filePath("own/out.pdf"), off1 = dir.filePath("offscreen/out.pdf");
     if (QFile::exists(own1)) {
-        const QString boxes = toolOutput("pdftotext", {"-bbox", own1, "-"});
-        QVERIFY2(boxes.contains("<word "), qPrintable(boxes));
-        QCOMPARE(boxes, toolOutput("pdftotext", {"-bbox", off1, "-"}));
+        // Every word and its box (the header holds the time of writing).
+        auto words = [](const QString& pdf) {
+            return toolOutput("pdftotext", {"-bbox", pdf, "-"}).split('\n').filter("<word ");
+        };
+        const QStringList boxes = words(own1);
+        QVERIFY(!boxes.isEmpty());
+        QCOMPARE(boxes, words(off1));
         QCOMPARE(toolOutput("pdffonts", {own1}), toolOutput("pdffonts", {off1}));
     } else {
-        const QImage ownImage(dir.filePath("own-out.png")), offImage(dir.filePath("offscreen-out.png"));
+        const QImage ownImage(dir.filePath("own/out.png")), offImage(dir.filePath("offscreen/out.png"));
         QVERIFY(!ownImage.isNull());
         QCOMPARE(ownImage.size(), offImage.size());
         QVERIFY(ownImage == offImage);

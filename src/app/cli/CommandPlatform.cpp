@@ -1,5 +1,6 @@
 #include "cli/CommandPlatform.h"
 
+#include "cli/FontArgument.h"
 #include "cli/RenderOptionList.h"
 #include "headless/HeadlessPlatformPlugin.h"
 #include "model/BookConfig.h"
@@ -59,12 +60,13 @@ bool renderNeedsOnlyBundledFaces(const QStringList& arguments, const QString& la
     QCommandLineParser p;
     addRenderOptions(p);
     if (!p.parse(QStringList{QStringLiteral("copybook render")} + arguments)) return false;
-    // Another face, or a text or configuration the command reads later.
-    for (const char* option : {"font", "config", "text-from"})
-        if (p.isSet(QLatin1String(option))) return false;
+    // A text or configuration the command reads later, or a face of the
+    // machine or the catalogue.
+    if (p.isSet("config") || p.isSet("text-from")) return false;
+    if (p.isSet("font") && !isFontFilePath(p.value("font"))) return false;
     const std::optional<QString> text = renderText(p);
     if (!text) return false;
-    QFile face(QStringLiteral(":/fonts/ItalicFour.ttf"));
+    QFile face(p.isSet("font") ? p.value("font") : QStringLiteral(":/fonts/ItalicFour.ttf"));
     return face.open(QIODevice::ReadOnly) && faceHasEvery(face.readAll(), *text + QLatin1Char(' '));
 }
 

@@ -86,9 +86,7 @@ std::optional<HZFont> provide(FontProvider& provider, const HZFont& font, QTextS
 std::optional<HZFont> resolveFontArgument(AppServices& services, const QString& value, QTextStream& progress,
                                           bool progressIsTerminal, QString* error, bool* workFailed) {
     const QFileInfo info(value);
-    const QString suffix = info.suffix().toLower();
-    if (suffix == QLatin1String("ttf") || suffix == QLatin1String("otf") ||
-        suffix == QLatin1String("woff2") || suffix == QLatin1String("woff")) {
+    if (isFontFilePath(value)) {
         if (!info.isFile()) {
             *error = QStringLiteral("no font file at %1").arg(value);
             return std::nullopt;
@@ -116,6 +114,12 @@ std::optional<HZFont> resolveFontArgument(AppServices& services, const QString& 
     font.systemName = value;
     font.name = value;
     return font;
+}
+
+bool isFontFilePath(const QString& value) {
+    const QString suffix = QFileInfo(value).suffix().toLower();
+    return suffix == QLatin1String("ttf") || suffix == QLatin1String("otf") || suffix == QLatin1String("woff2") ||
+           suffix == QLatin1String("woff");
 }
 
 }  // namespace copybook::cli

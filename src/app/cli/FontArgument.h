@@ -21,4 +21,8 @@ std::optional<HZFont> resolveFontArgument(AppServices& services, const QString& 
                                           bool progressIsTerminal, QString* error,
                                           bool* workFailed = nullptr);
 
+// Whether a `--font` value names a font file (by its suffix) rather than a
+// family or a catalogue font.
+bool isFontFilePath(const QString& value);
+
 }  // namespace copybook::cli
