@@ -3,9 +3,9 @@
 // Benchmarks run headless in a throw-away home, like the tests.
 #include "services/Bootstrap.h"
 
+#include <benchmark/benchmark.h>
 #include <QGuiApplication>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 #define COPYBOOK_BENCH_MAIN()                                       \
     int main(int argc, char** argv) {                               \

@@ -10,7 +10,8 @@
 using copybook::BookConfig;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)));
+    const QJsonDocument doc = QJsonDocument::fromJson(
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)));
     if (!doc.isObject()) return 0;
     const auto config = BookConfig::fromJson(doc.object());
     if (!config) return 0;
@@ -18,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QString why;
     const auto again = BookConfig::fromJson(QJsonDocument::fromJson(once).object(), &why);
     if (!again) {
-        std::fprintf(stderr, "re-encoded config does not decode: %s\n%s\n", qPrintable(why), once.constData());
+        std::fprintf(stderr, "re-encoded config does not decode: %s\n%s\n", qPrintable(why),
+                     once.constData());
         std::abort();
     }
     const QByteArray twice = QJsonDocument(again->toJson()).toJson(QJsonDocument::Compact);

@@ -26,8 +26,8 @@ void roundTrip(const QByteArray& bytes, const char* what) {
     const QList<T> again = decodeJsonArray<T>(once, &againWhy);
     const QByteArray twice = encodeJsonArray(again);
     if (!againWhy.isEmpty() || again != items || twice != once) {
-        std::fprintf(stderr, "%s: round trip failed (%s)\n%s\n%s\n", what, qPrintable(againWhy), once.constData(),
-                     twice.constData());
+        std::fprintf(stderr, "%s: round trip failed (%s)\n%s\n%s\n", what, qPrintable(againWhy),
+                     once.constData(), twice.constData());
         std::abort();
     }
 }
@@ -43,9 +43,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
     const QByteArray bytes(reinterpret_cast<const char*>(data) + 1, qsizetype(size - 1));
     switch (data[0] % 3) {
-    case 0: roundTrip<HZFont>(bytes, "HZFont"); break;
-    case 1: roundTrip<Content>(bytes, "Content"); break;
-    default: roundTrip<PencilDraft>(bytes, "PencilDraft"); break;
+        case 0:
+            roundTrip<HZFont>(bytes, "HZFont");
+            break;
+        case 1:
+            roundTrip<Content>(bytes, "Content");
+            break;
+        default:
+            roundTrip<PencilDraft>(bytes, "PencilDraft");
+            break;
     }
     return 0;
 }

@@ -46,8 +46,9 @@ inline CommandResult runInProcess(copybook::cli::CommandFunction command, const 
     return r;
 }
 
-inline CommandResult runBinary(const QString& home, const QStringList& arguments,
-                               const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+inline CommandResult runBinary(
+    const QString& home, const QStringList& arguments,
+    const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
     QProcess p;
     p.setProcessEnvironment(environment);
     p.setProgram(qEnvironmentVariable("COPYBOOK_BINARY"));

@@ -8,12 +8,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#define COPYBOOK_TEST_MAIN(TestClass)                                    \
-    int main(int argc, char** argv) {                                    \
-        qputenv("QT_QPA_PLATFORM", "offscreen");                         \
-        QGuiApplication app(argc, argv);                                 \
-        QTemporaryDir home;                                              \
-        copybook::bootstrapCore(home.path(), QStringLiteral("en"));      \
-        TestClass test;                                                  \
-        return QTest::qExec(&test, argc, argv);                          \
+#define COPYBOOK_TEST_MAIN(TestClass)                               \
+    int main(int argc, char** argv) {                               \
+        qputenv("QT_QPA_PLATFORM", "offscreen");                    \
+        QGuiApplication app(argc, argv);                            \
+        QTemporaryDir home;                                         \
+        copybook::bootstrapCore(home.path(), QStringLiteral("en")); \
+        TestClass test;                                             \
+        return QTest::qExec(&test, argc, argv);                     \
     }

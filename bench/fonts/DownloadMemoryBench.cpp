@@ -4,15 +4,15 @@
 // memory after the run and "rss_growth_MiB" how far the download raised it
 // over the peak before; with the bounded read buffer it stays flat however
 // much arrives. "MiB/s" is the transfer rate to the disk.
-#include "BenchMain.h"
 #include "../../tests/fonts/TestHttpServer.h"
+#include "BenchMain.h"
 #include "FontDownloader.h"
 #include "platform/AppPaths.h"
 #include "platform/AppSettings.h"
 
+#include <sys/resource.h>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <sys/resource.h>
 
 using namespace copybook;
 
@@ -48,7 +48,8 @@ void BM_EndlessBody(benchmark::State& state) {
         });
         while (!finished) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
         seconds += timer.nsecsElapsed() / 1e9;
-        if (!error || error->kind != DownloadError::Kind::TooLarge) state.SkipWithError("the cap did not stop it");
+        if (!error || error->kind != DownloadError::Kind::TooLarge)
+            state.SkipWithError("the cap did not stop it");
     }
     state.counters["peak_rss_MiB"] = peakRssMiB();
     state.counters["rss_growth_MiB"] = peakRssMiB() - before;

@@ -2,10 +2,10 @@
 // registering its face, per font. Each iteration registers a distinct face
 // (the same bytes would be recognised and not registered again).
 #include "BenchMain.h"
-#include "catalog/LanguageConvertor.h"
-#include "catalog/SystemNameMap.h"
 #include "FontArchive.h"
 #include "NetworkFontFetch.h"
+#include "catalog/LanguageConvertor.h"
+#include "catalog/SystemNameMap.h"
 #include "fonts/FontRegistrar.h"
 #include "platform/AppPaths.h"
 #include "platform/AppSettings.h"
@@ -69,7 +69,8 @@ void BM_ExtractAndRegister(benchmark::State& state) {
         font.systemName = QStringLiteral("Bench-1");
         font.name = QStringLiteral("Bench %1").arg(++variant);
         font.file = QStringLiteral("bench%1.zip").arg(variant);
-        if (!makeArchive(AppPaths::documentPath(*font.file), *font.name + QStringLiteral(".ttf"), fontBytes(1000 + variant)))
+        if (!makeArchive(AppPaths::documentPath(*font.file), *font.name + QStringLiteral(".ttf"),
+                         fontBytes(1000 + variant)))
             state.SkipWithError("zip failed");
         state.ResumeTiming();
         const FontRegistration r = FontRegistrar::extractAndRegister(font, map, fetch);

@@ -2,11 +2,11 @@
 #include "ink/DrawingFormat.h"
 #include "ink/StrokeRenderer.h"
 #include "platform/AppPaths.h"
-#include "util/AtomicFile.h"
 #include "stores/PencilDrawingManager.h"
+#include "util/AtomicFile.h"
 
-#include <QDir>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -33,8 +33,8 @@ const Drawing& bigDrawing() {
                 angle += rng.bounded(0.6) - 0.3;
                 x += std::cos(angle) * 0.4;
                 y += std::sin(angle) * 0.4;
-                s.points.append(InkPoint{float(x), float(y), float(0.3 + 0.7 * rng.generateDouble()), j * 0.008f,
-                                         float(rng.bounded(40.0)), float(rng.bounded(40.0))});
+                s.points.append(InkPoint{float(x), float(y), float(0.3 + 0.7 * rng.generateDouble()),
+                                         j * 0.008f, float(rng.bounded(40.0)), float(rng.bounded(40.0))});
             }
             d.strokes.append(s);
         }
@@ -133,7 +133,6 @@ void BM_DecodeOnly(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(decodeDrawing(bytes));
 }
 BENCHMARK(BM_DecodeOnly)->Unit(benchmark::kMillisecond);
-
 
 }  // namespace
 

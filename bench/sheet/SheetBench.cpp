@@ -1,10 +1,10 @@
 #include "BenchMain.h"
 #include "sheet/BookReducer.h"
 #include "sheet/LineFitter.h"
-#include "sheet/SheetPaginator.h"
-#include "util/LayoutDevice.h"
 #include "sheet/SheetExporter.h"
+#include "sheet/SheetPaginator.h"
 #include "sheet/SheetRenderer.h"
+#include "util/LayoutDevice.h"
 
 #include <QPainter>
 #include <QTemporaryDir>
@@ -79,7 +79,8 @@ static void BM_PdfExport(benchmark::State& state) {
     for (auto _ : state) {
         SheetRenderer renderer(config, ModeType::mh, false, 1024);
         QString error;
-        if (!SheetExporter(renderer, true).writePdf(dir.filePath("s.pdf"), &error)) state.SkipWithError("write failed");
+        if (!SheetExporter(renderer, true).writePdf(dir.filePath("s.pdf"), &error))
+            state.SkipWithError("write failed");
     }
 }
 BENCHMARK(BM_PdfExport)->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
@@ -90,7 +91,8 @@ static void BM_PngExport(benchmark::State& state) {
     for (auto _ : state) {
         SheetRenderer renderer(config, ModeType::mh, false, 1024);
         QString error;
-        if (!SheetExporter(renderer, true).writePng(dir.filePath("s.png"), 2, &error)) state.SkipWithError("write failed");
+        if (!SheetExporter(renderer, true).writePng(dir.filePath("s.png"), 2, &error))
+            state.SkipWithError("write failed");
     }
 }
 BENCHMARK(BM_PngExport)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -113,7 +115,8 @@ static void BM_PaperPdfExport(benchmark::State& state) {
     const double margin = SheetPaginator::pointsFromMillimetres(12);
     QTemporaryDir dir;
     for (auto _ : state) {
-        SheetRenderer renderer(config, ModeType::mh, false, SheetPaginator::printableWidth(a4, false, margin));
+        SheetRenderer renderer(config, ModeType::mh, false,
+                               SheetPaginator::printableWidth(a4, false, margin));
         QString error;
         if (!SheetPaginator(renderer, a4, false, margin, true).writePdf(dir.filePath("s.pdf"), &error))
             state.SkipWithError("write failed");
@@ -129,7 +132,8 @@ static void BM_TranslucentPngExport(benchmark::State& state) {
     for (auto _ : state) {
         SheetRenderer renderer(config, ModeType::mh, false, 1024);
         QString error;
-        if (!SheetExporter(renderer, true).writePng(dir.filePath("s.png"), 2, &error)) state.SkipWithError("write failed");
+        if (!SheetExporter(renderer, true).writePng(dir.filePath("s.png"), 2, &error))
+            state.SkipWithError("write failed");
     }
 }
 BENCHMARK(BM_TranslucentPngExport)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(3);

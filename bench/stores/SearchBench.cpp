@@ -13,11 +13,16 @@ namespace {
 // 1,000 poem-sized texts of ordinary English words.
 QList<Content> library() {
     static const QStringList words = QStringLiteral(
-        "the a of and to in is you that it he was for on are as with his they I at be this have from or one had by "
-        "word but not what all were we when your can said there use an each which she do how their if will up other "
-        "about out many then them these so some her would make like him into time has look two more write go see "
-        "number no way could people my than first water been call who oil its now find long down day did get come "
-        "made may part sun moon star night light morning garden river field flower tree bird song heart love")
+                                         "the a of and to in is you that it he was for on are as with his "
+                                         "they I at be this have from or one had by "
+                                         "word but not what all were we when your can said there use an each "
+                                         "which she do how their if will up other "
+                                         "about out many then them these so some her would make like him "
+                                         "into time has look two more write go see "
+                                         "number no way could people my than first water been call who oil "
+                                         "its now find long down day did get come "
+                                         "made may part sun moon star night light morning garden river field "
+                                         "flower tree bird song heart love")
                                          .split(QLatin1Char(' '));
     QRandomGenerator rng(42);
     auto phrase = [&](int n) {

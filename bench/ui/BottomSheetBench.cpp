@@ -10,10 +10,10 @@
 #include "panels/TextSizeViewController.h"
 #include "services/Bootstrap.h"
 
+#include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 using namespace copybook;
 using namespace copybook::ui;
@@ -50,7 +50,8 @@ void BM_SpringStepWithSheetLayout(benchmark::State& state) {
     host.resize(kWindow);
     host.show();
     BottomSheetTransitioningDelegate transitions(panelSheet());
-    auto* controller = transitions.present(new TextSizeViewController(90, {true, kWindow, nullptr}), &host, false);
+    auto* controller =
+        transitions.present(new TextSizeViewController(90, {true, kWindow, nullptr}), &host, false);
     BottomSheetView* view = controller->bottomSheetView();
     view->frameTicker()->stop();
     SpringAnimator& spring = view->springAnimator();
@@ -88,7 +89,8 @@ void BM_RiseFrames(benchmark::State& state) {
         host.resize(kWindow);
         host.show();
         BottomSheetTransitioningDelegate transitions(panelSheet());
-        auto* controller = transitions.present(new TextSizeViewController(90, {true, kWindow, nullptr}), &host, true);
+        auto* controller =
+            transitions.present(new TextSizeViewController(90, {true, kWindow, nullptr}), &host, true);
         BottomSheetView* view = controller->bottomSheetView();
         FrameTicker* ticker = view->frameTicker();
         int late = 0;
@@ -99,7 +101,8 @@ void BM_RiseFrames(benchmark::State& state) {
         });
         QElapsedTimer clock;
         clock.start();
-        while (view->springAnimator().isRunning() && clock.elapsed() < 5000) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        while (view->springAnimator().isRunning() && clock.elapsed() < 5000)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
         state.counters["frames"] = ticker->framesTicked();
         state.counters["late_frames"] = late;
         state.counters["worst_dt_ms"] = worst * 1000;

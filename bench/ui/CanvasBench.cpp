@@ -5,14 +5,7 @@
 // simple drawing app's canvas, and the end of the run prints our cost ÷ its
 // (medians when run with --benchmark_repetitions; add
 // --benchmark_enable_random_interleaving=true to interleave them).
-#include "NaiveCanvas.h"
-#include "PracticeFixture.h"
-#include "ink/DrawingFormat.h"
-#include "platform/HeapReuse.h"
-#include "practice/PencilKitViewController.h"
-#include "practice/StylusCanvasView.h"
-#include "services/Bootstrap.h"
-#include "stores/PencilDrawingManager.h"
+#include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -21,13 +14,20 @@
 #include <QTabletEvent>
 #include <QTemporaryDir>
 #include <QWindow>
-#include <benchmark/benchmark.h>
+#include "NaiveCanvas.h"
+#include "PracticeFixture.h"
+#include "ink/DrawingFormat.h"
+#include "platform/HeapReuse.h"
+#include "practice/PencilKitViewController.h"
+#include "practice/StylusCanvasView.h"
+#include "services/Bootstrap.h"
+#include "stores/PencilDrawingManager.h"
 
+#include <unistd.h>
 #include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <map>
-#include <unistd.h>
 #include <type_traits>
 
 using namespace copybook;
@@ -45,17 +45,18 @@ Drawing page(int strokes, int pointsPerStroke, double height = 1000) {
         const double x0 = rng.bounded(700.0), y0 = rng.bounded(height);
         stroke.points.reserve(pointsPerStroke);
         for (int i = 0; i < pointsPerStroke; ++i)
-            stroke.points.append({float(x0 + i * 0.6), float(y0 + 8 * std::sin(i * 0.3)), float(0.3 + 0.6 * (i % 10) / 10.0),
-                                  float(i / 240.0), 0, 0});
+            stroke.points.append({float(x0 + i * 0.6), float(y0 + 8 * std::sin(i * 0.3)),
+                                  float(0.3 + 0.6 * (i % 10) / 10.0), float(i / 240.0), 0, 0});
         d.strokes.append(stroke);
     }
     return d;
 }
 
 const QPointingDevice* stylus() {
-    static const auto* device = new QPointingDevice(
-        QStringLiteral("bench stylus"), 43, QInputDevice::DeviceType::Stylus, QPointingDevice::PointerType::Pen,
-        QInputDevice::Capability::Position | QInputDevice::Capability::Pressure, 1, 3);
+    static const auto* device =
+        new QPointingDevice(QStringLiteral("bench stylus"), 43, QInputDevice::DeviceType::Stylus,
+                            QPointingDevice::PointerType::Pen,
+                            QInputDevice::Capability::Position | QInputDevice::Capability::Pressure, 1, 3);
     return device;
 }
 
@@ -101,7 +102,8 @@ void BM_StylusSample(benchmark::State& state) {
         }
         timer.start();
         const double x = 100 + (step % 200) * 4;
-        send(&canvas, QEvent::TabletMove, QPointF(x, 300 + 20 * std::sin(step * 0.2)), 0.3 + 0.5 * ((step % 7) / 7.0));
+        send(&canvas, QEvent::TabletMove, QPointF(x, 300 + 20 * std::sin(step * 0.2)),
+             0.3 + 0.5 * ((step % 7) / 7.0));
         repaintAfterSample(canvas);
         latencies.push_back(double(timer.nsecsElapsed()) / 1e6);
         ++step;

@@ -34,15 +34,18 @@ void NaiveCanvas::tabletEvent(QTabletEvent* event) {
     event->accept();
     const QPointF at = event->position() / (width() / 768.0);
     switch (event->type()) {
-    case QEvent::TabletPress:
-        m_down = true;
-        m_paths.append({QPainterPath(at), Qt::black, 3});
-        break;
-    case QEvent::TabletMove:
-        if (m_down) m_paths.last().path.lineTo(at);
-        break;
-    case QEvent::TabletRelease: m_down = false; break;
-    default: return;
+        case QEvent::TabletPress:
+            m_down = true;
+            m_paths.append({QPainterPath(at), Qt::black, 3});
+            break;
+        case QEvent::TabletMove:
+            if (m_down) m_paths.last().path.lineTo(at);
+            break;
+        case QEvent::TabletRelease:
+            m_down = false;
+            break;
+        default:
+            return;
     }
     update();
 }

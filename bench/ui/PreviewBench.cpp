@@ -7,11 +7,11 @@
 #include "services/Bootstrap.h"
 #include "sheet/SheetRenderer.h"
 
+#include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 using namespace copybook;
 using namespace copybook::ui;
@@ -49,7 +49,10 @@ void BM_EditToRepaintedPreview(benchmark::State& state) {
         benchmark::DoNotOptimize(frame.constBits());
     }
 }
-BENCHMARK(BM_EditToRepaintedPreview)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EditToRepaintedPreview)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_EditCoreAlone(benchmark::State& state) {
     BookConfig config = sheetOf2000Characters();
@@ -81,7 +84,10 @@ void BM_EditRecordedInHistory(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(history.count());
 }
-BENCHMARK(BM_EditRecordedInHistory)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EditRecordedInHistory)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // One frame of a finger scrolling at about 1000 points a second at 60 Hz:
 // the window moves what it has, the preview paints the strip that came in.
@@ -105,7 +111,12 @@ void BM_ScrollFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(frame.constBits());
     }
 }
-BENCHMARK(BM_ScrollFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ScrollFrame)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_ScrollFrameCoreAlone(benchmark::State& state) {
     const double dpr = state.range(0);
@@ -123,7 +134,12 @@ void BM_ScrollFrameCoreAlone(benchmark::State& state) {
         benchmark::DoNotOptimize(frame.constBits());
     }
 }
-BENCHMARK(BM_ScrollFrameCoreAlone)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ScrollFrameCoreAlone)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -15,13 +15,13 @@
 #include "shell/Hud.h"
 #include "shell/Router.h"
 
+#include <benchmark/benchmark.h>
 #include <QApplication>
-#include <QPixmap>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPixmap>
 #include <QScrollBar>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 using namespace copybook;
 using namespace copybook::ui;
@@ -73,7 +73,8 @@ void BM_PaintFontCardViewport(benchmark::State& state) {
         bar->setValue(y);
         frame = list.grab();
     }
-    if (qEnvironmentVariableIsSet("COPYBOOK_BENCH_FRAME")) frame.save(qEnvironmentVariable("COPYBOOK_BENCH_FRAME"));
+    if (qEnvironmentVariableIsSet("COPYBOOK_BENCH_FRAME"))
+        frame.save(qEnvironmentVariable("COPYBOOK_BENCH_FRAME"));
     int y = 0;
     for (auto _ : state) {
         y = y + step > bar->maximum() ? 0 : y + step;

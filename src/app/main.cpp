@@ -13,9 +13,11 @@ namespace {
 int startApp(int argc, char** argv) {
     QLibrary screens(copybook::libraryFolder() + QStringLiteral("/libcopybook_ui.so"));
     using AppMain = int (*)(int, char**);
-    AppMain appMain = screens.load() ? reinterpret_cast<AppMain>(screens.resolve("copybook_app_main")) : nullptr;
+    AppMain appMain =
+        screens.load() ? reinterpret_cast<AppMain>(screens.resolve("copybook_app_main")) : nullptr;
     if (!appMain) {
-        std::fprintf(stderr, "copybook: cannot load the app's screens: %s\n", qPrintable(screens.errorString()));
+        std::fprintf(stderr, "copybook: cannot load the app's screens: %s\n",
+                     qPrintable(screens.errorString()));
         return 1;
     }
     return appMain(argc, argv);

@@ -2,13 +2,13 @@
 
 #include "util/AtomicFile.h"
 
+#include <zip.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
 #include <QSet>
 #include <memory>
-#include <zip.h>
 
 namespace copybook {
 
@@ -30,7 +30,9 @@ Archive openArchive(const QString& path, QString* why) {
     if (!z) {
         zip_error_t error;
         zip_error_init_with_code(&error, code);
-        if (why) *why = QStringLiteral("not a readable zip archive (%1)").arg(QString::fromUtf8(zip_error_strerror(&error)));
+        if (why)
+            *why = QStringLiteral("not a readable zip archive (%1)")
+                       .arg(QString::fromUtf8(zip_error_strerror(&error)));
         zip_error_fini(&error);
     }
     return Archive(z);
@@ -67,8 +69,8 @@ bool FontArchive::isZipArchive(const QString& path) {
     return z && zip_get_num_entries(z.get(), 0) > 0;
 }
 
-bool FontArchive::extract(const QString& archivePath, const QString& folder, const QString& password, QString* error,
-                          bool* archiveAtFault) {
+bool FontArchive::extract(const QString& archivePath, const QString& folder, const QString& password,
+                          QString* error, bool* archiveAtFault) {
     // Until the archive is read whole, every failure is the archive's own.
     if (archiveAtFault) *archiveAtFault = true;
     QString why;
@@ -126,15 +128,19 @@ bool FontArchive::extract(const QString& archivePath, const QString& folder, con
     QSet<QString> files, folders;
     for (const Extracted& e : std::as_const(entries)) {
         QString path = e.name;
-        if (e.isFolder) path.chop(1);
-        else files.insert(path);
-        for (qsizetype slash = path.indexOf(QLatin1Char('/')); slash >= 0; slash = path.indexOf(QLatin1Char('/'), slash + 1))
+        if (e.isFolder)
+            path.chop(1);
+        else
+            files.insert(path);
+        for (qsizetype slash = path.indexOf(QLatin1Char('/')); slash >= 0;
+             slash = path.indexOf(QLatin1Char('/'), slash + 1))
             folders.insert(path.left(slash));
         if (e.isFolder) folders.insert(path);
     }
     for (const QString& name : std::as_const(files))
         if (folders.contains(name))
-            return fail(error, QStringLiteral("the archive holds a file and a folder both named \"%1\"").arg(name));
+            return fail(error,
+                        QStringLiteral("the archive holds a file and a folder both named \"%1\"").arg(name));
 
     if (archiveAtFault) *archiveAtFault = false;
     QDir root(folder);

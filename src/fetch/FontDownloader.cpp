@@ -34,8 +34,8 @@ struct FontDownloader::Job {
 namespace {
 // Reports always arrive on a later turn: a cancel never calls back into the
 // code that is cancelling.
-void report(const FontDownloader::Callback& callback, QPointer<QObject> context, bool hasContext, bool success,
-            double progress, bool finished, std::optional<DownloadError> error) {
+void report(const FontDownloader::Callback& callback, QPointer<QObject> context, bool hasContext,
+            bool success, double progress, bool finished, std::optional<DownloadError> error) {
     QObject* app = QCoreApplication::instance();
     if (!app || !callback) return;
     QMetaObject::invokeMethod(
@@ -68,9 +68,10 @@ void FontDownloader::downloadFont(const HZFont& font, Callback callback, QPointe
     const auto url = font_files::downloadUrl(font);
     const auto target = font_files::archivePath(font);
     if (!url || !target) {
-        failNow(DownloadError::Kind::BadAddress,
-                QStringLiteral("no download address for \"%1\" (check the file name and the font server setting)")
-                    .arg(font.name.value_or(QString())));
+        failNow(
+            DownloadError::Kind::BadAddress,
+            QStringLiteral("no download address for \"%1\" (check the file name and the font server setting)")
+                .arg(font.name.value_or(QString())));
         return;
     }
     if (QFileInfo::exists(*target)) {
@@ -78,7 +79,8 @@ void FontDownloader::downloadFont(const HZFont& font, Callback callback, QPointe
         return;
     }
     if (!AppPaths::ensureFolders()) {
-        failNow(DownloadError::Kind::WriteFailed, QStringLiteral("cannot create %1").arg(AppPaths::documents()));
+        failNow(DownloadError::Kind::WriteFailed,
+                QStringLiteral("cannot create %1").arg(AppPaths::documents()));
         return;
     }
 
@@ -92,7 +94,8 @@ void FontDownloader::downloadFont(const HZFont& font, Callback callback, QPointe
     removeStalePartFiles(*target);
     job->part = std::make_unique<QTemporaryFile>(*target + QStringLiteral(".XXXXXX.part"));
     if (!job->part->open()) {
-        failNow(DownloadError::Kind::WriteFailed, QStringLiteral("cannot write into %1").arg(AppPaths::documents()));
+        failNow(DownloadError::Kind::WriteFailed,
+                QStringLiteral("cannot write into %1").arg(AppPaths::documents()));
         return;
     }
 
@@ -148,15 +151,18 @@ void FontDownloader::downloadFont(const HZFont& font, Callback callback, QPointe
         if (job->cancelled) {
             error = DownloadError{DownloadError::Kind::Cancelled, QStringLiteral("cancelled")};
         } else if (job->tooLarge) {
-            error = DownloadError{DownloadError::Kind::TooLarge,
-                                  QStringLiteral("the font server sent more than %1 MiB, more than any font archive; "
-                                                 "stopped (the limit is the setting fonts/maxArchiveBytes)")
-                                      .arg(double(job->sizeCap) / (1024 * 1024), 0, 'f', 1)};
+            error = DownloadError{
+                DownloadError::Kind::TooLarge,
+                QStringLiteral("the font server sent more than %1 MiB, more than any font archive; "
+                               "stopped (the limit is the setting fonts/maxArchiveBytes)")
+                    .arg(double(job->sizeCap) / (1024 * 1024), 0, 'f', 1)};
         } else if (job->writeFailed || !job->part->flush()) {
-            error = DownloadError{DownloadError::Kind::WriteFailed, QStringLiteral("cannot write the archive")};
+            error =
+                DownloadError{DownloadError::Kind::WriteFailed, QStringLiteral("cannot write the archive")};
         } else if (reply->error() == QNetworkReply::OperationCanceledError) {
             // Not ours: the transfer timeout aborted a stalled transfer.
-            error = DownloadError{DownloadError::Kind::Timeout, QStringLiteral("the font server stopped sending")};
+            error = DownloadError{DownloadError::Kind::Timeout,
+                                  QStringLiteral("the font server stopped sending")};
         } else if (status != 0 && status != 200) {
             error = DownloadError{DownloadError::Kind::HttpStatus,
                                   QStringLiteral("the font server answered HTTP %1").arg(status)};
@@ -167,10 +173,12 @@ void FontDownloader::downloadFont(const HZFont& font, Callback callback, QPointe
         } else {
             const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
             if (length.isValid() && length.toLongLong() != job->part->size())
-                error = DownloadError{DownloadError::Kind::Network, QStringLiteral("the transfer was cut short")};
+                error =
+                    DownloadError{DownloadError::Kind::Network, QStringLiteral("the transfer was cut short")};
             else if (!FontArchive::isZipArchive(job->part->fileName()))
-                error = DownloadError{DownloadError::Kind::NotAnArchive,
-                                      QStringLiteral("the font server sent something that is not a font archive")};
+                error = DownloadError{
+                    DownloadError::Kind::NotAnArchive,
+                    QStringLiteral("the font server sent something that is not a font archive")};
             else if (!job->part->rename(job->target))
                 error = DownloadError{DownloadError::Kind::WriteFailed,
                                       QStringLiteral("cannot move the archive to %1").arg(job->target)};

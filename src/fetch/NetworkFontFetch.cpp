@@ -4,7 +4,8 @@
 
 namespace copybook {
 
-void NetworkFontFetch::downloadFont(const HZFont& font, DownloadCallback callback, QPointer<QObject> context) {
+void NetworkFontFetch::downloadFont(const HZFont& font, DownloadCallback callback,
+                                    QPointer<QObject> context) {
     m_downloader.downloadFont(font, std::move(callback), context);
 }
 
@@ -12,8 +13,8 @@ void NetworkFontFetch::cancelDownload() { m_downloader.cancelDownload(); }
 
 bool NetworkFontFetch::hasCurrentDownload() const { return m_downloader.hasCurrentDownload(); }
 
-bool NetworkFontFetch::extractArchive(const QString& archivePath, const QString& folder, const QString& password,
-                                      QString* error, bool* archiveAtFault) const {
+bool NetworkFontFetch::extractArchive(const QString& archivePath, const QString& folder,
+                                      const QString& password, QString* error, bool* archiveAtFault) const {
     return FontArchive::extract(archivePath, folder, password, error, archiveAtFault);
 }
 

@@ -46,7 +46,8 @@ class ContentManagerTest : public QObject {
     QList<Content> library() const {
         return {
             text(QStringLiteral("The Rose"), QStringLiteral("A red flower"), QStringLiteral("Anon")),
-            text(QStringLiteral("Garden"), QStringLiteral("where the rose grows,sunny and warm"), QStringLiteral("Poet")),
+            text(QStringLiteral("Garden"), QStringLiteral("where the rose grows,sunny and warm"),
+                 QStringLiteral("Poet")),
             text(QStringLiteral("rose"), QStringLiteral("rose rose rose")),
             text(QStringLiteral("Sunrise"), QStringLiteral("morning light")),
             text(QStringLiteral("Evening"), QStringLiteral("dark"), QStringLiteral("Mary Rosewood")),
@@ -66,17 +67,20 @@ private Q_SLOTS:
         QTest::newRow("spaces only") << QStringLiteral("   ") << all;
         // Exact (lower-case title equal to the lowered keyword), then title,
         // then content, then author; each group in source order.
-        QTest::newRow("capitals lowered")
-            << QStringLiteral("Rose")
-            << QStringList{QStringLiteral("rose"), QStringLiteral("The Rose"), QStringLiteral("Garden"),
-                           QStringLiteral("Evening")};
-        QTest::newRow("leading space kept") << QStringLiteral(" sun") << QStringList{QStringLiteral("The Sun")};
-        QTest::newRow("without space") << QStringLiteral("sun")
-                                       << QStringList{QStringLiteral("Sunrise"), QStringLiteral("The Sun"),
-                                                      QStringLiteral("Garden")};
-        QTest::newRow("title transcription") << QStringLiteral("littlestar") << QStringList{QStringLiteral("Little Star")};
-        QTest::newRow("author transcription") << QStringLiteral("ningjing") << QStringList{QStringLiteral("Night")};
-        QTest::newRow("traditional keyword") << QStringLiteral("寧靜") << QStringList{QStringLiteral("Night")};
+        QTest::newRow("capitals lowered") << QStringLiteral("Rose")
+                                          << QStringList{QStringLiteral("rose"), QStringLiteral("The Rose"),
+                                                         QStringLiteral("Garden"), QStringLiteral("Evening")};
+        QTest::newRow("leading space kept")
+            << QStringLiteral(" sun") << QStringList{QStringLiteral("The Sun")};
+        QTest::newRow("without space")
+            << QStringLiteral("sun")
+            << QStringList{QStringLiteral("Sunrise"), QStringLiteral("The Sun"), QStringLiteral("Garden")};
+        QTest::newRow("title transcription")
+            << QStringLiteral("littlestar") << QStringList{QStringLiteral("Little Star")};
+        QTest::newRow("author transcription")
+            << QStringLiteral("ningjing") << QStringList{QStringLiteral("Night")};
+        QTest::newRow("traditional keyword")
+            << QStringLiteral("寧靜") << QStringList{QStringLiteral("Night")};
         QTest::newRow("no match") << QStringLiteral("zebra") << QStringList{};
         QTest::newRow("style not searched") << QStringLiteral("ballad") << QStringList{};
     }
@@ -115,7 +119,8 @@ private Q_SLOTS:
         QTest::newRow("element without content")
             << QByteArray(R"([{"title": "rose", "content": "b"}, {"title": "c"}])") << 0 << 0;
         QTest::newRow("malformed") << QByteArray("[{") << 0 << 0;
-        QTest::newRow("non-text author") << QByteArray(R"([{"title": "rose", "content": "b", "author": 3}])") << 0 << 0;
+        QTest::newRow("non-text author")
+            << QByteArray(R"([{"title": "rose", "content": "b", "author": 3}])") << 0 << 0;
     }
     void resourceReadOnce() {
         QFETCH(QByteArray, raw);
@@ -142,8 +147,10 @@ private Q_SLOTS:
         QVERIFY(manager.contents(ContentType::liked).isEmpty());
         liked.add(text(QStringLiteral("Mine"), QStringLiteral("my words")));
         liked.add(text(QStringLiteral("Second"), QStringLiteral("more words")));
-        QCOMPARE(titles(manager.contents(ContentType::liked)), (QStringList{QStringLiteral("Second"), QStringLiteral("Mine")}));
-        QCOMPARE(titles(manager.search(ContentType::liked, QStringLiteral("MY"))), QStringList{QStringLiteral("Mine")});
+        QCOMPARE(titles(manager.contents(ContentType::liked)),
+                 (QStringList{QStringLiteral("Second"), QStringLiteral("Mine")}));
+        QCOMPARE(titles(manager.search(ContentType::liked, QStringLiteral("MY"))),
+                 QStringList{QStringLiteral("Mine")});
         liked.waitUntilSaved();
     }
 
@@ -179,7 +186,8 @@ private Q_SLOTS:
         }
         LikeManager<Content> liked(QStringLiteral("hzcontent"), m_dir.path());
         ContentManager manager(liked);
-        QCOMPARE(manager.contents(name == QLatin1String("p") ? ContentType::poesy : ContentType::lyric), list);
+        QCOMPARE(manager.contents(name == QLatin1String("p") ? ContentType::poesy : ContentType::lyric),
+                 list);
     }
 
     // Lines stand as the editions print them, without the commas that were
@@ -188,14 +196,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("resource");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("opening");
-        QTest::newRow("The Lamb") << "p" << "The Lamb"
-                                  << "Little Lamb who made thee\nDost thou know who made thee\nGave thee life & bid thee feed.\n";
-        QTest::newRow("Sonnet 116") << "p" << "Sonnet 116"
-                                    << "Let me not to the marriage of true minds\nAdmit impediments. Love is not love\n";
-        QTest::newRow("stanzas") << "p" << "The Sick Rose"
-                                 << "O Rose thou art sick.\nThe invisible worm,\nThat flies in the night\nIn the howling "
-                                    "storm:\n\nHas found out thy bed\n";
-        QTest::newRow("a song") << "l" << "Little Miss Muffet" << "Little Miss Muffet\nSat on a tuffet,\n";
+        QTest::newRow("The Lamb")
+            << "p"
+            << "The Lamb"
+            << "Little Lamb who made thee\nDost thou know who made thee\nGave thee life & bid thee feed.\n";
+        QTest::newRow("Sonnet 116")
+            << "p"
+            << "Sonnet 116"
+            << "Let me not to the marriage of true minds\nAdmit impediments. Love is not love\n";
+        QTest::newRow("stanzas")
+            << "p"
+            << "The Sick Rose"
+            << "O Rose thou art sick.\nThe invisible worm,\nThat flies in the night\nIn the howling "
+               "storm:\n\nHas found out thy bed\n";
+        QTest::newRow("a song") << "l"
+                                << "Little Miss Muffet"
+                                << "Little Miss Muffet\nSat on a tuffet,\n";
     }
     void versesAsPrinted() {
         QFETCH(QString, resource);
@@ -203,8 +219,10 @@ private Q_SLOTS:
         QFETCH(QString, opening);
         LikeManager<Content> liked(QStringLiteral("hzcontent"), m_dir.path());
         ContentManager manager(liked);
-        const QList<Content> list = manager.contents(resource == QLatin1String("p") ? ContentType::poesy : ContentType::lyric);
-        const auto it = std::find_if(list.begin(), list.end(), [&](const Content& c) { return c.title == title; });
+        const QList<Content> list =
+            manager.contents(resource == QLatin1String("p") ? ContentType::poesy : ContentType::lyric);
+        const auto it =
+            std::find_if(list.begin(), list.end(), [&](const Content& c) { return c.title == title; });
         QVERIFY(it != list.end());
         QVERIFY2(it->content.startsWith(opening), qPrintable(it->content));
     }

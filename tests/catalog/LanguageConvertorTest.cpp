@@ -24,10 +24,13 @@ private Q_SLOTS:
         QTest::newRow("long") << QStringLiteral("壟") << QStringLiteral("垄");
         QTest::newRow("xue") << QStringLiteral("謔") << QStringLiteral("谑");
         QTest::newRow("same both sides") << QStringLiteral("沈") << QStringLiteral("沈");
-        QTest::newRow("list start") << QStringLiteral("錒皚藹礙愛噯嬡璦曖靄") << QStringLiteral("锕皑蔼碍爱嗳嫒瑷暧霭");
+        QTest::newRow("list start") << QStringLiteral("錒皚藹礙愛噯嬡璦曖靄")
+                                    << QStringLiteral("锕皑蔼碍爱嗳嫒瑷暧霭");
         QTest::newRow("mixed") << QStringLiteral("Rose 寧靜 rose") << QStringLiteral("Rose 宁静 rose");
-        QTest::newRow("no listed character") << QStringLiteral("The Sun, 你好") << QStringLiteral("The Sun, 你好");
-        QTest::newRow("outside basic plane") << QStringLiteral("a\U0001F600b") << QStringLiteral("a\U0001F600b");
+        QTest::newRow("no listed character")
+            << QStringLiteral("The Sun, 你好") << QStringLiteral("The Sun, 你好");
+        QTest::newRow("outside basic plane")
+            << QStringLiteral("a\U0001F600b") << QStringLiteral("a\U0001F600b");
     }
     void simplified() {
         QFETCH(QString, input);

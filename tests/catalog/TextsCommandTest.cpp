@@ -43,15 +43,16 @@ private Q_SLOTS:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(QJsonDocument(stored).toJson());
         f.close();
-        const CommandResult r = runBinary(
-            home.path(), {QStringLiteral("texts"), QStringLiteral("--category"), QStringLiteral("liked"), QStringLiteral("--json")});
+        const CommandResult r = runBinary(home.path(), {QStringLiteral("texts"), QStringLiteral("--category"),
+                                                        QStringLiteral("liked"), QStringLiteral("--json")});
         QCOMPARE(r.code, 0);
         QCOMPARE(jsonTexts(r.out), QList<Content>{mine});
     }
 
     void searchRanksLikeTheLibrary() {
-        const CommandResult r = runTexts({QStringLiteral("--category"), QStringLiteral("poesy"), QStringLiteral("--search"),
-                                   QStringLiteral("rose"), QStringLiteral("--json")});
+        const CommandResult r =
+            runTexts({QStringLiteral("--category"), QStringLiteral("poesy"), QStringLiteral("--search"),
+                      QStringLiteral("rose"), QStringLiteral("--json")});
         QCOMPARE(r.code, 0);
         const QList<Content> texts = jsonTexts(r.out);
         QVERIFY(texts.size() >= 2);
@@ -59,7 +60,8 @@ private Q_SLOTS:
         QCOMPARE(texts.at(0).title, QStringLiteral("The Sick Rose"));
         QCOMPARE(texts.at(1).title, QStringLiteral("A Red, Red Rose"));
         for (qsizetype i = 2; i < texts.size(); ++i)
-            QVERIFY2(!texts.at(i).title.contains(QStringLiteral("rose"), Qt::CaseInsensitive), qPrintable(texts.at(i).title));
+            QVERIFY2(!texts.at(i).title.contains(QStringLiteral("rose"), Qt::CaseInsensitive),
+                     qPrintable(texts.at(i).title));
         QVERIFY(r.err.isEmpty());
     }
 
@@ -94,12 +96,13 @@ private Q_SLOTS:
                                        << QStringList{QStringLiteral("The Lamb"), QStringLiteral("The Tyger"),
                                                       QStringLiteral("Mary Had a Little Lamb")}
                                        << QString();
-        QTest::newRow("nothing anywhere") << QStringList{QStringLiteral("--search"), QStringLiteral("zebra")} << QStringList{}
-                                          << QStringLiteral("copybook texts: no text matches \"zebra\" in any category\n");
-        QTest::newRow("nothing in one") << QStringList{QStringLiteral("--search"), QStringLiteral("zebra"),
-                                                       QStringLiteral("--category"), QStringLiteral("lyric")}
-                                        << QStringList{}
-                                        << QStringLiteral("copybook texts: no text matches \"zebra\" in lyric\n");
+        QTest::newRow("nothing anywhere")
+            << QStringList{QStringLiteral("--search"), QStringLiteral("zebra")} << QStringList{}
+            << QStringLiteral("copybook texts: no text matches \"zebra\" in any category\n");
+        QTest::newRow("nothing in one")
+            << QStringList{QStringLiteral("--search"), QStringLiteral("zebra"), QStringLiteral("--category"),
+                           QStringLiteral("lyric")}
+            << QStringList{} << QStringLiteral("copybook texts: no text matches \"zebra\" in lyric\n");
     }
     void searchEveryCategory() {
         QFETCH(QStringList, args);
@@ -114,7 +117,8 @@ private Q_SLOTS:
     }
 
     void fullShowsWholeTexts() {
-        const CommandResult r = runTexts({QStringLiteral("--search"), QStringLiteral("the eagle"), QStringLiteral("--full")});
+        const CommandResult r =
+            runTexts({QStringLiteral("--search"), QStringLiteral("the eagle"), QStringLiteral("--full")});
         QCOMPARE(r.code, 0);
         QCOMPARE(r.out, QStringLiteral("The Eagle (Alfred, Lord Tennyson) [poesy]\n"
                                        "He clasps the crag with crooked hands;\n"
@@ -128,10 +132,12 @@ private Q_SLOTS:
     void badInput_data() {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("message");
-        QTest::newRow("unknown category") << QStringList{QStringLiteral("--category"), QStringLiteral("tunes")}
-                                          << QStringLiteral("unknown --category \"tunes\" (one of: liked, poesy, alphabet, lyric)");
+        QTest::newRow("unknown category")
+            << QStringList{QStringLiteral("--category"), QStringLiteral("tunes")}
+            << QStringLiteral("unknown --category \"tunes\" (one of: liked, poesy, alphabet, lyric)");
         QTest::newRow("missing value") << QStringList{QStringLiteral("--search")} << QStringLiteral("search");
-        QTest::newRow("stray argument") << QStringList{QStringLiteral("rose")} << QStringLiteral("unexpected argument");
+        QTest::newRow("stray argument")
+            << QStringList{QStringLiteral("rose")} << QStringLiteral("unexpected argument");
     }
     void badInput() {
         QFETCH(QStringList, args);

@@ -4,9 +4,9 @@
 #include "model/BookConfig.h"
 
 #include <QJsonDocument>
-#include <cmath>
 #include <QProcess>
 #include <QRegularExpression>
+#include <cmath>
 
 using namespace copybook;
 
@@ -23,7 +23,9 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 class RenderCommandTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { QVERIFY2(QFile::exists(qEnvironmentVariable("COPYBOOK_BINARY")), "run under ctest"); }
+    void initTestCase() {
+        QVERIFY2(QFile::exists(qEnvironmentVariable("COPYBOOK_BINARY")), "run under ctest");
+    }
     void badInput_data();
     void badInput();
     void pdfFromOptions();
@@ -66,28 +68,45 @@ void RenderCommandTest::badInput_data() {
                                          << "is not a ruling (one of: none, single-line, four-line";
     QTest::newRow("lineType 10") << QStringList{cfg, "@config"} << QString(QJsonDocument(ten).toJson())
                                  << "\"lineType\" 10 is not a ruling style";
-    QTest::newRow("not JSON") << QStringList{cfg, "@config"} << "{ nope" << "is not valid JSON";
-    QTest::newRow("no such config") << QStringList{cfg, "/nonexistent/x.json"} << "" << "cannot read /nonexistent/x.json";
+    QTest::newRow("not JSON") << QStringList{cfg, "@config"} << "{ nope"
+                              << "is not valid JSON";
+    QTest::newRow("no such config") << QStringList{cfg, "/nonexistent/x.json"} << ""
+                                    << "cannot read /nonexistent/x.json";
     // An unknown value names the valid ones.
-    QTest::newRow("unknown ruling") << QStringList{"--ruling", "zigzag"} << ""
-                                    << "unknown --ruling \"zigzag\" (one of: none, single-line, four-line, three-line, "
-                                       "six-line, six-line-shaded, slant, slant-shaded, four-line-dashed, letter-grid)";
-    QTest::newRow("bad colour") << QStringList{"--line-color", "red"} << "" << "--line-color must be a hex colour";
-    QTest::newRow("opacity range") << QStringList{"--text-opacity", "1.5"} << "" << "--text-opacity must be a number from 0 to 1";
-    QTest::newRow("bad offset") << QStringList{"--offset", "3"} << "" << "--offset must be two numbers X,Y";
-    QTest::newRow("bad mode") << QStringList{"--mode", "dance"} << "" << "unknown --mode \"dance\" (one of: tracing, copying)";
-    QTest::newRow("wider than a PDF page may be") << QStringList{"--width", "20000"} << "" << "--width must be a number from 16 to 14400";
-    QTest::newRow("zero size") << QStringList{"--size", "0"} << "" << "--size must be a number";
-    QTest::newRow("unknown option") << QStringList{"--colour", "x"} << "" << "Unknown option 'colour'";
-    QTest::newRow("wrong extension") << QStringList{"-o", "@dir/out.gif"} << "" << "must end in .pdf or .png";
-    QTest::newRow("unknown font") << QStringList{"--font", "No Such Face 42"} << "" << "No Such Face 42";
-    QTest::newRow("both texts") << QStringList{"--text", "a", "--text-file", "x"} << "" << "not both";
-    QTest::newRow("text and title") << QStringList{"--text", "a", "--text-from", "Trees"} << "" << "not both";
+    QTest::newRow("unknown ruling")
+        << QStringList{"--ruling", "zigzag"} << ""
+        << "unknown --ruling \"zigzag\" (one of: none, single-line, four-line, three-line, "
+           "six-line, six-line-shaded, slant, slant-shaded, four-line-dashed, letter-grid)";
+    QTest::newRow("bad colour") << QStringList{"--line-color", "red"} << ""
+                                << "--line-color must be a hex colour";
+    QTest::newRow("opacity range") << QStringList{"--text-opacity", "1.5"} << ""
+                                   << "--text-opacity must be a number from 0 to 1";
+    QTest::newRow("bad offset") << QStringList{"--offset", "3"} << ""
+                                << "--offset must be two numbers X,Y";
+    QTest::newRow("bad mode") << QStringList{"--mode", "dance"} << ""
+                              << "unknown --mode \"dance\" (one of: tracing, copying)";
+    QTest::newRow("wider than a PDF page may be") << QStringList{"--width", "20000"} << ""
+                                                  << "--width must be a number from 16 to 14400";
+    QTest::newRow("zero size") << QStringList{"--size", "0"} << ""
+                               << "--size must be a number";
+    QTest::newRow("unknown option") << QStringList{"--colour", "x"} << ""
+                                    << "Unknown option 'colour'";
+    QTest::newRow("wrong extension") << QStringList{"-o", "@dir/out.gif"} << ""
+                                     << "must end in .pdf or .png";
+    QTest::newRow("unknown font") << QStringList{"--font", "No Such Face 42"} << ""
+                                  << "No Such Face 42";
+    QTest::newRow("both texts") << QStringList{"--text", "a", "--text-file", "x"} << ""
+                                << "not both";
+    QTest::newRow("text and title") << QStringList{"--text", "a", "--text-from", "Trees"} << ""
+                                    << "not both";
     QTest::newRow("no such title") << QStringList{"--text-from", "Zebra Song"} << ""
                                    << "no library text is titled \"Zebra Song\"";
-    QTest::newRow("several titles") << QStringList{"--text-from", "sonnet"} << "" << "\"Sonnet 18\", \"Sonnet 116\"";
-    QTest::newRow("size too large to draw") << QStringList{"--size", "70000"} << "" << "--size must be a number from 1 to 2000";
-    QTest::newRow("row height too large") << QStringList{"--row-height", "1e9"} << "" << "--row-height must be a number from 1 to 4000";
+    QTest::newRow("several titles") << QStringList{"--text-from", "sonnet"} << ""
+                                    << "\"Sonnet 18\", \"Sonnet 116\"";
+    QTest::newRow("size too large to draw") << QStringList{"--size", "70000"} << ""
+                                            << "--size must be a number from 1 to 2000";
+    QTest::newRow("row height too large") << QStringList{"--row-height", "1e9"} << ""
+                                          << "--row-height must be a number from 1 to 4000";
     QTest::newRow("offset far away") << QStringList{"--offset", "1e300,0"} << ""
                                      << "--offset must be two numbers X,Y from -10000 to 10000";
     auto withValue = [&](const char* key, double v) {
@@ -103,10 +122,14 @@ void RenderCommandTest::badInput_data() {
                                            << "\"rowHeight\" -100 is out of range: 1 to 4000";
     QTest::newRow("stored offset") << QStringList{cfg, "@config"} << withValue("verticalOffsetY", 1e300)
                                    << "\"verticalOffsetY\" 1e+300 is out of range: -10000 to 10000";
-    QTest::newRow("unknown paper") << QStringList{"--paper", "a3"} << "" << "--paper must be a4 or letter";
-    QTest::newRow("margin without paper") << QStringList{"--margin", "5"} << "" << "go with --paper";
-    QTest::newRow("paper and width") << QStringList{"--paper", "a4", "--width", "500"} << "" << "--width or --paper, not both";
-    QTest::newRow("margin too wide") << QStringList{"--paper", "a4", "--margin", "80"} << "" << "--margin must be a number from 0 to 50";
+    QTest::newRow("unknown paper") << QStringList{"--paper", "a3"} << ""
+                                   << "--paper must be a4 or letter";
+    QTest::newRow("margin without paper") << QStringList{"--margin", "5"} << ""
+                                          << "go with --paper";
+    QTest::newRow("paper and width") << QStringList{"--paper", "a4", "--width", "500"} << ""
+                                     << "--width or --paper, not both";
+    QTest::newRow("margin too wide") << QStringList{"--paper", "a4", "--margin", "80"} << ""
+                                     << "--margin must be a number from 0 to 50";
 }
 
 void RenderCommandTest::badInput() {
@@ -131,9 +154,10 @@ void RenderCommandTest::pdfFromOptions() {
     QTemporaryDir dir;
     writeFile(dir.filePath("text.txt"), "Tall ships, calm seas.\nGood winds!\n");
     const QString out = dir.filePath("sheet.pdf");
-    const CommandResult r = runBinary(dir.filePath("home"), {"render", "--text-file", dir.filePath("text.txt"), "--no-punctuation",
-                                                     "--ruling", "xuxiangezi", "--row-height", "40", "--line-color", "#00f",
-                                                     "--offset", "12,-3", "--width", "500", "-o", out});
+    const CommandResult r = runBinary(
+        dir.filePath("home"),
+        {"render", "--text-file", dir.filePath("text.txt"), "--no-punctuation", "--ruling", "xuxiangezi",
+         "--row-height", "40", "--line-color", "#00f", "--offset", "12,-3", "--width", "500", "-o", out});
     QVERIFY2(r.code == 0, qPrintable(r.err));
     QCOMPARE(r.out.trimmed(), out);
     const QString text = toolOutput("pdftotext", {out, "-"}).simplified();
@@ -146,8 +170,9 @@ void RenderCommandTest::pdfFromOptions() {
 void RenderCommandTest::pngSizeFollowsWidthAndScale() {
     QTemporaryDir dir;
     const QString out = dir.filePath("sheet.png");
-    const CommandResult r = runBinary(dir.filePath("home"), {"render", "--text", "abc", "--row-height", "40", "--width", "300",
-                                                     "--scale", "1.5", "--no-footer", "--background", "FFFF00", "-o", out});
+    const CommandResult r = runBinary(
+        dir.filePath("home"), {"render", "--text", "abc", "--row-height", "40", "--width", "300", "--scale",
+                               "1.5", "--no-footer", "--background", "FFFF00", "-o", out});
     QVERIFY2(r.code == 0, qPrintable(r.err));
     const QImage png(out);
     QCOMPARE(png.width(), 450);
@@ -176,14 +201,14 @@ void RenderCommandTest::helpAndVersion() {
     QVERIFY(v.out.startsWith("copybook "));
     const CommandResult h = runBinary(dir.path(), {"render", "--help"});
     QCOMPARE(h.code, 0);
-    for (const char* option : {"--text-file", "--ruling", "--row-height", "--no-footer", "--scale", "--keep-lines",
-                               "--text-from"})
+    for (const char* option :
+         {"--text-file", "--ruling", "--row-height", "--no-footer", "--scale", "--keep-lines", "--text-from"})
         QVERIFY2(h.out.contains(option), option);
     // Every ruling and mode with a line of its own.
-    for (const char* name : {"single-line (dangxian)", "four-line (sixian)", "three-line (sanxian)",
-                             "six-line (liuxian)", "six-line-shaded (liuxianShadow)", "slant (esGexian)",
-                             "slant-shaded (esGexianShadow)", "four-line-dashed (sixianXu)", "letter-grid (xuxiangezi)",
-                             "tracing (mh)", "copying (lm)"}) {
+    for (const char* name :
+         {"single-line (dangxian)", "four-line (sixian)", "three-line (sanxian)", "six-line (liuxian)",
+          "six-line-shaded (liuxianShadow)", "slant (esGexian)", "slant-shaded (esGexianShadow)",
+          "four-line-dashed (sixianXu)", "letter-grid (xuxiangezi)", "tracing (mh)", "copying (lm)"}) {
         QVERIFY2(h.out.contains(QRegularExpression(QRegularExpression::escape(name) + " +\\w")), name);
     }
     QVERIFY(h.out.contains(QRegularExpression("none \\(blank\\) +no rulings")));
@@ -196,7 +221,8 @@ void RenderCommandTest::helpAndVersion() {
 QByteArray renderPng(const QString& dir, const QStringList& args, QString* err = nullptr) {
     const QString out = dir + "/" + QString::number(qHash(args.join('|'))) + ".png";
     const CommandResult r = runBinary(dir + "/home", QStringList{"render", "--width", "200", "--scale", "0.5",
-                                                                 "--no-footer", "--no-fit", "-o", out} + args);
+                                                                 "--no-footer", "--no-fit", "-o", out} +
+                                                         args);
     if (err) *err = r.err;
     if (r.code != 0) return QByteArray("failed: ") + r.err.toUtf8();
     QFile f(out);
@@ -230,7 +256,8 @@ void RenderCommandTest::rowHeightAndSizeDiffer() {
     QTemporaryDir dir;
     // --row-height is the row, whatever the text size.
     QCOMPARE(pngHeight(dir.path(), {"--text", "a", "--row-height", "60"}), sheetHeight(1, 60));
-    QCOMPARE(pngHeight(dir.path(), {"--text", "a", "--row-height", "60", "--size", "30"}), sheetHeight(1, 60));
+    QCOMPARE(pngHeight(dir.path(), {"--text", "a", "--row-height", "60", "--size", "30"}),
+             sheetHeight(1, 60));
     // --size is the text; without a row height the rows follow its line.
     const double F = measuredLineHeight(textFontFor(QStringLiteral("Italic Four"), 60));
     QCOMPARE(pngHeight(dir.path(), {"--text", "a", "--size", "60"}), sheetHeight(1, F));
@@ -247,11 +274,15 @@ void RenderCommandTest::linesAndConfigShapeTheSheet_data() {
     QTest::newRow("breaks join") << QStringList{"--text", "one\ntwo\nthree"} << "" << 1;
     QTest::newRow("--keep-lines") << QStringList{"--text", "one\ntwo\nthree", "--keep-lines"} << "" << 3;
     // The Eagle: two stanzas of three lines and the empty line between.
-    QTest::newRow("--text-from any case") << QStringList{"--text-from", "the eagle", "--keep-lines"} << "" << 7;
+    QTest::newRow("--text-from any case")
+        << QStringList{"--text-from", "the eagle", "--keep-lines"} << "" << 7;
     QTest::newRow("--text-from in one run") << QStringList{"--text-from", "The Eagle"} << "" << 1;
-    QTest::newRow("partial config") << QStringList{} << R"({"text": "one\ntwo", "keepLineBreaks": true})" << 2;
-    QTest::newRow("config text, --keep-lines") << QStringList{"--keep-lines"} << R"({"text": "one\ntwo"})" << 2;
-    QTest::newRow("--text over config text") << QStringList{"--text", "x"} << R"({"text": "one\ntwo", "keepLineBreaks": true})" << 1;
+    QTest::newRow("partial config") << QStringList{} << R"({"text": "one\ntwo", "keepLineBreaks": true})"
+                                    << 2;
+    QTest::newRow("config text, --keep-lines")
+        << QStringList{"--keep-lines"} << R"({"text": "one\ntwo"})" << 2;
+    QTest::newRow("--text over config text")
+        << QStringList{"--text", "x"} << R"({"text": "one\ntwo", "keepLineBreaks": true})" << 1;
 }
 
 void RenderCommandTest::linesAndConfigShapeTheSheet() {
@@ -264,18 +295,24 @@ void RenderCommandTest::linesAndConfigShapeTheSheet() {
         args << "--config" << dir.filePath("c.json");
     }
     // Wide enough that only line breaks end lines at this size.
-    args << "--row-height" << "30" << "--size" << "12";
+    args << "--row-height"
+         << "30"
+         << "--size"
+         << "12";
     const int height = pngHeight(dir.path(), QStringList{"--width", "1400"} + args);
     QCOMPARE(height, sheetHeight(lines, 30));
 }
 
 void RenderCommandTest::configReportsUnknownKeys() {
     QTemporaryDir dir;
-    writeFile(dir.filePath("c.json"), R"({"text": "hi", "colour": "red", "lineType": "Six-Line", "// note": 1})");
+    writeFile(dir.filePath("c.json"),
+              R"({"text": "hi", "colour": "red", "lineType": "Six-Line", "// note": 1})");
     const QString out = dir.filePath("a.pdf");
-    const CommandResult r = runBinary(dir.filePath("home"), {"render", "--config", dir.filePath("c.json"), "-o", out});
+    const CommandResult r =
+        runBinary(dir.filePath("home"), {"render", "--config", dir.filePath("c.json"), "-o", out});
     QVERIFY2(r.code == 0, qPrintable(r.err));
-    QCOMPARE(r.err.trimmed(), dir.filePath("c.json").prepend("copybook render: ") + ": unknown key \"colour\" ignored");
+    QCOMPARE(r.err.trimmed(),
+             dir.filePath("c.json").prepend("copybook render: ") + ": unknown key \"colour\" ignored");
     QVERIFY(toolOutput("pdftotext", {out, "-"}).contains("hi"));
 }
 
@@ -284,8 +321,9 @@ void RenderCommandTest::shippedExampleRuns() {
     QVERIFY(QFile::exists(example));
     QTemporaryDir dir;
     const QString out = dir.filePath("sheet.png");
-    const CommandResult r = runBinary(dir.filePath("home"), {"render", "--config", example, "--mode", "copying",
-                                                             "--scale", "1", "--width", "2400", "--no-footer", "-o", out});
+    const CommandResult r =
+        runBinary(dir.filePath("home"), {"render", "--config", example, "--mode", "copying", "--scale", "1",
+                                         "--width", "2400", "--no-footer", "-o", out});
     QVERIFY2(r.code == 0, qPrintable(r.err));
     QVERIFY2(r.err.isEmpty(), qPrintable(r.err));  // every key of the example is known
     // Its three lines kept, copying: each line takes two rows of 96 with
@@ -310,7 +348,8 @@ void RenderCommandTest::defaultPdfStaysInTmp() {
 void RenderCommandTest::missingGlyphsAreNamed() {
     QTemporaryDir dir;
     const QString out = dir.filePath("a.pdf");
-    const CommandResult r = runBinary(dir.filePath("home"), {"render", "--text", QString::fromUcs4(U"ab \U0001F600"), "-o", out});
+    const CommandResult r =
+        runBinary(dir.filePath("home"), {"render", "--text", QString::fromUcs4(U"ab \U0001F600"), "-o", out});
     QVERIFY2(r.code == 0, qPrintable(r.err));
     QVERIFY2(r.err.contains("U+1F600"), qPrintable(r.err));
     QVERIFY(!r.err.contains("U+0061"));
@@ -319,8 +358,9 @@ void RenderCommandTest::missingGlyphsAreNamed() {
 
     // Where the machine has a face for them, they are drawn, not left blank.
     const QString png = dir.filePath("han.png");
-    const CommandResult han = runBinary(dir.filePath("home"), {"render", "--text", QStringLiteral("\u4E2D\u6587"), "--ruling",
-                                                               "none", "--no-footer", "--scale", "1", "-o", png});
+    const CommandResult han =
+        runBinary(dir.filePath("home"), {"render", "--text", QStringLiteral("\u4E2D\u6587"), "--ruling",
+                                         "none", "--no-footer", "--scale", "1", "-o", png});
     QVERIFY2(han.code == 0, qPrintable(han.err));
     QVERIFY2(han.err.contains("U+4E2D"), qPrintable(han.err));
     if (!han.err.contains("drawn in")) QSKIP("no face on this machine has Chinese characters");
@@ -347,7 +387,8 @@ void RenderCommandTest::languages() {
     QFETCH(int, code);
     QTemporaryDir dir;
     QProcess p;
-    p.start(qEnvironmentVariable("COPYBOOK_BINARY"), {"--home", dir.path(), "--lang", lang, "texts", "--category", "alphabet"});
+    p.start(qEnvironmentVariable("COPYBOOK_BINARY"),
+            {"--home", dir.path(), "--lang", lang, "texts", "--category", "alphabet"});
     QVERIFY(p.waitForFinished(60000));
     QCOMPARE(p.exitCode(), code);
     const QString err = QString::fromUtf8(p.readAllStandardError());
@@ -357,7 +398,8 @@ void RenderCommandTest::languages() {
         QVERIFY2(err.contains("unknown --lang \"" + lang + "\" (en or zh_CN)"), qPrintable(err));
     }
     const QString out = QString::fromUtf8(p.readAllStandardOutput());
-    if (lang.startsWith("zh", Qt::CaseInsensitive)) QVERIFY2(!out.contains("alphabet", Qt::CaseInsensitive), qPrintable(out));
+    if (lang.startsWith("zh", Qt::CaseInsensitive))
+        QVERIFY2(!out.contains("alphabet", Qt::CaseInsensitive), qPrintable(out));
 }
 
 void RenderCommandTest::fitsToTheLinesByDefault_data() {
@@ -380,8 +422,10 @@ void RenderCommandTest::fitsToTheLinesByDefault() {
     QFETCH(double, rowsOf);
     QTemporaryDir dir;
     const QString out = dir.filePath("x.png");
-    const CommandResult r = runBinary(dir.filePath("home"), QStringList{"render", "--text", "xxxx", "--ruling", "liuxian",
-                                                                       "--line-color", "FFFFFF", "--no-footer", "-o", out} + args);
+    const CommandResult r =
+        runBinary(dir.filePath("home"), QStringList{"render", "--text", "xxxx", "--ruling", "liuxian",
+                                                    "--line-color", "FFFFFF", "--no-footer", "-o", out} +
+                                            args);
     QVERIFY2(r.code == 0, qPrintable(r.err));
     const QImage png(out);
     const double R = measuredLineHeight(textFontFor(QStringLiteral("Italic Four"), rowsOf));
@@ -394,7 +438,8 @@ void RenderCommandTest::fitsToTheLinesByDefault() {
             }
     QVERIFY(top >= 0);
     const double bandTop = R * 2 * 2 / 5, baseline = R * 2 * 3 / 5;
-    const QString where = QStringLiteral("ink %1..%2, band %3..%4").arg(top).arg(bottom).arg(bandTop).arg(baseline);
+    const QString where =
+        QStringLiteral("ink %1..%2, band %3..%4").arg(top).arg(bottom).arg(bandTop).arg(baseline);
     QVERIFY2((qAbs(bottom - baseline) <= 2) == onTheBaseline, qPrintable(where));
     QVERIFY2((qAbs((bottom - top) - (baseline - bandTop)) <= 2) == bandFilled, qPrintable(where));
 }
@@ -404,11 +449,14 @@ void RenderCommandTest::paperPages_data() {
     QTest::addColumn<QString>("size");
     QTest::addColumn<int>("minPages");
     QTest::addColumn<int>("maxPages");
-    const QString poem = QStringLiteral("The rain fell softly on the hill, and all the little birds were still. ").repeated(12);
+    const QString poem =
+        QStringLiteral("The rain fell softly on the hill, and all the little birds were still. ")
+            .repeated(12);
     QTest::newRow("A4 poem copying") << QStringList{"--text", poem, "--mode", "copying", "--paper", "a4"}
                                      << "595 x 842 pts \\(A4\\)" << 2 << 20;
     QTest::newRow("blank letter landscape")
-        << QStringList{"--text", "", "--paper", "Letter", "--landscape", "--margin", "5", "--row-height", "30"}
+        << QStringList{"--text",   "",  "--paper",      "Letter", "--landscape",
+                       "--margin", "5", "--row-height", "30"}
         << "792 x 612 pts" << 1 << 1;
 }
 
@@ -443,7 +491,8 @@ void RenderCommandTest::renderLoadsOnlyWhatItUses() {
     QTemporaryDir dir;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
-    const CommandResult r = runBinary(dir.filePath("home"), {"render", "--text", "abc", "-o", dir.filePath("a.pdf")}, env);
+    const CommandResult r =
+        runBinary(dir.filePath("home"), {"render", "--text", "abc", "-o", dir.filePath("a.pdf")}, env);
     QCOMPARE(r.code, 0);
     // The loader names every file it opens; the core must be among them,
     // or this test sees nothing.
@@ -457,8 +506,10 @@ void RenderCommandTest::headlessStartDrawsTheSameSheet_data() {
     QTest::addColumn<QString>("platform");  // the one the command picks itself
     const QStringList text{"--text", "Write each letter slowly, and let your hand learn it: 1, 2, 3!"};
     QTest::newRow("PDF") << text + QStringList{"-o", "@out.pdf"} << "copybook-headless";
-    QTest::newRow("PDF on paper") << text + QStringList{"--paper", "a4", "-o", "@out.pdf"} << "copybook-headless";
-    QTest::newRow("PNG") << text + QStringList{"--ruling", "letter-grid", "--mode", "copying", "-o", "@out.png"}
+    QTest::newRow("PDF on paper") << text + QStringList{"--paper", "a4", "-o", "@out.pdf"}
+                                  << "copybook-headless";
+    QTest::newRow("PNG") << text +
+                                QStringList{"--ruling", "letter-grid", "--mode", "copying", "-o", "@out.png"}
                          << "copybook-headless";
     QTest::newRow("font file") << QStringList{"--font", "@sans.ttf", "--text", "Hello", "-o", "@out.pdf"}
                                << "copybook-headless";
@@ -492,7 +543,8 @@ void RenderCommandTest::headlessStartDrawsTheSameSheet() {
     QVERIFY(QDir(dir.path()).mkpath("own") && QDir(dir.path()).mkpath("offscreen"));
     const CommandResult picked = render("own/", own);
     QCOMPARE(picked.code, 0);
-    QVERIFY2(picked.err.contains(QStringLiteral("loaded Qt platform plugin \"%1\"").arg(platform)), qPrintable(picked.err));
+    QVERIFY2(picked.err.contains(QStringLiteral("loaded Qt platform plugin \"%1\"").arg(platform)),
+             qPrintable(picked.err));
     QCOMPARE(render("offscreen/", offscreen).code, 0);
 
     const QString own1 = dir.filePath("own/out.pdf"), off1 = dir.filePath("offscreen/out.pdf");

@@ -45,18 +45,42 @@ QString withoutFoundry(const QString& family) {
 // picture faces, whose letters say little.
 QString letterFor(const QString& systemName) {
     static const QHash<QString, QString> letters{
-        {"Al Nile", "\u0627"}, {"Damascus", "\u0627"}, {"Farah", "\u0627"}, {"Geeza Pro", "\u0627"},
-        {"Mishafi", "\u0627"}, {"Noto Nastaliq Urdu", "\u0627"}, {"Arial Hebrew", "\u05D0"},
-        {"Thonburi", "\u0E01"}, {"Devanagari Sangam MN", "\u0915"}, {"Kohinoor Devanagari", "\u0915"},
-        {"Kohinoor Bangla", "\u0995"}, {"Kohinoor Gujarati", "\u0A95"}, {"Kohinoor Telugu", "\u0C15"},
-        {"Mukta Mahee", "\u0A15"}, {"Noto Sans Kannada", "\u0C95"}, {"Noto Sans Oriya", "\u0B15"},
-        {"Malayalam Sangam MN", "\u0D15"}, {"Tamil Sangam MN", "\u0B95"}, {"Sinhala Sangam MN", "\u0D9A"},
-        {"Khmer Sangam MN", "\u1780"}, {"Lao Sangam MN", "\u0E81"}, {"Myanmar Sangam MN", "\u1000"},
-        {"Noto Sans Myanmar", "\u1000"}, {"Kailasa", "\u0F40"}, {"Kefa", "\u1200"},
-        {"Euphemia UCAS", "\u1401"}, {"PingFang TC", "\u9AD4"}, {"Hiragino Sans", "\u3042"},
-        {"Hiragino Maru Gothic ProN", "\u3042"}, {"Hiragino Mincho ProN", "\u3042"},
-        {"Apple SD Gothic Neo", "\uD55C"}, {"Symbol", ""}, {"Zapf Dingbats", ""},
-        {"Apple Symbols", ""}, {"Apple Color Emoji", ""}, {"Bodoni Ornaments", ""},
+        {"Al Nile", "\u0627"},
+        {"Damascus", "\u0627"},
+        {"Farah", "\u0627"},
+        {"Geeza Pro", "\u0627"},
+        {"Mishafi", "\u0627"},
+        {"Noto Nastaliq Urdu", "\u0627"},
+        {"Arial Hebrew", "\u05D0"},
+        {"Thonburi", "\u0E01"},
+        {"Devanagari Sangam MN", "\u0915"},
+        {"Kohinoor Devanagari", "\u0915"},
+        {"Kohinoor Bangla", "\u0995"},
+        {"Kohinoor Gujarati", "\u0A95"},
+        {"Kohinoor Telugu", "\u0C15"},
+        {"Mukta Mahee", "\u0A15"},
+        {"Noto Sans Kannada", "\u0C95"},
+        {"Noto Sans Oriya", "\u0B15"},
+        {"Malayalam Sangam MN", "\u0D15"},
+        {"Tamil Sangam MN", "\u0B95"},
+        {"Sinhala Sangam MN", "\u0D9A"},
+        {"Khmer Sangam MN", "\u1780"},
+        {"Lao Sangam MN", "\u0E81"},
+        {"Myanmar Sangam MN", "\u1000"},
+        {"Noto Sans Myanmar", "\u1000"},
+        {"Kailasa", "\u0F40"},
+        {"Kefa", "\u1200"},
+        {"Euphemia UCAS", "\u1401"},
+        {"PingFang TC", "\u9AD4"},
+        {"Hiragino Sans", "\u3042"},
+        {"Hiragino Maru Gothic ProN", "\u3042"},
+        {"Hiragino Mincho ProN", "\u3042"},
+        {"Apple SD Gothic Neo", "\uD55C"},
+        {"Symbol", ""},
+        {"Zapf Dingbats", ""},
+        {"Apple Symbols", ""},
+        {"Apple Color Emoji", ""},
+        {"Bodoni Ornaments", ""},
     };
     return letters.value(systemName, QStringLiteral("g"));
 }
@@ -138,7 +162,8 @@ private Q_SLOTS:
         }
         // Every font the lists show has its sample, the built-ins too.
         for (const HZFont& f : model.cache) {
-            const QString sample = QStringLiteral(":/images/samples/%1abC.png").arg(QString(*f.systemName).remove(QLatin1Char('0')));
+            const QString sample = QStringLiteral(":/images/samples/%1abC.png")
+                                       .arg(QString(*f.systemName).remove(QLatin1Char('0')));
             QVERIFY2(QFile::exists(sample), qPrintable(sample));
         }
         QCOMPARE(HZFontSection::all(model).list.size(), model.cache.size());
@@ -194,16 +219,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("systemName");
         QTest::addColumn<QString>("face");  // empty: none
         QTest::addColumn<bool>("standIn");
-        QTest::newRow("own face before a stand-in") << QStringList{"Arial", "Liberation Sans"} << "Arial" << "Arial"
-                                                     << false;
+        QTest::newRow("own face before a stand-in") << QStringList{"Arial", "Liberation Sans"} << "Arial"
+                                                    << "Arial" << false;
         QTest::newRow("most alike stand-in") << QStringList{"Z003", "Dancing Script"} << "Snell Roundhand"
                                              << "Dancing Script" << true;
         QTest::newRow("next stand-in when the first is missing") << QStringList{"Z003"} << "Snell Roundhand"
                                                                  << "Z003" << true;
-        QTest::newRow("no face, no stand-in") << QStringList{"Dancing Script"} << "Zapfino" << "" << false;
-        QTest::newRow("no row: only its own face") << QStringList{"D050000L", "Noto Sans"} << "Bodoni Ornaments"
-                                                   << "" << false;
-        QTest::newRow("unknown name") << QStringList{"Z003"} << "Comic Sans MS" << "" << false;
+        QTest::newRow("no face, no stand-in") << QStringList{"Dancing Script"} << "Zapfino"
+                                              << "" << false;
+        QTest::newRow("no row: only its own face")
+            << QStringList{"D050000L", "Noto Sans"} << "Bodoni Ornaments"
+            << "" << false;
+        QTest::newRow("unknown name") << QStringList{"Z003"} << "Comic Sans MS"
+                                      << "" << false;
     }
     void faceResolution() {
         QFETCH(QStringList, installed);
@@ -220,11 +248,11 @@ private Q_SLOTS:
         // A machine with the default face, a script stand-in and Arial only.
         const BuiltInFaces faces = machineWith({"Italic Four", "Z003", "Arial"});
         QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("Times New Roman.*left out")));
-        FontLibraryViewModel model(QByteArray(R"([{"systemName": "Times New Roman", "name": "TNR copy", "file": "t.zip"}])"),
-                                   map, faces);
-        QCOMPARE(names(model.cache),
-                 (QStringList{HZFont::defaultFont().name.value(), "Snell Roundhand", "Zapfino", "Arial", "Savoye LET",
-                              "TNR copy"}));
+        FontLibraryViewModel model(
+            QByteArray(R"([{"systemName": "Times New Roman", "name": "TNR copy", "file": "t.zip"}])"), map,
+            faces);
+        QCOMPARE(names(model.cache), (QStringList{HZFont::defaultFont().name.value(), "Snell Roundhand",
+                                                  "Zapfino", "Arial", "Savoye LET", "TNR copy"}));
         QCOMPARE(names(model.cacheDic.value(QStringLiteral("clasic"))),
                  (QStringList{"Snell Roundhand", "Zapfino", "Arial", "Savoye LET", "TNR copy"}));
         QVERIFY(!map.value(QStringLiteral("Times New Roman")));
@@ -243,14 +271,16 @@ private Q_SLOTS:
         QTest::newRow("spaces only keep the list") << mixed << "   " << names(mixed);
         QTest::newRow("empty keeps the list") << mixed << "" << names(mixed);
         // "Geeza Pro" matches through its romanisation, which drops the space.
-        QTest::newRow("capitals are lowered, never exact") << builtIns << "ZAP"
-                                                           << QStringList{"Zapfino", "Geeza Pro", "Zapf Dingbats"};
-        QTest::newRow("list order among partials") << builtIns << "zapf" << QStringList{"Zapfino", "Zapf Dingbats"};
+        QTest::newRow("capitals are lowered, never exact")
+            << builtIns << "ZAP" << QStringList{"Zapfino", "Geeza Pro", "Zapf Dingbats"};
+        QTest::newRow("list order among partials")
+            << builtIns << "zapf" << QStringList{"Zapfino", "Zapf Dingbats"};
         QTest::newRow("whole name first") << mixed << "far-out-2" << QStringList{"far-out-2", "far-out-2x"};
         QTest::newRow("spaces inside count") << builtIns << "new r" << QStringList{"Times New Roman"};
-        QTest::newRow("pinyin of a Chinese name") << chinese << "hengs" << QStringList{QStringLiteral("衡水体")};
-        QTest::newRow("traditional finds simplified") << chinese << QStringLiteral("漢字")
-                                                      << QStringList{QStringLiteral("汉字练习")};
+        QTest::newRow("pinyin of a Chinese name")
+            << chinese << "hengs" << QStringList{QStringLiteral("衡水体")};
+        QTest::newRow("traditional finds simplified")
+            << chinese << QStringLiteral("漢字") << QStringList{QStringLiteral("汉字练习")};
         QTest::newRow("no match") << builtIns << "qqqq" << QStringList{};
     }
 

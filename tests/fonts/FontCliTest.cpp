@@ -1,6 +1,6 @@
+#include "CommandRunner.h"
 #include "TestArchives.h"
 #include "TestHttpServer.h"
-#include "CommandRunner.h"
 #include "TestMain.h"
 #include "catalog/SystemNameMap.h"
 #include "cli/FontArgument.h"
@@ -44,13 +44,14 @@ private Q_SLOTS:
     void listsSectionsAndSearches_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("handwriting search") << QStringList{"--section", "handwriting", "--search", "pac"}
-                                            << QStringList{"Pacifico"};
-        QTest::newRow("whole name first") << QStringList{"--search", "gaegu"} << QStringList{"Gaegu Light", "Gaegu"};
-        QTest::newRow("classic has no downloads") << QStringList{"--section", "classic", "--search", "pacifico"}
-                                                  << QStringList{};
-        QTest::newRow("all, two built-ins") << QStringList{"--search", "zapf"}
-                                            << QStringList{"Zapfino", "Zapf Dingbats"};
+        QTest::newRow("handwriting search")
+            << QStringList{"--section", "handwriting", "--search", "pac"} << QStringList{"Pacifico"};
+        QTest::newRow("whole name first")
+            << QStringList{"--search", "gaegu"} << QStringList{"Gaegu Light", "Gaegu"};
+        QTest::newRow("classic has no downloads")
+            << QStringList{"--section", "classic", "--search", "pacifico"} << QStringList{};
+        QTest::newRow("all, two built-ins")
+            << QStringList{"--search", "zapf"} << QStringList{"Zapfino", "Zapf Dingbats"};
     }
     void listsSectionsAndSearches() {
         QFETCH(QStringList, arguments);
@@ -122,14 +123,17 @@ private Q_SLOTS:
     void catalogueFontIsDownloadedOnceThenExtracted() {
         TestHttpServer server;
         server.route("/en/pacifico.zip",
-                     {200, infoZip({{QStringLiteral("Pacifico.ttf"), readAll(realFontPath())}}, kPassword),
-                      TestHttpServer::Mode::Whole, {}});
+                     {200,
+                      infoZip({{QStringLiteral("Pacifico.ttf"), readAll(realFontPath())}}, kPassword),
+                      TestHttpServer::Mode::Whole,
+                      {}});
         AppSettings::setOverride(QString::fromLatin1(settings_keys::fontServerBase), server.base());
 
         QString progressText;
         QTextStream progress(&progressText);
         QString error;
-        const auto font = cli::resolveFontArgument(commandServices(), QStringLiteral("Pacifico"), progress, true, &error);
+        const auto font =
+            cli::resolveFontArgument(commandServices(), QStringLiteral("Pacifico"), progress, true, &error);
         QVERIFY2(font, qPrintable(error));
         QCOMPARE(font->systemName, QStringLiteral("DejaVu Sans"));
         QCOMPARE(font->name, QStringLiteral("Pacifico"));
@@ -142,7 +146,8 @@ private Q_SLOTS:
         // A new process knows nothing registered but finds the archive.
         commandServices().systemNames().remove(QStringLiteral("Pacifico"));
         progressText.clear();
-        const auto again = cli::resolveFontArgument(commandServices(), QStringLiteral("Pacifico-1"), progress, true, &error);
+        const auto again =
+            cli::resolveFontArgument(commandServices(), QStringLiteral("Pacifico-1"), progress, true, &error);
         QVERIFY2(again, qPrintable(error));
         QCOMPARE(again->systemName, QStringLiteral("DejaVu Sans"));
         QCOMPARE(server.hits("/en/pacifico.zip"), 1);
@@ -155,7 +160,8 @@ private Q_SLOTS:
         QString progressText;
         QTextStream progress(&progressText);
         QString error;
-        QVERIFY(!cli::resolveFontArgument(commandServices(), QStringLiteral("yellowtail"), progress, false, &error));
+        QVERIFY(!cli::resolveFontArgument(commandServices(), QStringLiteral("yellowtail"), progress, false,
+                                          &error));
         QVERIFY2(error.contains(QLatin1String("Yellowtail")) && error.contains(QLatin1String("HTTP 404")),
                  qPrintable(error));
         QVERIFY(!error.contains(QLatin1Char('\n')));
@@ -167,10 +173,12 @@ private Q_SLOTS:
         QString sink;
         QTextStream progress(&sink);
         QString error;
-        const auto pingFang = cli::resolveFontArgument(commandServices(), QStringLiteral("PingFang"), progress, false, &error);
+        const auto pingFang =
+            cli::resolveFontArgument(commandServices(), QStringLiteral("PingFang"), progress, false, &error);
         QVERIFY(pingFang);
         QCOMPARE(pingFang->systemName, QStringLiteral("PingFang TC"));
-        QVERIFY(!cli::resolveFontArgument(commandServices(), QStringLiteral("No Such Face 123"), progress, false, &error));
+        QVERIFY(!cli::resolveFontArgument(commandServices(), QStringLiteral("No Such Face 123"), progress,
+                                          false, &error));
         QVERIFY(error.contains(QLatin1String("unknown font")));
     }
 };

@@ -1,12 +1,12 @@
+#include "FontArchive.h"
+#include "FontDownloader.h"
+#include "NetworkFontFetch.h"
 #include "TestArchives.h"
 #include "TestHttpServer.h"
 #include "TestMain.h"
 #include "catalog/FontLibraryViewModel.h"
 #include "catalog/LanguageConvertor.h"
 #include "catalog/SystemNameMap.h"
-#include "FontArchive.h"
-#include "FontDownloader.h"
-#include "NetworkFontFetch.h"
 #include "fonts/FontFiles.h"
 #include "fonts/FontRegistrar.h"
 #include "platform/AppPaths.h"
@@ -22,7 +22,8 @@ namespace {
 
 const QString kPassword = QStringLiteral("t3St");
 
-HZFont catalogueFont(const QString& file = QStringLiteral("dejavu.zip"), const QString& name = QStringLiteral("Deja")) {
+HZFont catalogueFont(const QString& file = QStringLiteral("dejavu.zip"),
+                     const QString& name = QStringLiteral("Deja")) {
     HZFont f;
     f.systemName = QStringLiteral("Deja-1");
     f.name = name;
@@ -53,15 +54,16 @@ struct Outcome {
 // Runs one download to its final report.
 Outcome runDownload(FontDownloader& downloader, const HZFont& font, std::function<void()> whileRunning = {}) {
     Outcome o;
-    downloader.downloadFont(font, [&](bool success, double progress, bool finished, const std::optional<DownloadError>& e) {
-        if (!finished) {
-            o.progress << progress;
-            return;
-        }
-        o.finished = true;
-        o.success = success;
-        o.error = e;
-    });
+    downloader.downloadFont(
+        font, [&](bool success, double progress, bool finished, const std::optional<DownloadError>& e) {
+            if (!finished) {
+                o.progress << progress;
+                return;
+            }
+            o.finished = true;
+            o.success = success;
+            o.error = e;
+        });
     if (whileRunning) whileRunning();
     (void)QTest::qWaitFor([&] { return o.finished; }, 10000);
     return o;
@@ -98,7 +100,13 @@ Attempt attempt(NetworkFontFetch& fetch, const HZFont& font) {
     if (downloaded) {
         SystemNameMap map;
         FontRegistrar::registerFont(
-            font, [&](bool ok, const std::optional<QString>& name) { if (ok && name) a.family = name; else if (ok) a.shown << QString(); },
+            font,
+            [&](bool ok, const std::optional<QString>& name) {
+                if (ok && name)
+                    a.family = name;
+                else if (ok)
+                    a.shown << QString();
+            },
             [&](const QString& text) { a.shown << text; }, map, fetch);
     }
     qInstallMessageHandler(previous);
@@ -130,11 +138,16 @@ private Q_SLOTS:
     void fontFileName_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("plain archive") << "pacifico.zip" << "Deja.ttf";
-        QTest::newRow("EN with a suffix") << "DejaEN.otf" << "Deja.otf";
-        QTest::newRow("EN, several dots") << "a.b.EN.ttc" << "Deja.ttc";
-        QTest::newRow("EN without a dot") << "DejaEN" << "Deja.DejaEN";
-        QTest::newRow("lower-case en does not count") << "deja-en.otf" << "Deja.ttf";
+        QTest::newRow("plain archive") << "pacifico.zip"
+                                       << "Deja.ttf";
+        QTest::newRow("EN with a suffix") << "DejaEN.otf"
+                                          << "Deja.otf";
+        QTest::newRow("EN, several dots") << "a.b.EN.ttc"
+                                          << "Deja.ttc";
+        QTest::newRow("EN without a dot") << "DejaEN"
+                                          << "Deja.DejaEN";
+        QTest::newRow("lower-case en does not count") << "deja-en.otf"
+                                                      << "Deja.ttf";
     }
     void fontFileName() {
         QFETCH(QString, file);
@@ -143,16 +156,19 @@ private Q_SLOTS:
     }
 
     void addresses() {
-        AppSettings::setOverride(QString::fromLatin1(settings_keys::fontServerBase), QStringLiteral("http://127.0.0.1:9/fonts"));
+        AppSettings::setOverride(QString::fromLatin1(settings_keys::fontServerBase),
+                                 QStringLiteral("http://127.0.0.1:9/fonts"));
         QCOMPARE(font_files::downloadUrl(catalogueFont(QStringLiteral("a b.zip")))->toString(),
                  QStringLiteral("http://127.0.0.1:9/fonts/en/a b.zip"));
         QVERIFY(!font_files::downloadUrl(catalogueFont(QStringLiteral("../a.zip"))));
         QVERIFY(!font_files::archivePath(catalogueFont(QStringLiteral("a/b.zip"))));
-        AppSettings::setOverride(QString::fromLatin1(settings_keys::fontServerBase), QStringLiteral("file:///etc/"));
+        AppSettings::setOverride(QString::fromLatin1(settings_keys::fontServerBase),
+                                 QStringLiteral("file:///etc/"));
         QVERIFY(!font_files::downloadUrl(catalogueFont()));
         // The shipped defaults: the local server and a four-character password.
         AppSettings::clearOverrides();
-        QCOMPARE(AppSettings::value(QString::fromLatin1(settings_keys::fontServerBase)), QStringLiteral("http://127.0.0.1:8765/"));
+        QCOMPARE(AppSettings::value(QString::fromLatin1(settings_keys::fontServerBase)),
+                 QStringLiteral("http://127.0.0.1:8765/"));
         QCOMPARE(font_files::archivePassword().size(), 4);
     }
 
@@ -192,7 +208,11 @@ private Q_SLOTS:
         int completions = 0;
         QStringList shown;
         FontRegistrar::registerFont(
-            f, [&](bool ok, const std::optional<QString>& name) { completions += ok; got = name; },
+            f,
+            [&](bool ok, const std::optional<QString>& name) {
+                completions += ok;
+                got = name;
+            },
             [&](const QString& text) { shown << text; }, map, archives);
         QCOMPARE(completions, 1);
         QCOMPARE(got, QStringLiteral("DejaVu Sans"));
@@ -203,7 +223,8 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(folder + QStringLiteral("/LICENSE.txt")));
         QVERIFY(QFile::exists(*font_files::archivePath(f)));
 
-        FontRegistrar::ensureFontRegistered(f, [&](const QString& text) { shown << text; }, map, archives);
+        FontRegistrar::ensureFontRegistered(
+            f, [&](const QString& text) { shown << text; }, map, archives);
         QCOMPARE(map.value(QStringLiteral("Deja")), QStringLiteral("DejaVu Sans"));
         QVERIFY(shown.isEmpty());
     }
@@ -235,8 +256,9 @@ private Q_SLOTS:
         QTest::newRow("not a zip at all") << QByteArray("<html>gone</html>") << loadFailed << false;
         // Extracts fine but holds no usable font: a failure too, never a
         // success with no font to open.
-        QTest::newRow("font file missing") << infoZip({{QStringLiteral("Other.ttf"), readAll(realFontPath())}}, kPassword)
-                                           << loadFailed << false;
+        QTest::newRow("font file missing")
+            << infoZip({{QStringLiteral("Other.ttf"), readAll(realFontPath())}}, kPassword) << loadFailed
+            << false;
     }
     void registrationFailures() {
         QFETCH(QByteArray, archive);
@@ -250,14 +272,19 @@ private Q_SLOTS:
         int completions = 0;
         QStringList messages;
         FontRegistrar::registerFont(
-            f, [&](bool, const std::optional<QString>& name) { ++completions; QVERIFY(!name); },
+            f,
+            [&](bool, const std::optional<QString>& name) {
+                ++completions;
+                QVERIFY(!name);
+            },
             [&](const QString& text) { messages << text; }, map, archives);
         QCOMPARE(completions, completes ? 1 : 0);
         QCOMPARE(messages, completes ? QStringList() : QStringList{shown});
 
         messages.clear();
         QVERIFY(writeFile(*font_files::archivePath(f), archive));
-        FontRegistrar::ensureFontRegistered(f, [&](const QString& text) { messages << text; }, map, archives);
+        FontRegistrar::ensureFontRegistered(
+            f, [&](const QString& text) { messages << text; }, map, archives);
         QCOMPARE(messages, QStringList{shown});
         QVERIFY(!map.value(QStringLiteral("Deja")));
         // A failing archive does not count as the font: it is gone, with
@@ -273,15 +300,21 @@ private Q_SLOTS:
         HZFont pingFang;
         pingFang.name = QStringLiteral("PingFang");
         std::optional<QString> got;
-        FontRegistrar::registerFont(pingFang, [&](bool ok, const std::optional<QString>& name) { QVERIFY(ok); got = name; },
-                                    [](const QString&) { QFAIL("no message expected"); }, map, archives);
+        FontRegistrar::registerFont(
+            pingFang,
+            [&](bool ok, const std::optional<QString>& name) {
+                QVERIFY(ok);
+                got = name;
+            },
+            [](const QString&) { QFAIL("no message expected"); }, map, archives);
         QCOMPARE(got, QStringLiteral("PingFang TC"));
 
         // A catalogue font without an archive name cannot be registered.
         HZFont noFile = catalogueFont();
         noFile.file.reset();
         QStringList messages;
-        FontRegistrar::registerFont(noFile, {}, [&](const QString& text) { messages << text; }, map, archives);
+        FontRegistrar::registerFont(
+            noFile, {}, [&](const QString& text) { messages << text; }, map, archives);
         QCOMPARE(messages, QStringList{qtTrId("load_font_failed")});
     }
 
@@ -318,43 +351,46 @@ private Q_SLOTS:
         QTest::addColumn<int>("status");
         QTest::addColumn<int>("mode");
         QTest::addColumn<QByteArray>("body");
-        QTest::addColumn<int>("kind");         // the download's error, -1 when the download succeeds
-        QTest::addColumn<QString>("shown");    // what the user sees
-        QTest::addColumn<QString>("detail");   // a part of the reason in the log and on the command line
+        QTest::addColumn<int>("kind");        // the download's error, -1 when the download succeeds
+        QTest::addColumn<QString>("shown");   // what the user sees
+        QTest::addColumn<QString>("detail");  // a part of the reason in the log and on the command line
         const QByteArray good = goodArchive();
         const QByteArray font = readAll(realFontPath());
         const QString downloadFailed = qtTrId("download_failed");
         const QString loadFailed = qtTrId("load_font_failed");
         using M = TestHttpServer::Mode;
         using K = DownloadError::Kind;
-        QTest::newRow("404") << 404 << int(M::Whole) << QByteArray("<html>not here</html>") << int(K::HttpStatus)
-                             << downloadFailed << "HTTP 404";
-        QTest::newRow("500") << 500 << int(M::Whole) << QByteArray("oops") << int(K::HttpStatus) << downloadFailed
-                             << "HTTP 500";
-        QTest::newRow("truncated body") << 200 << int(M::CutShort) << good << int(K::Network) << downloadFailed << "";
-        QTest::newRow("connection reset") << 200 << int(M::Reset) << good << int(K::Network) << downloadFailed << "";
+        QTest::newRow("404") << 404 << int(M::Whole) << QByteArray("<html>not here</html>")
+                             << int(K::HttpStatus) << downloadFailed << "HTTP 404";
+        QTest::newRow("500") << 500 << int(M::Whole) << QByteArray("oops") << int(K::HttpStatus)
+                             << downloadFailed << "HTTP 500";
+        QTest::newRow("truncated body")
+            << 200 << int(M::CutShort) << good << int(K::Network) << downloadFailed << "";
+        QTest::newRow("connection reset")
+            << 200 << int(M::Reset) << good << int(K::Network) << downloadFailed << "";
         QTest::newRow("stall") << 200 << int(M::Stall) << good << int(K::Timeout) << downloadFailed
                                << "stopped sending";
-        QTest::newRow("endless body") << 200 << int(M::Endless) << QByteArray() << int(K::TooLarge) << downloadFailed
-                                      << "more than 4.0 MiB";
+        QTest::newRow("endless body") << 200 << int(M::Endless) << QByteArray() << int(K::TooLarge)
+                                      << downloadFailed << "more than 4.0 MiB";
         QTest::newRow("declared too large") << 200 << int(M::Whole) << QByteArray(5 * 1024 * 1024, 'x')
                                             << int(K::TooLarge) << downloadFailed << "more than 4.0 MiB";
         QTest::newRow("not an archive") << 200 << int(M::Whole) << QByteArray("<html>login</html>")
                                         << int(K::NotAnArchive) << downloadFailed << "not a font archive";
-        QTest::newRow("wrong password") << 200 << int(M::Whole)
-                                        << infoZip({{QStringLiteral("Deja.ttf"), font}}, QStringLiteral("nope"))
-                                        << -1 << loadFailed << "password";
+        QTest::newRow("wrong password")
+            << 200 << int(M::Whole) << infoZip({{QStringLiteral("Deja.ttf"), font}}, QStringLiteral("nope"))
+            << -1 << loadFailed << "password";
         QTest::newRow("unsafe entry name") << 200 << int(M::Whole) << rawZip({{"../Deja.ttf", font}}) << -1
                                            << loadFailed << "unsafe entry name";
-        QTest::newRow("absolute entry name") << 200 << int(M::Whole) << rawZip({{"/tmp/Deja.ttf", font}}) << -1
-                                             << loadFailed << "unsafe entry name";
+        QTest::newRow("absolute entry name") << 200 << int(M::Whole) << rawZip({{"/tmp/Deja.ttf", font}})
+                                             << -1 << loadFailed << "unsafe entry name";
         QTest::newRow("size bomb") << 200 << int(M::Whole)
-                                   << rawZip({{"Deja.ttf", QByteArray(FontArchive::kMaxEntryBytes + 1, '\0')}}) << -1
-                                   << loadFailed << "size limit";
+                                   << rawZip(
+                                          {{"Deja.ttf", QByteArray(FontArchive::kMaxEntryBytes + 1, '\0')}})
+                                   << -1 << loadFailed << "size limit";
         // Extracts, but what it holds is no font.
-        QTest::newRow("payload not a font") << 200 << int(M::Whole)
-                                            << infoZip({{QStringLiteral("Deja.ttf"), "just text"}}, kPassword) << -1
-                                            << loadFailed << "removed the failing archive";
+        QTest::newRow("payload not a font")
+            << 200 << int(M::Whole) << infoZip({{QStringLiteral("Deja.ttf"), "just text"}}, kPassword) << -1
+            << loadFailed << "removed the failing archive";
     }
     void downloadFaults() {
         QFETCH(int, status);
@@ -366,7 +402,8 @@ private Q_SLOTS:
         TestHttpServer server;
         server.route("/en/dejavu.zip", {status, body, TestHttpServer::Mode(mode), {}});
         AppSettings::setOverride(QString::fromLatin1(settings_keys::fontServerBase), server.base());
-        AppSettings::setOverride(QString::fromLatin1(settings_keys::maxArchiveBytes), QString::number(4 * 1024 * 1024));
+        AppSettings::setOverride(QString::fromLatin1(settings_keys::maxArchiveBytes),
+                                 QString::number(4 * 1024 * 1024));
         NetworkFontFetch fetch;
         fetch.downloader().setStallTimeout(300);
         const HZFont f = catalogueFont();
@@ -376,7 +413,8 @@ private Q_SLOTS:
         QCOMPARE(first.downloadError ? int(first.downloadError->kind) : -1, kind);
         QCOMPARE(first.shown, QStringList{shown});
         QVERIFY2(first.detail.contains(detail), qPrintable(first.detail));
-        QVERIFY2(documentFiles().isEmpty(), qPrintable(documentFiles().join(',')));  // not even a partial file
+        QVERIFY2(documentFiles().isEmpty(),
+                 qPrintable(documentFiles().join(',')));  // not even a partial file
         QVERIFY(!QFileInfo::exists(*font_files::extractionFolder(f)));
         QVERIFY(!FontLibraryViewModel::isDownloaded(f));
 
@@ -423,8 +461,9 @@ private Q_SLOTS:
         FontDownloader downloader;
         auto screen = std::make_unique<QObject>();
         int reports = 0;
-        downloader.downloadFont(catalogueFont(), [&](bool, double, bool, const std::optional<DownloadError>&) { ++reports; },
-                                screen.get());
+        downloader.downloadFont(
+            catalogueFont(), [&](bool, double, bool, const std::optional<DownloadError>&) { ++reports; },
+            screen.get());
         screen.reset();
         QTRY_VERIFY(!downloader.hasCurrentDownload());
         QTest::qWait(50);

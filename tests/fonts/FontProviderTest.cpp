@@ -1,8 +1,8 @@
+#include "NetworkFontFetch.h"
 #include "TestArchives.h"
 #include "TestHttpServer.h"
 #include "TestMain.h"
 #include "catalog/SystemNameMap.h"
-#include "NetworkFontFetch.h"
 #include "fonts/FontProvider.h"
 #include "platform/AppPaths.h"
 #include "platform/AppSettings.h"
@@ -121,8 +121,7 @@ private Q_SLOTS:
         using O = FontProvider::Outcome;
         QTest::newRow("404") << 404 << QByteArray("not here") << int(O::DownloadFailed);
         QTest::newRow("not an archive") << 200 << QByteArray("<html>") << int(O::DownloadFailed);
-        QTest::newRow("wrong password")
-            << 200 << archiveWith(QStringLiteral("nope")) << int(O::LoadFailed);
+        QTest::newRow("wrong password") << 200 << archiveWith(QStringLiteral("nope")) << int(O::LoadFailed);
         QTest::newRow("no face inside")
             << 200 << infoZip({{QStringLiteral("README.txt"), "words"}}, kPassword) << int(O::NotAFont);
     }

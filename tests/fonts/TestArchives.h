@@ -3,12 +3,12 @@
 // Real archives for the tests: password-protected ones made by Info-ZIP's
 // zip (as the font server makes them), and hostile ones written with
 // libzip, which accepts any entry name.
+#include <zip.h>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <zip.h>
 
 namespace test_archives {
 

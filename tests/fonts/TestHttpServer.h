@@ -54,47 +54,48 @@ private:
     }
 
     void answer(QTcpSocket* socket, const Route& r) {
-        QByteArray head = "HTTP/1.1 " + QByteArray::number(r.status) + " X\r\nContent-Type: application/zip\r\n";
+        QByteArray head =
+            "HTTP/1.1 " + QByteArray::number(r.status) + " X\r\nContent-Type: application/zip\r\n";
         // An endless body has no length: it ends when the connection does.
         if (r.mode != Mode::Endless) head += "Content-Length: " + QByteArray::number(r.body.size()) + "\r\n";
         head += r.extraHeaders;
         head += "Connection: close\r\n\r\n";
         socket->write(head);
         switch (r.mode) {
-        case Mode::Whole:
-            socket->write(r.body);
-            socket->disconnectFromHost();
-            break;
-        case Mode::CutShort:
-            socket->write(r.body.left(r.body.size() / 2));
-            socket->disconnectFromHost();
-            break;
-        case Mode::Reset:
-            // Part of the body, then the connection is torn down (RST).
-            socket->write(r.body.left(r.body.size() / 2));
-            socket->flush();
-            socket->abort();
-            break;
-        case Mode::Endless: {
-            // Keeps the socket's send buffer topped up until the client stops.
-            auto sent = std::make_shared<qint64>(0);
-            const QByteArray block(64 * 1024, 'z');
-            auto topUp = [socket, sent, block] {
-                while (socket->bytesToWrite() < 4 * block.size() && *sent < kEndlessLimit) {
-                    socket->write(block);
-                    *sent += block.size();
-                }
-                if (*sent >= kEndlessLimit) socket->disconnectFromHost();
-            };
-            QObject::connect(socket, &QTcpSocket::bytesWritten, socket, topUp);
-            topUp();
-            break;
-        }
-        case Mode::Stall:
-            // Part of the body, then nothing until the client gives up.
-            socket->write(r.body.left(r.body.size() / 3));
-            socket->flush();
-            break;
+            case Mode::Whole:
+                socket->write(r.body);
+                socket->disconnectFromHost();
+                break;
+            case Mode::CutShort:
+                socket->write(r.body.left(r.body.size() / 2));
+                socket->disconnectFromHost();
+                break;
+            case Mode::Reset:
+                // Part of the body, then the connection is torn down (RST).
+                socket->write(r.body.left(r.body.size() / 2));
+                socket->flush();
+                socket->abort();
+                break;
+            case Mode::Endless: {
+                // Keeps the socket's send buffer topped up until the client stops.
+                auto sent = std::make_shared<qint64>(0);
+                const QByteArray block(64 * 1024, 'z');
+                auto topUp = [socket, sent, block] {
+                    while (socket->bytesToWrite() < 4 * block.size() && *sent < kEndlessLimit) {
+                        socket->write(block);
+                        *sent += block.size();
+                    }
+                    if (*sent >= kEndlessLimit) socket->disconnectFromHost();
+                };
+                QObject::connect(socket, &QTcpSocket::bytesWritten, socket, topUp);
+                topUp();
+                break;
+            }
+            case Mode::Stall:
+                // Part of the body, then nothing until the client gives up.
+                socket->write(r.body.left(r.body.size() / 3));
+                socket->flush();
+                break;
         }
     }
 

@@ -15,20 +15,38 @@ namespace {
 // encoder cannot silently change what older files mean.
 QByteArray handBuiltV1() {
     return QByteArray::fromHex(
-        "a3"                                    // map of 3
-        "66666f726d6174"                        // "format"
-        "70636f7079626f6f6b2e64726177696e67"    // "copybook.drawing"
-        "6776657273696f6e" "01"                 // "version": 1
-        "677374726f6b6573" "81"                 // "strokes": array of 1
-        "a6"                                    // stroke: map of 6
-        "64746f6f6c" "6670656e63696c"           // "tool": "pencil"
-        "65636f6c6f72" "1a80ff0000"             // "color": 0x80FF0000
-        "657769647468" "fb4012000000000000"     // "width": 4.5
-        "657374617274" "fb41da4fdc91100000"     // "start": 1765765700.25
-        "6474696c74" "f5"                       // "tilt": true
-        "66706f696e7473" "5830"                 // "points": 48 bytes
-        "00002041" "0000a041" "0000003f" "00000000" "0000a040" "0000a0c0"  // 10, 20, 0.5, 0, 5, -5
-        "0000f041" "00002042" "0000803f" "0000803e" "00000000" "00000000"  // 30, 40, 1, 0.25, 0, 0
+        "a3"                                  // map of 3
+        "66666f726d6174"                      // "format"
+        "70636f7079626f6f6b2e64726177696e67"  // "copybook.drawing"
+        "6776657273696f6e"
+        "01"  // "version": 1
+        "677374726f6b6573"
+        "81"  // "strokes": array of 1
+        "a6"  // stroke: map of 6
+        "64746f6f6c"
+        "6670656e63696c"  // "tool": "pencil"
+        "65636f6c6f72"
+        "1a80ff0000"  // "color": 0x80FF0000
+        "657769647468"
+        "fb4012000000000000"  // "width": 4.5
+        "657374617274"
+        "fb41da4fdc91100000"  // "start": 1765765700.25
+        "6474696c74"
+        "f5"  // "tilt": true
+        "66706f696e7473"
+        "5830"  // "points": 48 bytes
+        "00002041"
+        "0000a041"
+        "0000003f"
+        "00000000"
+        "0000a040"
+        "0000a0c0"  // 10, 20, 0.5, 0, 5, -5
+        "0000f041"
+        "00002042"
+        "0000803f"
+        "0000803e"
+        "00000000"
+        "00000000"  // 30, 40, 1, 0.25, 0, 0
     );
 }
 
@@ -60,8 +78,9 @@ Drawing randomDrawing(int strokes, int points, quint32 seed) {
         s.startTime = 1.7e9 + rng.bounded(1e6);
         s.hasTilt = rng.bounded(2) == 1;
         for (int j = 0; j < points; ++j)
-            s.points.append(InkPoint{float(rng.bounded(768.0)), float(rng.bounded(1024.0)), float(rng.generateDouble()),
-                                     j * 0.008f, s.hasTilt ? float(rng.bounded(60.0)) : 0.f,
+            s.points.append(InkPoint{float(rng.bounded(768.0)), float(rng.bounded(1024.0)),
+                                     float(rng.generateDouble()), j * 0.008f,
+                                     s.hasTilt ? float(rng.bounded(60.0)) : 0.f,
                                      s.hasTilt ? float(rng.bounded(60.0)) : 0.f});
         d.strokes.append(s);
     }
@@ -115,11 +134,16 @@ private Q_SLOTS:
             Q_ASSERT(hex.contains(from));
             return QByteArray::fromHex(hex.replace(from, to));
         };
-        QTest::newRow("newer version") << replaced("6776657273696f6e01", "6776657273696f6e02") << QStringLiteral("version 2");
-        QTest::newRow("version zero") << replaced("6776657273696f6e01", "6776657273696f6e00") << QStringLiteral("version");
-        QTest::newRow("other format") << replaced("6b2e64726177696e67", "6b2e64726177696e68") << QStringLiteral("not a drawing");
-        QTest::newRow("unknown tool") << replaced("6670656e63696c", "6670656e63696d") << QStringLiteral("tool");
-        QTest::newRow("partial point") << replaced("5830", "582f").left(v1.size() - 1) << QStringLiteral("partial");
+        QTest::newRow("newer version")
+            << replaced("6776657273696f6e01", "6776657273696f6e02") << QStringLiteral("version 2");
+        QTest::newRow("version zero")
+            << replaced("6776657273696f6e01", "6776657273696f6e00") << QStringLiteral("version");
+        QTest::newRow("other format")
+            << replaced("6b2e64726177696e67", "6b2e64726177696e68") << QStringLiteral("not a drawing");
+        QTest::newRow("unknown tool")
+            << replaced("6670656e63696c", "6670656e63696d") << QStringLiteral("tool");
+        QTest::newRow("partial point")
+            << replaced("5830", "582f").left(v1.size() - 1) << QStringLiteral("partial");
         QTest::newRow("nan coordinate") << replaced("00002041", "0000c07f") << QStringLiteral("finite");
         QTest::newRow("truncated") << v1.left(v1.size() / 2) << QStringLiteral("not a drawing");
         QTest::newRow("not cbor at all") << QByteArray("PNG\x89 hello") << QStringLiteral("not a drawing");
@@ -127,11 +151,13 @@ private Q_SLOTS:
         // 56 bytes that declare a 2 GiB point string: refused before any of
         // it is set aside.
         QTest::newRow("length past the end")
-            << QByteArray::fromHex("a366666f726d617470636f7079626f6f6b2e64726177696e676776657273696f6e01677374726f6b65"
-                                   "7381a166706f696e74735a7fffffff")
+            << QByteArray::fromHex(
+                   "a366666f726d617470636f7079626f6f6b2e64726177696e676776657273696f6e01677374726f6b65"
+                   "7381a166706f696e74735a7fffffff")
             << QStringLiteral("past the end");
-        QTest::newRow("stroke count past the end") << replaced("677374726f6b657381", "677374726f6b65739b00000000ffffffff")
-                                                   << QStringLiteral("past the end");
+        QTest::newRow("stroke count past the end")
+            << replaced("677374726f6b657381", "677374726f6b65739b00000000ffffffff")
+            << QStringLiteral("past the end");
     }
     void rejects() {
         QFETCH(QByteArray, bytes);
@@ -145,7 +171,8 @@ private Q_SLOTS:
     // into no memory.
     void tiltWithoutPoints() {
         const QByteArray bytes = QByteArray::fromHex(
-            "a366666f726d617470636f7079626f6f6b2e64726177696e676776657273696f6e01677374726f6b657381a564746f6f6c63"
+            "a366666f726d617470636f7079626f6f6b2e64726177696e676776657273696f6e01677374726f6b657381a564746f6f"
+            "6c63"
             "70656e65636f6c6f7200657769647468016474696c74f566706f696e747340");
         QString error;
         const auto d = decodeDrawing(bytes, &error);
@@ -164,9 +191,18 @@ private Q_SLOTS:
     void otherEncodingsOfVersionOne() {
         const Drawing expected = expectedV1();
         QCborMap stroke;
-        stroke.insert(QStringLiteral("points"), QCborValue(QByteArray::fromHex(
-            "00002041" "0000a041" "0000003f" "00000000" "0000a040" "0000a0c0"
-            "0000f041" "00002042" "0000803f" "0000803e" "00000000" "00000000")));
+        stroke.insert(QStringLiteral("points"), QCborValue(QByteArray::fromHex("00002041"
+                                                                               "0000a041"
+                                                                               "0000003f"
+                                                                               "00000000"
+                                                                               "0000a040"
+                                                                               "0000a0c0"
+                                                                               "0000f041"
+                                                                               "00002042"
+                                                                               "0000803f"
+                                                                               "0000803e"
+                                                                               "00000000"
+                                                                               "00000000")));
         stroke.insert(QStringLiteral("pressureCurve"), QStringLiteral("added later"));
         stroke.insert(QStringLiteral("tilt"), true);
         stroke.insert(QStringLiteral("width"), 4.5);
@@ -231,7 +267,7 @@ private Q_SLOTS:
         Drawing d{{line({10, 20}, {30, 40}, Ink{InkTool::pen, 0xFF000000, 4}),
                    line({100, 5}, {110, 5}, Ink{InkTool::marker, 0xFF000000, 10})}};
         const QRectF b = d.bounds();
-        QVERIFY(b.contains(QRectF(8, 0, 104, 42)));  // every painted point inside
+        QVERIFY(b.contains(QRectF(8, 0, 104, 42)));   // every painted point inside
         QVERIFY(QRectF(5, -2, 112, 48).contains(b));  // and not much more
         QVERIFY(Drawing{}.bounds().isNull());
     }
@@ -249,13 +285,17 @@ private Q_SLOTS:
 
     void widthFollowsPressure() {
         const Ink pen{InkTool::pen, 0xFF000000, 12};
-        const int light = paintedPixels(StrokeRenderer::image(Drawing{{line({10, 50}, {90, 50}, pen, 0.1f)}}, QRectF(0, 0, 100, 100), 1));
-        const int firm = paintedPixels(StrokeRenderer::image(Drawing{{line({10, 50}, {90, 50}, pen, 1.0f)}}, QRectF(0, 0, 100, 100), 1));
+        const int light = paintedPixels(
+            StrokeRenderer::image(Drawing{{line({10, 50}, {90, 50}, pen, 0.1f)}}, QRectF(0, 0, 100, 100), 1));
+        const int firm = paintedPixels(
+            StrokeRenderer::image(Drawing{{line({10, 50}, {90, 50}, pen, 1.0f)}}, QRectF(0, 0, 100, 100), 1));
         QVERIFY2(firm > light * 2, qPrintable(QStringLiteral("%1 vs %2").arg(firm).arg(light)));
         // A marker ignores pressure.
         const Ink marker{InkTool::marker, 0xFF000000, 12};
-        QCOMPARE(paintedPixels(StrokeRenderer::image(Drawing{{line({10, 50}, {90, 50}, marker, 0.1f)}}, QRectF(0, 0, 100, 100), 1)),
-                 paintedPixels(StrokeRenderer::image(Drawing{{line({10, 50}, {90, 50}, marker, 1.0f)}}, QRectF(0, 0, 100, 100), 1)));
+        QCOMPARE(paintedPixels(StrokeRenderer::image(Drawing{{line({10, 50}, {90, 50}, marker, 0.1f)}},
+                                                     QRectF(0, 0, 100, 100), 1)),
+                 paintedPixels(StrokeRenderer::image(Drawing{{line({10, 50}, {90, 50}, marker, 1.0f)}},
+                                                     QRectF(0, 0, 100, 100), 1)));
     }
 
     // A translucent stroke that doubles back on itself, with many close

@@ -28,8 +28,8 @@ QList<QSizeF> pageSizes(const QString& pdf) {
 // Page `page` (from 1) of a PDF at one pixel per point.
 QImage pageImage(const QString& pdf, int page) {
     const QString prefix = pdf + QStringLiteral("-page");
-    toolOutput("pdftoppm", {"-png", "-r", "72", "-f", QString::number(page), "-l", QString::number(page), "-singlefile",
-                     pdf, prefix});
+    toolOutput("pdftoppm", {"-png", "-r", "72", "-f", QString::number(page), "-l", QString::number(page),
+                            "-singlefile", pdf, prefix});
     return QImage(prefix + QStringLiteral(".png"));
 }
 
@@ -47,7 +47,8 @@ int inkPixels(const QImage& image, const QRect& area) {
 
 // Images drawn in a PDF (pdfimages lists a soft mask apart).
 int imageCount(const QString& pdf) {
-    return int(toolOutput("pdfimages", {"-list", pdf}).count(QRegularExpression(QStringLiteral("\\n +\\d+ +\\d+ image "))));
+    return int(toolOutput("pdfimages", {"-list", pdf})
+                   .count(QRegularExpression(QStringLiteral("\\n +\\d+ +\\d+ image "))));
 }
 
 BookConfig sheetOf(const QString& text) {
@@ -65,7 +66,8 @@ BookConfig sheetOf(const QString& text) {
 InkStroke inkLine(double y, double fromX = 100, double toX = 600) {
     InkStroke s;
     s.ink = Ink{InkTool::marker, 0xFF00B000, 12};
-    for (int i = 0; i <= 20; ++i) s.points.append(InkPoint{float(fromX + (toX - fromX) * i / 20), float(y), 1, 0});
+    for (int i = 0; i <= 20; ++i)
+        s.points.append(InkPoint{float(fromX + (toX - fromX) * i / 20), float(y), 1, 0});
     return s;
 }
 
@@ -96,7 +98,8 @@ private Q_SLOTS:
         QFETCH(bool, belowText);
         Drawing d;
         if (strokeY > 0) d.strokes = {inkLine(strokeY)};
-        const PracticePdfWriter writer(practiceSheet(QStringLiteral("Practice makes the hand."), ModeType(mode)), d);
+        const PracticePdfWriter writer(
+            practiceSheet(QStringLiteral("Practice makes the hand."), ModeType(mode)), d);
         const SheetRenderer sheet(sheetOf(QStringLiteral("Practice makes the hand.")), ModeType(mode), false,
                                   kLayoutWidth);
         QCOMPARE(writer.drawingScale(), kLayoutWidth / 768);
@@ -118,7 +121,8 @@ private Q_SLOTS:
         const QList<QSizeF> sizes = pageSizes(pdf);
         QCOMPARE(sizes.size(), 1);
         QVERIFY(std::abs(sizes[0].width() - kLayoutWidth) < 1);
-        QVERIFY2(std::abs(sizes[0].height() - writer.tallHeight()) < 1, qPrintable(QString::number(sizes[0].height())));
+        QVERIFY2(std::abs(sizes[0].height() - writer.tallHeight()) < 1,
+                 qPrintable(QString::number(sizes[0].height())));
     }
 
     // The sheet's text stays text and the writing is drawn as paths, not a
@@ -182,7 +186,8 @@ private Q_SLOTS:
         // the text, the last for the one far below.
         QVERIFY(inkPixels(pageImage(dir.filePath("text.pdf"), 1), QRect(0, 0, 612, 842)) > 50);
         QCOMPARE(inkPixels(pageImage(dir.filePath("below.pdf"), 1), QRect(0, 0, 612, 842)), 0);
-        QVERIFY(inkPixels(pageImage(dir.filePath("below.pdf"), below.paperPageCount(paper)), QRect(0, 0, 612, 842)) > 50);
+        QVERIFY(inkPixels(pageImage(dir.filePath("below.pdf"), below.paperPageCount(paper)),
+                          QRect(0, 0, 612, 842)) > 50);
     }
 
     void failsWithoutTouchingEarlierFile() {
@@ -196,7 +201,7 @@ private Q_SLOTS:
     }
 
     void fullPageAnswer_data() {
-        QTest::addColumn<QRectF>("visible");  // screen points, content coordinates
+        QTest::addColumn<QRectF>("visible");   // screen points, content coordinates
         QTest::addColumn<QRectF>("expected");  // PDF points, origin bottom left
         // Zoom 1.5: a canvas 1152 wide; the page is 768 x 1100.
         QTest::newRow("top of the page") << QRectF(0, 0, 1152, 600) << QRectF(0, 700, 768, 400);
@@ -215,7 +220,11 @@ private Q_SLOTS:
         QVERIFY2(std::abs(rect.x() - expected.x()) < 1e-6 && std::abs(rect.y() - expected.y()) < 1e-6 &&
                      std::abs(rect.width() - expected.width()) < 1e-6 &&
                      std::abs(rect.height() - expected.height()) < 1e-6,
-                 qPrintable(QStringLiteral("%1 %2 %3 %4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height())));
+                 qPrintable(QStringLiteral("%1 %2 %3 %4")
+                                .arg(rect.x())
+                                .arg(rect.y())
+                                .arg(rect.width())
+                                .arg(rect.height())));
     }
 
     // A long page is painted in strips of 1024 points at two pixels a point.

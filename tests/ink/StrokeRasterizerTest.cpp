@@ -48,7 +48,8 @@ QImage byPainter(QImage image, const QPolygonF& outline, QRgb color) {
     return image;
 }
 
-QImage byRasterizer(QImage image, const QPolygonF& outline, QRgb color, QRect clip = QRect(0, 0, 1 << 20, 1 << 20)) {
+QImage byRasterizer(QImage image, const QPolygonF& outline, QRgb color,
+                    QRect clip = QRect(0, 0, 1 << 20, 1 << 20)) {
     StrokeRasterizer raster(image, clip);
     raster.fill(outline.constData(), outline.size(), qPremultiply(color));
     return image;
@@ -87,12 +88,15 @@ private Q_SLOTS:
         QTest::addColumn<QRgb>("color");
         QTest::addColumn<QRgb>("background");
         QTest::newRow("star, opaque") << star({50, 50}, 45, 18, 7) << QRgb(0xFF000000) << QRgb(0);
-        QTest::newRow("sub-pixel sliver") << QPolygonF(QList<QPointF>{{5.3, 20.2}, {95.7, 20.4}, {95.7, 20.9}, {5.3, 21.0}})
-                                          << QRgb(0xFF204080) << QRgb(0);
-        QTest::newRow("steep needle") << QPolygonF(QList<QPointF>{{50.1, 2.2}, {50.9, 2.2}, {52.3, 97.6}, {51.6, 97.6}})
-                                      << QRgb(0xFF000000) << QRgb(0);
+        QTest::newRow("sub-pixel sliver")
+            << QPolygonF(QList<QPointF>{{5.3, 20.2}, {95.7, 20.4}, {95.7, 20.9}, {5.3, 21.0}})
+            << QRgb(0xFF204080) << QRgb(0);
+        QTest::newRow("steep needle")
+            << QPolygonF(QList<QPointF>{{50.1, 2.2}, {50.9, 2.2}, {52.3, 97.6}, {51.6, 97.6}})
+            << QRgb(0xFF000000) << QRgb(0);
         QTest::newRow("self-overlapping band, translucent") << loopingBand() << QRgb(0x80C03020) << QRgb(0);
-        QTest::newRow("translucent over paper") << star({50, 50}, 45, 30, 5) << QRgb(0x6020A040) << QRgb(0xFFF0F0E0);
+        QTest::newRow("translucent over paper")
+            << star({50, 50}, 45, 30, 5) << QRgb(0x6020A040) << QRgb(0xFFF0F0E0);
         QTest::newRow("partly off the image") << star({5, 95}, 40, 20, 6) << QRgb(0xFF3366CC) << QRgb(0);
     }
     void agreesWithThePainter() {
@@ -127,13 +131,15 @@ private Q_SLOTS:
         const QImage before = blank({50, 50});
         const double nan = std::nan("");
         const QList<QPolygonF> skipped = {QList<QPointF>{{0, 0}, {1e12, 10}, {0, 20}},
-                                          QList<QPointF>{{0, 0}, {nan, 10}, {10, 20}}, QList<QPointF>{{1, 1}, {20, 20}}};
+                                          QList<QPointF>{{0, 0}, {nan, 10}, {10, 20}},
+                                          QList<QPointF>{{1, 1}, {20, 20}}};
         for (const QPolygonF& outline : skipped) {
             QCOMPARE(byRasterizer(before, outline, 0xFF000000), before);
         }
         const QPolygonF wide(QList<QPointF>{{-15000, 2}, {15000, 390}, {15000, 398}, {-15000, 10}});
         const QImage tall = blank({16, 400});
-        const Difference d = difference(byPainter(tall, wide, 0xFF000000), byRasterizer(tall, wide, 0xFF000000));
+        const Difference d =
+            difference(byPainter(tall, wide, 0xFF000000), byRasterizer(tall, wide, 0xFF000000));
         QVERIFY(byPainter(tall, wide, 0xFF000000) != tall);
         QVERIFY2(d.worst <= 8, qPrintable(QStringLiteral("worst %1").arg(d.worst)));
     }

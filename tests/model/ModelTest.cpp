@@ -81,7 +81,8 @@ void ModelTest::fontJson() {
     QCOMPARE(*back, f);
     QVERIFY(!back->file);
 
-    auto withNull = HZFont::fromJson(QJsonObject{{"name", "x"}, {"isSimplified", QJsonValue::Null}, {"other", 3}});
+    auto withNull =
+        HZFont::fromJson(QJsonObject{{"name", "x"}, {"isSimplified", QJsonValue::Null}, {"other", 3}});
     QVERIFY(withNull);
     QVERIFY(!withNull->isSimplified);
 
@@ -153,7 +154,8 @@ void ModelTest::configDecodeErrors_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QJsonValue>("value");  // Undefined removes the key
     QTest::addColumn<QString>("messagePart");
-    QTest::newRow("missing unsymbolSubtextArray") << "unsymbolSubtextArray" << QJsonValue(QJsonValue::Undefined) << "unsymbolSubtextArray";
+    QTest::newRow("missing unsymbolSubtextArray")
+        << "unsymbolSubtextArray" << QJsonValue(QJsonValue::Undefined) << "unsymbolSubtextArray";
     QTest::newRow("missing text") << "text" << QJsonValue(QJsonValue::Undefined) << "\"text\"";
     QTest::newRow("lineType 10") << "lineType" << QJsonValue(10) << "10";
     QTest::newRow("lineType -1") << "lineType" << QJsonValue(-1) << "-1";
@@ -172,7 +174,10 @@ void ModelTest::configDecodeErrors() {
     QFETCH(QJsonValue, value);
     QFETCH(QString, messagePart);
     QJsonObject o = BookConfig::makeDefault(true).toJson();
-    if (value.isUndefined()) o.remove(key); else o.insert(key, value);
+    if (value.isUndefined())
+        o.remove(key);
+    else
+        o.insert(key, value);
     QString error;
     QVERIFY(!BookConfig::fromJson(o, &error));
     QVERIFY2(error.contains(messagePart), qPrintable(error));
@@ -228,7 +233,11 @@ void ModelTest::configEquality() {
 }
 
 void ModelTest::lineTypeTable() {
-    struct Row { LineType t; const char* key; const char* image; };
+    struct Row {
+        LineType t;
+        const char* key;
+        const char* image;
+    };
     const Row rows[] = {
         {LineType::none, "blank", "line_none"},
         {LineType::sixian, "four_line", "line_sixian"},
@@ -269,11 +278,16 @@ void ModelTest::graphemes_data() {
     QTest::newRow("empty") << QString() << QStringList();
     QTest::newRow("ascii") << "ab c" << QStringList{"a", "b", " ", "c"};
     QTest::newRow("combining accent") << QString("e\u0301x") << QStringList{QString("e\u0301"), "x"};
-    QTest::newRow("emoji family") << QString::fromUtf8("\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7!")
-                                  << QStringList{QString::fromUtf8("\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7"), "!"};
-    QTest::newRow("flag") << QString::fromUtf8("\xF0\x9F\x87\xAC\xF0\x9F\x87\xA7") << QStringList{QString::fromUtf8("\xF0\x9F\x87\xAC\xF0\x9F\x87\xA7")};
+    QTest::newRow("emoji family")
+        << QString::fromUtf8("\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7!")
+        << QStringList{
+               QString::fromUtf8("\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7"),
+               "!"};
+    QTest::newRow("flag") << QString::fromUtf8("\xF0\x9F\x87\xAC\xF0\x9F\x87\xA7")
+                          << QStringList{QString::fromUtf8("\xF0\x9F\x87\xAC\xF0\x9F\x87\xA7")};
     QTest::newRow("CR LF is one") << QString("a\r\nb\n") << QStringList{"a", "\r\n", "b", "\n"};
-    QTest::newRow("Latin-1 repeated") << QString("\u00e9t\u00e9\t\u00e9") << QStringList{"\u00e9", "t", "\u00e9", "\t", "\u00e9"};
+    QTest::newRow("Latin-1 repeated")
+        << QString("\u00e9t\u00e9\t\u00e9") << QStringList{"\u00e9", "t", "\u00e9", "\t", "\u00e9"};
 }
 
 // Texts below U+0300 take a quicker path than the grapheme rules; it must
@@ -281,7 +295,8 @@ void ModelTest::graphemes_data() {
 void ModelTest::quickSplitFollowsGraphemeRules() {
     QString all;
     for (char16_t u = 0; u < 0x300; ++u) all += QChar(u);
-    for (const QString& text : {all, all + QStringLiteral("\r\n") + all, QString(all).remove(QLatin1Char('\r'))}) {
+    for (const QString& text :
+         {all, all + QStringLiteral("\r\n") + all, QString(all).remove(QLatin1Char('\r'))}) {
         QStringList rules;
         QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
         qsizetype start = 0;
@@ -312,10 +327,12 @@ void ModelTest::effectiveRowHeight() {
     QVERIFY(small > 20);
     QVERIFY(large > small * 1.9);
     // The default face resolves to the bundled font, not the system font.
-    QVERIFY(QFontInfo(textFont(c)).family() != QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family());
+    QVERIFY(QFontInfo(textFont(c)).family() !=
+            QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family());
     // An unknown face falls back to the system font of the same size.
     c.font.systemName = QStringLiteral("No Such Face 12345");
-    QCOMPARE(QFontInfo(textFont(c)).family(), QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family());
+    QCOMPARE(QFontInfo(textFont(c)).family(),
+             QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family());
 }
 
 void ModelTest::translations() {

@@ -32,7 +32,8 @@ private Q_SLOTS:
         prepareHeapFor(drawing);
         QVERIFY2(mallinfo2().keepcost >= drawing, qPrintable(QString::number(mallinfo2().keepcost)));
         prepareHeapFor(std::size_t(1) << 30);
-        QVERIFY2(mallinfo2().keepcost < (std::size_t(64) << 20), qPrintable(QString::number(mallinfo2().keepcost)));
+        QVERIFY2(mallinfo2().keepcost < (std::size_t(64) << 20),
+                 qPrintable(QString::number(mallinfo2().keepcost)));
 #endif
     }
 };

@@ -1,10 +1,10 @@
 #include "TestMain.h"
 #include "platform/Preferences.h"
 #include "sheet/BookReducer.h"
-#include "util/LayoutDevice.h"
 #include "sheet/LineFitter.h"
 #include "sheet/RowRuling.h"
 #include "sheet/SheetRenderer.h"
+#include "util/LayoutDevice.h"
 
 #include <QFontDatabase>
 #include <QPainter>
@@ -18,8 +18,8 @@ namespace {
 // school face and a wide script with long swashes. scripts/setup installs
 // their packages.
 QString fontserverFont(const QString& package, const QString& file) {
-    return qEnvironmentVariable("COPYBOOK_SOURCE_DIR") + "/tools/fontserver/node_modules/@fontsource/" + package +
-           "/files/" + file;
+    return qEnvironmentVariable("COPYBOOK_SOURCE_DIR") + "/tools/fontserver/node_modules/@fontsource/" +
+           package + "/files/" + file;
 }
 
 QString registerFace(const QString& path) {
@@ -87,8 +87,9 @@ private:
 
 void LineFitTest::initTestCase() {
     m_faces << QStringLiteral("Italic Four");  // the bundled face
-    for (const auto& [package, file] : {std::pair{"edu-sa-beginner", "edu-sa-beginner-latin-400-normal.woff2"},
-                                       std::pair{"pacifico", "pacifico-latin-400-normal.woff2"}}) {
+    for (const auto& [package, file] :
+         {std::pair{"edu-sa-beginner", "edu-sa-beginner-latin-400-normal.woff2"},
+          std::pair{"pacifico", "pacifico-latin-400-normal.woff2"}}) {
         const QString path = fontserverFont(package, file);
         QVERIFY2(QFile::exists(path), qPrintable(path + " is missing: run scripts/setup"));
         const QString family = registerFace(path);
@@ -101,9 +102,11 @@ void LineFitTest::guidesOfEachStyle_data() {
     QTest::addColumn<int>("type");
     QTest::addColumn<double>("baseline");  // of a 60-point row; -1 for none
     QTest::addColumn<double>("bandTop");
-    for (LineType t : {LineType::sixian, LineType::sixianXu, LineType::sanxian, LineType::dangxian, LineType::xuxiangezi})
+    for (LineType t :
+         {LineType::sixian, LineType::sixianXu, LineType::sanxian, LineType::dangxian, LineType::xuxiangezi})
         QTest::newRow(qPrintable(caseName(t))) << rawValue(t) << 40.0 << 20.0;
-    for (LineType t : {LineType::liuxianShadow, LineType::liuxian, LineType::esGexian, LineType::esGexianShadow})
+    for (LineType t :
+         {LineType::liuxianShadow, LineType::liuxian, LineType::esGexian, LineType::esGexianShadow})
         QTest::newRow(qPrintable(caseName(t))) << rawValue(t) << 36.0 << 24.0;
     QTest::newRow("none") << 0 << -1.0 << -1.0;
 }
@@ -112,7 +115,8 @@ void LineFitTest::guidesOfEachStyle() {
     QFETCH(int, type);
     QFETCH(double, baseline);
     QFETCH(double, bandTop);
-    const EnglishCalligraphyRow row{false, *lineTypeFromRaw(type), QStringLiteral("FF0000"), EnglishPatternColorType::red};
+    const EnglishCalligraphyRow row{false, *lineTypeFromRaw(type), QStringLiteral("FF0000"),
+                                    EnglishPatternColorType::red};
     const RowRuling r = rulingFor(row, 300, 60);
     QCOMPARE(r.baselineY.value_or(-1), baseline);
     QCOMPARE(r.xHeightTopY.value_or(-1), bandTop);
@@ -154,7 +158,11 @@ void LineFitTest::xInkFillsTheBand() {
     QVERIFY(ink.top >= 0);
     const double bandTop = *guides.xHeightTop * R * scale, baseline = *guides.baseline * R * scale;
     const QString where = QStringLiteral("ink %1..%2 px, band %3..%4 px, size %5")
-                              .arg(ink.top).arg(ink.bottom).arg(bandTop).arg(baseline).arg(fitted.fontSize);
+                              .arg(ink.top)
+                              .arg(ink.bottom)
+                              .arg(bandTop)
+                              .arg(baseline)
+                              .arg(fitted.fontSize);
     QVERIFY2(qAbs(ink.top - bandTop) <= 2, qPrintable(where));
     QVERIFY2(qAbs(ink.bottom - baseline) <= 2, qPrintable(where));
 }
@@ -178,7 +186,8 @@ void LineFitTest::nothingCrossesTheLeftEdge() {
         BookConfig one = fitted;
         one = reduce(a::updateContent{r.lineTexts().at(line)}, one);
         const Ink ink = inkOf(one, 2, *fitted.rowHeight + 40);
-        QVERIFY2(ink.left >= 1, qPrintable(QStringLiteral("line %1 starts at pixel %2").arg(line).arg(ink.left)));
+        QVERIFY2(ink.left >= 1,
+                 qPrintable(QStringLiteral("line %1 starts at pixel %2").arg(line).arg(ink.left)));
     }
 }
 
@@ -230,7 +239,8 @@ void LineFitTest::asLastFitted() {
     QVERIFY(isFittedToLines(fitted));
     // A ruling with other lines needs fitting again; a hand offset too.
     QVERIFY(!isFittedToLines(reduce(a::lineType{LineType::liuxian}, fitted)));
-    QVERIFY(!isFittedToLines(reduce(a::textAdjust{QPointF(fitted.horizontalOffsetX, fitted.verticalOffsetY + 4)}, fitted)));
+    QVERIFY(!isFittedToLines(
+        reduce(a::textAdjust{QPointF(fitted.horizontalOffsetX, fitted.verticalOffsetY + 4)}, fitted)));
     QVERIFY(isFittedToLines(reduce(a::lineColor{QStringLiteral("00FF00")}, fitted)));
 }
 

@@ -1,11 +1,11 @@
 #include "TestMain.h"
 #include "sheet/PngStripWriter.h"
 
+#include <zlib.h>
 #include <QImageReader>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtEndian>
-#include <zlib.h>
 
 using namespace copybook;
 
@@ -65,19 +65,28 @@ Decoded decodePng(const QString& path) {
         auto* out = reinterpret_cast<uchar*>(d.rgb.data() + qsizetype(y) * d.width * 3);
         const uchar* up = y ? out - qsizetype(d.width) * 3 : nullptr;
         for (int x = 0; x < d.width * 3; ++x) {
-            const int a = x >= bpp ? out[x - bpp] : 0, b = up ? up[x] : 0, c = (up && x >= bpp) ? up[x - bpp] : 0;
+            const int a = x >= bpp ? out[x - bpp] : 0, b = up ? up[x] : 0,
+                      c = (up && x >= bpp) ? up[x - bpp] : 0;
             int predicted = 0;
             switch (in[0]) {
-            case 0: break;
-            case 1: predicted = a; break;
-            case 2: predicted = b; break;
-            case 3: predicted = (a + b) / 2; break;
-            case 4: {
-                const int p = a + b - c, pa = qAbs(p - a), pb = qAbs(p - b), pc = qAbs(p - c);
-                predicted = (pa <= pb && pa <= pc) ? a : (pb <= pc ? b : c);
-                break;
-            }
-            default: return {0, 0, {}, "unknown filter"};
+                case 0:
+                    break;
+                case 1:
+                    predicted = a;
+                    break;
+                case 2:
+                    predicted = b;
+                    break;
+                case 3:
+                    predicted = (a + b) / 2;
+                    break;
+                case 4: {
+                    const int p = a + b - c, pa = qAbs(p - a), pb = qAbs(p - b), pc = qAbs(p - c);
+                    predicted = (pa <= pb && pa <= pc) ? a : (pb <= pc ? b : c);
+                    break;
+                }
+                default:
+                    return {0, 0, {}, "unknown filter"};
             }
             out[x] = uchar(in[1 + x] + predicted);
         }
@@ -96,7 +105,8 @@ QImage pattern(int width, int height) {
             continue;
         }
         for (int x = 0; x < width; ++x)
-            p[x] = (x / 7 + y) % 3 ? qToLittleEndian(0xffffffffu) : (random.generate() | qToLittleEndian(0xff000000u));
+            p[x] = (x / 7 + y) % 3 ? qToLittleEndian(0xffffffffu)
+                                   : (random.generate() | qToLittleEndian(0xff000000u));
     }
     return image;
 }
@@ -176,7 +186,8 @@ void PngStripWriterTest::moreRowsThanLibpngAllowsByDefault() {
     QVERIFY2(png.open(path, 3, height, &error), qPrintable(error));
     for (int y = 0; y < height; y += strip.height()) {
         const int rows = std::min<int>(strip.height(), height - y);
-        QVERIFY2(png.writeStrip(rows == strip.height() ? strip : strip.copy(0, 0, 3, rows), &error), qPrintable(error));
+        QVERIFY2(png.writeStrip(rows == strip.height() ? strip : strip.copy(0, 0, 3, rows), &error),
+                 qPrintable(error));
     }
     QVERIFY2(png.finish(&error), qPrintable(error));
     const Decoded d = decodePng(path);
@@ -197,7 +208,8 @@ void PngStripWriterTest::refusesWhatDoesNotFit() {
     {
         PngStripWriter png;
         QVERIFY(png.open(path, 10, 10, &error));
-        QVERIFY(!png.writeStrip(QImage(10, 11, QImage::Format_RGBX8888), &error));  // more rows than the image
+        QVERIFY(
+            !png.writeStrip(QImage(10, 11, QImage::Format_RGBX8888), &error));  // more rows than the image
         QVERIFY(!png.finish(&error));
     }
     {

@@ -3,8 +3,8 @@
 #include "sheet/BookReducer.h"
 #include "sheet/EnglishCalligraphyRow.h"
 #include "sheet/MissingGlyphs.h"
-#include "sheet/SheetExporter.h"
 #include "sheet/RowRuling.h"
+#include "sheet/SheetExporter.h"
 #include "sheet/SheetLayout.h"
 #include "sheet/SheetRenderer.h"
 
@@ -79,11 +79,14 @@ void SheetLayoutTest::derivedRowHeightMeansLEqualsE() {
 void SheetLayoutTest::punctuation_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("comma goes, ! stays") << "hello, world!" << "hello world!";
+    QTest::newRow("comma goes, ! stays") << "hello, world!"
+                                         << "hello world!";
     QTest::newRow("space and right quote stay") << QString("it\u2019s here") << QString("it\u2019s here");
     QTest::newRow("fullwidth marks go") << QString("a\uFF0Cb\u3002c") << "abc";
-    QTest::newRow("double quote stays") << "say \"hi\"" << "say \"hi\"";
-    QTest::newRow("apostrophe and hyphen go") << "don't re-do (it)" << "dont redo it";
+    QTest::newRow("double quote stays") << "say \"hi\""
+                                        << "say \"hi\"";
+    QTest::newRow("apostrophe and hyphen go") << "don't re-do (it)"
+                                              << "dont redo it";
 }
 
 void SheetLayoutTest::punctuation() {
@@ -96,7 +99,9 @@ void SheetLayoutTest::punctuation() {
 }
 
 void SheetLayoutTest::punctuationTable() {
-    const QString expected = QString::fromUtf8(",\uFF0C.\u3002;\uFF1B\u3001\\\n\uFF1A:<>\u300A\u300B\u00B7?\uFF1F\u201C\u201D\uFF01'\u2018)(\uFF09\uFF08-");
+    const QString expected = QString::fromUtf8(
+        ",\uFF0C.\u3002;\uFF1B\u3001\\\n\uFF1A:<>\u300A\u300B\u00B7?\uFF1F\u201C\u201D\uFF01'\u2018)("
+        "\uFF09\uFF08-");
     QString joined;
     for (const QString& m : punctuationMarks()) {
         QCOMPARE(m.size(), 1);
@@ -133,18 +138,28 @@ void SheetLayoutTest::ruling_data() {
     QTest::addColumn<QString>("lines");  // y:colour:dash, colour l=line p=pattern, dash d/s
     QTest::addColumn<QString>("bands");  // top-bottom
     QTest::addColumn<int>("edges");
-    QTest::newRow("none") << LineType::none << 60.0 << "" << "" << 0;
-    QTest::newRow("sixian") << LineType::sixian << 60.0 << "0.5:l:s 20:l:s 40:p:s 59:l:s" << "" << 0;
-    QTest::newRow("sixianXu") << LineType::sixianXu << 60.0 << "0.5:l:d 20:l:d 40:p:s 59:l:d" << "" << 0;
-    QTest::newRow("sanxian") << LineType::sanxian << 60.0 << "0.5:l:s 40:l:s 59:l:s" << "" << 0;
-    QTest::newRow("dangxian") << LineType::dangxian << 60.0 << "40:l:s" << "" << 0;
-    QTest::newRow("xuxiangezi") << LineType::xuxiangezi << 60.0 << "0.5:l:s 20:l:d 40:p:d 59:l:s" << "" << 2;
-    QTest::newRow("liuxianShadow") << LineType::liuxianShadow << 50.0 << "0.5:l:s 10:l:s 20:l:s 30:l:s 40:l:s 49:l:s"
+    QTest::newRow("none") << LineType::none << 60.0 << ""
+                          << "" << 0;
+    QTest::newRow("sixian") << LineType::sixian << 60.0 << "0.5:l:s 20:l:s 40:p:s 59:l:s"
+                            << "" << 0;
+    QTest::newRow("sixianXu") << LineType::sixianXu << 60.0 << "0.5:l:d 20:l:d 40:p:s 59:l:d"
+                              << "" << 0;
+    QTest::newRow("sanxian") << LineType::sanxian << 60.0 << "0.5:l:s 40:l:s 59:l:s"
+                             << "" << 0;
+    QTest::newRow("dangxian") << LineType::dangxian << 60.0 << "40:l:s"
+                              << "" << 0;
+    QTest::newRow("xuxiangezi") << LineType::xuxiangezi << 60.0 << "0.5:l:s 20:l:d 40:p:d 59:l:s"
+                                << "" << 2;
+    QTest::newRow("liuxianShadow") << LineType::liuxianShadow << 50.0
+                                   << "0.5:l:s 10:l:s 20:l:s 30:l:s 40:l:s 49:l:s"
                                    << "0-10 20-30 40-50" << 0;
-    QTest::newRow("liuxian") << LineType::liuxian << 50.0 << "0.5:l:s 10:l:s 20:l:s 30:l:s 40:l:s 49:l:s" << "" << 0;
-    QTest::newRow("esGexian") << LineType::esGexian << 50.0 << "0.5:l:d 10:l:d 20:l:d 30:l:d 40:l:d 49:l:d" << "" << 0;
+    QTest::newRow("liuxian") << LineType::liuxian << 50.0 << "0.5:l:s 10:l:s 20:l:s 30:l:s 40:l:s 49:l:s"
+                             << "" << 0;
+    QTest::newRow("esGexian") << LineType::esGexian << 50.0 << "0.5:l:d 10:l:d 20:l:d 30:l:d 40:l:d 49:l:d"
+                              << "" << 0;
     QTest::newRow("esGexianShadow") << LineType::esGexianShadow << 50.0
-                                    << "0.5:l:d 10:l:d 20:l:d 30:l:d 40:l:d 49:l:d" << "20-30" << 0;
+                                    << "0.5:l:d 10:l:d 20:l:d 30:l:d 40:l:d 49:l:d"
+                                    << "20-30" << 0;
 }
 
 void SheetLayoutTest::ruling() {
@@ -251,10 +266,12 @@ void SheetLayoutTest::lineBreaksStartRows_data() {
     QTest::newRow("on") << true << false << ModeType::mh
                         << QStringList{"Who has seen the wind?", "Neither I nor you:", "", "Who has seen"};
     QTest::newRow("on, copying") << true << false << ModeType::lm
-                                 << QStringList{"Who has seen the wind?", "Neither I nor you:", "", "Who has seen"};
+                                 << QStringList{"Who has seen the wind?", "Neither I nor you:", "",
+                                                "Who has seen"};
     // Hiding punctuation hides the marks, not the shape of the poem.
-    QTest::newRow("on, no punctuation") << true << true << ModeType::mh
-                                        << QStringList{"Who has seen the wind", "Neither I nor you", "", "Who has seen"};
+    QTest::newRow("on, no punctuation")
+        << true << true << ModeType::mh
+        << QStringList{"Who has seen the wind", "Neither I nor you", "", "Who has seen"};
 }
 
 void SheetLayoutTest::lineBreaksStartRows() {
@@ -298,14 +315,22 @@ void SheetLayoutTest::missingGlyphsAreFound() {
 void SheetLayoutTest::pdfNameIsPlain_data() {
     QTest::addColumn<QString>("fontName");
     QTest::addColumn<QString>("fileName");
-    QTest::newRow("ordinary") << "Italic Four" << "Italic Four.pdf";
-    QTest::newRow("climbs out") << "../../evil" << "_.._evil.pdf";
-    QTest::newRow("absolute") << "/etc/passwd" << "_etc_passwd.pdf";
-    QTest::newRow("backslashes") << "..\\..\\x" << "_.._x.pdf";
-    QTest::newRow("only dots") << ".." << "Copybook.pdf";
-    QTest::newRow("empty") << "" << "Copybook.pdf";
-    QTest::newRow("control characters") << "a\nb\tc" << "a_b_c.pdf";
-    QTest::newRow("drive letter") << "C:x" << "C_x.pdf";
+    QTest::newRow("ordinary") << "Italic Four"
+                              << "Italic Four.pdf";
+    QTest::newRow("climbs out") << "../../evil"
+                                << "_.._evil.pdf";
+    QTest::newRow("absolute") << "/etc/passwd"
+                              << "_etc_passwd.pdf";
+    QTest::newRow("backslashes") << "..\\..\\x"
+                                 << "_.._x.pdf";
+    QTest::newRow("only dots") << ".."
+                               << "Copybook.pdf";
+    QTest::newRow("empty") << ""
+                           << "Copybook.pdf";
+    QTest::newRow("control characters") << "a\nb\tc"
+                                        << "a_b_c.pdf";
+    QTest::newRow("drive letter") << "C:x"
+                                  << "C_x.pdf";
 }
 
 void SheetLayoutTest::pdfNameIsPlain() {

@@ -2,8 +2,8 @@
 #include "platform/AppPaths.h"
 #include "platform/Preferences.h"
 #include "sheet/BookReducer.h"
-#include "sheet/FontOffsetMemory.h"
 #include "sheet/FontDetailViewModel.h"
+#include "sheet/FontOffsetMemory.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -71,18 +71,25 @@ void SheetModelTest::reducer_data() {
         << QVariant("My name is Sam and I am six");
     QTest::newRow("break beside a space adds none")
         << BookActionType(a::updateContent{"a \nb\n c"}) << "text" << QVariant("a b c");
-    QTest::newRow("breaks at the ends go") << BookActionType(a::updateContent{"\n\tab\r\n"}) << "text" << QVariant("ab");
+    QTest::newRow("breaks at the ends go")
+        << BookActionType(a::updateContent{"\n\tab\r\n"}) << "text" << QVariant("ab");
     QTest::newRow("updateContent keeps spaces")
         << BookActionType(a::updateContent{" a  b "}) << "text" << QVariant(" a  b ");
     QTest::newRow("only breaks") << BookActionType(a::updateContent{"\n\r\t\n"}) << "text" << QVariant("");
     QTest::newRow("textSize") << BookActionType(a::textSize{40}) << "fontSize" << QVariant(40.0);
     QTest::newRow("lineType") << BookActionType(a::lineType{LineType::liuxian}) << "lineType" << QVariant(7);
-    QTest::newRow("textColor hex") << BookActionType(a::textColor{"123456", 0.4}) << "textColorHex" << QVariant("123456");
-    QTest::newRow("textColor opacity") << BookActionType(a::textColor{"123456", 0.4}) << "textColorAlpha" << QVariant(0.4);
-    QTest::newRow("lineColor") << BookActionType(a::lineColor{"00FF00"}) << "lineColorHex" << QVariant("00FF00");
-    QTest::newRow("backgroundColor") << BookActionType(a::backgroundColor{"EEEEEE"}) << "backgroundColorHex" << QVariant("EEEEEE");
-    QTest::newRow("textAdjust x") << BookActionType(a::textAdjust{QPointF(3, -2)}) << "horizontalOffsetX" << QVariant(3.0);
-    QTest::newRow("textAdjust y") << BookActionType(a::textAdjust{QPointF(3, -2)}) << "verticalOffsetY" << QVariant(-2.0);
+    QTest::newRow("textColor hex") << BookActionType(a::textColor{"123456", 0.4}) << "textColorHex"
+                                   << QVariant("123456");
+    QTest::newRow("textColor opacity")
+        << BookActionType(a::textColor{"123456", 0.4}) << "textColorAlpha" << QVariant(0.4);
+    QTest::newRow("lineColor") << BookActionType(a::lineColor{"00FF00"}) << "lineColorHex"
+                               << QVariant("00FF00");
+    QTest::newRow("backgroundColor") << BookActionType(a::backgroundColor{"EEEEEE"}) << "backgroundColorHex"
+                                     << QVariant("EEEEEE");
+    QTest::newRow("textAdjust x") << BookActionType(a::textAdjust{QPointF(3, -2)}) << "horizontalOffsetX"
+                                  << QVariant(3.0);
+    QTest::newRow("textAdjust y") << BookActionType(a::textAdjust{QPointF(3, -2)}) << "verticalOffsetY"
+                                  << QVariant(-2.0);
     QTest::newRow("unclamped size") << BookActionType(a::textSize{-5}) << "fontSize" << QVariant(-5.0);
 }
 
@@ -96,13 +103,15 @@ void SheetModelTest::reducer() {
     QCOMPARE(json.value(field).toVariant(), expected);
     // Fields the action does not name stay as they were.
     QJsonObject rest = json, restBefore = before.toJson();
-    for (const char* k : {"text", "subtextArray", "fontSize", "lineType", "textColorHex", "textColorAlpha", "lineColorHex",
-                          "backgroundColorHex", "horizontalOffsetX", "verticalOffsetY"}) {
+    for (const char* k : {"text", "subtextArray", "fontSize", "lineType", "textColorHex", "textColorAlpha",
+                          "lineColorHex", "backgroundColorHex", "horizontalOffsetX", "verticalOffsetY"}) {
         // Actions that set two fields at once.
         const QStringList pair = {field, field == "text" ? "subtextArray"
-                                         : field.startsWith("textColor") ? (field == "textColorHex" ? "textColorAlpha" : "textColorHex")
+                                         : field.startsWith("textColor")
+                                             ? (field == "textColorHex" ? "textColorAlpha" : "textColorHex")
                                          : field == "horizontalOffsetX" ? "verticalOffsetY"
-                                         : field == "verticalOffsetY" ? "horizontalOffsetX" : ""};
+                                         : field == "verticalOffsetY"   ? "horizontalOffsetX"
+                                                                        : ""};
         if (pair.contains(QLatin1String(k))) continue;
         QCOMPARE(rest.value(k), restBefore.value(k));
     }

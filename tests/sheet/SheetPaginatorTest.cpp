@@ -49,7 +49,8 @@ void SheetPaginatorTest::pagesHoldWholeLines() {
     QFETCH(bool, footer);
     const QPageSize a4(QPageSize::A4);
     const double width = SheetPaginator::printableWidth(a4, landscape, kMargin);
-    const SheetRenderer r(sheetOf(QString("Every line on its own rows. ").repeated(40)), ModeType(mode), false, width);
+    const SheetRenderer r(sheetOf(QString("Every line on its own rows. ").repeated(40)), ModeType(mode),
+                          false, width);
     const SheetPaginator pages(r, a4, landscape, kMargin, footer);
     QVERIFY(pages.pages().size() >= 3);
     const double printable = pages.pageSize().height() - 2 * kMargin;
@@ -96,7 +97,7 @@ void SheetPaginatorTest::blankSheetFillsItsPage() {
             if (page.pixelColor(60, qFloor(y) + dy).green() < 180) return true;
         return false;
     };
-    QVERIFY(redNear(kMargin + (rows - 1) * 100 + 59));  // the last row's bottom line
+    QVERIFY(redNear(kMargin + (rows - 1) * 100 + 59));   // the last row's bottom line
     QVERIFY(!redNear(kMargin + (rows - 1) * 100 + 80));  // its spacer
     QVERIFY(!redNear(kMargin + rows * 100 + 0.5));       // no row after it
 }

@@ -1,21 +1,21 @@
 #include "TestMain.h"
 #include "ToolOutput.h"
 #include "sheet/BookReducer.h"
+#include "sheet/FooterText.h"
 #include "sheet/SheetExporter.h"
 #include "sheet/SheetLimits.h"
 #include "sheet/SheetRenderer.h"
-#include "sheet/FooterText.h"
 #include "sheet/WatermarkFooter.h"
 #include "util/LayoutDevice.h"
 
+#include <sys/resource.h>
 #include <QFontDatabase>
-#include <QPainter>
 #include <QImageReader>
+#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cmath>
 #include <csignal>
-#include <sys/resource.h>
 
 using namespace copybook;
 
@@ -95,10 +95,10 @@ void SheetRenderTest::pixelProbes() {
 
     const SheetRenderer four(sheetWith(LineType::sixian, "0000FF", 60), ModeType::mh, false, 200);
     const QImage b = renderTop(four, 100, 2);
-    QCOMPARE(b.pixelColor(50, 0), QColor(0, 0, 255));    // top line at 0.5
-    QCOMPARE(b.pixelColor(50, 40), QColor(0, 0, 255));   // one third
+    QCOMPARE(b.pixelColor(50, 0), QColor(0, 0, 255));       // top line at 0.5
+    QCOMPARE(b.pixelColor(50, 40), QColor(0, 0, 255));      // one third
     QCOMPARE(b.pixelColor(50, 80), QColor(255, 119, 121));  // pattern red
-    QCOMPARE(b.pixelColor(50, 117), QColor(0, 0, 255));  // bottom at 59
+    QCOMPARE(b.pixelColor(50, 117), QColor(0, 0, 255));     // bottom at 59
     // The spacer below (60 to 100) is empty, the next row starts at 100.
     QCOMPARE(b.pixelColor(50, 150), QColor(Qt::white));
 
@@ -227,7 +227,8 @@ void SheetRenderTest::footerText() {
     QVERIFY2(ink.left() >= 20 && ink.left() <= 24, qPrintable(QString::number(ink.left())));
     QVERIFY2(ink.right() <= 20 + line.width() + 1 && ink.right() >= 20 + line.width() * 0.8,
              qPrintable(QStringLiteral("%1 of %2").arg(ink.right()).arg(line.width())));
-    QVERIFY2(ink.top() >= 18 && ink.bottom() <= 42, qPrintable(QStringLiteral("%1..%2").arg(ink.top()).arg(ink.bottom())));
+    QVERIFY2(ink.top() >= 18 && ink.bottom() <= 42,
+             qPrintable(QStringLiteral("%1..%2").arg(ink.top()).arg(ink.bottom())));
     QVERIFY2(std::abs(ink.center().y() - 30) <= 4, qPrintable(QString::number(ink.center().y())));
 }
 
@@ -281,8 +282,10 @@ void SheetRenderTest::tallSheetsSplitIntoPages() {
     QString error;
     QVERIFY2(e.writePdf(dir.filePath("tall.pdf"), &error), qPrintable(error));
     const QString info = toolOutput("pdfinfo", {"-f", "1", "-l", "99", dir.filePath("tall.pdf")});
-    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages: +%1\\n").arg(pages.size()))), qPrintable(info));
-    QVERIFY2(info.contains(QStringLiteral("Page    1 size:  1024 x %1 pts").arg(pages[0].second)), qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages: +%1\\n").arg(pages.size()))),
+             qPrintable(info));
+    QVERIFY2(info.contains(QStringLiteral("Page    1 size:  1024 x %1 pts").arg(pages[0].second)),
+             qPrintable(info));
     // Every word is still there, across all pages.
     QCOMPARE(toolOutput("pdftotext", {dir.filePath("tall.pdf"), "-"}).count("word"), 900);
 }
@@ -312,19 +315,28 @@ void SheetRenderTest::pngStripsMatchOneShotRender() {
         p.scale(2, 2);
         e.paint(p, QRectF(0, 0, 700, e.totalHeight()), true);
     }
-    const QImage a = png.convertToFormat(QImage::Format_RGB32), b = whole.convertToFormat(QImage::Format_RGB32);
+    const QImage a = png.convertToFormat(QImage::Format_RGB32),
+                 b = whole.convertToFormat(QImage::Format_RGB32);
     int differing = 0, worst = 0, firstY = -1;
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x) {
             const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
-            const int d = qMax(qAbs(p.red() - q.red()), qMax(qAbs(p.green() - q.green()), qAbs(p.blue() - q.blue())));
-            if (d) { ++differing; worst = qMax(worst, d); if (firstY < 0) firstY = y; }
+            const int d =
+                qMax(qAbs(p.red() - q.red()), qMax(qAbs(p.green() - q.green()), qAbs(p.blue() - q.blue())));
+            if (d) {
+                ++differing;
+                worst = qMax(worst, d);
+                if (firstY < 0) firstY = y;
+            }
         }
     }
     // Antialiasing may round a pixel differently at a strip's edge; a seam
     // or a shifted strip would differ by far more.
     QVERIFY2(worst <= 3 && differing < a.width() * 4,
-             qPrintable(QStringLiteral("%1 pixels differ, by up to %2, first at row %3").arg(differing).arg(worst).arg(firstY)));
+             qPrintable(QStringLiteral("%1 pixels differ, by up to %2, first at row %3")
+                            .arg(differing)
+                            .arg(worst)
+                            .arg(firstY)));
 }
 
 void SheetRenderTest::pngBeyondTheFormatSaysWhatToDo_data() {
@@ -343,7 +355,8 @@ void SheetRenderTest::pngBeyondTheFormatSaysWhatToDo() {
     QFETCH(int, characters);
     QFETCH(double, scale);
     QFETCH(QString, advice);
-    BookConfig c = reduce(book_action::updateContent{QString(characters, QLatin1Char('W'))}, BookConfig::makeDefault(true));
+    BookConfig c = reduce(book_action::updateContent{QString(characters, QLatin1Char('W'))},
+                          BookConfig::makeDefault(true));
     c.rowHeight = SheetLimits::kMaxRowHeight;
     const SheetRenderer r(c, ModeType::mh, false, 16);
     if (advice.isEmpty()) {
@@ -357,7 +370,8 @@ void SheetRenderTest::pngBeyondTheFormatSaysWhatToDo() {
     QString error;
     bool painted = false;
     QVERIFY(!e.writePng(path, scale, &error, [&](double) { painted = true; }));
-    QVERIFY2(error.contains("a PNG can hold") && error.contains("PDF") && error.contains(advice), qPrintable(error));
+    QVERIFY2(error.contains("a PNG can hold") && error.contains("PDF") && error.contains(advice),
+             qPrintable(error));
     QVERIFY(!painted);
     QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
     QCOMPARE(e.pngLimitProblem(scale), error);
@@ -403,7 +417,8 @@ void SheetRenderTest::failedWriteLeavesOldFile() {
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), QByteArray("old"));
     }
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), (QStringList{"keep.pdf", "keep.png"}));  // no temporaries left
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+             (QStringList{"keep.pdf", "keep.png"}));  // no temporaries left
 
     // Without the limit the same write replaces the file.
     QVERIFY2(e.writePdf(dir.filePath("keep.pdf"), &error), qPrintable(error));
@@ -448,7 +463,8 @@ void SheetRenderTest::offsetTextLandsWhereOffset() {
     };
     const QRect base = inkAt(0, 0), moved = inkAt(dx, dy);
     QVERIFY(base.width() > 50);
-    const QString where = QStringLiteral("%1,%2 -> %3,%4").arg(base.left()).arg(base.top()).arg(moved.left()).arg(moved.top());
+    const QString where =
+        QStringLiteral("%1,%2 -> %3,%4").arg(base.left()).arg(base.top()).arg(moved.left()).arg(moved.top());
     QVERIFY2(qAbs(moved.left() - base.left() - dx * scale) <= 1, qPrintable(where));
     QVERIFY2(qAbs(moved.top() - base.top() - dy * scale) <= 1, qPrintable(where));
     QVERIFY2(qAbs(moved.bottom() - base.bottom() - dy * scale) <= 1, qPrintable(where));
@@ -476,7 +492,8 @@ void SheetRenderTest::pushedDownTextKeepsItsLastLine() {
         QPainter p(&clipped);
         e.paint(p, QRectF(0, 0, 600, clipped.height()), true);
         QPainter q(&unclipped);
-        r.paintText(q, QRectF(0, 0, 600, unclipped.height()), QPointF(c.horizontalOffsetX, c.verticalOffsetY));
+        r.paintText(q, QRectF(0, 0, 600, unclipped.height()),
+                    QPointF(c.horizontalOffsetX, c.verticalOffsetY));
     }
     QCOMPARE(darkBox(clipped).bottom(), darkBox(unclipped).bottom());
 }
@@ -513,7 +530,8 @@ void SheetRenderTest::undrawableValuesAreClamped() {
     const SheetRenderer r(c, ModeType::mh, false, 300);
     const BookConfig& drawn = r.config();
     QVERIFY(drawn.fontSize >= SheetLimits::kMinFontSize && drawn.fontSize <= SheetLimits::kMaxFontSize);
-    QVERIFY(r.layout().rowHeight >= SheetLimits::kMinRowHeight && r.layout().rowHeight <= SheetLimits::kMaxRowHeight * 2);
+    QVERIFY(r.layout().rowHeight >= SheetLimits::kMinRowHeight &&
+            r.layout().rowHeight <= SheetLimits::kMaxRowHeight * 2);
     QVERIFY(std::abs(drawn.horizontalOffsetX) <= SheetLimits::kMaxOffset);
     QVERIFY(std::abs(drawn.verticalOffsetY) <= SheetLimits::kMaxOffset);
     const SheetExporter e(r, true);
@@ -533,9 +551,11 @@ void SheetRenderTest::undrawableValuesAreClamped() {
 void SheetRenderTest::translucentTextHasNoDarkerOverlaps() {
     // A script whose letters join by overlapping (from the font server's
     // packages, which scripts/setup installs).
-    const QString script = qEnvironmentVariable("COPYBOOK_SOURCE_DIR") +
-                           "/tools/fontserver/node_modules/@fontsource/pacifico/files/pacifico-latin-400-normal.woff2";
-    const QStringList families = QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(script));
+    const QString script =
+        qEnvironmentVariable("COPYBOOK_SOURCE_DIR") +
+        "/tools/fontserver/node_modules/@fontsource/pacifico/files/pacifico-latin-400-normal.woff2";
+    const QStringList families =
+        QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(script));
     QVERIFY2(!families.isEmpty(), qPrintable(script));
     BookConfig c = BookConfig::makeDefault(true);
     c.font.systemName = families.first();

@@ -15,10 +15,10 @@
 #include "platform/AppPaths.h"
 #include "platform/Preferences.h"
 #include "sheet/FontDetailViewModel.h"
-#include "util/AtomicFile.h"
 #include "stores/LikeManager.h"
 #include "stores/PencilDraftManager.h"
 #include "stores/PencilDrawingManager.h"
+#include "util/AtomicFile.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -104,7 +104,8 @@ int versionOf(const QString& store, const QString& docs) {
     const QByteArray bytes = read(docs + QStringLiteral("/InkhavenMasterDraw.data"), &exists);
     if (!exists) return -1;
     const auto model = PencilDrawingModel::decode(bytes);
-    return model && model->signature.strokes.size() == 1 ? int(model->signature.strokes.first().startTime) : -2;
+    return model && model->signature.strokes.size() == 1 ? int(model->signature.strokes.first().startTime)
+                                                         : -2;
 }
 
 void confirm(int v) {
@@ -182,7 +183,8 @@ void confirm(int v) {
         PencilDrawingModel model;
         for (int i = 0; i < 3; ++i) model.drawings.append(drawingVersion(i));
         model.signature = drawingVersion(v);
-        if (!writeFileAtomically(docs + QStringLiteral("/InkhavenMasterDraw.data"), model.encode())) std::abort();
+        if (!writeFileAtomically(docs + QStringLiteral("/InkhavenMasterDraw.data"), model.encode()))
+            std::abort();
         confirm(v);
         {
             PencilDrawingManager manager(docs, 1.0);
@@ -236,8 +238,10 @@ private Q_SLOTS:
     void openRemovesItsOwnLeftovers() {
         QFETCH(QString, store);
         QFETCH(QStringList, removed);
-        const QStringList kept{"notes.txt.AbCd12", "hzfont_list.dat.corrupt-20260101T000000", "1.lm.png",
-                               "drafts.dat.AbCd1", "drafts.dat.AbCd123", "Other.data.Zz9Zz9", "x.lm.GhIjKl.part"};
+        const QStringList kept{"notes.txt.AbCd12",   "hzfont_list.dat.corrupt-20260101T000000",
+                               "1.lm.png",           "drafts.dat.AbCd1",
+                               "drafts.dat.AbCd123", "Other.data.Zz9Zz9",
+                               "x.lm.GhIjKl.part"};
         QTemporaryDir home;
         const QString docs = home.path() + QStringLiteral("/Documents");
         QVERIFY(QDir().mkpath(docs));
@@ -253,7 +257,6 @@ private Q_SLOTS:
         present.sort();
         QCOMPARE(present, expected);
     }
-
 
     void killedWhileSaving_data() {
         QTest::addColumn<QString>("store");
@@ -328,8 +331,8 @@ private Q_SLOTS:
         // Opening the store removes what the last kill left.
         openStore(store, home.path());
         const QStringList present = QDir(docs).entryList(QDir::Files | QDir::Hidden);
-        qInfo().noquote() << store << ":" << kills << "kills within" << windowUs / 1000 << "ms of opening," << corrupt
-                          << "corrupt files," << caughtMidWrite
+        qInfo().noquote() << store << ":" << kills << "kills within" << windowUs / 1000 << "ms of opening,"
+                          << corrupt << "corrupt files," << caughtMidWrite
                           << "with a temporary file present; last confirmed version" << confirmed;
         QCOMPARE(corrupt, 0);
         for (const QString& name : present) QVERIFY2(files.contains(name), qPrintable(name));

@@ -45,7 +45,8 @@ private Q_SLOTS:
             QCOMPARE(likes.list(), (QList<HZFont>{b, a}));
             // Many changes in a row: the file ends with the last one.
             for (int i = 0; i < 30; ++i) likes.add(font(QStringLiteral("F%1").arg(i), QString::number(i)));
-            for (int i = 0; i < 30; ++i) QCOMPARE(likes.remove(font(QStringLiteral("F%1").arg(i), QString::number(i))), 29 - i);
+            for (int i = 0; i < 30; ++i)
+                QCOMPARE(likes.remove(font(QStringLiteral("F%1").arg(i), QString::number(i))), 29 - i);
             likes.waitUntilSaved();
             QCOMPARE(decodeJsonArray<HZFont>(readAll(path)), (QList<HZFont>{b, a}));
         }
@@ -56,7 +57,8 @@ private Q_SLOTS:
     void membershipIgnoresArchive() {
         LikeManager<HZFont> likes(QStringLiteral("hzfont"), m_dir.path());
         likes.add(font(QStringLiteral("Face"), QStringLiteral("Name"), QStringLiteral("one.zip")));
-        QVERIFY(likes.contains(font(QStringLiteral("Face"), QStringLiteral("Name"), QStringLiteral("two.zip"))));
+        QVERIFY(
+            likes.contains(font(QStringLiteral("Face"), QStringLiteral("Name"), QStringLiteral("two.zip"))));
         QVERIFY(!likes.contains(font(QStringLiteral("Face"), QStringLiteral("Other"))));
         // No duplicate check in the store itself.
         likes.add(font(QStringLiteral("Face"), QStringLiteral("Name")));
@@ -119,7 +121,8 @@ private Q_SLOTS:
         const HZFont a = font(QStringLiteral("FaceA"), QStringLiteral("A"));
         QList<qsizetype> seenSizes;
         QObject watcher;
-        connect(&likes, &LikeManagerSignals::listChanged, &watcher, [&] { seenSizes << likes.list().size(); });
+        connect(&likes, &LikeManagerSignals::listChanged, &watcher,
+                [&] { seenSizes << likes.list().size(); });
         int goneCalls = 0;
         auto* gone = new QObject;
         connect(&likes, &LikeManagerSignals::listChanged, gone, [&] { ++goneCalls; });

@@ -208,7 +208,8 @@ private Q_SLOTS:
         QCOMPARE(store.list().size(), 2);
         QVERIFY(!store.list().at(0).book);
 
-        QVERIFY(!store.replaceDraftFiles(draft(QStringLiteral("absent"), 1), QStringLiteral("a.lm"), sheet({})));
+        QVERIFY(
+            !store.replaceDraftFiles(draft(QStringLiteral("absent"), 1), QStringLiteral("a.lm"), sheet({})));
 
         const QString newName = PencilDraft::drawingFileName(20.25);
         const auto updated = store.replaceDraftFiles(noBook, newName, sheet(QStringLiteral("given")));
@@ -224,7 +225,8 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(m_docs + QLatin1Char('/') + *noBook.fileName));
         QVERIFY(!QFile::exists(m_docs + QLatin1Char('/') + *noBook.imageFileName));
 
-        const auto kept = store.replaceDraftFiles(hasBook, QStringLiteral("21.0.lm"), sheet(QStringLiteral("given")));
+        const auto kept =
+            store.replaceDraftFiles(hasBook, QStringLiteral("21.0.lm"), sheet(QStringLiteral("given")));
         QVERIFY(kept);
         QCOMPARE(kept->book->text, QStringLiteral("own"));
         store.waitUntilSaved();

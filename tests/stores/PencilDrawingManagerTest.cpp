@@ -81,7 +81,8 @@ private Q_SLOTS:
     void saveIntoMissingFolderFails() {
         PencilDrawingManager store(m_docs, 1.0);
         SaveResult r;
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Could not save data model: .+")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^Could not save data model: .+")));
         save(store, m_docs + QStringLiteral("/no/such/folder/x.lm"), drawingWith(1, 0), r);
         QTRY_VERIFY(r.done);
         QVERIFY(!r.ok);
@@ -99,7 +100,8 @@ private Q_SLOTS:
         PencilDrawingManager store(m_docs, 1.0);
         const QString path = m_docs + QStringLiteral("/junk.lm");
         writeBytes(path, "not a drawing at all");
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Could not load data model: .+")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^Could not load data model: .+")));
         QVERIFY(!store.loadDrawing(path));
     }
 
@@ -145,7 +147,8 @@ private Q_SLOTS:
         QTest::newRow("a drawing, not a collection") << encodeDrawing(drawingWith(1, 0));
         // A drawing inside that declares 2 GiB of points in a few bytes.
         const QByteArray hostile = QByteArray::fromHex(
-            "a366666f726d617470636f7079626f6f6b2e64726177696e676776657273696f6e01677374726f6b657381a166706f696e7473"
+            "a366666f726d617470636f7079626f6f6b2e64726177696e676776657273696f6e01677374726f6b657381a166706f69"
+            "6e7473"
             "5a7fffffff");
         QByteArray collection = PencilDrawingModel{{drawingWith(1, 0)}, {}}.encode();
         const QByteArray good = encodeDrawing(drawingWith(1, 0));
@@ -156,7 +159,8 @@ private Q_SLOTS:
         QFETCH(QByteArray, bytes);
         const QString path = m_docs + QStringLiteral("/InkhavenMasterDraw.data");
         writeBytes(path, bytes);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Could not load data model: .+")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^Could not load data model: .+")));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^set aside .+")));
         PencilDrawingManager store(m_docs, 1.0);
         store.waitForBackgroundWork();

@@ -147,10 +147,10 @@ private Q_SLOTS:
         QTest::newRow("at 400, lift past threshold") << two << 0 << true << 320.0 << 100.0 << 320.0;
         QTest::newRow("at 100, small drop stays") << two << 1 << true << 170.0 << 100.0 << 170.0;
         QTest::newRow("at 100, drop past threshold") << two << 1 << true << 180.0 << 400.0 << 180.0;
-        QTest::newRow("not dismissible, bands below") << QList<double>{300} << 0 << false << 375.0 << 300.0
-                                                      << 300 + 75 * (1 - std::exp(-1.0));
-        QTest::newRow("top target at 20 bands with radius 5") << QList<double>{400, 20} << 1 << true << 0.0 << 20.0
-                                                              << 20 - 5 * (1 - std::exp(-4.0));
+        QTest::newRow("not dismissible, bands below")
+            << QList<double>{300} << 0 << false << 375.0 << 300.0 << 300 + 75 * (1 - std::exp(-1.0));
+        QTest::newRow("top target at 20 bands with radius 5")
+            << QList<double>{400, 20} << 1 << true << 0.0 << 20.0 << 20 - 5 * (1 - std::exp(-4.0));
     }
     void targets() {
         QFETCH(QList<double>, offsets);

@@ -73,7 +73,8 @@ private Q_SLOTS:
         QSignalSpy finished(controller, &BottomSheetPresentationController::presentationFinished);
         BottomSheetView* view = controller->bottomSheetView();
         QCOMPARE(view->offset(), 700.0);  // starts below the host
-        QCOMPARE(controller->transitionState(), BottomSheetPresentationController::TransitionState::presenting);
+        QCOMPARE(controller->transitionState(),
+                 BottomSheetPresentationController::TransitionState::presenting);
         QVERIFY(waitForRest(view));
         QCOMPARE(finished.size(), 1);
         QCOMPARE(finished.first().first().toBool(), true);

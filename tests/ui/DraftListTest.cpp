@@ -109,11 +109,13 @@ private Q_SLOTS:
         QCOMPARE(w.core->drafts().list()[0].title, QStringLiteral("Old"));
         renameTo(QStringLiteral("   "));
         QCOMPARE(w.core->drafts().list()[0].title, QStringLiteral("   "));
-        QVERIFY(QTest::qWaitFor([&] { return list->cells()[0]->titleLabel->text() == QStringLiteral("   "); }));
+        QVERIFY(
+            QTest::qWaitFor([&] { return list->cells()[0]->titleLabel->text() == QStringLiteral("   "); }));
 
         list->cells()[0]->moreButton->click();
         w.topAlert()->trigger(1);  // delete: asks first
-        QVERIFY(QTest::qWaitFor([&] { return w.topAlert() && w.topAlert()->title() == qtTrId("delete_tip"); }));
+        QVERIFY(
+            QTest::qWaitFor([&] { return w.topAlert() && w.topAlert()->title() == qtTrId("delete_tip"); }));
         QCOMPARE(w.topAlert()->message(), qtTrId("delete_warning"));
         w.topAlert()->trigger(0);
         QVERIFY(w.core->drafts().list().isEmpty());

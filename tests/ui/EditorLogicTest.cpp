@@ -3,9 +3,9 @@
 
 #include "editor/DetailTabbarLayout.h"
 #include "editor/FullScreenToggle.h"
-#include "editor/TabbarType.h"
 #include "editor/PinchZoom.h"
 #include "editor/PreviewLayout.h"
+#include "editor/TabbarType.h"
 #include "platform/IdleInhibitor.h"
 #include "platform/ScreenSaverInhibitor.h"
 #include "platform/UsageEventLog.h"
@@ -140,16 +140,17 @@ void EditorLogicTest::previewLayout_data() {
     QTest::newRow("tablet landscape") << QSizeF(1194, 834) << pad << true << false
                                       << QRectF(0, 148, 1194, 834 - 68 - 20 - 24 - 124) << 1194.0 << 1.0;
     QTest::newRow("tablet portrait") << QSizeF(834, 1194) << pad << true << false
-                                     << QRectF(0, 148, 834, 1194 - 68 - 20 - 24 - 124) << 1194.0 << 834.0 / 1194.0;
-    QTest::newRow("tablet portrait full") << QSizeF(834, 1194) << pad << true << true << QRectF(0, 24, 834, 1194)
-                                          << 1194.0 << 834.0 / 1194.0;
-    QTest::newRow("tablet landscape full") << QSizeF(1194, 834) << pad << true << true << QRectF(0, 24, 1194, 834)
-                                           << 1194.0 << 1.0;
+                                     << QRectF(0, 148, 834, 1194 - 68 - 20 - 24 - 124) << 1194.0
+                                     << 834.0 / 1194.0;
+    QTest::newRow("tablet portrait full")
+        << QSizeF(834, 1194) << pad << true << true << QRectF(0, 24, 834, 1194) << 1194.0 << 834.0 / 1194.0;
+    QTest::newRow("tablet landscape full")
+        << QSizeF(1194, 834) << pad << true << true << QRectF(0, 24, 1194, 834) << 1194.0 << 1.0;
     const QMarginsF phone(0, 47, 0, 34);
     QTest::newRow("phone") << QSizeF(390, 844) << phone << false << false
                            << QRectF(0, 47 + 124, 390, 844 - 68 - 34 - 47 - 124) << 390.0 << 1.0;
-    QTest::newRow("phone full") << QSizeF(390, 844) << phone << false << true << QRectF(0, 47, 390, 844 - 34 - 47)
-                                << 390.0 << 1.0;
+    QTest::newRow("phone full") << QSizeF(390, 844) << phone << false << true
+                                << QRectF(0, 47, 390, 844 - 34 - 47) << 390.0 << 1.0;
 }
 
 void EditorLogicTest::previewLayout() {
@@ -226,7 +227,8 @@ void EditorLogicTest::screenSaverInhibitOverDBus() {
     const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
     if (daemon.isEmpty()) QSKIP("dbus-daemon is not installed");
     QProcess bus;
-    bus.start(daemon, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
+    bus.start(daemon,
+              {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
     QVERIFY(bus.waitForStarted());
     QVERIFY(bus.waitForReadyRead(5000));
     const QString address = QString::fromUtf8(bus.readLine()).trimmed();
@@ -289,7 +291,8 @@ void EditorLogicTest::usageEventsAreJsonLines() {
     QCOMPARE(events.size(), 2);
     QCOMPARE(events[0].value("event").toString(), QStringLiteral("home_lm_click"));
     QCOMPARE(events[0].value("parameters").toObject().value("from").toString(), QStringLiteral("preview"));
-    QCOMPARE(events[1].value("parameters").toObject().value("mode").toString(), QStringLiteral("systemLinmo"));
+    QCOMPARE(events[1].value("parameters").toObject().value("mode").toString(),
+             QStringLiteral("systemLinmo"));
     QVERIFY(!events[1].value("time").toString().isEmpty());
 
     // Each line is one object; only the newest are kept.

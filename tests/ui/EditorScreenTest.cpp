@@ -2,19 +2,18 @@
 #include "RulerDrag.h"
 #include "UiTestMain.h"
 
+#include "bottomsheet/BottomSheetPresentationController.h"
+#include "bottomsheet/BottomSheetTransitioningDelegate.h"
+#include "bottomsheet/BottomSheetView.h"
 #include "editor/ContentPreviewView.h"
 #include "editor/DetailTabbar.h"
 #include "editor/DetailTabbarCell.h"
 #include "editor/FontDetailViewController.h"
 #include "editor/SettingPanelPresenter.h"
 #include "editor/SheetEditHistory.h"
-#include "platform/PhotoAlbum.h"
 #include "editor/SheetExportTask.h"
 #include "editor/StringEditorView.h"
 #include "editor/StringEditorViewController.h"
-#include "bottomsheet/BottomSheetPresentationController.h"
-#include "bottomsheet/BottomSheetTransitioningDelegate.h"
-#include "bottomsheet/BottomSheetView.h"
 #include "panels/ColorPopupChildViewController.h"
 #include "panels/ColorPopupContainerViewController.h"
 #include "panels/LineTypeViewController.h"
@@ -24,10 +23,10 @@
 #include "panels/TextRowHeightViewController.h"
 #include "panels/TextSizeViewController.h"
 #include "platform/IdleInhibitor.h"
+#include "platform/PhotoAlbum.h"
 #include "platform/Preferences.h"
 #include "platform/UsageEventLog.h"
 #include "services/AppServices.h"
-#include "stores/LikeManager.h"
 #include "sheet/BookReducer.h"
 #include "sheet/FontDetailViewModel.h"
 #include "sheet/LineFitter.h"
@@ -40,6 +39,7 @@
 #include "shell/Hud.h"
 #include "shell/NavigationStack.h"
 #include "shell/Router.h"
+#include "stores/LikeManager.h"
 #include "widgets/ActivityIndicator.h"
 
 #include <QJsonDocument>
@@ -141,7 +141,8 @@ void EditorScreenTest::opensTheLastSheetInTheChosenFont() {
     rig.core.preferences().setValue(QStringLiteral("Font B_x"), 12.0);
     rig.core.preferences().setValue(QStringLiteral("Font B_y"), 7.0);
 
-    auto* screen = new FontDetailViewController(fontNamed(QStringLiteral("Font B")), rig.services, rig.editor);
+    auto* screen =
+        new FontDetailViewController(fontNamed(QStringLiteral("Font B")), rig.services, rig.editor);
     rig.stack->push(screen, false);
     // Busy until the stored sheet is there.
     QVERIFY(screen->indicator()->isAnimating());
@@ -178,8 +179,8 @@ void EditorScreenTest::pinchAndCtrlWheelStepTheSize() {
     QCOMPARE(preview->bookconfig()->fontSize, 58.0);
     QCOMPARE(screen->editHistory()->count(), 2);  // the size set, then the whole pinch
 
-    QWheelEvent wheel(QPointF(50, 50), preview->viewport()->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, -240),
-                      Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(QPointF(50, 50), preview->viewport()->mapToGlobal(QPointF(50, 50)), QPoint(),
+                      QPoint(0, -240), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(preview->viewport(), &wheel);
     QCOMPARE(screen->viewModel()->bookConfig().fontSize, 56.0);
     QCOMPARE(screen->editHistory()->count(), 3);
@@ -308,8 +309,8 @@ void EditorScreenTest::practiceButtonAsksFirstThenChoosesAndLogs() {
         logged << e.value("event").toString() + QLatin1Char(':') +
                       (p.contains("from") ? p.value("from").toString() : p.value("mode").toString());
     }
-    QCOMPARE(logged, (QStringList{"home_lm_click:preview", "lm_mode_click:systemLinmo", "home_lm_click:preview",
-                                  "lm_mode_click:systemMiaohong"}));
+    QCOMPARE(logged, (QStringList{"home_lm_click:preview", "lm_mode_click:systemLinmo",
+                                  "home_lm_click:preview", "lm_mode_click:systemMiaohong"}));
 }
 
 void EditorScreenTest::textEditorHandsTheTextBack() {
@@ -453,18 +454,20 @@ void EditorScreenTest::tabsOpenTheirPanelsAndApplyTheReports_data() {
     QTest::addColumn<PanelReport>("report");
     QTest::addColumn<ExpectedAction>("expected");
 
-    QTest::newRow("lineType") << TabbarType::lineType << false
-                              << PanelStart([](QWidget* p, const BookConfig& c) {
-                                     auto* panel = qobject_cast<LineTypeViewController*>(p);
-                                     return panel && panel->lineType() == c.lineType;
-                                 })
-                              << PanelReport([](QWidget* p) {
-                                     Q_EMIT qobject_cast<LineTypeViewController*>(p)->onTapType(LineType::esGexian);
-                                 })
-                              << ExpectedAction([](const BookConfig&) { return book_action::lineType{LineType::esGexian}; });
-    colorRow("textColor", 0, 0.4,
-             [](const BookConfig&) { return book_action::textColor{QStringLiteral("3366CC"), 0.4}; });
-    colorRow("lineColor", 1, 1, [](const BookConfig&) { return book_action::lineColor{QStringLiteral("3366CC")}; });
+    QTest::newRow("lineType")
+        << TabbarType::lineType << false << PanelStart([](QWidget* p, const BookConfig& c) {
+               auto* panel = qobject_cast<LineTypeViewController*>(p);
+               return panel && panel->lineType() == c.lineType;
+           })
+        << PanelReport([](QWidget* p) {
+               Q_EMIT qobject_cast<LineTypeViewController*>(p)->onTapType(LineType::esGexian);
+           })
+        << ExpectedAction([](const BookConfig&) { return book_action::lineType{LineType::esGexian}; });
+    colorRow("textColor", 0, 0.4, [](const BookConfig&) {
+        return book_action::textColor{QStringLiteral("3366CC"), 0.4};
+    });
+    colorRow("lineColor", 1, 1,
+             [](const BookConfig&) { return book_action::lineColor{QStringLiteral("3366CC")}; });
     colorRow("background", 2, 1,
              [](const BookConfig&) { return book_action::backgroundColor{QStringLiteral("3366CC")}; });
     QTest::newRow("textSize") << TabbarType::textSize << false
@@ -484,7 +487,8 @@ void EditorScreenTest::tabsOpenTheirPanelsAndApplyTheReports_data() {
                                << PanelReport([](QWidget* p) {
                                       Q_EMIT qobject_cast<RulerPanelViewController*>(p)->sliderCompletion(64);
                                   })
-                               << ExpectedAction([](const BookConfig&) { return book_action::rowHeight{64}; });
+                               << ExpectedAction(
+                                      [](const BookConfig&) { return book_action::rowHeight{64}; });
     const PanelStart offsetStart = [](QWidget* p, const BookConfig& c) {
         auto* panel = qobject_cast<TextAdjustViewController*>(p);
         return panel && panel->offset() == QPointF(c.horizontalOffsetX, c.verticalOffsetY);
@@ -496,7 +500,9 @@ void EditorScreenTest::tabsOpenTheirPanelsAndApplyTheReports_data() {
                                        panel->yStepper()->setValue(9);
                                        panel->valueDidChangeAction();
                                    })
-                                << ExpectedAction([](const BookConfig&) { return book_action::textAdjust{QPointF(-12, 9)}; });
+                                << ExpectedAction([](const BookConfig&) {
+                                       return book_action::textAdjust{QPointF(-12, 9)};
+                                   });
     QTest::newRow("fit to lines") << TabbarType::textOffset << false << offsetStart
                                   << PanelReport([](QWidget* p) {
                                          qobject_cast<TextAdjustViewController*>(p)->fitButton()->click();
@@ -530,9 +536,9 @@ void EditorScreenTest::tabsOpenTheirPanelsAndApplyTheReports() {
     QVERIFY(panel);
     QVERIFY(start(panel, before));
     // The colour panel has its own sheet; every other panel shares one.
-    BottomSheetTransitioningDelegate* transitions = colorSheet
-                                                        ? screen->panels()->colorPopupTransitioningDelegate()
-                                                        : screen->panels()->lineTypePopupTransitioningDelegate();
+    BottomSheetTransitioningDelegate* transitions =
+        colorSheet ? screen->panels()->colorPopupTransitioningDelegate()
+                   : screen->panels()->lineTypePopupTransitioningDelegate();
     QVERIFY(transitions->presentationController());
     QCOMPARE(transitions->presentationController()->presentedWidget(), panel.data());
     QCOMPARE(transitions->parameters().contentHeights, QList<double>{SettingPanelPresenter::kSheetHeight});
@@ -563,7 +569,8 @@ void EditorScreenTest::panelReportAfterTheEditorIsGoneIsIgnored() {
     const LineType stored = screen->viewModel()->bookConfig().lineType;
     QVERIFY(stored != LineType::esGexian);
     screen->tapItem(TabbarType::lineType, nullptr);
-    QPointer<LineTypeViewController> panel = qobject_cast<LineTypeViewController*>(screen->panels()->presentedPanel());
+    QPointer<LineTypeViewController> panel =
+        qobject_cast<LineTypeViewController*>(screen->panels()->presentedPanel());
     QVERIFY(panel);
 
     delete screen;
@@ -698,7 +705,8 @@ void EditorScreenTest::historyStartsAtTheLoadedSheet() {
     file.write(QJsonDocument(last.toJson()).toJson());
     file.close();
 
-    auto* screen = new FontDetailViewController(fontNamed(QStringLiteral("Font B")), rig.services, rig.editor);
+    auto* screen =
+        new FontDetailViewController(fontNamed(QStringLiteral("Font B")), rig.services, rig.editor);
     rig.stack->push(screen, false);
     // An edit before the stored sheet arrives is not a step to go back to.
     screen->applyFromPanel(book_action::lineType{LineType::esGexian});

@@ -1,11 +1,10 @@
 #include "ToolOutput.h"
 #include "UiTestMain.h"
 
-
-#include "platform/PhotoAlbum.h"
 #include "editor/ShareDialog.h"
 #include "editor/SheetExportTask.h"
 #include "editor/SheetPrinter.h"
+#include "platform/PhotoAlbum.h"
 #include "platform/Preferences.h"
 #include "sheet/SheetRenderer.h"
 
@@ -14,8 +13,8 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QSignalSpy>
+#include <QStandardPaths>
 
 using namespace copybook;
 using namespace copybook::ui;
@@ -103,7 +102,9 @@ void ExportTest::printsOnPaperPages() {
     for (int i = 0; i < 40; ++i) text += QStringLiteral("Practice makes perfect. ");
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(qEnvironmentVariableIsSet("COPYBOOK_KEEP_PRINT") ? QStringLiteral("/tmp/es_print.pdf") : dir.filePath(QStringLiteral("print.pdf")));
+    printer.setOutputFileName(qEnvironmentVariableIsSet("COPYBOOK_KEEP_PRINT")
+                                  ? QStringLiteral("/tmp/es_print.pdf")
+                                  : dir.filePath(QStringLiteral("print.pdf")));
     printer.setPageSize(QPageSize(QPageSize::A4));
     BookConfig config = sheetWith(text);
     config.fontSize = 40;
@@ -112,7 +113,8 @@ void ExportTest::printsOnPaperPages() {
     const QString info = toolOutput(QStringLiteral("pdfinfo"), {printer.outputFileName()});
     QVERIFY2(info.simplified().contains(QStringLiteral("Pages: %1 ").arg(pages)), qPrintable(info));
     QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
-    const QString printed = toolOutput(QStringLiteral("pdftotext"), {printer.outputFileName(), QStringLiteral("-")});
+    const QString printed =
+        toolOutput(QStringLiteral("pdftotext"), {printer.outputFileName(), QStringLiteral("-")});
     QVERIFY(printed.simplified().contains(QStringLiteral("Practice makes perfect.")));
 }
 

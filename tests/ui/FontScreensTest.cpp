@@ -7,19 +7,19 @@
 #include "catalog/SystemNameMap.h"
 #include "fonts/DownloadingView.h"
 #include "fonts/FontFetchModule.h"
-#include "fonts/FontProvider.h"
-#include "platform/Preferences.h"
 #include "fonts/FontOpener.h"
+#include "fonts/FontProvider.h"
 #include "fonts/FontSampleImage.h"
 #include "fonts/HZFontCellTableViewCell.h"
 #include "fonts/HomeFontsViewController.h"
 #include "fonts/ListCardViewController.h"
 #include "fonts/SearchLibraryViewController.h"
 #include "platform/AppSettings.h"
+#include "platform/IdleInhibitor.h"
+#include "platform/Preferences.h"
 #include "shell/AlertHelper.h"
 #include "shell/DeviceInfo.h"
 #include "shell/EasyImpact.h"
-#include "platform/IdleInhibitor.h"
 #include "shell/Hud.h"
 #include "shell/NavigationStack.h"
 #include "shell/PreferenceKeys.h"
@@ -90,7 +90,8 @@ struct Rig {
         window.show();
     }
     FontOpener* opener() {
-        return new FontOpener(services, [this](ListCardViewController*, const HZFont& f) { opened << f; }, &window);
+        return new FontOpener(
+            services, [this](ListCardViewController*, const HZFont& f) { opened << f; }, &window);
     }
     int alertCount() const {
         int n = 0;
@@ -144,7 +145,8 @@ private Q_SLOTS:
 
     void likeTipOnlyAfterTheFirstLike() {
         Rig rig;
-        ListCardViewController list(rig.services, {font(QStringLiteral("A")), font(QStringLiteral("B"))}, &rig.window);
+        ListCardViewController list(rig.services, {font(QStringLiteral("A")), font(QStringLiteral("B"))},
+                                    &rig.window);
         list.resize(800, 600);
         list.show();
         list.toggleLike(0);
@@ -173,8 +175,10 @@ private Q_SLOTS:
         QVERIFY(!cell->showsLiked());
         cell->likeButton->click();
         QVERIFY(cell->showsLiked());
-        QTRY_VERIFY(qobject_cast<QGraphicsOpacityEffect*>(cell->likeButton->graphicsEffect())->opacity() < 0.5);
-        QTRY_COMPARE(qobject_cast<QGraphicsOpacityEffect*>(cell->likeButton->graphicsEffect())->opacity(), 1.0);
+        QTRY_VERIFY(qobject_cast<QGraphicsOpacityEffect*>(cell->likeButton->graphicsEffect())->opacity() <
+                    0.5);
+        QTRY_COMPARE(qobject_cast<QGraphicsOpacityEffect*>(cell->likeButton->graphicsEffect())->opacity(),
+                     1.0);
     }
 
     void myCollectionReadsTheStoreWhenSelected() {
@@ -215,10 +219,11 @@ private Q_SLOTS:
         Rig rig;
         const QList<HZFont> all{font(QStringLiteral("Pacifico")), font(QStringLiteral("Caveat")),
                                 font(QStringLiteral("Kalam"))};
-        SearchLibraryViewController search(
-            rig.services,
-            {{QStringLiteral("all"), all}, {QStringLiteral("hand"), {all[0], all[1]}}, {QStringLiteral("classic"), {all[2]}}},
-            nullptr, &rig.window);
+        SearchLibraryViewController search(rig.services,
+                                           {{QStringLiteral("all"), all},
+                                            {QStringLiteral("hand"), {all[0], all[1]}},
+                                            {QStringLiteral("classic"), {all[2]}}},
+                                           nullptr, &rig.window);
         search.resize(1194, 834);
         search.show();
         search.textField->setFocus();
@@ -247,8 +252,11 @@ private Q_SLOTS:
     void downloadThenOpen() {
         Rig rig;
         TestHttpServer server;
-        server.route("/en/deja.zip", {200, infoZip({{QStringLiteral("Deja.ttf"), readAll(realFontPath())}}, kPassword),
-                                      TestHttpServer::Mode::Whole, {}});
+        server.route("/en/deja.zip",
+                     {200,
+                      infoZip({{QStringLiteral("Deja.ttf"), readAll(realFontPath())}}, kPassword),
+                      TestHttpServer::Mode::Whole,
+                      {}});
         AppSettings::setOverride(QString::fromLatin1(settings_keys::fontServerBase), server.base());
         const HZFont deja = font(QStringLiteral("Deja"), QStringLiteral("deja.zip"));
         ListCardViewController list(rig.services, {deja}, &rig.window);
@@ -260,7 +268,8 @@ private Q_SLOTS:
         QTRY_COMPARE(rig.opened.size(), 1);
         QVERIFY(!rig.idle.on);
         QCOMPARE(rig.opened.first().systemName, std::optional<QString>(QStringLiteral("DejaVu Sans")));
-        QCOMPARE(rig.names.value(QStringLiteral("Deja")), std::optional<QString>(QStringLiteral("DejaVu Sans")));
+        QCOMPARE(rig.names.value(QStringLiteral("Deja")),
+                 std::optional<QString>(QStringLiteral("DejaVu Sans")));
         QTRY_VERIFY(!rig.overlay());
         QVERIFY(QFile::exists(AppPaths::documentPath(QStringLiteral("deja.zip"))));
         // A second pick opens from the map, with no overlay and no download.
@@ -286,8 +295,11 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(AppPaths::documentPath(QStringLiteral("deja.zip"))));
         QVERIFY(rig.opened.isEmpty());
 
-        server.route("/en/deja.zip", {200, infoZip({{QStringLiteral("Deja.ttf"), readAll(realFontPath())}}, kPassword),
-                                      TestHttpServer::Mode::Whole, {}});
+        server.route("/en/deja.zip",
+                     {200,
+                      infoZip({{QStringLiteral("Deja.ttf"), readAll(realFontPath())}}, kPassword),
+                      TestHttpServer::Mode::Whole,
+                      {}});
         overlay->retryButton->click();
         QCOMPARE(overlay->statusLabel->text(), qtTrId("neterror_try"));
         QCOMPARE(overlay->progressLabel->text(), QStringLiteral("0%"));
@@ -313,15 +325,18 @@ private Q_SLOTS:
         QTest::qWait(100);
         QVERIFY(rig.opened.isEmpty());
         QCOMPARE(rig.services.hud->state(), Hud::State::hidden);
-        QCOMPARE(QDir(AppPaths::documents()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        QCOMPARE(QDir(AppPaths::documents()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
     }
 
     void badArchiveShowsLoadFontFailed() {
         Rig rig;
         TestHttpServer server;
-        server.route("/en/deja.zip", {200, infoZip({{QStringLiteral("Deja.ttf"), readAll(realFontPath())}},
-                                                   QStringLiteral("nope")),
-                                      TestHttpServer::Mode::Whole, {}});
+        server.route("/en/deja.zip", {200,
+                                      infoZip({{QStringLiteral("Deja.ttf"), readAll(realFontPath())}},
+                                              QStringLiteral("nope")),
+                                      TestHttpServer::Mode::Whole,
+                                      {}});
         AppSettings::setOverride(QString::fromLatin1(settings_keys::fontServerBase), server.base());
         const HZFont deja = font(QStringLiteral("Deja"), QStringLiteral("deja.zip"));
         ListCardViewController list(rig.services, {deja}, &rig.window);

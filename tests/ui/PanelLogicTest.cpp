@@ -24,11 +24,14 @@ private Q_SLOTS:
         QTest::addColumn<double>("offset");
         QTest::addColumn<float>("value");
         QTest::newRow("phone size, start") << 8.f << 250.f << 5 << 12 << 48 << 248.f << 0.0 << 8.f;
-        QTest::newRow("phone size, just before a tick") << 8.f << 250.f << 5 << 12 << 48 << 248.f << 575.0 << 55.f;
+        QTest::newRow("phone size, just before a tick")
+            << 8.f << 250.f << 5 << 12 << 48 << 248.f << 575.0 << 55.f;
         QTest::newRow("phone size, on a tick") << 8.f << 250.f << 5 << 12 << 48 << 248.f << 576.0 << 56.f;
         QTest::newRow("phone size, fraction") << 8.f << 250.f << 5 << 12 << 48 << 248.f << 587.9 << 56.f;
-        QTest::newRow("phone size, pulled before start") << 8.f << 250.f << 5 << 12 << 48 << 248.f << -30.0 << 6.f;
-        QTest::newRow("phone size, past the end") << 8.f << 250.f << 5 << 12 << 48 << 248.f << 2904.0 << 250.f;
+        QTest::newRow("phone size, pulled before start")
+            << 8.f << 250.f << 5 << 12 << 48 << 248.f << -30.0 << 6.f;
+        QTest::newRow("phone size, past the end")
+            << 8.f << 250.f << 5 << 12 << 48 << 248.f << 2904.0 << 250.f;
         QTest::newRow("tablet size, end") << 8.f << 400.f << 5 << 12 << 78 << 398.f << 4680.0 << 398.f;
         QTest::newRow("every tick labelled") << 0.f << 12.f << 1 << 40 << 12 << 12.f << 79.0 << 1.f;
         QTest::newRow("every tick labelled, next") << 0.f << 12.f << 1 << 40 << 12 << 12.f << 80.0 << 2.f;
@@ -57,7 +60,7 @@ private Q_SLOTS:
         QCOMPARE(scale.offsetForPosition(125.0 / 12), 120.0);  // a drag ending at 125 snaps back
         QCOMPARE(scale.valueAt(120), 18.f);
         QCOMPARE(scale.displayText(56), QStringLiteral("56.0"));
-        QCOMPARE(scale.displayText(2), QStringLiteral("8.0"));     // clamped for display only
+        QCOMPARE(scale.displayText(2), QStringLiteral("8.0"));  // clamped for display only
         QCOMPARE(scale.displayText(300), QStringLiteral("250.0"));
         QCOMPARE(scale.clampToRuler(250), 248.f);
         QCOMPARE(scale.clampToRuler(6), 8.f);
@@ -134,7 +137,8 @@ private Q_SLOTS:
         s.beginDrag();
         s.dragTo(drag);
         const double shown = s.offset() - end;
-        QVERIFY(std::abs(shown) > 0 && std::abs(shown) < std::abs(drag - end));  // stretches, less than the finger
+        QVERIFY(std::abs(shown) > 0 &&
+                std::abs(shown) < std::abs(drag - end));  // stretches, less than the finger
         QVERIFY(s.endDrag(0));
         int frames = 0;
         while (s.step(1 / 60.0) && frames < 600) ++frames;
@@ -163,7 +167,8 @@ private Q_SLOTS:
         QCOMPARE(list[99], QStringLiteral("ff0000"));
         QCOMPARE(list[139], QStringLiteral("0000ff"));
         QCOMPARE(list[32], QStringLiteral("005446"));
-        for (const QString& e : list) QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{6}$")).match(e).hasMatch());
+        for (const QString& e : list)
+            QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{6}$")).match(e).hasMatch());
         QCOMPARE(ColorPalette::shuffledIndex(list, 13), 3);
         QCOMPARE(ColorPalette::shuffledIndex(list, 99), 0);
         QCOMPARE(ColorPalette::shuffledIndex(list, 50), 50);
@@ -191,10 +196,12 @@ private Q_SLOTS:
         QTest::addColumn<QRectF>("second");
         QTest::addColumn<double>("height");
         // Ten cells: 80 x 100, rows 12 apart, margins 12 16 12 16.
-        QTest::newRow("phone 390") << 390.0 << 4 << QRectF(16 + 80 + 38.0 / 3, 12, 80, 100) << 12 + 3 * 100 + 2 * 12 + 12.0;
-        QTest::newRow("tablet 1024") << 1024.0 << 12 << QRectF(16 + 80 + 32.0 / 11, 12, 80, 100) << 12 + 100 + 12.0;
-        QTest::newRow("too narrow for two") << 150.0 << 1 << QRectF(16 + (118 - 80) / 2.0, 124, 80, 100)
-                                            << 12 + 10 * 100 + 9 * 12 + 12.0;
+        QTest::newRow("phone 390") << 390.0 << 4 << QRectF(16 + 80 + 38.0 / 3, 12, 80, 100)
+                                   << 12 + 3 * 100 + 2 * 12 + 12.0;
+        QTest::newRow("tablet 1024") << 1024.0 << 12 << QRectF(16 + 80 + 32.0 / 11, 12, 80, 100)
+                                     << 12 + 100 + 12.0;
+        QTest::newRow("too narrow for two")
+            << 150.0 << 1 << QRectF(16 + (118 - 80) / 2.0, 124, 80, 100) << 12 + 10 * 100 + 9 * 12 + 12.0;
     }
     void rulingGrid() {
         QFETCH(double, width);

@@ -32,7 +32,8 @@ namespace {
 using test::dragRuler;
 using test::sendMouse;
 
-std::unique_ptr<RulerPanelViewController> makeSizePanel(bool rowHeight, double value, const PanelEnvironment& env) {
+std::unique_ptr<RulerPanelViewController> makeSizePanel(bool rowHeight, double value,
+                                                        const PanelEnvironment& env) {
     if (rowHeight) return std::make_unique<TextRowHeightViewController>(value, env);
     return std::make_unique<TextSizeViewController>(value, env);
 }
@@ -258,7 +259,8 @@ private Q_SLOTS:
         for (int i = 0; i < 3; ++i) {
             strip->randomButton()->click();
             marks.append(strip->indexPath());
-            QCOMPARE(strip->targetScrollOffset(), int(std::lround(strip->metrics().centringOffset(marks.last(), viewport))));
+            QCOMPARE(strip->targetScrollOffset(),
+                     int(std::lround(strip->metrics().centringOffset(marks.last(), viewport))));
         }
         QCOMPARE(marks, (QList<int>{3, 120, 0}));
         QCOMPARE(reports.size(), 3);
@@ -309,7 +311,8 @@ private Q_SLOTS:
             QVERIFY2(inks.last() > 0, qPrintable(imageName(t)));
         }
         // Dashed four lines draw less ink than solid four lines.
-        QVERIFY(inkOf(RulingPicture::image(LineType::sixianXu, 64)) < inkOf(RulingPicture::image(LineType::sixian, 64)));
+        QVERIFY(inkOf(RulingPicture::image(LineType::sixianXu, 64)) <
+                inkOf(RulingPicture::image(LineType::sixian, 64)));
     }
 
     void holdingPlusStopsAtTheEnd() {
@@ -320,9 +323,9 @@ private Q_SLOTS:
         StepperView* x = panel.xStepper();
         const QPoint plus(x->width() * 3 / 4, x->height() / 2);
         sendMouse(x, QEvent::MouseButtonPress, plus);
-        QCOMPARE(reports.size(), 1);  // at once
+        QCOMPARE(reports.size(), 1);                                          // at once
         QVERIFY(QTest::qWaitFor([&] { return reports.size() == 2; }, 2000));  // the first repeat
-        QTest::qWait(400);  // held at the end: nothing more
+        QTest::qWait(400);                                                    // held at the end: nothing more
         QCOMPARE(reports.size(), 2);
         sendMouse(x, QEvent::MouseButtonRelease, plus);
         QList<QPointF> values;

@@ -124,8 +124,8 @@ void PaperExportTest::pdfForPrintingHasThePaperAndWholeRows() {
     QMap<QString, int> seen;
     for (int page = 1; page <= pages; ++page) {
         const QString text = toolOutput(QStringLiteral("pdftotext"),
-                                           {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-                                            QString::number(page), request.path, QStringLiteral("-")});
+                                        {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                         QString::number(page), request.path, QStringLiteral("-")});
         const QStringList words = text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
         QVERIFY2(!words.filter(QRegularExpression(QStringLiteral("^w\\d{3}$"))).isEmpty(),
                  qPrintable(QStringLiteral("page %1 has no text").arg(page)));
@@ -135,8 +135,8 @@ void PaperExportTest::pdfForPrintingHasThePaperAndWholeRows() {
     QCOMPARE(seen.size(), wordCount);
     for (auto it = seen.cbegin(); it != seen.cend(); ++it) QVERIFY2(it.value() == 1, qPrintable(it.key()));
     // ... and no row runs off the foot of its page.
-    const QString boxes = toolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), request.path,
-                                                                      QStringLiteral("-")});
+    const QString boxes =
+        toolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), request.path, QStringLiteral("-")});
     const QRegularExpression pageHeight(QStringLiteral("<page width=\"[\\d.]+\" height=\"([\\d.]+)\""));
     const double height = pageHeight.match(boxes).captured(1).toDouble();
     QVERIFY(height > 0);
@@ -217,7 +217,8 @@ void PaperExportTest::printPreviewDrawsThePagesAndReportsAPrinterThatCannotStart
     SheetPrintPreview* preview = screen->printPreview();
     QTRY_VERIFY(preview->isVisible());
     QVERIFY(preview->pagesDrawn() > 1);
-    QCOMPARE(preview->printer()->pageLayout().pageSize().id(), PaperSizes::defaultFor(QLocale::system()).id());
+    QCOMPARE(preview->printer()->pageLayout().pageSize().id(),
+             PaperSizes::defaultFor(QLocale::system()).id());
 
     // A printer that cannot start: the error shows, the preview stays.
     QTemporaryDir dir;

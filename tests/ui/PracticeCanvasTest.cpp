@@ -29,11 +29,12 @@ InkStroke line(QPointF from, QPointF to, int points, double width = 4) {
 
 const QPointingDevice* stylus() {
     // Never freed: it must outlive the application, which unregisters devices.
-    static const auto* device = new QPointingDevice(QStringLiteral("test stylus"), 42, QInputDevice::DeviceType::Stylus,
-                                        QPointingDevice::PointerType::Pen,
-                                        QInputDevice::Capability::Position | QInputDevice::Capability::Pressure |
-                                            QInputDevice::Capability::XTilt | QInputDevice::Capability::YTilt,
-                                        1, 3);
+    static const auto* device =
+        new QPointingDevice(QStringLiteral("test stylus"), 42, QInputDevice::DeviceType::Stylus,
+                            QPointingDevice::PointerType::Pen,
+                            QInputDevice::Capability::Position | QInputDevice::Capability::Pressure |
+                                QInputDevice::Capability::XTilt | QInputDevice::Capability::YTilt,
+                            1, 3);
     return device;
 }
 
@@ -55,8 +56,8 @@ Drawing scribbles(int count, double height) {
         stroke.ink.color = s % 4 == 0 ? 0x80C03020 : 0xFF000000 + quint32(s * 2654435761u % 0xFFFFFF);
         const double x0 = (s * 97) % 700, y0 = (s * 131) % int(height);
         for (int i = 0; i < 30 + s % 20; ++i)
-            stroke.points.append({float(x0 + i * 2.3), float(y0 + 12 * std::sin(i * 0.4 + s)), float(0.2 + 0.7 * (i % 9) / 9.0),
-                                  0.01f * i, 0, 0});
+            stroke.points.append({float(x0 + i * 2.3), float(y0 + 12 * std::sin(i * 0.4 + s)),
+                                  float(0.2 + 0.7 * (i % 9) / 9.0), 0.01f * i, 0, 0});
         d.strokes.append(stroke);
     }
     return d;
@@ -150,7 +151,8 @@ private Q_SLOTS:
 
     void partialEraserSplits() {
         Drawing d;
-        d.strokes = {line(QPointF(0, 50), QPointF(200, 50), 21), line(QPointF(0, 300), QPointF(200, 300), 21)};
+        d.strokes = {line(QPointF(0, 50), QPointF(200, 50), 21),
+                     line(QPointF(0, 300), QPointF(200, 300), 21)};
         bool changed = false;
         const Drawing out = InkEraser::erasePartial(d, QPointF(100, 50), 15, &changed);
         QVERIFY(changed);
@@ -169,7 +171,8 @@ private Q_SLOTS:
 
     void wholeEraser() {
         Drawing d;
-        d.strokes = {line(QPointF(0, 50), QPointF(200, 50), 21), line(QPointF(0, 300), QPointF(200, 300), 21)};
+        d.strokes = {line(QPointF(0, 50), QPointF(200, 50), 21),
+                     line(QPointF(0, 300), QPointF(200, 300), 21)};
         bool changed = false;
         // The pen's half width (2) counts: 51.5 + 0... reaches y = 50 from 56.
         const Drawing out = InkEraser::eraseWhole(d, QPointF(100, 56), 4.5, &changed);
@@ -236,7 +239,8 @@ private Q_SLOTS:
         QFETCH(bool, pad);
         QTEST(PracticeRules::allowsFingerDrawing(stored, pad), "allowed");
         const bool allowed = PracticeRules::allowsFingerDrawing(stored, pad);
-        QCOMPARE(PracticeRules::allowsFingerDrawing(PracticeRules::storedFingerDrawing(allowed), pad), allowed);
+        QCOMPARE(PracticeRules::allowsFingerDrawing(PracticeRules::storedFingerDrawing(allowed), pad),
+                 allowed);
     }
 
     void pressureRampWidens() {
@@ -248,7 +252,8 @@ private Q_SLOTS:
         pen.ink.width = 12;
         canvas.setTool(pen);
         sendTablet(&canvas, QEvent::TabletPress, QPointF(50, 100), 0.05);
-        for (int i = 1; i <= 60; ++i) sendTablet(&canvas, QEvent::TabletMove, QPointF(50 + i * 10, 100), 0.05 + i / 65.0);
+        for (int i = 1; i <= 60; ++i)
+            sendTablet(&canvas, QEvent::TabletMove, QPointF(50 + i * 10, 100), 0.05 + i / 65.0);
         sendTablet(&canvas, QEvent::TabletRelease, QPointF(660, 100), 0);
         QCOMPARE(canvas.drawing().strokes.size(), 1);
         const InkStroke& s = canvas.drawing().strokes[0];
@@ -343,7 +348,8 @@ private Q_SLOTS:
         check("strokes added");
 
         // Whole strokes gone from the middle, one split in two.
-        const Drawing erased = InkEraser::erasePartial(InkEraser::eraseWhole(added, QPointF(300, 200), 40), QPointF(150, 300), 8);
+        const Drawing erased = InkEraser::erasePartial(InkEraser::eraseWhole(added, QPointF(300, 200), 40),
+                                                       QPointF(150, 300), 8);
         QVERIFY(erased.strokes.size() != added.strokes.size());
         layer.setDrawing(erased);
         check("erased");
@@ -369,9 +375,10 @@ private Q_SLOTS:
         canvas.setPaperColor(Qt::white);
         canvas.show();
         auto check = [&](const char* step) {
-            const QImage layer = untiled(canvas.drawing(), canvas.size() * canvas.devicePixelRatio(),
-                                         canvas.zoom() * canvas.devicePixelRatio(),
-                                         int(std::lround(canvas.contentOffset() * canvas.devicePixelRatio())));
+            const QImage layer =
+                untiled(canvas.drawing(), canvas.size() * canvas.devicePixelRatio(),
+                        canvas.zoom() * canvas.devicePixelRatio(),
+                        int(std::lround(canvas.contentOffset() * canvas.devicePixelRatio())));
             QImage expected(layer.size(), QImage::Format_RGB32);
             expected.fill(Qt::white);
             QPainter(&expected).drawImage(0, 0, layer);
@@ -382,7 +389,8 @@ private Q_SLOTS:
         canvas.setDrawing(scribbles(80, 1200));
         check("loaded");
         sendTablet(&canvas, QEvent::TabletPress, QPointF(100, 100), 0.3);
-        for (int i = 1; i < 20; ++i) sendTablet(&canvas, QEvent::TabletMove, QPointF(100 + i * 15, 100 + i * 4), 0.3 + i / 30.0);
+        for (int i = 1; i < 20; ++i)
+            sendTablet(&canvas, QEvent::TabletMove, QPointF(100 + i * 15, 100 + i * 4), 0.3 + i / 30.0);
         sendTablet(&canvas, QEvent::TabletRelease, QPointF(400, 180), 0);
         check("stroke drawn");
         CanvasTool eraser;

@@ -6,8 +6,8 @@
 #include "platform/ScreenshotService.h"
 #include "practice/PencilKitViewController.h"
 #include "practice/PracticePdfExport.h"
-#include "practice/StylusCanvasView.h"
 #include "practice/SheetUnderlayView.h"
+#include "practice/StylusCanvasView.h"
 #include "sheet/SheetRenderer.h"
 
 #include <QDir>
@@ -135,7 +135,8 @@ private Q_SLOTS:
         QCOMPARE(screen->modeType(), ModeType::lm);
         QCOMPARE(screen->canvasView->drawing(), d);
 
-        for (const QString& name : {QStringLiteral("2.0.lm"), QStringLiteral("missing.lm"), QStringLiteral("../1.0.lm")}) {
+        for (const QString& name :
+             {QStringLiteral("2.0.lm"), QStringLiteral("missing.lm"), QStringLiteral("../1.0.lm")}) {
             draft.fileName = name;
             PencilKitViewController other(w.services, ModeType::mh, *draft.book, draft);
             other.show();
@@ -152,7 +153,8 @@ private Q_SLOTS:
         QVERIFY(screen);
         QCOMPARE(screen->canvasView->zoom(), 1.5);
         const double empty = screen->canvasView->contentHeight();
-        QCOMPARE(empty, std::max<double>(screen->canvasView->height(), screen->previewView->textContentHeight() + 12));
+        QCOMPARE(empty, std::max<double>(screen->canvasView->height(),
+                                         screen->previewView->textContentHeight() + 12));
         Drawing d;
         d.strokes = {strokeTo(900)};
         screen->canvasView->replaceDrawing(d, QStringLiteral("test"));
@@ -171,11 +173,13 @@ private Q_SLOTS:
         screen->fingerButton->click();
         QVERIFY(screen->canvasView->allowsFingerDrawing());
         QCOMPARE(screen->fingerButton->text(), qtTrId("finger_writing"));
-        QCOMPARE(w.core->preferences().value(QStringLiteral("allowsFingerDrawingKey")).toString(), QStringLiteral("0"));
+        QCOMPARE(w.core->preferences().value(QStringLiteral("allowsFingerDrawingKey")).toString(),
+                 QStringLiteral("0"));
         QCOMPARE(w.hud->text(), qtTrId("finger_tip"));
         screen->fingerButton->click();
         QVERIFY(!screen->canvasView->allowsFingerDrawing());
-        QCOMPARE(w.core->preferences().value(QStringLiteral("allowsFingerDrawingKey")).toString(), QStringLiteral("1"));
+        QCOMPARE(w.core->preferences().value(QStringLiteral("allowsFingerDrawingKey")).toString(),
+                 QStringLiteral("1"));
         QCOMPARE(w.hud->text(), qtTrId("pen_tip"));
     }
 
@@ -258,8 +262,9 @@ private Q_SLOTS:
         QCOMPARE(lines.size(), 2);
         const QJsonObject entry = QJsonDocument::fromJson(lines.first()).object();
         QCOMPARE(entry.value(QStringLiteral("event")).toString(), QStringLiteral("linmo_export"));
-        QCOMPARE(entry.value(QStringLiteral("parameters")).toObject().value(QStringLiteral("type")).toString(),
-                 QStringLiteral("mg"));
+        QCOMPARE(
+            entry.value(QStringLiteral("parameters")).toObject().value(QStringLiteral("type")).toString(),
+            QStringLiteral("mg"));
     }
 
     // The PDFs are written off the main thread into the tmp folder and
@@ -290,7 +295,8 @@ private Q_SLOTS:
         AlertController* alert = w.topAlert();
         QVERIFY(alert);
         alert->trigger(choice);
-        QVERIFY(QTest::qWaitFor([&] { return screen->pdfExport() && !screen->pdfExport()->isRunning(); }, 20000));
+        QVERIFY(
+            QTest::qWaitFor([&] { return screen->pdfExport() && !screen->pdfExport()->isRunning(); }, 20000));
         if (blocked) {
             QCOMPARE(w.hud->state(), Hud::State::error);
             QCOMPARE(w.hud->text(), qtTrId("export_failed"));

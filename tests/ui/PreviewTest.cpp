@@ -34,7 +34,8 @@ bool showAt(ContentPreviewView& view, const QSize& size) {
 // What the preview shows of its viewport, painted the way the window paints
 // it (only `region` when given).
 QImage render(ContentPreviewView& view, const QImage& base = {}, const QRegion& region = {}) {
-    QImage image = base.isNull() ? QImage(view.viewport()->size(), QImage::Format_ARGB32_Premultiplied) : base;
+    QImage image =
+        base.isNull() ? QImage(view.viewport()->size(), QImage::Format_ARGB32_Premultiplied) : base;
     if (base.isNull()) image.fill(Qt::magenta);
     // The region lands where it is in the viewport, not at the origin.
     view.viewport()->render(&image, region.boundingRect().topLeft(), region, QWidget::RenderFlags());
@@ -188,7 +189,8 @@ void PreviewTest::rowsReloadOnlyWhenTheyOrTheirHeightChange() {
     view.refresh();
     const int before = view.rowReloadCount();
     const SheetRenderer* first = view.renderer();
-    if (change == "text") config.text = QStringLiteral("Another text"), config.subtextArray = splitIntoCharacters(config.text);
+    if (change == "text")
+        config.text = QStringLiteral("Another text"), config.subtextArray = splitIntoCharacters(config.text);
     if (change == "textColor") config.textColorHex = QStringLiteral("00FF00");
     if (change == "lineType") config.lineType = LineType::sanxian;
     if (change == "lineColor") config.lineColorHex = QStringLiteral("0000FF");
@@ -241,8 +243,8 @@ void PreviewTest::tapDragAndCtrlWheelAreTold() {
     QCOMPARE(view.verticalScrollBar()->value(), 100);
 
     auto wheel = [&](Qt::KeyboardModifiers modifiers, int delta) {
-        QWheelEvent event(QPointF(50, 50), view.viewport()->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, delta),
-                          Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+        QWheelEvent event(QPointF(50, 50), view.viewport()->mapToGlobal(QPointF(50, 50)), QPoint(),
+                          QPoint(0, delta), Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
         QApplication::sendEvent(view.viewport(), &event);
     };
     wheel(Qt::ControlModifier, 120);

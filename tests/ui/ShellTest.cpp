@@ -1,13 +1,15 @@
 #include "UiTestMain.h"
 
 #include "editor/FontDetailViewController.h"
+#include "fonts/FontOpener.h"
 #include "fonts/HomeFontsViewController.h"
 #include "fonts/ListCardViewController.h"
-#include "fonts/FontOpener.h"
+#include "platform/Preferences.h"
 #include "practice/PencilKitViewController.h"
-#include "sheet/FontDetailViewModel.h"
+#include "services/AppServices.h"
 #include "settings/SettingsListViewController.h"
 #include "settings/SettingsSections.h"
+#include "sheet/FontDetailViewModel.h"
 #include "shell/AlertHelper.h"
 #include "shell/AppDelegate.h"
 #include "shell/BaseWithNavBarViewController.h"
@@ -17,8 +19,6 @@
 #include "shell/MainWindow.h"
 #include "shell/NavBarLayout.h"
 #include "shell/NavigationStack.h"
-#include "platform/Preferences.h"
-#include "services/AppServices.h"
 #include "shell/Rater.h"
 #include "shell/Router.h"
 #include "shell/TabBarController.h"
@@ -76,14 +76,17 @@ private Q_SLOTS:
         QTest::addColumn<qreal>("extent");
         // Bar 1000 wide, texts 10 per letter: "export" 60, "content_library" 150, "edit" 40.
         QTest::newRow("editor's right texts")
-            << QList<NavbarItem>{NavbarItem::text("export"), NavbarItem::text("content_library"), NavbarItem::text("edit")}
-            << true << QList<qreal>{1000 - 240 - 60, 1000 - 78 - 150, 1000 - 26 - 40} << qreal(26 + 52 + 162 + 72);
-        QTest::newRow("two left icons")
-            << QList<NavbarItem>{NavbarItem::back(), NavbarItem::like()} << false << QList<qreal>{76, 26} << qreal(126);
+            << QList<NavbarItem>{NavbarItem::text("export"), NavbarItem::text("content_library"),
+                                 NavbarItem::text("edit")}
+            << true << QList<qreal>{1000 - 240 - 60, 1000 - 78 - 150, 1000 - 26 - 40}
+            << qreal(26 + 52 + 162 + 72);
+        QTest::newRow("two left icons") << QList<NavbarItem>{NavbarItem::back(), NavbarItem::like()} << false
+                                        << QList<qreal>{76, 26} << qreal(126);
         QTest::newRow("right icons") << QList<NavbarItem>{NavbarItem::printer(), NavbarItem::draft()} << true
                                      << QList<qreal>{1000 - 76 - 26, 1000 - 26 - 26} << qreal(126);
-        QTest::newRow("left text after an icon") << QList<NavbarItem>{NavbarItem::text("ok"), NavbarItem::back()}
-                                                 << false << QList<qreal>{76, 26} << qreal(76 + 20 + 12);
+        QTest::newRow("left text after an icon")
+            << QList<NavbarItem>{NavbarItem::text("ok"), NavbarItem::back()} << false << QList<qreal>{76, 26}
+            << qreal(76 + 20 + 12);
         QTest::newRow("nothing") << QList<NavbarItem>{} << true << QList<qreal>{} << qreal(26);
     }
     void navPlacement() {
@@ -106,7 +109,8 @@ private Q_SLOTS:
     void navButtonsReportTheirItem() {
         BaseWithNavBarViewController screen;
         screen.resize(800, 600);
-        screen.rightNavItems = {NavbarItem::text(QStringLiteral("export")), NavbarItem::text(QStringLiteral("edit"))};
+        screen.rightNavItems = {NavbarItem::text(QStringLiteral("export")),
+                                NavbarItem::text(QStringLiteral("edit"))};
         screen.leftNavItems = {NavbarItem::back()};
         screen.addNavButtons(screen.rightNavItems, NavBarLayout::Side::right);
         screen.addNavButtons(screen.leftNavItems, NavBarLayout::Side::left);
@@ -167,7 +171,8 @@ private Q_SLOTS:
 
     void alertGivenCancelTitle() {
         Shell shell;
-        AlertController* alert = shell.alerts.showAlert({}, {}, std::nullopt, std::nullopt, QStringLiteral("ok"));
+        AlertController* alert =
+            shell.alerts.showAlert({}, {}, std::nullopt, std::nullopt, QStringLiteral("ok"));
         QCOMPARE(alert->buttons().size(), 1);
         QCOMPARE(alert->buttons().first()->text(), QStringLiteral("ok"));
     }
@@ -175,7 +180,8 @@ private Q_SLOTS:
     void raterAsksOncePerRun() {
         Shell shell;
         FakeDesktop desktop;
-        Rater rater(shell.alerts, desktop, QStringLiteral("https://store.example/review/"), QStringLiteral("42"));
+        Rater rater(shell.alerts, desktop, QStringLiteral("https://store.example/review/"),
+                    QStringLiteral("42"));
         rater.requestRating();
         rater.requestRating();
         QTRY_COMPARE(shell.router.presentedChain().size(), 1);
@@ -184,9 +190,12 @@ private Q_SLOTS:
         auto* alert = qobject_cast<AlertController*>(shell.router.presentedChain().first());
         QVERIFY(alert);
         alert->trigger(0);
-        QCOMPARE(desktop.opened, (QList<QUrl>{QUrl(QStringLiteral("https://store.example/review/42?mt=8&action=write-review"))}));
+        QCOMPARE(
+            desktop.opened,
+            (QList<QUrl>{QUrl(QStringLiteral("https://store.example/review/42?mt=8&action=write-review"))}));
         // A new run (a new Rater) may ask again.
-        Rater next(shell.alerts, desktop, QStringLiteral("https://store.example/review/"), QStringLiteral("42"));
+        Rater next(shell.alerts, desktop, QStringLiteral("https://store.example/review/"),
+                   QStringLiteral("42"));
         QVERIFY(!next.hasRequested());
     }
 
@@ -265,7 +274,9 @@ private Q_SLOTS:
         QCOMPARE(fake->opened.size(), 1);
         QCOMPARE(fake->opened.first().scheme(), QStringLiteral("mailto"));
         QCOMPARE(fake->opened.first().path(), address);
-        QVERIFY(fake->opened.first().query(QUrl::FullyDecoded).contains(qtTrId("app_name") + QStringLiteral("feedback")));
+        QVERIFY(fake->opened.first()
+                    .query(QUrl::FullyDecoded)
+                    .contains(qtTrId("app_name") + QStringLiteral("feedback")));
     }
 
     // Size and tab come back at the next start on the same home; a stored
@@ -315,14 +326,19 @@ private Q_SLOTS:
         QTRY_VERIFY(app.window()->findChild<PencilKitViewController*>());
     }
 
-    void feedbackSubjectHasNoSeparator() { QCOMPARE(feedbackSubject(QStringLiteral("A")), QStringLiteral("Afeedback")); }
+    void feedbackSubjectHasNoSeparator() {
+        QCOMPARE(feedbackSubject(QStringLiteral("A")), QStringLiteral("Afeedback"));
+    }
 
     void policyAddressByLanguage_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("simplified") << "zh-Hans-CN" << "zh";
-        QTest::newRow("traditional") << "zh_TW" << "zh";
-        QTest::newRow("english") << "en-GB" << "other";
+        QTest::newRow("simplified") << "zh-Hans-CN"
+                                    << "zh";
+        QTest::newRow("traditional") << "zh_TW"
+                                     << "zh";
+        QTest::newRow("english") << "en-GB"
+                                 << "other";
     }
     void policyAddressByLanguage() {
         QFETCH(QString, language);

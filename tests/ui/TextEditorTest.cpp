@@ -75,10 +75,10 @@ void TextEditorTest::savingALikedText_data() {
     QTest::addColumn<int>("liked");
     using R = FavoriteTextSaver::Result;
     QTest::newRow("once") << QStringList{"Mine"} << QList<int>{int(R::saved)} << 1;
-    QTest::newRow("twice, same name") << QStringList{"Mine", "Mine"} << QList<int>{int(R::saved), int(R::alreadyLiked)}
-                                      << 1;
-    QTest::newRow("twice, other name") << QStringList{"Mine", "Yours"} << QList<int>{int(R::saved), int(R::saved)}
-                                       << 2;
+    QTest::newRow("twice, same name")
+        << QStringList{"Mine", "Mine"} << QList<int>{int(R::saved), int(R::alreadyLiked)} << 1;
+    QTest::newRow("twice, other name")
+        << QStringList{"Mine", "Yours"} << QList<int>{int(R::saved), int(R::saved)} << 2;
     QTest::newRow("empty name") << QStringList{""} << QList<int>{int(R::emptyName)} << 0;
 }
 
@@ -105,7 +105,8 @@ void TextEditorTest::likedTextDetailIsUpToTheFirstComma() {
     LikeManager<Content> likes(QStringLiteral("hzcontent"), folder.path());
     FavoriteTextSaver saver(likes, QStringLiteral("Custom"));
     QCOMPARE(saver.contentFor("t", "one, two, three").detail, std::optional<QString>(QStringLiteral("one")));
-    QCOMPARE(saver.contentFor("t", "no comma here").detail, std::optional<QString>(QStringLiteral("no comma here")));
+    QCOMPARE(saver.contentFor("t", "no comma here").detail,
+             std::optional<QString>(QStringLiteral("no comma here")));
     QVERIFY(!saver.contentFor("t", "x").style);
     QVERIFY(!saver.contentFor("t", "x").type);
 }

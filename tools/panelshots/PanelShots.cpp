@@ -1,7 +1,7 @@
 // Shows each setting panel in a bottom sheet over a stand-in editor, lets the
 // sheet come to rest, and writes the window to OUTDIR/<device>_<panel>.png.
-#include "bottomsheet/BottomSheetTransitioningDelegate.h"
 #include "bottomsheet/BottomSheetPresentationController.h"
+#include "bottomsheet/BottomSheetTransitioningDelegate.h"
 #include "bottomsheet/BottomSheetView.h"
 #include "model/BookConfig.h"
 #include "panels/ColorPopupContainerViewController.h"
@@ -13,9 +13,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QTemporaryDir>
-#include <QElapsedTimer>
 #include <QThread>
 #include <cstdio>
 #include <functional>
@@ -35,7 +35,9 @@ bool runUntil(const std::function<bool()>& done, int ms) {
     }
     return done();
 }
-void pause(int ms) { runUntil([] { return false; }, ms); }
+void pause(int ms) {
+    runUntil([] { return false; }, ms);
+}
 
 // The editor's place: a pale page with a few rows, so the dimming shows.
 class StandInEditor : public QWidget {
@@ -49,11 +51,13 @@ protected:
         f.setPixelSize(28);
         p.setFont(f);
         p.setPen(Qt::black);
-        p.drawText(QRect(24, 60, width() - 48, 60), Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("The quick brown fox"));
+        p.drawText(QRect(24, 60, width() - 48, 60), Qt::AlignLeft | Qt::AlignBottom,
+                   QStringLiteral("The quick brown fox"));
     }
 };
 
-bool shoot(const QString& path, const QSize& size, bool tablet, const std::function<QWidget*(const PanelEnvironment&)>& make,
+bool shoot(const QString& path, const QSize& size, bool tablet,
+           const std::function<QWidget*(const PanelEnvironment&)>& make,
            const std::function<void(QWidget*)>& after = {}) {
     StandInEditor host;
     host.resize(size);
@@ -93,21 +97,26 @@ int main(int argc, char** argv) {
     const Device devices[] = {{"tablet", {1024, 768}, true}, {"phone", {390, 844}, false}};
     int failures = 0;
     for (const Device& d : devices) {
-        const auto file = [&](const char* panel) { return QStringLiteral("%1/%2_%3.png").arg(out, QLatin1String(d.name), QLatin1String(panel)); };
+        const auto file = [&](const char* panel) {
+            return QStringLiteral("%1/%2_%3.png").arg(out, QLatin1String(d.name), QLatin1String(panel));
+        };
         const auto colour = [&](const PanelEnvironment& env) -> QWidget* {
-            return new ColorPopupContainerViewController(config.textColorHex, 0.6, config.lineColorHex, config.backgroundColorHex, env);
+            return new ColorPopupContainerViewController(config.textColorHex, 0.6, config.lineColorHex,
+                                                         config.backgroundColorHex, env);
         };
         failures += !shoot(file("colour_text"), d.size, d.tablet, colour);
         failures += !shoot(file("colour_background"), d.size, d.tablet, colour, [](QWidget* w) {
             static_cast<ColorPopupContainerViewController*>(w)->showPage(2);
         });
-        failures += !shoot(file("text_size"), d.size, d.tablet,
-                           [&](const PanelEnvironment& env) { return new TextSizeViewController(config.fontSize, env); });
+        failures += !shoot(file("text_size"), d.size, d.tablet, [&](const PanelEnvironment& env) {
+            return new TextSizeViewController(config.fontSize, env);
+        });
         failures += !shoot(file("row_height_end"), d.size, d.tablet, [&](const PanelEnvironment& env) {
             return new TextRowHeightViewController(d.tablet ? 396 : 246, env);
         });
-        failures += !shoot(file("ruling"), d.size, d.tablet,
-                           [&](const PanelEnvironment& env) { return new LineTypeViewController(config.lineType, env); });
+        failures += !shoot(file("ruling"), d.size, d.tablet, [&](const PanelEnvironment& env) {
+            return new LineTypeViewController(config.lineType, env);
+        });
         failures += !shoot(file("offset"), d.size, d.tablet, [&](const PanelEnvironment& env) {
             return new TextAdjustViewController(QPointF(-20, 35), env);
         });

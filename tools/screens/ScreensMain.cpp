@@ -8,24 +8,24 @@
 #include "editor/DetailTabbarCell.h"
 #include "editor/FontDetailViewController.h"
 #include "editor/SettingPanelPresenter.h"
-#include "editor/SheetEditHistory.h"
 #include "editor/ShareDialog.h"
+#include "editor/SheetEditHistory.h"
 #include "editor/SheetPrintPreview.h"
 #include "editor/StringEditorViewController.h"
-#include "sheet/SheetExporter.h"
 #include "fonts/DownloadingView.h"
 #include "fonts/HZFontCellTableViewCell.h"
 #include "fonts/HomeFontsViewController.h"
 #include "fonts/ListCardViewController.h"
 #include "fonts/SearchLibraryViewController.h"
+#include "platform/AppPaths.h"
 #include "practice/PencilKitViewController.h"
 #include "practice/SheetUnderlayView.h"
 #include "practice/StylusCanvasView.h"
-#include "sheet/SheetRenderer.h"
-#include "stores/PencilDraftManager.h"
-#include "platform/AppPaths.h"
+#include "services/AppServices.h"
 #include "services/Bootstrap.h"
 #include "settings/SettingsListViewController.h"
+#include "sheet/SheetExporter.h"
+#include "sheet/SheetRenderer.h"
 #include "shell/AlertHelper.h"
 #include "shell/AppDelegate.h"
 #include "shell/DesktopServices.h"
@@ -33,8 +33,8 @@
 #include "shell/MainWindow.h"
 #include "shell/NavigationStack.h"
 #include "shell/Router.h"
-#include "services/AppServices.h"
 #include "shell/TabBarController.h"
+#include "stores/PencilDraftManager.h"
 #include "texts/ContentLibraryViewController.h"
 #include "widgets/SegmentedTitleBar.h"
 
@@ -87,7 +87,8 @@ Drawing sampleHandwriting(const PencilKitViewController& screen, int rows, int s
             for (int i = 0; i <= loops * 24; ++i) {
                 const double t = i / 24.0 * 2 * M_PI;
                 const double x = x0 + i * 1.6 + 9 * std::sin(t);
-                const double y = base - rowHeight * 0.35 * (1 - std::cos(t)) * (0.8 + 0.2 * std::sin(t / 3 + word));
+                const double y =
+                    base - rowHeight * 0.35 * (1 - std::cos(t)) * (0.8 + 0.2 * std::sin(t / 3 + word));
                 const float pressure = float(0.35 + 0.55 * std::max(0.0, std::sin(t + 1.2)));
                 s.points.append({float(x), float(y), pressure, float(i / 120.0), 0, 0});
             }
@@ -111,10 +112,13 @@ int main(int argc, char** argv) {
         QLoggingCategory::setFilterRules(QStringLiteral("copybook.*.debug=false\ncopybook.*.info=false"));
     QApplication::setApplicationName(QStringLiteral("copybook-screens"));
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Renders every screen of Copybook to DIR/<screen>-<device>.png"));
+    parser.setApplicationDescription(
+        QStringLiteral("Renders every screen of Copybook to DIR/<screen>-<device>.png"));
     parser.addHelpOption();
-    parser.addOption({QStringLiteral("out"), QStringLiteral("folder for the pictures"), QStringLiteral("DIR")});
-    parser.addOption({QStringLiteral("device"), QStringLiteral("tablet, tablet-portrait or phone (default tablet)"),
+    parser.addOption(
+        {QStringLiteral("out"), QStringLiteral("folder for the pictures"), QStringLiteral("DIR")});
+    parser.addOption({QStringLiteral("device"),
+                      QStringLiteral("tablet, tablet-portrait or phone (default tablet)"),
                       QStringLiteral("DEVICE"), QStringLiteral("tablet")});
     parser.addOption({QStringLiteral("lang"), QStringLiteral("language of the texts (default en)"),
                       QStringLiteral("LOCALE"), QStringLiteral("en")});
@@ -122,7 +126,8 @@ int main(int argc, char** argv) {
     QTextStream err(stderr);
     const QString device = parser.value(QStringLiteral("device"));
     if (!parser.isSet(QStringLiteral("out")) ||
-        !QStringList{QStringLiteral("tablet"), QStringLiteral("tablet-portrait"), QStringLiteral("phone")}.contains(device)) {
+        !QStringList{QStringLiteral("tablet"), QStringLiteral("tablet-portrait"), QStringLiteral("phone")}
+             .contains(device)) {
         err << "usage: copybook-screens --out DIR [--device tablet|tablet-portrait|phone] [--lang LOCALE]\n";
         return 2;
     }
@@ -221,7 +226,8 @@ int main(int argc, char** argv) {
             if (type == TabbarType::unsymbol) continue;
             editor->tapItem(type, editor->tabbar()->cells().value(int(shownTabs().indexOf(type))));
             ScreenShooter::settle(1200);
-            ok &= shooter.shoot(window, QStringLiteral("editor-panel-") + titleKey(type).replace(QLatin1Char('_'), QLatin1Char('-')));
+            ok &= shooter.shoot(window, QStringLiteral("editor-panel-") +
+                                            titleKey(type).replace(QLatin1Char('_'), QLatin1Char('-')));
             editor->panels()->dismiss(false);
             ScreenShooter::settle(100);
         }

@@ -25,7 +25,8 @@ QString Choices::describe(const QString& indent) const {
     QStringList labels;
     for (const Choice& c : m_choices) {
         QString label = c.name;
-        if (!c.aliases.isEmpty()) label += QStringLiteral(" (") + c.aliases.join(QStringLiteral(", ")) + QLatin1Char(')');
+        if (!c.aliases.isEmpty())
+            label += QStringLiteral(" (") + c.aliases.join(QStringLiteral(", ")) + QLatin1Char(')');
         labels << label;
         width = std::max(width, label.size());
     }

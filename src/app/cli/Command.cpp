@@ -15,7 +15,8 @@ std::optional<int> parseCommandLine(QCommandLineParser& parser, const char* comm
     if (parser.isSet("help")) {
         // The parser names the program as it was started; say the command.
         QString help = parser.helpText();
-        help.replace(QRegularExpression(QStringLiteral("^Usage: [^\\n]*")), QStringLiteral("Usage: ") + name + QStringLiteral(" [OPTIONS]"));
+        help.replace(QRegularExpression(QStringLiteral("^Usage: [^\\n]*")),
+                     QStringLiteral("Usage: ") + name + QStringLiteral(" [OPTIONS]"));
         context.out << help;
         if (!epilog.isEmpty()) context.out << "\n" << epilog;
         return kExitOk;

@@ -9,16 +9,16 @@
 #include "services/AppServices.h"
 #include "services/Bootstrap.h"
 
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QLoggingCategory>
-#include <QtPlugin>
 #include <QTextStream>
+#include <QtPlugin>
 #include <array>
 #include <cstdio>
-#include <unistd.h>
 
 // The platform a render in the bundled faces starts on (CommandPlatform).
 Q_IMPORT_PLUGIN(HeadlessPlatformPlugin)
@@ -54,7 +54,8 @@ std::optional<QString> languageFor(const QString& value) {
 void printUsage(QTextStream& out) {
     out << "Usage: copybook [--home DIR] [--lang LOCALE] COMMAND [OPTIONS]\n"
            "       copybook --help | --version\n\nCommands:\n";
-    for (const auto& c : kCommands) out << "  " << QString::fromLatin1(c.name).leftJustified(8) << c.summary << "\n";
+    for (const auto& c : kCommands)
+        out << "  " << QString::fromLatin1(c.name).leftJustified(8) << c.summary << "\n";
     out << "\nGlobal options:\n"
            "  --home DIR     keep the app's files in DIR (default: $COPYBOOK_HOME or the app data folder)\n"
            "  --lang LOCALE  language of the texts: en or zh_CN (also zh-CN)\n"
@@ -113,9 +114,11 @@ int run(int argc, char** argv) {
         // Headless machines often have no runtime folder; Qt would pick the
         // same private one below, but with a warning on every run.
         if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-            const QString runtime = QDir::tempPath() + QStringLiteral("/runtime-") + QString::number(getuid());
+            const QString runtime =
+                QDir::tempPath() + QStringLiteral("/runtime-") + QString::number(getuid());
             if (QDir().mkpath(runtime) &&
-                QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
+                QFile::setPermissions(
+                    runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
                 qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
         }
         // A command's output is its result; the debug log stays quiet unless

@@ -28,8 +28,8 @@ bool faceHasEvery(const QByteArray& fontData, const QString& text) {
     if (FT_Init_FreeType(&library) != 0) return false;
     bool all = false;
     FT_Face face = nullptr;
-    if (FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(fontData.constData()), FT_Long(fontData.size()), 0,
-                           &face) == 0) {
+    if (FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(fontData.constData()),
+                           FT_Long(fontData.size()), 0, &face) == 0) {
         all = true;
         for (const char32_t c : text.toStdU32String()) {
             if (!isBreak(c) && FT_Get_Char_Index(face, FT_ULong(c)) == 0) {

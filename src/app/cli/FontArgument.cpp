@@ -118,8 +118,8 @@ std::optional<HZFont> resolveFontArgument(AppServices& services, const QString& 
 
 bool isFontFilePath(const QString& value) {
     const QString suffix = QFileInfo(value).suffix().toLower();
-    return suffix == QLatin1String("ttf") || suffix == QLatin1String("otf") || suffix == QLatin1String("woff2") ||
-           suffix == QLatin1String("woff");
+    return suffix == QLatin1String("ttf") || suffix == QLatin1String("otf") ||
+           suffix == QLatin1String("woff2") || suffix == QLatin1String("woff");
 }
 
 }  // namespace copybook::cli

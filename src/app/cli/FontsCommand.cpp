@@ -3,8 +3,8 @@
 #include "catalog/BuiltInFaces.h"
 #include "catalog/FontLibraryViewModel.h"
 #include "catalog/HZFontSection.h"
-#include "services/AppServices.h"
 #include "cli/OptionChoices.h"
+#include "services/AppServices.h"
 #include "stores/LikeManager.h"
 
 #include <QCommandLineParser>
@@ -19,7 +19,8 @@ bool isBuiltIn(const HZFont& font) { return font.identifier == QString::fromLati
 
 QString stateOf(const HZFont& font) {
     if (isBuiltIn(font)) return QStringLiteral("built-in");
-    return FontLibraryViewModel::isDownloaded(font) ? QStringLiteral("downloaded") : QStringLiteral("download");
+    return FontLibraryViewModel::isDownloaded(font) ? QStringLiteral("downloaded")
+                                                    : QStringLiteral("download");
 }
 
 // The face a built-in font is drawn with here; a downloadable font brings
@@ -31,7 +32,8 @@ std::optional<QString> faceOf(const HZFont& font, const BuiltInFaces& faces) {
 
 QString faceColumn(const HZFont& font, const BuiltInFaces& faces) {
     const auto face = faceOf(font, faces);
-    if (!face) return isBuiltIn(font) ? QStringLiteral("no face") : QStringLiteral("its own, from the download");
+    if (!face)
+        return isBuiltIn(font) ? QStringLiteral("no face") : QStringLiteral("its own, from the download");
     if (faces.isStandIn(font.systemName.value_or(QString()))) return *face + QStringLiteral(" (stand-in)");
     return *face;
 }
@@ -43,28 +45,38 @@ int runFonts(CommandContext& context) {
     parser.setApplicationDescription(QStringLiteral("List the fonts of the catalogue."));
     parser.addOptions({
         {"section", "Only this section (listed below; default: all).", "SECTION", "all"},
-        {"search", "Only fonts whose name or its pinyin contains KEYWORD, whole-name matches first.", "KEYWORD"},
-        {"json", "Print a JSON array of the fonts, each with \"downloaded\"; a built-in font also with the "
-                 "\"face\" it is drawn with and whether that is a \"standIn\"."},
+        {"search", "Only fonts whose name or its pinyin contains KEYWORD, whole-name matches first.",
+         "KEYWORD"},
+        {"json",
+         "Print a JSON array of the fonts, each with \"downloaded\"; a built-in font also with the "
+         "\"face\" it is drawn with and whether that is a \"standIn\"."},
     });
-    const QString epilog = QStringLiteral("Sections (--section):\n") + sectionChoices().describe() + QStringLiteral("\n");
+    const QString epilog =
+        QStringLiteral("Sections (--section):\n") + sectionChoices().describe() + QStringLiteral("\n");
     if (const auto exit = parseCommandLine(parser, "fonts", context, epilog)) return *exit;
 
     const QString sectionName = parser.value("section");
     const std::optional<int> choice = sectionChoices().find(sectionName);
     if (!choice) {
-        context.err << "copybook fonts: " << sectionChoices().unknownMessage(QStringLiteral("section"), sectionName) << "\n";
+        context.err << "copybook fonts: "
+                    << sectionChoices().unknownMessage(QStringLiteral("section"), sectionName) << "\n";
         return kExitUsage;
     }
     HZFontSection section;
     switch (*choice) {
-    case sectionAll: section = HZFontSection::all(context.services.fontCatalogue()); break;
-    case sectionHandwriting: section = HZFontSection::handwriting(context.services.fontCatalogue()); break;
-    case sectionClassic: section = HZFontSection::classic(context.services.fontCatalogue()); break;
-    default:
-        section = HZFontSection::myCollection();
-        section.list = context.services.likedFonts().list();
-        break;
+        case sectionAll:
+            section = HZFontSection::all(context.services.fontCatalogue());
+            break;
+        case sectionHandwriting:
+            section = HZFontSection::handwriting(context.services.fontCatalogue());
+            break;
+        case sectionClassic:
+            section = HZFontSection::classic(context.services.fontCatalogue());
+            break;
+        default:
+            section = HZFontSection::myCollection();
+            section.list = context.services.likedFonts().list();
+            break;
     }
 
     const QList<HZFont> fonts = parser.isSet("search")

@@ -19,7 +19,8 @@ std::optional<Content> findTextByTitle(ContentManager& manager, const QString& t
     } else {
         QStringList titles;
         for (const Content& c : containing) titles << QLatin1Char('"') + c.title + QLatin1Char('"');
-        *error = QStringLiteral("\"%1\" is in several titles: %2").arg(title, titles.join(QStringLiteral(", ")));
+        *error =
+            QStringLiteral("\"%1\" is in several titles: %2").arg(title, titles.join(QStringLiteral(", ")));
     }
     return std::nullopt;
 }

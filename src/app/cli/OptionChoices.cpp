@@ -32,9 +32,13 @@ const Choices& rulingChoices() {
 
 const Choices& modeChoices() {
     static const Choices choices({
-        {rawValue(ModeType::mh), QStringLiteral("tracing"), {QStringLiteral("mh")},
+        {rawValue(ModeType::mh),
+         QStringLiteral("tracing"),
+         {QStringLiteral("mh")},
          QStringLiteral("the text on every ruled row, to write over")},
-        {rawValue(ModeType::lm), QStringLiteral("copying"), {QStringLiteral("lm")},
+        {rawValue(ModeType::lm),
+         QStringLiteral("copying"),
+         {QStringLiteral("lm")},
          QStringLiteral("an empty ruled row under each line, to copy onto")},
     });
     return choices;
@@ -43,10 +47,17 @@ const Choices& modeChoices() {
 const Choices& categoryChoices() {
     static const Choices choices({
         {rawValue(ContentType::liked), QStringLiteral("liked"), {}, QStringLiteral("the texts you liked")},
-        {rawValue(ContentType::poesy), QStringLiteral("poesy"), {QStringLiteral("poems")},
+        {rawValue(ContentType::poesy),
+         QStringLiteral("poesy"),
+         {QStringLiteral("poems")},
          QStringLiteral("English poems")},
-        {rawValue(ContentType::alphabet), QStringLiteral("alphabet"), {}, QStringLiteral("the letters of the alphabet")},
-        {rawValue(ContentType::lyric), QStringLiteral("lyric"), {QStringLiteral("songs")},
+        {rawValue(ContentType::alphabet),
+         QStringLiteral("alphabet"),
+         {},
+         QStringLiteral("the letters of the alphabet")},
+        {rawValue(ContentType::lyric),
+         QStringLiteral("lyric"),
+         {QStringLiteral("songs")},
          QStringLiteral("songs and nursery rhymes")},
     });
     return choices;
@@ -55,7 +66,10 @@ const Choices& categoryChoices() {
 const Choices& sectionChoices() {
     static const Choices choices({
         {sectionAll, QStringLiteral("all"), {}, QStringLiteral("every font")},
-        {sectionHandwriting, QStringLiteral("handwriting"), {}, QStringLiteral("the downloadable handwriting fonts")},
+        {sectionHandwriting,
+         QStringLiteral("handwriting"),
+         {},
+         QStringLiteral("the downloadable handwriting fonts")},
         {sectionClassic, QStringLiteral("classic"), {}, QStringLiteral("the classic fonts")},
         {sectionLiked, QStringLiteral("liked"), {}, QStringLiteral("the fonts you liked")},
     });

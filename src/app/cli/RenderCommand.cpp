@@ -1,11 +1,11 @@
 #include "cli/RenderCommand.h"
 
+#include "catalog/ContentManager.h"
 #include "cli/FontArgument.h"
 #include "cli/LibraryText.h"
 #include "cli/OptionChoices.h"
 #include "cli/RenderOptionList.h"
 #include "cli/SheetConfigFile.h"
-#include "catalog/ContentManager.h"
 #include "model/BookConfig.h"
 #include "model/Color.h"
 #include "platform/AppPaths.h"
@@ -135,14 +135,16 @@ bool startFromConfigFile(const QCommandLineParser& p, CommandContext& context, R
     auto file = readSheetConfigFile(p.value("config"), error);
     if (!file) return false;
     for (const QString& key : file->unknownKeys)
-        context.err << "copybook render: " << p.value("config") << ": unknown key \"" << key << "\" ignored\n";
+        context.err << "copybook render: " << p.value("config") << ": unknown key \"" << key
+                    << "\" ignored\n";
     if (!checkDrawable(file->config, p.value("config"), error)) return false;
     o.config = file->config;
     o.configSetsSize = file->setsSize;
     o.configSetsOffsets = file->setsOffsets;
     fileText = file->text;
     if (file->fontName) {
-        auto font = resolveFontArgument(context.services, *file->fontName, context.err, context.errIsTerminal, error, workFailed);
+        auto font = resolveFontArgument(context.services, *file->fontName, context.err, context.errIsTerminal,
+                                        error, workFailed);
         if (!font) return false;
         const double x = o.config.horizontalOffsetX, y = o.config.verticalOffsetY;
         o.config = reduce(book_action::font{*font}, o.config);
@@ -160,7 +162,8 @@ bool startFromConfigFile(const QCommandLineParser& p, CommandContext& context, R
 // is what --size already does while no row height is set.)
 bool sizeOptions(const QCommandLineParser& p, BookConfig& config, QString* error) {
     double size = 0;
-    if (!numberOption(p, "size", SheetLimits::kMinFontSize, SheetLimits::kMaxFontSize, size, error)) return false;
+    if (!numberOption(p, "size", SheetLimits::kMinFontSize, SheetLimits::kMaxFontSize, size, error))
+        return false;
     if (p.isSet("size")) config = reduce(book_action::textSize{size}, config);
     if (!numberOption(p, "row-height", SheetLimits::kMinRowHeight, SheetLimits::kMaxRowHeight, size, error))
         return false;
@@ -174,9 +177,11 @@ bool buildOptions(const QCommandLineParser& p, CommandContext& context, RenderOp
                   bool* workFailed) {
     std::optional<QString> fileText;
     if (!startFromConfigFile(p, context, o, fileText, error, workFailed)) return false;
-    if (p.isSet("font-server")) AppSettings::setOverride(QString::fromLatin1(settings_keys::fontServerBase), p.value("font-server"));
+    if (p.isSet("font-server"))
+        AppSettings::setOverride(QString::fromLatin1(settings_keys::fontServerBase), p.value("font-server"));
     if (p.isSet("font")) {
-        auto font = resolveFontArgument(context.services, p.value("font"), context.err, context.errIsTerminal, error, workFailed);
+        auto font = resolveFontArgument(context.services, p.value("font"), context.err, context.errIsTerminal,
+                                        error, workFailed);
         if (!font) return false;
         o.config = reduce(book_action::font{*font}, o.config);
         FontOffsetMemory(context.services.preferences()).recallInto(o.config);
@@ -206,7 +211,8 @@ bool buildOptions(const QCommandLineParser& p, CommandContext& context, RenderOp
     }
     QString textHex = o.config.textColorHex;
     double opacity = o.config.textColorAlpha;
-    if (!colorOption(p, "text-color", textHex, error) || !numberOption(p, "text-opacity", 0, 1, opacity, error))
+    if (!colorOption(p, "text-color", textHex, error) ||
+        !numberOption(p, "text-opacity", 0, 1, opacity, error))
         return false;
     o.config = reduce(book_action::textColor{textHex, opacity}, o.config);
     QString hex = o.config.lineColorHex;
@@ -235,8 +241,10 @@ bool buildOptions(const QCommandLineParser& p, CommandContext& context, RenderOp
     }
     if (p.isSet("paper")) {
         const QString paper = p.value("paper").toLower();
-        if (paper == QLatin1String("a4")) o.paper = QPageSize(QPageSize::A4);
-        else if (paper == QLatin1String("letter")) o.paper = QPageSize(QPageSize::Letter);
+        if (paper == QLatin1String("a4"))
+            o.paper = QPageSize(QPageSize::A4);
+        else if (paper == QLatin1String("letter"))
+            o.paper = QPageSize(QPageSize::Letter);
         else {
             *error = QStringLiteral("--paper must be a4 or letter, not \"%1\"").arg(p.value("paper"));
             return false;
@@ -251,7 +259,8 @@ bool buildOptions(const QCommandLineParser& p, CommandContext& context, RenderOp
         // page: paper without a size of its own gets school rows of 14 mm.
         if (!p.isSet("size") && !p.isSet("row-height") && !p.isSet("config"))
             o.config.rowHeight = SheetPaginator::pointsFromMillimetres(kPaperRowHeightMm);
-        o.width = SheetPaginator::printableWidth(*o.paper, o.landscape, SheetPaginator::pointsFromMillimetres(o.marginMm));
+        o.width = SheetPaginator::printableWidth(*o.paper, o.landscape,
+                                                 SheetPaginator::pointsFromMillimetres(o.marginMm));
     } else if (p.isSet("landscape") || p.isSet("margin")) {
         *error = QStringLiteral("--landscape and --margin go with --paper");
         return false;
@@ -263,7 +272,9 @@ bool buildOptions(const QCommandLineParser& p, CommandContext& context, RenderOp
         keep.offset = p.isSet("offset") || o.configSetsOffsets;
         o.config = reduce(book_action::fitToLines{measureLineFit(o.config, keep)}, o.config);
     }
-    o.dePunctuation = p.isSet("no-punctuation") || context.services.preferences().value(QString::fromLatin1(kDePunctuationKey), false).toBool();
+    o.dePunctuation =
+        p.isSet("no-punctuation") ||
+        context.services.preferences().value(QString::fromLatin1(kDePunctuationKey), false).toBool();
     if (!numberOption(p, "width", 16, SheetExporter::kMaxPdfPageHeight, o.width, error)) return false;
     if (!numberOption(p, "scale", 0.1, 16, o.scale, error)) return false;
     o.footer = !p.isSet("no-footer");
@@ -299,11 +310,12 @@ void reportMissingGlyphs(const SheetLayout& layout, QTextStream& err) {
     QStringList parts;
     for (const QString& family : families) {
         const QString characters = byFamily.value(family).join(QStringLiteral(", "));
-        parts << characters + (family.isEmpty() ? QStringLiteral(", left blank: no face on this machine has them")
-                                                : QStringLiteral(", drawn in ") + family);
+        parts << characters + (family.isEmpty()
+                                   ? QStringLiteral(", left blank: no face on this machine has them")
+                                   : QStringLiteral(", drawn in ") + family);
     }
-    err << "copybook render: the face \"" << layout.font.family() << "\" has no glyph for " << parts.join(QStringLiteral("; "))
-        << "\n";
+    err << "copybook render: the face \"" << layout.font.family() << "\" has no glyph for "
+        << parts.join(QStringLiteral("; ")) << "\n";
 }
 
 }  // namespace
@@ -313,7 +325,8 @@ int runRender(CommandContext& context) {
     parser.setApplicationDescription(QStringLiteral("Make a copybook sheet as a vector PDF or a PNG."));
     addRenderOptions(parser);
     const QString epilog = QStringLiteral("Ruling styles (--ruling):\n") + rulingChoices().describe() +
-                           QStringLiteral("\n\nModes (--mode):\n") + modeChoices().describe() + QStringLiteral("\n");
+                           QStringLiteral("\n\nModes (--mode):\n") + modeChoices().describe() +
+                           QStringLiteral("\n");
     if (const auto exit = parseCommandLine(parser, "render", context, epilog)) return *exit;
     RenderOptions options;
     QString error;
@@ -326,7 +339,8 @@ int runRender(CommandContext& context) {
     const SheetRenderer renderer(options.config, options.mode, options.dePunctuation, options.width);
     reportMissingGlyphs(renderer.layout(), context.err);
     const SheetExporter exporter(renderer, options.footer);
-    const bool png = QFileInfo(options.output).suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) == 0;
+    const bool png =
+        QFileInfo(options.output).suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) == 0;
     bool ok = false;
     QStringList written{options.output};
     if (options.paper) {

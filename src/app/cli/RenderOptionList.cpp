@@ -8,7 +8,8 @@ void addRenderOptions(QCommandLineParser& p) {
     p.addOptions({
         {"text", "The practice text.", "TEXT"},
         {"text-file", "Read the practice text from FILE (UTF-8).", "FILE"},
-        {"text-from", "Use the library text of this title, from any category (see 'copybook texts').", "TITLE"},
+        {"text-from", "Use the library text of this title, from any category (see 'copybook texts').",
+         "TITLE"},
         {"keep-lines", "Start each line of the text on a new ruled row (a poem verse by verse)."},
         {"config",
          "Start from a sheet configuration (JSON): any of its keys, the rest take the defaults "
@@ -29,8 +30,10 @@ void addRenderOptions(QCommandLineParser& p) {
         {"background", "Background colour, hex (FFFFFF).", "HEX"},
         {"offset", "Text offset in points against the rows, each -10000 to 10000.", "X,Y"},
         {"no-fit", "Keep the size and offsets as given: do not stand the letters on the lines."},
-        {"paper", "Lay the sheet out on pages: a4 or letter (default: one tall page). Rows are 14 mm "
-                  "high unless --size, --row-height or --config say otherwise.", "PAPER"},
+        {"paper",
+         "Lay the sheet out on pages: a4 or letter (default: one tall page). Rows are 14 mm "
+         "high unless --size, --row-height or --config say otherwise.",
+         "PAPER"},
         {"landscape", "With --paper: turn the pages sideways."},
         {"margin", "With --paper: the margin around each page in millimetres, 0 to 50 (default 12).", "MM"},
         {"no-punctuation", "Hide punctuation marks."},

@@ -1,8 +1,8 @@
 #include "cli/TextsCommand.h"
 
 #include "catalog/ContentManager.h"
-#include "services/AppServices.h"
 #include "cli/OptionChoices.h"
+#include "services/AppServices.h"
 
 #include <QCommandLineParser>
 #include <QJsonArray>
@@ -40,7 +40,8 @@ void printTable(QTextStream& out, const QList<FoundText>& texts, bool withCatego
     for (const FoundText& t : texts) {
         if (withCategory) out << contentTypeName(t.type).leftJustified(categoryWidth + 2);
         out << t.content.title.leftJustified(titleWidth + 2)
-            << t.content.author.value_or(QString()).leftJustified(authorWidth + 2) << excerpt(t.content.content) << "\n";
+            << t.content.author.value_or(QString()).leftJustified(authorWidth + 2)
+            << excerpt(t.content.content) << "\n";
     }
 }
 
@@ -64,18 +65,22 @@ int runTexts(CommandContext& context) {
     parser.addOptions({
         {"category", "Only this category (listed below; default: every category).", "CATEGORY"},
         {"search",
-         "Only texts matching KEYWORD: titles equal to it first, then titles, contents and authors containing it.",
+         "Only texts matching KEYWORD: titles equal to it first, then titles, contents and authors "
+         "containing it.",
          "KEYWORD"},
         {"full", "Show each text whole, line by line, instead of its start."},
         {"json", "Print a JSON array of the texts."},
     });
-    const QString epilog = QStringLiteral("Categories (--category):\n") + categoryChoices().describe() + QStringLiteral("\n");
+    const QString epilog =
+        QStringLiteral("Categories (--category):\n") + categoryChoices().describe() + QStringLiteral("\n");
     if (const auto exit = parseCommandLine(parser, "texts", context, epilog)) return *exit;
     QList<ContentType> types(kAllContentTypes.begin(), kAllContentTypes.end());
     if (parser.isSet("category")) {
         const auto raw = categoryChoices().find(parser.value("category"));
         if (!raw) {
-            context.err << "copybook texts: " << categoryChoices().unknownMessage(QStringLiteral("category"), parser.value("category"))
+            context.err << "copybook texts: "
+                        << categoryChoices().unknownMessage(QStringLiteral("category"),
+                                                            parser.value("category"))
                         << "\n";
             return kExitUsage;
         }
@@ -92,7 +97,8 @@ int runTexts(CommandContext& context) {
     if (texts.isEmpty() && parser.isSet("search")) {
         const QString where = types.size() == 1 ? QStringLiteral("in ") + contentTypeName(types.first())
                                                 : QStringLiteral("in any category");
-        context.err << "copybook texts: no text matches \"" << parser.value("search") << "\" " << where << "\n";
+        context.err << "copybook texts: no text matches \"" << parser.value("search") << "\" " << where
+                    << "\n";
     }
 
     if (parser.isSet("json")) {
@@ -101,8 +107,10 @@ int runTexts(CommandContext& context) {
         context.out << QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented));
         return kExitOk;
     }
-    if (parser.isSet("full")) printFull(context.out, texts);
-    else printTable(context.out, texts, types.size() > 1);
+    if (parser.isSet("full"))
+        printFull(context.out, texts);
+    else
+        printTable(context.out, texts, types.size() > 1);
     return kExitOk;
 }
 

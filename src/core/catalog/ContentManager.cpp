@@ -71,10 +71,16 @@ QList<Content> ContentManager::builtInAlphabet() {
 QList<Content> ContentManager::load(ContentType type) const {
     QString name;
     switch (type) {
-    case ContentType::alphabet: return builtInAlphabet();
-    case ContentType::poesy: name = QStringLiteral("p"); break;
-    case ContentType::lyric: name = QStringLiteral("l"); break;
-    case ContentType::liked: return {};
+        case ContentType::alphabet:
+            return builtInAlphabet();
+        case ContentType::poesy:
+            name = QStringLiteral("p");
+            break;
+        case ContentType::lyric:
+            name = QStringLiteral("l");
+            break;
+        case ContentType::liked:
+            return {};
     }
     const std::optional<QByteArray> bytes = m_reader(name);
     if (!bytes) {
@@ -83,7 +89,8 @@ QList<Content> ContentManager::load(ContentType type) const {
     }
     QString error;
     QList<Content> list = decodeJsonArray<Content>(*bytes, &error);
-    if (!error.isEmpty()) qCWarning(lcCatalog).noquote() << "data resource" << name << "is unusable:" << error;
+    if (!error.isEmpty())
+        qCWarning(lcCatalog).noquote() << "data resource" << name << "is unusable:" << error;
     return list;
 }
 
@@ -111,7 +118,8 @@ QList<Content> ContentManager::search(ContentType type, const QString& keyword) 
     std::shared_ptr<const Category> data =
         type == ContentType::liked ? makeCategory(contents(type)) : category(type);
 
-    const QString k = LanguageConvertor::shared().traditionalToSimplified(keyword).value_or(QString()).toLower();
+    const QString k =
+        LanguageConvertor::shared().traditionalToSimplified(keyword).value_or(QString()).toLower();
     if (QString(k).remove(QLatin1Char(' ')).isEmpty()) return data->list;
 
     QList<Content> exact, title, content, author;

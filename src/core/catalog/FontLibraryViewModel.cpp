@@ -35,7 +35,7 @@ QList<HZFont> drawableBuiltIns(const BuiltInFaces& faces) {
         if (!faces.faceFor(f.systemName.value_or(QString()))) {
             // Expected on most machines for a few faces: the debug log, not a warning.
             qCInfo(lcCatalog).noquote() << "built-in font" << f.name.value_or(QString())
-                                           << "has no face on this machine and no stand-in; left out";
+                                        << "has no face on this machine and no stand-in; left out";
             continue;
         }
         out.append(f);
@@ -61,7 +61,8 @@ FontLibraryViewModel::FontLibraryViewModel(const std::optional<QByteArray>& reso
         (isHandwriting ? handwriting : classic).append(f);
     }
     for (const HZFont& f : std::as_const(cache)) {
-        if (f.systemName && f.name && systemFamilySet().contains(*f.systemName)) map.set(*f.name, *f.systemName);
+        if (f.systemName && f.name && systemFamilySet().contains(*f.systemName))
+            map.set(*f.name, *f.systemName);
     }
     cacheDic.insert(QString::fromLatin1(kHandwritingKey), handwriting);
     cacheDic.insert(QString::fromLatin1(kClassicKey), classic);
@@ -77,9 +78,12 @@ bool FontLibraryViewModel::isDownloaded(const HZFont& font) {
     return QFileInfo::exists(AppPaths::documentPath(file));
 }
 
-QList<HZFont> FontLibraryViewModel::searchFonts(const QList<HZFont>& list, const std::optional<QString>& text) {
-    const QString keyword =
-        LanguageConvertor::shared().traditionalToSimplified(text.value_or(QString())).value_or(QString()).toLower();
+QList<HZFont> FontLibraryViewModel::searchFonts(const QList<HZFont>& list,
+                                                const std::optional<QString>& text) {
+    const QString keyword = LanguageConvertor::shared()
+                                .traditionalToSimplified(text.value_or(QString()))
+                                .value_or(QString())
+                                .toLower();
     if (QString(keyword).remove(QLatin1Char(' ')).isEmpty()) return list;
 
     QList<HZFont> exact;

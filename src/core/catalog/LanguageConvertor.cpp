@@ -6,10 +6,10 @@
 #include <QMutex>
 #include <QMutexLocker>
 
-#include <memory>
 #include <unicode/translit.h>
 #include <unicode/unistr.h>
 #include <unicode/utypes.h>
+#include <memory>
 
 // loadFontWithPath lives with the font registration code in fonts/.
 

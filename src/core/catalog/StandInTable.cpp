@@ -109,7 +109,8 @@ const QHash<QString, QStringList>& table() {
         QHash<QString, QStringList> out;
         out.reserve(static_cast<qsizetype>(std::size(kRows)));
         for (const Row& row : kRows)
-            out.insert(QString::fromLatin1(row.face), QString::fromLatin1(row.candidates).split(QLatin1Char('|')));
+            out.insert(QString::fromLatin1(row.face),
+                       QString::fromLatin1(row.candidates).split(QLatin1Char('|')));
         return out;
     }();
     return rows;

@@ -13,7 +13,6 @@ namespace copybook {
 // composition root. Main thread only.
 class SystemNameMap {
 public:
-
     std::optional<QString> value(const QString& name) const;
     void set(const QString& name, const QString& systemName);
     void remove(const QString& name);

@@ -13,7 +13,15 @@ namespace copybook {
 // Why a download ended without an archive.
 struct DownloadError {
     enum class Kind {
-        Cancelled, BadAddress, AlreadyPresent, Network, Timeout, HttpStatus, NotAnArchive, TooLarge, WriteFailed
+        Cancelled,
+        BadAddress,
+        AlreadyPresent,
+        Network,
+        Timeout,
+        HttpStatus,
+        NotAnArchive,
+        TooLarge,
+        WriteFailed
     };
     Kind kind = Kind::Network;
     QString message;  // for the debug log and the command line, never shown as the overlay's text
@@ -35,7 +43,8 @@ public:
     // report reaches `callback` on a later turn of the event loop, and only
     // while `context` (when given) still exists; the final one has
     // finished = true. Main thread.
-    virtual void downloadFont(const HZFont& font, DownloadCallback callback, QPointer<QObject> context = {}) = 0;
+    virtual void downloadFont(const HZFont& font, DownloadCallback callback,
+                              QPointer<QObject> context = {}) = 0;
     // Cancels the current download; nothing happens when there is none.
     virtual void cancelDownload() = 0;
     virtual bool hasCurrentDownload() const = 0;

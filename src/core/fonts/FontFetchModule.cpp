@@ -65,9 +65,10 @@ void FontFetchModule::cancelDownload() {
 
 bool FontFetchModule::hasCurrentDownload() const { return m_fetch && m_fetch->hasCurrentDownload(); }
 
-bool FontFetchModule::extractArchive(const QString& archivePath, const QString& folder, const QString& password,
-                                     QString* error, bool* archiveAtFault) const {
-    if (FontFetch* fetch = loaded()) return fetch->extractArchive(archivePath, folder, password, error, archiveAtFault);
+bool FontFetchModule::extractArchive(const QString& archivePath, const QString& folder,
+                                     const QString& password, QString* error, bool* archiveAtFault) const {
+    if (FontFetch* fetch = loaded())
+        return fetch->extractArchive(archivePath, folder, password, error, archiveAtFault);
     if (error) *error = m_loadError;
     if (archiveAtFault) *archiveAtFault = false;
     return false;

@@ -39,7 +39,8 @@ std::optional<QUrl> downloadUrl(const HZFont& font) {
     if (!base.endsWith(QLatin1Char('/'))) base += QLatin1Char('/');
     const QUrl baseUrl(base, QUrl::StrictMode);
     const QString scheme = baseUrl.scheme();
-    if (!baseUrl.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) return std::nullopt;
+    if (!baseUrl.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+        return std::nullopt;
     QUrl url = baseUrl.resolved(QUrl(QStringLiteral("en/")));
     url.setPath(url.path() + *file);
     return url;
@@ -49,7 +50,8 @@ QString archivePassword() { return AppSettings::value(QString::fromLatin1(settin
 
 qint64 maxArchiveBytes() {
     bool ok = false;
-    const qint64 value = AppSettings::value(QString::fromLatin1(settings_keys::maxArchiveBytes)).toLongLong(&ok);
+    const qint64 value =
+        AppSettings::value(QString::fromLatin1(settings_keys::maxArchiveBytes)).toLongLong(&ok);
     return ok && value > 0 ? value : 64LL * 1024 * 1024;
 }
 

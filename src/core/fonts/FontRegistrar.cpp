@@ -19,7 +19,8 @@ namespace {
 bool isBuiltInName(const HZFont& font) {
     if (!font.name) return false;
     for (const HZFont& builtIn : FontLibraryViewModel::builtInFonts()) {
-        if (builtIn.identifier == QString::fromLatin1(kBuiltInIdentifier) && builtIn.name == font.name) return true;
+        if (builtIn.identifier == QString::fromLatin1(kBuiltInIdentifier) && builtIn.name == font.name)
+            return true;
     }
     return false;
 }
@@ -37,7 +38,8 @@ constexpr const char* kDiscarded = "; the archive was removed, the next attempt 
 void discardArchive(const QString& archive, const QString& folder) {
     if (QFile::exists(archive)) {
         if (QFile::remove(archive))
-            qCWarning(lcFonts).noquote() << "removed the failing archive" << archive << "; the next attempt downloads it again";
+            qCWarning(lcFonts).noquote()
+                << "removed the failing archive" << archive << "; the next attempt downloads it again";
         else
             qCWarning(lcFonts).noquote() << "cannot remove the failing archive" << archive;
     }
@@ -77,12 +79,14 @@ std::optional<FontRegistrar::Extraction> FontRegistrar::prepareExtraction(const 
     // plain name inside the extraction folder.
     if (!archive || !folder || !isPlainFileName(fileName))
         return refuse(QStringLiteral("the font's file or name cannot name a file"));
-    return Extraction{*archive, *folder, *folder + QLatin1Char('/') + fileName, font_files::archivePassword()};
+    return Extraction{*archive, *folder, *folder + QLatin1Char('/') + fileName,
+                      font_files::archivePassword()};
 }
 
 bool FontRegistrar::extract(const Extraction& extraction, const FontFetch& fetch, QString* error) {
     bool archiveAtFault = false;
-    if (fetch.extractArchive(extraction.archive, extraction.folder, extraction.password, error, &archiveAtFault))
+    if (fetch.extractArchive(extraction.archive, extraction.folder, extraction.password, error,
+                             &archiveAtFault))
         return true;
     if (!archiveAtFault) {
         QDir().rmdir(extraction.folder);  // only when nothing is in it
@@ -100,8 +104,9 @@ FontRegistration FontRegistrar::registerExtracted(const Extraction& extraction) 
     result.family = LanguageConvertor::loadFontWithPath(fontPath);
     result.status = result.family ? FontRegistration::Status::Registered : FontRegistration::Status::NotAFont;
     if (!result.family)
-        result.detail = QFile::exists(fontPath) ? QStringLiteral("%1 in the archive is not a usable font").arg(fileName)
-                                                : QStringLiteral("the archive has no %1").arg(fileName);
+        result.detail = QFile::exists(fontPath)
+                            ? QStringLiteral("%1 in the archive is not a usable font").arg(fileName)
+                            : QStringLiteral("the archive has no %1").arg(fileName);
 
     QFile extracted(fontPath);
     if (extracted.exists() && !extracted.remove()) {
@@ -115,49 +120,50 @@ FontRegistration FontRegistrar::registerExtracted(const Extraction& extraction) 
     return result;
 }
 
-void FontRegistrar::registerFont(const HZFont& font, const Completion& completion, const ErrorPresenter& showError,
-                                 const SystemNameMap& map, const FontFetch& fetch) {
+void FontRegistrar::registerFont(const HZFont& font, const Completion& completion,
+                                 const ErrorPresenter& showError, const SystemNameMap& map,
+                                 const FontFetch& fetch) {
     const FontRegistration r = extractAndRegister(font, map, fetch);
     switch (r.status) {
-    case FontRegistration::Status::BuiltIn:
-        if (completion) completion(true, r.family);
-        return;
-    case FontRegistration::Status::Failed:
-        if (showError) showError(loadFontFailedText());
-        return;
-    case FontRegistration::Status::NotAFont:
-        // An archive without a usable face is a failure the user must see,
-        // not a success with no font to open.
-        if (showError) showError(loadFontFailedText());
-        return;
-    case FontRegistration::Status::Registered:
-        if (completion) completion(true, r.family);
-        if (r.cleanupFailed && showError) showError(loadFontFailedText());
-        return;
+        case FontRegistration::Status::BuiltIn:
+            if (completion) completion(true, r.family);
+            return;
+        case FontRegistration::Status::Failed:
+            if (showError) showError(loadFontFailedText());
+            return;
+        case FontRegistration::Status::NotAFont:
+            // An archive without a usable face is a failure the user must see,
+            // not a success with no font to open.
+            if (showError) showError(loadFontFailedText());
+            return;
+        case FontRegistration::Status::Registered:
+            if (completion) completion(true, r.family);
+            if (r.cleanupFailed && showError) showError(loadFontFailedText());
+            return;
     }
 }
 
-void FontRegistrar::ensureFontRegistered(const HZFont& font, const ErrorPresenter& showError, SystemNameMap& map,
-                                         const FontFetch& fetch) {
+void FontRegistrar::ensureFontRegistered(const HZFont& font, const ErrorPresenter& showError,
+                                         SystemNameMap& map, const FontFetch& fetch) {
     const FontRegistration r = extractAndRegister(font, map, fetch);
     switch (r.status) {
-    case FontRegistration::Status::BuiltIn:
-        if (r.family)
-            map.set(*font.name, *r.family);
-        else if (showError)
-            showError(QString());
-        return;
-    case FontRegistration::Status::Failed:
-        if (showError) showError(loadFontFailedText());
-        return;
-    case FontRegistration::Status::Registered:
-    case FontRegistration::Status::NotAFont:
-        if (r.family)
-            map.set(*font.name, *r.family);
-        else if (showError)
-            showError(loadFontFailedText());
-        if (r.cleanupFailed && showError) showError(loadFontFailedText());
-        return;
+        case FontRegistration::Status::BuiltIn:
+            if (r.family)
+                map.set(*font.name, *r.family);
+            else if (showError)
+                showError(QString());
+            return;
+        case FontRegistration::Status::Failed:
+            if (showError) showError(loadFontFailedText());
+            return;
+        case FontRegistration::Status::Registered:
+        case FontRegistration::Status::NotAFont:
+            if (r.family)
+                map.set(*font.name, *r.family);
+            else if (showError)
+                showError(loadFontFailedText());
+            if (r.cleanupFailed && showError) showError(loadFontFailedText());
+            return;
     }
 }
 

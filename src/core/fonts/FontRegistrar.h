@@ -21,8 +21,8 @@ struct FontRegistration {
     };
     Status status = Status::Failed;
     std::optional<QString> family;
-    QString detail;                // the reason, for the log and the command line
-    bool cleanupFailed = false;    // the extracted font file could not be deleted
+    QString detail;              // the reason, for the log and the command line
+    bool cleanupFailed = false;  // the extracted font file could not be deleted
 };
 
 // Extraction of a present font's archive and registration of its face for
@@ -38,7 +38,8 @@ public:
     // The work itself: built-in check, extraction with the archive
     // password (through `fetch`), loading the font file, deleting the
     // extracted file.
-    static FontRegistration extractAndRegister(const HZFont& font, const SystemNameMap& map, const FontFetch& fetch);
+    static FontRegistration extractAndRegister(const HZFont& font, const SystemNameMap& map,
+                                               const FontFetch& fetch);
 
     // The same work in three steps, so that the slow middle one can run off
     // the main thread. What extraction needs, worked out from the font:
@@ -58,8 +59,9 @@ public:
     static FontRegistration registerExtracted(const Extraction& extraction);
 
     // Registers `font`, calls `completion` on success and shows failures.
-    static void registerFont(const HZFont& font, const Completion& completion, const ErrorPresenter& showError,
-                             const SystemNameMap& map, const FontFetch& fetch);
+    static void registerFont(const HZFont& font, const Completion& completion,
+                             const ErrorPresenter& showError, const SystemNameMap& map,
+                             const FontFetch& fetch);
     // The same without completion: the face goes into `map` under `name`.
     static void ensureFontRegistered(const HZFont& font, const ErrorPresenter& showError, SystemNameMap& map,
                                      const FontFetch& fetch);

@@ -32,7 +32,8 @@ std::optional<QString> LanguageConvertor::loadFontWithPath(const QString& path) 
 
     const int id = QFontDatabase::addApplicationFontFromData(data);
     if (id < 0) {
-        qCWarning(lcFonts).noquote() << "load font failed:" << path << "is not a font the font database accepts";
+        qCWarning(lcFonts).noquote() << "load font failed:" << path
+                                     << "is not a font the font database accepts";
         return std::nullopt;
     }
     const QStringList families = QFontDatabase::applicationFontFamilies(id);

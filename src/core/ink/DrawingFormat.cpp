@@ -25,13 +25,15 @@ static_assert(offsetof(InkPoint, tiltX) == kFloatsWithoutTilt * sizeof(float));
 
 const char* toolName(InkTool tool) {
     switch (tool) {
-    case InkTool::pen: return "pen";
-    case InkTool::pencil: return "pencil";
-    case InkTool::marker: return "marker";
+        case InkTool::pen:
+            return "pen";
+        case InkTool::pencil:
+            return "pencil";
+        case InkTool::marker:
+            return "marker";
     }
     return "pen";
 }
-
 
 void appendPoints(QByteArray& out, const InkStroke& stroke) {
     const qsizetype floats = stroke.hasTilt ? kFloatsWithTilt : kFloatsWithoutTilt;
@@ -112,7 +114,8 @@ bool finishPoints(InkStroke& stroke, qsizetype size, QString* why) {
         return false;
     }
     const qsizetype count = size / stride;
-    if (stroke.points.size() < count) makePointRoom(stroke.points, count * qsizetype(sizeof(InkPoint)), kFloatsWithTilt);
+    if (stroke.points.size() < count)
+        makePointRoom(stroke.points, count * qsizetype(sizeof(InkPoint)), kFloatsWithTilt);
     if (Q_BYTE_ORDER != Q_LITTLE_ENDIAN || !stroke.hasTilt) widenInPlace(stroke.points.data(), count, floats);
     stroke.points.resize(count);
     return checkPoints(stroke, why);
@@ -153,7 +156,9 @@ bool readText(QCborStreamReader& r, QString* out, bool* ok) {
 struct ShortText {
     char data[16];
     qsizetype size = 0;
-    bool operator==(QLatin1String s) const { return size == s.size() && std::memcmp(data, s.data(), size_t(size)) == 0; }
+    bool operator==(QLatin1String s) const {
+        return size == s.size() && std::memcmp(data, s.data(), size_t(size)) == 0;
+    }
 };
 
 std::optional<InkTool> toolFromName(const ShortText& name) {
@@ -174,7 +179,8 @@ bool readShortText(QCborStreamReader& r, ShortText* text, bool* ok) {
         return readText(r, &longer, ok);
     }
     for (;;) {
-        const auto chunk = r.readStringChunk(text->data + text->size, qsizetype(sizeof text->data) - text->size);
+        const auto chunk =
+            r.readStringChunk(text->data + text->size, qsizetype(sizeof text->data) - text->size);
         if (chunk.status == QCborStreamReader::EndOfString) return true;
         if (chunk.status == QCborStreamReader::Error) return false;
         text->size += chunk.data;
@@ -322,7 +328,8 @@ bool readStrokeV1(QCborStreamReader& r, const Input& input, InkStroke* stroke, Q
     if (!haveWidth) problem(QStringLiteral("a stroke has no width"));
     if (!havePoints) problem(QStringLiteral("a stroke has no points"));
     QString pointsProblem;
-    if (havePoints && why->isEmpty() && !finishPoints(*stroke, pointBytes, &pointsProblem)) problem(pointsProblem);
+    if (havePoints && why->isEmpty() && !finishPoints(*stroke, pointBytes, &pointsProblem))
+        problem(pointsProblem);
     return true;
 }
 
@@ -379,7 +386,8 @@ void appendDrawing(QByteArray& out, const Drawing& drawing) {
 QByteArray encodeDrawing(const Drawing& drawing) {
     qsizetype estimate = 64;
     for (const InkStroke& s : drawing.strokes)
-        estimate += 80 + s.points.size() * (s.hasTilt ? kFloatsWithTilt : kFloatsWithoutTilt) * qsizetype(sizeof(float));
+        estimate += 80 + s.points.size() * (s.hasTilt ? kFloatsWithTilt : kFloatsWithoutTilt) *
+                             qsizetype(sizeof(float));
     QByteArray out;
     out.reserve(estimate);
     appendDrawing(out, drawing);
@@ -393,7 +401,8 @@ std::optional<Drawing> readDrawing(QCborStreamReader& r, qint64 inputSize, QStri
     };
     const Input input{inputSize};
     auto malformed = [&] {
-        if (input.overrun) return failWith(QStringLiteral("not a drawing: a length runs past the end of the data"));
+        if (input.overrun)
+            return failWith(QStringLiteral("not a drawing: a length runs past the end of the data"));
         return failWith(QStringLiteral("not a drawing: %1").arg(r.lastError().toString()));
     };
     if (!r.isMap()) {
@@ -431,9 +440,10 @@ std::optional<Drawing> readDrawing(QCborStreamReader& r, qint64 inputSize, QStri
     if (format != kFormatName) return failWith(QStringLiteral("not a drawing"));
     if (!version || *version < 1) return failWith(QStringLiteral("the drawing has no format version"));
     if (*version > quint64(kDrawingFormatVersion))
-        return failWith(QStringLiteral("the drawing is in format version %1; this version of Copybook reads up to %2")
-                            .arg(*version)
-                            .arg(kDrawingFormatVersion));
+        return failWith(
+            QStringLiteral("the drawing is in format version %1; this version of Copybook reads up to %2")
+                .arg(*version)
+                .arg(kDrawingFormatVersion));
     if (!haveStrokes) return failWith(QStringLiteral("the drawing has no stroke list"));
     if (!strokeProblem.isEmpty()) return failWith(strokeProblem);
     return drawing;

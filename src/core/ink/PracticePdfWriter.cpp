@@ -53,7 +53,8 @@ bool commitPdf(QSaveFile& file, const QString& path, QString* error) {
 
 PracticePdfWriter::PracticePdfWriter(Sheet sheet, Drawing drawing)
     : m_sheet(std::move(sheet)), m_drawing(std::move(drawing)) {
-    m_renderer = std::make_unique<SheetRenderer>(m_sheet.config, m_sheet.mode, m_sheet.dePunctuation, m_sheet.layoutWidth);
+    m_renderer = std::make_unique<SheetRenderer>(m_sheet.config, m_sheet.mode, m_sheet.dePunctuation,
+                                                 m_sheet.layoutWidth);
     m_renderer->setTextHidden(m_sheet.textHidden);
 }
 
@@ -87,8 +88,9 @@ void PracticePdfWriter::paintStrokes(QPainter& painter, const QRectF& sheetClip)
     painter.save();
     painter.setClipRect(sheetClip, Qt::IntersectClip);
     painter.scale(k, k);
-    StrokeRenderer::render(painter, m_drawing,
-                           QRectF(sheetClip.x() / k, sheetClip.y() / k, sheetClip.width() / k, sheetClip.height() / k));
+    StrokeRenderer::render(
+        painter, m_drawing,
+        QRectF(sheetClip.x() / k, sheetClip.y() / k, sheetClip.width() / k, sheetClip.height() / k));
     painter.restore();
 }
 

@@ -254,9 +254,11 @@ void StrokeRasterizer::sweep(QRgb color) {
                 const int from = int(w * 64) + start, to = from + length - 1;
                 if (from > next) {  // untouched since `next`: one coverage
                     const quint32 a = alphaOf(sum);
-                    const int visibleFrom = std::max(next, clipLeft), visibleTo = std::min(from - 1, clipRight);
+                    const int visibleFrom = std::max(next, clipLeft),
+                              visibleTo = std::min(from - 1, clipRight);
                     if (a >= 256 && opaque) {
-                        if (visibleTo >= visibleFrom) std::fill(pixels + visibleFrom, pixels + visibleTo + 1, color);
+                        if (visibleTo >= visibleFrom)
+                            std::fill(pixels + visibleFrom, pixels + visibleTo + 1, color);
                     } else if (a != 0) {
                         for (int x = visibleFrom; x <= visibleTo; ++x) blend(pixels[x], a);
                     }

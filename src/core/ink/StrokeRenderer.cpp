@@ -26,9 +26,12 @@ struct Sample {
 double halfWidth(const Ink& ink, float pressure) {
     const double p = std::clamp(double(pressure), 0.0, 1.0);
     switch (ink.tool) {
-    case InkTool::pen: return ink.width / 2 * (0.25 + 0.75 * p);
-    case InkTool::pencil: return ink.width / 2 * (0.6 + 0.4 * p);
-    case InkTool::marker: return ink.width / 2;
+        case InkTool::pen:
+            return ink.width / 2 * (0.25 + 0.75 * p);
+        case InkTool::pencil:
+            return ink.width / 2 * (0.6 + 0.4 * p);
+        case InkTool::marker:
+            return ink.width / 2;
     }
     return ink.width / 2;
 }
@@ -85,9 +88,12 @@ std::vector<Sample> smoothed(const InkStroke& stroke, double pixelsPerPoint) {
         const Sample& prev = raw[i - 1];
         const Sample& ctrl = raw[i];
         const Sample& next = raw[i + 1];
-        const Sample from = i == 1 ? prev : Sample{(prev.point + ctrl.point) / 2, (prev.halfWidth + ctrl.halfWidth) / 2};
-        const Sample to = i + 2 == n ? next : Sample{(ctrl.point + next.point) / 2, (ctrl.halfWidth + next.halfWidth) / 2};
-        const double span = (length(ctrl.point - from.point) + length(to.point - ctrl.point)) * pixelsPerPoint;
+        const Sample from =
+            i == 1 ? prev : Sample{(prev.point + ctrl.point) / 2, (prev.halfWidth + ctrl.halfWidth) / 2};
+        const Sample to =
+            i + 2 == n ? next : Sample{(ctrl.point + next.point) / 2, (ctrl.halfWidth + next.halfWidth) / 2};
+        const double span =
+            (length(ctrl.point - from.point) + length(to.point - ctrl.point)) * pixelsPerPoint;
         const int steps = countWithin(span / 3.0, 1, 16);
         for (int s = 1; s <= steps; ++s) {
             const double t = double(s) / steps;
@@ -114,7 +120,8 @@ void appendCap(std::vector<QPointF>& outline, QPointF centre, QPointF normal, QP
 // says which. `place` (scale and translation) maps drawing points to where
 // the outline is wanted; `pixelsPerPoint` is how many pixels a point is
 // there, for how finely curves are divided.
-std::vector<QPointF> outlineOf(const InkStroke& stroke, const QTransform& place, double pixelsPerPoint, bool* tap) {
+std::vector<QPointF> outlineOf(const InkStroke& stroke, const QTransform& place, double pixelsPerPoint,
+                               bool* tap) {
     std::vector<Sample> samples = smoothed(stroke, pixelsPerPoint);
     // A uniform scale moves the samples and their widths alike, so the
     // outline is built where it is wanted instead of mapped there after.
@@ -153,12 +160,14 @@ std::vector<QPointF> outlineOf(const InkStroke& stroke, const QTransform& place,
                 // along the left side, the end cap, and back along the
                 // right side: one closed outline.
                 outline.push_back(right.front());
-                appendCap(outline, samples.front().point, -firstNormal, firstDir, samples.front().halfWidth, pixelsPerPoint);
+                appendCap(outline, samples.front().point, -firstNormal, firstDir, samples.front().halfWidth,
+                          pixelsPerPoint);
             }
             outline.push_back(samples[i].point + normal * samples[i].halfWidth);
             if (i == n - 1) lastDir = d, lastNormal = normal;
         }
-        appendCap(outline, samples.back().point, lastNormal, -lastDir, samples.back().halfWidth, pixelsPerPoint);
+        appendCap(outline, samples.back().point, lastNormal, -lastDir, samples.back().halfWidth,
+                  pixelsPerPoint);
         outline.insert(outline.end(), right.rbegin(), right.rend());
     }
     if (!uniform)
@@ -177,7 +186,8 @@ QImage* rasterTarget(QPainter& painter) {
     auto* image = static_cast<QImage*>(device);
     if (!StrokeRasterizer::canFill(*image) || painter.hasClipping() || painter.opacity() < 1.0 ||
         painter.compositionMode() != QPainter::CompositionMode_SourceOver ||
-        !painter.testRenderHint(QPainter::Antialiasing) || painter.deviceTransform().type() > QTransform::TxScale)
+        !painter.testRenderHint(QPainter::Antialiasing) ||
+        painter.deviceTransform().type() > QTransform::TxScale)
         return nullptr;
     return image;
 }
@@ -205,7 +215,8 @@ void StrokeRenderer::renderStroke(QPainter& painter, const InkStroke& stroke) {
     painter.drawPolygon(outline.data(), int(outline.size()), Qt::WindingFill);
 }
 
-void StrokeRenderer::renderStroke(StrokeRasterizer& raster, const QTransform& toPixels, const InkStroke& stroke) {
+void StrokeRenderer::renderStroke(StrokeRasterizer& raster, const QTransform& toPixels,
+                                  const InkStroke& stroke) {
     if (stroke.points.isEmpty()) return;
     bool tap = false;
     const std::vector<QPointF> outline = outlineOf(stroke, toPixels, pixelsPerPointOf(toPixels), &tap);
@@ -221,8 +232,10 @@ void StrokeRenderer::render(QPainter& painter, const Drawing& drawing, const QRe
     const QTransform toPixels = painter.deviceTransform();
     for (const InkStroke& stroke : drawing.strokes) {
         if (!rect.isNull() && !rect.intersects(stroke.bounds())) continue;
-        if (raster) renderStroke(*raster, toPixels, stroke);
-        else renderStroke(painter, stroke);
+        if (raster)
+            renderStroke(*raster, toPixels, stroke);
+        else
+            renderStroke(painter, stroke);
     }
     painter.restore();
 }

@@ -19,9 +19,8 @@ bool operator==(const BookConfig& a, const BookConfig& b) {
            a.rowHeight == b.rowHeight && a.textColorHex == b.textColorHex &&
            a.textColorAlpha == b.textColorAlpha && a.lineColorHex == b.lineColorHex &&
            a.gridColorAlpha == b.gridColorAlpha && a.backgroundColorHex == b.backgroundColorHex &&
-           a.backgroundColorAlpha == b.backgroundColorAlpha &&
-           a.horizontalOffsetX == b.horizontalOffsetX && a.verticalOffsetY == b.verticalOffsetY &&
-           a.keepLineBreaks == b.keepLineBreaks;
+           a.backgroundColorAlpha == b.backgroundColorAlpha && a.horizontalOffsetX == b.horizontalOffsetX &&
+           a.verticalOffsetY == b.verticalOffsetY && a.keepLineBreaks == b.keepLineBreaks;
 }
 
 QJsonObject BookConfig::toJson() const {

@@ -9,10 +9,14 @@ std::optional<ContentType> contentTypeFromRaw(qint64 raw) {
 
 QString contentTypeName(ContentType type) {
     switch (type) {
-    case ContentType::liked: return QStringLiteral("liked");
-    case ContentType::poesy: return QStringLiteral("poesy");
-    case ContentType::alphabet: return QStringLiteral("alphabet");
-    case ContentType::lyric: return QStringLiteral("lyric");
+        case ContentType::liked:
+            return QStringLiteral("liked");
+        case ContentType::poesy:
+            return QStringLiteral("poesy");
+        case ContentType::alphabet:
+            return QStringLiteral("alphabet");
+        case ContentType::lyric:
+            return QStringLiteral("lyric");
     }
     return {};
 }
@@ -25,10 +29,14 @@ std::optional<ContentType> contentTypeFromName(const QString& name) {
 
 const char* contentTypeTitleKey(ContentType type) {
     switch (type) {
-    case ContentType::liked: return "my_collection";
-    case ContentType::poesy: return "en_poesy";
-    case ContentType::alphabet: return "alphabet";
-    case ContentType::lyric: return "lyric";
+        case ContentType::liked:
+            return "my_collection";
+        case ContentType::poesy:
+            return "en_poesy";
+        case ContentType::alphabet:
+            return "alphabet";
+        case ContentType::lyric:
+            return "lyric";
     }
     return "";
 }

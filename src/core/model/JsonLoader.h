@@ -26,7 +26,8 @@ QList<T> decodeJsonArray(const QByteArray& bytes, QString* error = nullptr) {
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError)
-        return failWith(QStringLiteral("%1 at offset %2").arg(parseError.errorString()).arg(parseError.offset));
+        return failWith(
+            QStringLiteral("%1 at offset %2").arg(parseError.errorString()).arg(parseError.offset));
     if (!doc.isArray()) return failWith(QStringLiteral("expected a JSON array"));
     const QJsonArray array = doc.array();
     QList<T> out;

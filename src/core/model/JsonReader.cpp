@@ -10,17 +10,23 @@ JsonReader::JsonReader(const QJsonObject& object, QString context)
 
 QString describeJsonValue(const QJsonValue& value) {
     switch (value.type()) {
-    case QJsonValue::Null: return QStringLiteral("null");
-    case QJsonValue::Bool: return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    case QJsonValue::Double: return QString::number(value.toDouble(), 'g', 17);
-    case QJsonValue::String: {
-        QString s = value.toString();
-        if (s.size() > 40) s = s.left(37) + QStringLiteral("...");
-        return QLatin1Char('"') + s + QLatin1Char('"');
-    }
-    case QJsonValue::Array: return QStringLiteral("an array");
-    case QJsonValue::Object: return QStringLiteral("an object");
-    case QJsonValue::Undefined: break;
+        case QJsonValue::Null:
+            return QStringLiteral("null");
+        case QJsonValue::Bool:
+            return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+        case QJsonValue::Double:
+            return QString::number(value.toDouble(), 'g', 17);
+        case QJsonValue::String: {
+            QString s = value.toString();
+            if (s.size() > 40) s = s.left(37) + QStringLiteral("...");
+            return QLatin1Char('"') + s + QLatin1Char('"');
+        }
+        case QJsonValue::Array:
+            return QStringLiteral("an array");
+        case QJsonValue::Object:
+            return QStringLiteral("an object");
+        case QJsonValue::Undefined:
+            break;
     }
     return QStringLiteral("nothing");
 }
@@ -44,7 +50,8 @@ QJsonValue JsonReader::fetch(const QString& key, bool required) {
 }
 
 void JsonReader::typeError(const QString& key, const char* expected, const QJsonValue& got) {
-    fail(QStringLiteral("\"%1\" must be %2, not %3").arg(key, QLatin1String(expected), describeJsonValue(got)));
+    fail(QStringLiteral("\"%1\" must be %2, not %3")
+             .arg(key, QLatin1String(expected), describeJsonValue(got)));
 }
 
 QString JsonReader::requireString(const QString& key) {

@@ -34,9 +34,9 @@ QString imageName(LineType t);
 
 // The order in which the picker lists the styles.
 inline constexpr std::array<LineType, 10> kLineTypePickerOrder = {
-    LineType::none,          LineType::dangxian, LineType::sixian,         LineType::sanxian,
-    LineType::liuxian,       LineType::liuxianShadow, LineType::esGexian, LineType::esGexianShadow,
-    LineType::sixianXu,      LineType::xuxiangezi,
+    LineType::none,     LineType::dangxian,      LineType::sixian,   LineType::sanxian,
+    LineType::liuxian,  LineType::liuxianShadow, LineType::esGexian, LineType::esGexianShadow,
+    LineType::sixianXu, LineType::xuxiangezi,
 };
 
 // Six-line styles divide a row in fifths, the others in thirds.

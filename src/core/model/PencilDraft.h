@@ -13,10 +13,10 @@ namespace copybook {
 struct PencilDraft {
     std::optional<QString> title;
     std::optional<QString> subtitle;
-    std::optional<double> timestamp;  // seconds since 1970 UTC, first save
-    std::optional<QString> fileName;  // drawing file in Documents
+    std::optional<double> timestamp;       // seconds since 1970 UTC, first save
+    std::optional<QString> fileName;       // drawing file in Documents
     std::optional<QString> imageFileName;  // fileName + ".png"
-    qint64 mode = 0;  // raw ModeType
+    qint64 mode = 0;                       // raw ModeType
     std::optional<BookConfig> book;
 
     // The sheet is not part of a draft's identity: two attempts on the same

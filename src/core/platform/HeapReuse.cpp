@@ -34,7 +34,8 @@ void prepareHeapFor(std::size_t bytes) {
     if (top >= bytes) return;
     // Growing past the trim threshold would be handed straight back.
     const std::size_t margin = std::size_t(4) << 20;
-    const std::size_t grow = std::min(bytes - top, kTrimThreshold > top + margin ? kTrimThreshold - top - margin : 0);
+    const std::size_t grow =
+        std::min(bytes - top, kTrimThreshold > top + margin ? kTrimThreshold - top - margin : 0);
     const std::size_t piece = kMapThreshold / 2;
     void* pieces[kTrimThreshold / piece + 1] = {};
     std::size_t count = 0;

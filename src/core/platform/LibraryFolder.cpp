@@ -1,8 +1,8 @@
 #include "platform/LibraryFolder.h"
 
+#include <dlfcn.h>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <dlfcn.h>
 
 namespace copybook {
 

@@ -31,9 +31,15 @@ QString PhotoAlbum::defaultFolder() {
 void PhotoAlbum::setAuthorization(Authorization value) {
     QString text;
     switch (value) {
-    case Authorization::granted: text = QStringLiteral("granted"); break;
-    case Authorization::denied: text = QStringLiteral("denied"); break;
-    case Authorization::notDetermined: text = QStringLiteral("notDetermined"); break;
+        case Authorization::granted:
+            text = QStringLiteral("granted");
+            break;
+        case Authorization::denied:
+            text = QStringLiteral("denied");
+            break;
+        case Authorization::notDetermined:
+            text = QStringLiteral("notDetermined");
+            break;
     }
     m_preferences.setValue(QLatin1String(kAuthorizationKey), text);
     m_preferences.sync();

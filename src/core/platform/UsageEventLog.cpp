@@ -10,7 +10,8 @@
 
 namespace copybook {
 
-UsageEventLog::UsageEventLog(QString home, int maxEvents) : m_home(std::move(home)), m_maxEvents(std::max(1, maxEvents)) {}
+UsageEventLog::UsageEventLog(QString home, int maxEvents)
+    : m_home(std::move(home)), m_maxEvents(std::max(1, maxEvents)) {}
 
 QString UsageEventLog::filePath() const { return m_home + QStringLiteral("/events.jsonl"); }
 
@@ -42,7 +43,8 @@ void UsageEventLog::log(const QString& event, const QVariantMap& parameters) {
     for (const QJsonObject& e : all) bytes += QJsonDocument(e).toJson(QJsonDocument::Compact) + '\n';
     QDir().mkpath(m_home);
     QString error;
-    if (!writeFileAtomically(filePath(), bytes, &error)) qCWarning(lcStore).noquote() << "usage log:" << error;
+    if (!writeFileAtomically(filePath(), bytes, &error))
+        qCWarning(lcStore).noquote() << "usage log:" << error;
 }
 
 }  // namespace copybook

@@ -26,7 +26,8 @@ std::optional<QByteArray> readFontCatalogue() {
 AppServices::AppServices(const QString& home) : m_home(home) {}
 
 Preferences& AppServices::preferences() {
-    if (!m_preferences) m_preferences = std::make_unique<Preferences>(m_home + QStringLiteral("/preferences.ini"));
+    if (!m_preferences)
+        m_preferences = std::make_unique<Preferences>(m_home + QStringLiteral("/preferences.ini"));
     return *m_preferences;
 }
 
@@ -45,7 +46,8 @@ FontLibraryViewModel& AppServices::fontCatalogue() {
 }
 
 LikeManager<HZFont>& AppServices::likedFonts() {
-    if (!m_likedFonts) m_likedFonts = std::make_unique<LikeManager<HZFont>>(QStringLiteral("hzfont"), documents());
+    if (!m_likedFonts)
+        m_likedFonts = std::make_unique<LikeManager<HZFont>>(QStringLiteral("hzfont"), documents());
     return *m_likedFonts;
 }
 

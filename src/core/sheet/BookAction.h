@@ -13,23 +13,54 @@ namespace copybook {
 // The edit actions every control of the editor ends in. Each carries its
 // payload; `reduce` turns one into the next configuration.
 namespace book_action {
-struct loadBook { QString bookName; };
-struct lineCount { int count = 0; };
-struct updateContent { QString string; };
-struct font { HZFont font; };
-struct textSize { double size = 0; };
-struct rowHeight { double size = 0; };  // a font size: rows are fitted to it
-struct lineType { LineType type = LineType::sixian; };
-struct textColor { QString hex; double opacity = 1; };
-struct lineColor { QString hex; };
-struct backgroundColor { QString hex; };
-struct fontWeight { double weight = 0; };
-struct textAdjust { QPointF value; };
-struct unsymbol { bool value = false; };
-struct keepLineBreaks { bool value = false; };  // line breaks start a new row
+struct loadBook {
+    QString bookName;
+};
+struct lineCount {
+    int count = 0;
+};
+struct updateContent {
+    QString string;
+};
+struct font {
+    HZFont font;
+};
+struct textSize {
+    double size = 0;
+};
+struct rowHeight {
+    double size = 0;
+};  // a font size: rows are fitted to it
+struct lineType {
+    LineType type = LineType::sixian;
+};
+struct textColor {
+    QString hex;
+    double opacity = 1;
+};
+struct lineColor {
+    QString hex;
+};
+struct backgroundColor {
+    QString hex;
+};
+struct fontWeight {
+    double weight = 0;
+};
+struct textAdjust {
+    QPointF value;
+};
+struct unsymbol {
+    bool value = false;
+};
+struct keepLineBreaks {
+    bool value = false;
+};  // line breaks start a new row
 // Stands the letters on the lines: a placement measured from the face by
 // measureLineFit. Not remembered as the font's offsets.
-struct fitToLines { LineFit fit; };
+struct fitToLines {
+    LineFit fit;
+};
 }  // namespace book_action
 
 using BookActionType =

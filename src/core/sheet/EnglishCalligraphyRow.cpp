@@ -9,10 +9,14 @@ std::optional<EnglishPatternColorType> patternFromRaw(qint64 raw) {
 
 QColor patternColor(EnglishPatternColorType pattern) {
     switch (pattern) {
-    case EnglishPatternColorType::red: return QColor(255, 119, 121);
-    case EnglishPatternColorType::green: return QColor(69, 192, 112);
-    case EnglishPatternColorType::blue: return QColor(81, 159, 209);
-    case EnglishPatternColorType::black: return QColor(0, 0, 0);
+        case EnglishPatternColorType::red:
+            return QColor(255, 119, 121);
+        case EnglishPatternColorType::green:
+            return QColor(69, 192, 112);
+        case EnglishPatternColorType::blue:
+            return QColor(81, 159, 209);
+        case EnglishPatternColorType::black:
+            return QColor(0, 0, 0);
     }
     return QColor(255, 119, 121);
 }

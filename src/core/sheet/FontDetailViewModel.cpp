@@ -22,7 +22,9 @@ FontDetailViewModel::FontDetailViewModel(bool isTablet, Preferences& preferences
 
 FontDetailViewModel::~FontDetailViewModel() = default;
 
-QString FontDetailViewModel::stateFilePath() const { return m_documentsFolder + QStringLiteral("/bookstate.conf"); }
+QString FontDetailViewModel::stateFilePath() const {
+    return m_documentsFolder + QStringLiteral("/bookstate.conf");
+}
 
 namespace {
 

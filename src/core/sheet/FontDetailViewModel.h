@@ -19,7 +19,8 @@ class Preferences;
 class FontDetailViewModel : public QObject {
     Q_OBJECT
 public:
-    FontDetailViewModel(bool isTablet, Preferences& preferences, QString documentsFolder, QObject* parent = nullptr);
+    FontDetailViewModel(bool isTablet, Preferences& preferences, QString documentsFolder,
+                        QObject* parent = nullptr);
     ~FontDetailViewModel() override;
 
     const BookConfig& bookConfig() const { return m_bookConfig; }

@@ -13,14 +13,16 @@ namespace copybook {
 namespace {
 
 QRawFont bundledSans(bool bold, double pixelSize) {
-    QFile file(bold ? QStringLiteral(":/fonts/FooterSans-Bold.ttf") : QStringLiteral(":/fonts/FooterSans-Regular.ttf"));
+    QFile file(bold ? QStringLiteral(":/fonts/FooterSans-Bold.ttf")
+                    : QStringLiteral(":/fonts/FooterSans-Regular.ttf"));
     if (!file.open(QIODevice::ReadOnly)) return {};
     return QRawFont(file.readAll(), pixelSize, QFont::PreferNoHinting);
 }
 
 }  // namespace
 
-FooterText::FooterText(const QString& text, double pointSize, bool bold, const QPaintDevice* device) : m_text(text) {
+FooterText::FooterText(const QString& text, double pointSize, bool bold, const QPaintDevice* device)
+    : m_text(text) {
     const double dpi = device ? device->logicalDpiY() : 72;
     const QRawFont sans = bundledSans(bold, pointSize * dpi / 72);
     const QList<quint32> glyphs = sans.isValid() ? sans.glyphIndexesForString(text) : QList<quint32>();

@@ -23,7 +23,8 @@ struct Key {
 };
 
 size_t qHash(const Key& k, size_t seed = 0) {
-    return qHashMulti(seed, k.family, k.style, k.pixelSize1000, k.index, k.scale1000, k.phaseX, k.phaseY, k.color);
+    return qHashMulti(seed, k.family, k.style, k.pixelSize1000, k.index, k.scale1000, k.phaseX, k.phaseY,
+                      k.color);
 }
 
 // Enough for every glyph of a few faces at a few sizes; when full the cache
@@ -48,7 +49,8 @@ GlyphCache::Glyph renderGlyph(const QRawFont& font, quint32 index, double scale,
     const QRectF bounds = path.boundingRect();
     GlyphCache::Glyph g;
     if (bounds.isEmpty()) return g;  // a space
-    const QPoint origin(static_cast<int>(std::floor(bounds.left())) - 1, static_cast<int>(std::floor(bounds.top())) - 1);
+    const QPoint origin(static_cast<int>(std::floor(bounds.left())) - 1,
+                        static_cast<int>(std::floor(bounds.top())) - 1);
     const QSize size(static_cast<int>(std::ceil(bounds.right())) - origin.x() + 1,
                      static_cast<int>(std::ceil(bounds.bottom())) - origin.y() + 1);
     g.image = QImage(size, QImage::Format_ARGB32_Premultiplied);
@@ -68,7 +70,8 @@ GlyphCache& GlyphCache::shared() {
     return cache;
 }
 
-GlyphCache::Glyph GlyphCache::glyph(const QRawFont& font, quint32 index, double scale, QPointF phase, QRgb color) {
+GlyphCache::Glyph GlyphCache::glyph(const QRawFont& font, quint32 index, double scale, QPointF phase,
+                                    QRgb color) {
     const Key key{font.familyName(),
                   font.styleName(),
                   std::llround(font.pixelSize() * 1000),

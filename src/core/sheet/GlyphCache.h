@@ -13,8 +13,8 @@ namespace copybook {
 class GlyphCache {
 public:
     struct Glyph {
-        QImage image;     // premultiplied, already in the text colour
-        QPoint offset;    // from the pen position's whole pixel to the image
+        QImage image;   // premultiplied, already in the text colour
+        QPoint offset;  // from the pen position's whole pixel to the image
     };
 
     static GlyphCache& shared();

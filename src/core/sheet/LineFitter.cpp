@@ -1,8 +1,8 @@
 #include "sheet/LineFitter.h"
 
-#include "util/LayoutDevice.h"
 #include "sheet/RowRuling.h"
 #include "sheet/SheetLimits.h"
+#include "util/LayoutDevice.h"
 
 #include <QGlyphRun>
 #include <QPainterPath>
@@ -68,7 +68,9 @@ QString marginProbe(const BookConfig& config) {
     return probe;
 }
 
-bool nearlyEqual(double a, double b) { return std::abs(a - b) <= 1e-9 * std::max({1.0, std::abs(a), std::abs(b)}); }
+bool nearlyEqual(double a, double b) {
+    return std::abs(a - b) <= 1e-9 * std::max({1.0, std::abs(a), std::abs(b)});
+}
 
 }  // namespace
 
@@ -76,7 +78,8 @@ XInk measureXInk(const QFont& font) {
     const MeasuredLine m = measure(QStringLiteral("x"), font);
     QRectF ink;
     for (const QGlyphRun& run : m.runs) {
-        for (const quint32 index : run.glyphIndexes()) ink |= run.rawFont().pathForGlyph(index).boundingRect();
+        for (const quint32 index : run.glyphIndexes())
+            ink |= run.rawFont().pathForGlyph(index).boundingRect();
     }
     XInk x;
     x.height = -ink.top();

@@ -8,9 +8,10 @@ namespace copybook {
 namespace {
 // Where Letter is the paper in the shops.
 constexpr std::array kLetterTerritories{
-    QLocale::UnitedStates, QLocale::Canada,     QLocale::Mexico,    QLocale::Belize,
-    QLocale::Chile,        QLocale::Colombia,   QLocale::CostaRica, QLocale::ElSalvador,
-    QLocale::Guatemala,    QLocale::Nicaragua,  QLocale::Panama,    QLocale::Philippines,
+    QLocale::UnitedStates, QLocale::Canada,     QLocale::Mexico,
+    QLocale::Belize,       QLocale::Chile,      QLocale::Colombia,
+    QLocale::CostaRica,    QLocale::ElSalvador, QLocale::Guatemala,
+    QLocale::Nicaragua,    QLocale::Panama,     QLocale::Philippines,
     QLocale::PuertoRico,   QLocale::Venezuela,  QLocale::DominicanRepublic,
 };
 }  // namespace

@@ -1,10 +1,10 @@
 #include "sheet/PngStripWriter.h"
 
+#include <png.h>
+#include <zlib.h>
 #include <QThread>
 #include <algorithm>
 #include <csetjmp>
-#include <png.h>
-#include <zlib.h>
 
 namespace copybook {
 
@@ -21,7 +21,8 @@ namespace {
 
 void writeData(png_structp png, png_bytep data, png_size_t length) {
     auto* file = static_cast<QSaveFile*>(png_get_io_ptr(png));
-    if (file->write(reinterpret_cast<const char*>(data), static_cast<qint64>(length)) != static_cast<qint64>(length))
+    if (file->write(reinterpret_cast<const char*>(data), static_cast<qint64>(length)) !=
+        static_cast<qint64>(length))
         png_error(png, "write failed");
 }
 void flushData(png_structp) {}
@@ -79,7 +80,8 @@ PngStripWriter::Piece deflateStrip(const QImage& strip, bool last) {
         z.next_in = rows.data();
         z.avail_in = length;
         do {
-            if (piece.deflated.size() - produced < kOutChunk / 4) piece.deflated.resize(piece.deflated.size() + kOutChunk);
+            if (piece.deflated.size() - produced < kOutChunk / 4)
+                piece.deflated.resize(piece.deflated.size() + kOutChunk);
             z.next_out = reinterpret_cast<Bytef*>(piece.deflated.data() + produced);
             z.avail_out = static_cast<uInt>(piece.deflated.size() - produced);
             const int status = deflate(&z, flush);
@@ -140,8 +142,9 @@ bool PngStripWriter::open(const QString& path, int width, int height, QString* e
     // libpng refuses more than a million rows unless told otherwise; a long
     // text at scale 2 is several million.
     png_set_user_limits(m_png->png, PNG_UINT_31_MAX, PNG_UINT_31_MAX);
-    png_set_IHDR(m_png->png, m_png->info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(m_png->png, m_png->info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height),
+                 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
     png_write_info(m_png->png, m_png->info);
     return true;
 }
@@ -163,7 +166,8 @@ bool PngStripWriter::writeStrip(const QImage& strip, QString* error) {
 bool PngStripWriter::writeOldestPiece(QString* error) {
     Piece piece = m_pending.front().get();
     m_pending.pop_front();
-    if (!piece.failure.isEmpty()) return fail(error, QStringLiteral("PNG encoder failed: %1").arg(piece.failure));
+    if (!piece.failure.isEmpty())
+        return fail(error, QStringLiteral("PNG encoder failed: %1").arg(piece.failure));
     if (m_firstPiece) {
         // The zlib header: deflate, a 32 KiB window, the fastest level.
         piece.deflated.prepend("\x78\x01", 2);

@@ -22,16 +22,26 @@ struct StyleTable {
 StyleTable styleOf(LineType t) {
     const bool y = true, n = false;
     switch (t) {
-    case LineType::none: return {{n, n, n, n, n, n}, {n, n, n, n, n, n}, n, n, n, {n, n, n}};
-    case LineType::sixian: return {{y, y, y, y, n, n}, {n, n, n, n, n, n}, y, n, n, {n, n, n}};
-    case LineType::sixianXu: return {{y, y, y, y, n, n}, {y, y, n, y, n, n}, y, n, n, {n, n, n}};
-    case LineType::sanxian: return {{y, n, y, y, n, n}, {n, n, n, n, n, n}, n, n, n, {n, n, n}};
-    case LineType::dangxian: return {{n, n, y, n, n, n}, {n, n, n, n, n, n}, n, n, n, {n, n, n}};
-    case LineType::xuxiangezi: return {{y, y, y, y, n, n}, {n, y, y, n, n, n}, y, y, n, {n, n, n}};
-    case LineType::liuxianShadow: return {{y, y, y, y, y, y}, {n, n, n, n, n, n}, n, n, n, {y, y, y}};
-    case LineType::liuxian: return {{y, y, y, y, y, y}, {n, n, n, n, n, n}, n, n, n, {n, n, n}};
-    case LineType::esGexian: return {{y, y, y, y, y, y}, {y, y, y, y, y, y}, n, n, y, {n, n, n}};
-    case LineType::esGexianShadow: return {{y, y, y, y, y, y}, {y, y, y, y, y, y}, n, n, y, {n, y, n}};
+        case LineType::none:
+            return {{n, n, n, n, n, n}, {n, n, n, n, n, n}, n, n, n, {n, n, n}};
+        case LineType::sixian:
+            return {{y, y, y, y, n, n}, {n, n, n, n, n, n}, y, n, n, {n, n, n}};
+        case LineType::sixianXu:
+            return {{y, y, y, y, n, n}, {y, y, n, y, n, n}, y, n, n, {n, n, n}};
+        case LineType::sanxian:
+            return {{y, n, y, y, n, n}, {n, n, n, n, n, n}, n, n, n, {n, n, n}};
+        case LineType::dangxian:
+            return {{n, n, y, n, n, n}, {n, n, n, n, n, n}, n, n, n, {n, n, n}};
+        case LineType::xuxiangezi:
+            return {{y, y, y, y, n, n}, {n, y, y, n, n, n}, y, y, n, {n, n, n}};
+        case LineType::liuxianShadow:
+            return {{y, y, y, y, y, y}, {n, n, n, n, n, n}, n, n, n, {y, y, y}};
+        case LineType::liuxian:
+            return {{y, y, y, y, y, y}, {n, n, n, n, n, n}, n, n, n, {n, n, n}};
+        case LineType::esGexian:
+            return {{y, y, y, y, y, y}, {y, y, y, y, y, y}, n, n, y, {n, n, n}};
+        case LineType::esGexianShadow:
+            return {{y, y, y, y, y, y}, {y, y, y, y, y, y}, n, n, y, {n, y, n}};
     }
     return styleOf(LineType::none);
 }
@@ -40,19 +50,22 @@ StyleTable styleOf(LineType t) {
 
 WritingGuides writingGuidesOf(LineType type) {
     switch (type) {
-    case LineType::none: return {};
-    // Thirds: the small letters fill the middle third and stand on line 3,
-    // the line the four-line styles draw in the pattern colour.
-    case LineType::sixian:
-    case LineType::sixianXu:
-    case LineType::sanxian:
-    case LineType::dangxian:
-    case LineType::xuxiangezi: return {2.0 / 3.0, 1.0 / 3.0};
-    // Fifths: the small letters fill the middle band.
-    case LineType::liuxianShadow:
-    case LineType::liuxian:
-    case LineType::esGexian:
-    case LineType::esGexianShadow: return {3.0 / 5.0, 2.0 / 5.0};
+        case LineType::none:
+            return {};
+        // Thirds: the small letters fill the middle third and stand on line 3,
+        // the line the four-line styles draw in the pattern colour.
+        case LineType::sixian:
+        case LineType::sixianXu:
+        case LineType::sanxian:
+        case LineType::dangxian:
+        case LineType::xuxiangezi:
+            return {2.0 / 3.0, 1.0 / 3.0};
+        // Fifths: the small letters fill the middle band.
+        case LineType::liuxianShadow:
+        case LineType::liuxian:
+        case LineType::esGexian:
+        case LineType::esGexianShadow:
+            return {3.0 / 5.0, 2.0 / 5.0};
     }
     return {};
 }

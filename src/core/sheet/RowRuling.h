@@ -3,9 +3,9 @@
 #include "sheet/EnglishCalligraphyRow.h"
 
 #include <QColor>
-#include <QPen>
 #include <QLineF>
 #include <QList>
+#include <QPen>
 #include <QRectF>
 #include <optional>
 
@@ -22,10 +22,10 @@ struct RulingLine {
 };
 
 struct RowRuling {
-    QList<QRectF> bands;       // filled in bandColor, drawn first
+    QList<QRectF> bands;  // filled in bandColor, drawn first
     QColor bandColor;
-    QList<RulingLine> lines;   // line1..line6 then the edges, 1 point wide
-    QList<QLineF> slants;      // slant guides, clipped to slantClip
+    QList<RulingLine> lines;  // line1..line6 then the edges, 1 point wide
+    QList<QLineF> slants;     // slant guides, clipped to slantClip
     QColor slantColor;
     bool slantsDashed = false;
     QRectF slantClip;

@@ -3,11 +3,11 @@
 #include "sheet/TallPageCuts.h"
 
 #include "platform/AppPaths.h"
-#include "util/LayoutDevice.h"
 #include "sheet/PngStripWriter.h"
 #include "sheet/SheetRenderer.h"
 #include "sheet/TallPageCuts.h"
 #include "sheet/WatermarkFooter.h"
+#include "util/LayoutDevice.h"
 
 #include <QPageSize>
 #include <QPainter>
@@ -52,7 +52,8 @@ void SheetExporter::paint(QPainter& painter, const QRectF& clip, bool whiteFoote
 
 QList<QPair<double, double>> SheetExporter::pdfPages() const {
     const double pitch = m_renderer.layout().rowHeight + m_renderer.layout().space;
-    return tallPageCuts(totalHeight(), kMaxPdfPageHeight, pitch, m_renderer.ruledRowTop(m_renderer.ruledRowCount()));
+    return tallPageCuts(totalHeight(), kMaxPdfPageHeight, pitch,
+                        m_renderer.ruledRowTop(m_renderer.ruledRowCount()));
 }
 
 bool SheetExporter::writePdf(const QString& path, QString* error) const {
@@ -112,7 +113,8 @@ QString SheetExporter::pngLimitProblem(double scale) const {
     const double maxScale = std::floor(side / largest * 100) / 100;
     QString instead = QStringLiteral("export it as a PDF instead, which is cut into pages");
     if (maxScale >= 0.01) instead += QStringLiteral(", or choose a scale of at most %1").arg(maxScale);
-    return QStringLiteral("the sheet would be %1 x %2 pixels at scale %3, more than the %4 a PNG can hold on a side; %5")
+    return QStringLiteral(
+               "the sheet would be %1 x %2 pixels at scale %3, more than the %4 a PNG can hold on a side; %5")
         .arg(pixelWidth, 0, 'f', 0)
         .arg(pixelHeight, 0, 'f', 0)
         .arg(scale)
@@ -138,7 +140,8 @@ bool SheetExporter::writePng(const QString& path, double scale, QString* error,
         // A new image each time: the one before is still being compressed.
         QImage strip(pixelWidth, rows, QImage::Format_RGBX8888);
         if (strip.isNull()) {
-            *error = QStringLiteral("not enough memory for a strip of %1 x %2 pixels").arg(pixelWidth).arg(rows);
+            *error =
+                QStringLiteral("not enough memory for a strip of %1 x %2 pixels").arg(pixelWidth).arg(rows);
             return false;
         }
         useLayoutDpi(strip);

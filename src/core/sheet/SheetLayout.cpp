@@ -8,13 +8,16 @@ namespace copybook {
 
 const std::array<QString, 28>& punctuationMarks() {
     static const std::array<QString, 28> marks = {
-        QStringLiteral(","),      QStringLiteral("\uFF0C"), QStringLiteral("."),      QStringLiteral("\u3002"),
-        QStringLiteral(";"),      QStringLiteral("\uFF1B"), QStringLiteral("\u3001"), QStringLiteral("\\"),
-        QStringLiteral("\n"),     QStringLiteral("\uFF1A"), QStringLiteral(":"),      QStringLiteral("<"),
-        QStringLiteral(">"),      QStringLiteral("\u300A"), QStringLiteral("\u300B"), QStringLiteral("\u00B7"),
-        QStringLiteral("?"),      QStringLiteral("\uFF1F"), QStringLiteral("\u201C"), QStringLiteral("\u201D"),
-        QStringLiteral("\uFF01"), QStringLiteral("'"),      QStringLiteral("\u2018"), QStringLiteral(")"),
-        QStringLiteral("("),      QStringLiteral("\uFF09"), QStringLiteral("\uFF08"), QStringLiteral("-"),
+        QStringLiteral(","),      QStringLiteral("\uFF0C"), QStringLiteral("."),
+        QStringLiteral("\u3002"), QStringLiteral(";"),      QStringLiteral("\uFF1B"),
+        QStringLiteral("\u3001"), QStringLiteral("\\"),     QStringLiteral("\n"),
+        QStringLiteral("\uFF1A"), QStringLiteral(":"),      QStringLiteral("<"),
+        QStringLiteral(">"),      QStringLiteral("\u300A"), QStringLiteral("\u300B"),
+        QStringLiteral("\u00B7"), QStringLiteral("?"),      QStringLiteral("\uFF1F"),
+        QStringLiteral("\u201C"), QStringLiteral("\u201D"), QStringLiteral("\uFF01"),
+        QStringLiteral("'"),      QStringLiteral("\u2018"), QStringLiteral(")"),
+        QStringLiteral("("),      QStringLiteral("\uFF09"), QStringLiteral("\uFF08"),
+        QStringLiteral("-"),
     };
     return marks;
 }

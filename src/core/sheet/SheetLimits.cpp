@@ -16,7 +16,8 @@ BookConfig clampedForDrawing(const BookConfig& config) {
     using L = SheetLimits;
     BookConfig c = config;
     c.fontSize = clampFinite(c.fontSize, L::kMinFontSize, L::kMaxFontSize, L::kMinFontSize);
-    if (c.rowHeight) c.rowHeight = clampFinite(*c.rowHeight, L::kMinRowHeight, L::kMaxRowHeight, L::kMinRowHeight);
+    if (c.rowHeight)
+        c.rowHeight = clampFinite(*c.rowHeight, L::kMinRowHeight, L::kMaxRowHeight, L::kMinRowHeight);
     c.horizontalOffsetX = clampFinite(c.horizontalOffsetX, -L::kMaxOffset, L::kMaxOffset, 0);
     c.verticalOffsetY = clampFinite(c.verticalOffsetY, -L::kMaxOffset, L::kMaxOffset, 0);
     return c;

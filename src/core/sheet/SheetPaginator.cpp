@@ -1,9 +1,9 @@
 #include "sheet/SheetPaginator.h"
 
-#include "util/LayoutDevice.h"
 #include "sheet/PngStripWriter.h"
 #include "sheet/SheetRenderer.h"
 #include "sheet/WatermarkFooter.h"
+#include "util/LayoutDevice.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -107,8 +107,8 @@ bool SheetPaginator::writePdf(const QString& path, QString* error) const {
         writer.setResolution(72);  // one unit is one point
         writer.setCreator(QStringLiteral("Copybook"));
         writer.setTitle(m_renderer.config().font.name.value_or(QStringLiteral("Copybook")));
-        writer.setPageLayout(QPageLayout(m_paper, m_landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                         QMarginsF(0, 0, 0, 0)));
+        writer.setPageLayout(QPageLayout(
+            m_paper, m_landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         QPainter painter;
         if (!painter.begin(&writer)) {
             *error = QStringLiteral("cannot start the PDF");
@@ -140,12 +140,11 @@ QStringList SheetPaginator::writePngs(const QString& path, double scale, QString
     QImage image(pixels, QImage::Format_RGBX8888);
     useLayoutDpi(image);
     for (qsizetype i = 0; i < m_pages.size(); ++i) {
-        const QString file = m_pages.size() == 1
-                                 ? path
-                                 : info.dir().filePath(QStringLiteral("%1-%2.%3")
-                                                           .arg(info.completeBaseName())
-                                                           .arg(i + 1)
-                                                           .arg(info.suffix()));
+        const QString file =
+            m_pages.size() == 1
+                ? path
+                : info.dir().filePath(
+                      QStringLiteral("%1-%2.%3").arg(info.completeBaseName()).arg(i + 1).arg(info.suffix()));
         image.fill(Qt::white);
         {
             QPainter painter(&image);

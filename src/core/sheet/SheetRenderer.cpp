@@ -66,8 +66,8 @@ void SheetRenderer::paintTranslucentText(QPainter& painter, const QRectF& clip, 
     const QPaintEngine* engine = painter.paintEngine();
     if (engine && engine->type() == QPaintEngine::Raster) {
         const QTransform device = painter.deviceTransform();
-        const QRect bounds =
-            device.mapRect(clip).toAlignedRect().intersected(QRect(0, 0, painter.device()->width(), painter.device()->height()));
+        const QRect bounds = device.mapRect(clip).toAlignedRect().intersected(
+            QRect(0, 0, painter.device()->width(), painter.device()->height()));
         if (bounds.isEmpty()) return;
         QImage layer(bounds.size(), QImage::Format_ARGB32_Premultiplied);
         useLayoutDpi(layer);
@@ -104,8 +104,10 @@ void SheetRenderer::paintTranslucentText(QPainter& painter, const QRectF& clip, 
     painter.restore();
 }
 
-void SheetRenderer::paintLines(QPainter& painter, int first, int last, const QPointF& origin, const QColor& color) const {
-    if (usesGlyphCache(painter) && m_layout.font.pointSizeF() * painter.deviceTransform().m11() <= kMaxCachedGlyphPixels) {
+void SheetRenderer::paintLines(QPainter& painter, int first, int last, const QPointF& origin,
+                               const QColor& color) const {
+    if (usesGlyphCache(painter) &&
+        m_layout.font.pointSizeF() * painter.deviceTransform().m11() <= kMaxCachedGlyphPixels) {
         paintTextFromCache(painter, first, last, origin, color);
         return;
     }
@@ -156,14 +158,13 @@ QStringList SheetRenderer::lineTexts() const {
     QStringList out;
     for (int i = 0; i < m_text->lineCount(); ++i) {
         const QTextLine line = m_text->lineAt(i);
-        out << m_layout.displayString.mid(line.textStart(), line.textLength()).remove(QChar(QChar::LineSeparator));
+        out << m_layout.displayString.mid(line.textStart(), line.textLength())
+                   .remove(QChar(QChar::LineSeparator));
     }
     return out;
 }
 
-double SheetRenderer::textContentHeight() const {
-    return std::max(1, lineCount()) * m_layout.lineAdvance();
-}
+double SheetRenderer::textContentHeight() const { return std::max(1, lineCount()) * m_layout.lineAdvance(); }
 
 double SheetRenderer::rowsHeight() const {
     // The text's content includes its top offset: pushed down, the last
@@ -218,7 +219,8 @@ void SheetRenderer::paintRows(QPainter& painter, const QRectF& clip) const {
                 auto group = std::find_if(byPen.begin(), byPen.end(), [&](const PenLines& g) {
                     return g.color == line.color && g.dashed == line.dashed;
                 });
-                if (group == byPen.end()) group = byPen.insert(byPen.end(), PenLines{line.color, line.dashed, {}});
+                if (group == byPen.end())
+                    group = byPen.insert(byPen.end(), PenLines{line.color, line.dashed, {}});
                 group->lines.append(line.line.translated(0, top));
             }
             continue;
@@ -290,8 +292,9 @@ void SheetRenderer::paintTextFromCache(QPainter& painter, int first, int last, c
                 const double fx = std::floor(at.x()), fy = std::floor(at.y());
                 const GlyphCache::Glyph g = cache.glyph(font, indexes[k], scale, at - QPointF(fx, fy), color);
                 if (g.image.isNull()) continue;
-                painter.drawImage(QPoint(static_cast<int>(fx) + g.offset.x(), static_cast<int>(fy) + g.offset.y()),
-                                  g.image);
+                painter.drawImage(
+                    QPoint(static_cast<int>(fx) + g.offset.x(), static_cast<int>(fy) + g.offset.y()),
+                    g.image);
             }
         }
     }

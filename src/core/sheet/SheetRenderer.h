@@ -65,7 +65,8 @@ public:
     // Paints text lines `first` to `last` whole, however far their glyphs
     // reach (paper pages place lines, not strips); `clip` bounds the area
     // the painter may touch.
-    void paintTextLines(QPainter& painter, const QRectF& clip, int first, int last, const QPointF& origin) const;
+    void paintTextLines(QPainter& painter, const QRectF& clip, int first, int last,
+                        const QPointF& origin) const;
     // The sheet as the preview shows it: background, rows, then the text at
     // the configured offset.
     void paint(QPainter& painter, const QRectF& clip) const;
@@ -77,8 +78,10 @@ public:
 private:
     const QList<QGlyphRun>& glyphRunsOf(int line) const;
     void paintLines(QPainter& painter, int first, int last, const QPointF& origin, const QColor& color) const;
-    void paintTranslucentText(QPainter& painter, const QRectF& clip, int first, int last, const QPointF& origin) const;
-    void paintTextFromCache(QPainter& painter, int first, int last, const QPointF& origin, const QColor& color) const;
+    void paintTranslucentText(QPainter& painter, const QRectF& clip, int first, int last,
+                              const QPointF& origin) const;
+    void paintTextFromCache(QPainter& painter, int first, int last, const QPointF& origin,
+                            const QColor& color) const;
 
     BookConfig m_config;
     SheetLayout m_layout;

@@ -1,9 +1,9 @@
 #include "sheet/WatermarkFooter.h"
 
 #include "platform/AppSettings.h"
-#include "util/LayoutDevice.h"
 #include "sheet/FooterText.h"
 #include "sheet/QrCode.h"
+#include "util/LayoutDevice.h"
 
 #include <QPainter>
 #include <QPainterPath>

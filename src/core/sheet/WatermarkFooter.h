@@ -14,7 +14,8 @@ namespace copybook {
 inline constexpr double kFooterHeight = 100;
 
 // Paints the footer of a sheet `width` wide whose content ends at `top`.
-void paintWatermarkFooter(QPainter& painter, double width, double top, const std::optional<QColor>& background);
+void paintWatermarkFooter(QPainter& painter, double width, double top,
+                          const std::optional<QColor>& background);
 
 // `image` extended by the footer band, in the image's own device pixel
 // ratio; a null image when no canvas could be made.

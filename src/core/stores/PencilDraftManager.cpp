@@ -14,7 +14,8 @@ namespace copybook {
 
 PencilDraftManager::PencilDraftManager(QString folder, QObject* parent)
     : QObject(parent),
-      m_folder(std::move(folder)), m_serializationQueue(QStringLiteral("com.pencildraft.serializationQueue")) {
+      m_folder(std::move(folder)),
+      m_serializationQueue(QStringLiteral("com.pencildraft.serializationQueue")) {
     load();
 }
 
@@ -83,7 +84,8 @@ qsizetype PencilDraftManager::deleteDraft(const PencilDraft& draft) {
     return i;
 }
 
-std::optional<PencilDraft> PencilDraftManager::replaceDraftFiles(const PencilDraft& draft, const QString& fileName,
+std::optional<PencilDraft> PencilDraftManager::replaceDraftFiles(const PencilDraft& draft,
+                                                                 const QString& fileName,
                                                                  const BookConfig& book) {
     const qsizetype i = indexOf(draft);
     if (i < 0) return std::nullopt;

@@ -49,7 +49,6 @@ Q_SIGNALS:
     void draftsChanged();
 
 private:
-
     void load();
     qsizetype indexOf(const PencilDraft& draft) const;
     void removeFile(const std::optional<QString>& name) const;

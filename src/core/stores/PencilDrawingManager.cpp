@@ -74,7 +74,9 @@ PencilDrawingManager::PencilDrawingManager(QString folder, std::optional<double>
 
 PencilDrawingManager::~PencilDrawingManager() { waitForBackgroundWork(); }
 
-QString PencilDrawingManager::dataModelPath() const { return m_folder + QStringLiteral("/InkhavenMasterDraw.data"); }
+QString PencilDrawingManager::dataModelPath() const {
+    return m_folder + QStringLiteral("/InkhavenMasterDraw.data");
+}
 
 QRectF PencilDrawingManager::thumbnailSourceRect() {
     return QRectF(0, 0, kCanvasWidth, kCanvasWidth / (kThumbnailWidth / kThumbnailHeight));
@@ -108,13 +110,15 @@ std::optional<Drawing> PencilDrawingManager::loadDrawing(const QString& path) co
         // Decoded, the points take up to half as much again as in the file.
         prepareHeapFor(std::size_t(size) / 2 * 3);
         if (uchar* mapped = size > 0 ? file.map(0, size) : nullptr) {
-            auto drawing = decodeDrawingFile(QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), size), &error);
+            auto drawing = decodeDrawingFile(
+                QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), size), &error);
             file.unmap(mapped);
             if (drawing) return drawing;
         } else if (auto drawing = decodeDrawingFile(file.readAll(), &error)) {
             return drawing;
         }
-        if (file.error() != QFileDevice::NoError) error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+        if (file.error() != QFileDevice::NoError)
+            error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
     } else {
         error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
     }

@@ -19,9 +19,9 @@ namespace copybook {
 
 // Writes and reads drawing files, and keeps the drawing collection
 // ("InkhavenMasterDraw.data" in a folder, Documents for the app) with one
-// thumbnail per drawing. The collection and the thumbnails belong to the main thread; file work runs on the serial queue and
-// thumbnails render on their own queue, each job with its own copy, and
-// every result comes back on the main thread.
+// thumbnail per drawing. The collection and the thumbnails belong to the main thread; file work runs on the
+// serial queue and thumbnails render on their own queue, each job with its own copy, and every result comes
+// back on the main thread.
 class PencilDrawingManager : public QObject {
     Q_OBJECT
 public:
@@ -39,7 +39,8 @@ public:
     // Saves a copy of `drawing` to `path` (atomically) in the background; the
     // completion runs on the main thread, unless `context` (when given) is
     // gone by then.
-    void saveDrawing(const QString& path, const Drawing& drawing, Completion completion, QObject* context = nullptr);
+    void saveDrawing(const QString& path, const Drawing& drawing, Completion completion,
+                     QObject* context = nullptr);
     // Nothing when there is no file (silently) or it is no drawing (logged).
     std::optional<Drawing> loadDrawing(const QString& path) const;
 

@@ -34,7 +34,9 @@ std::optional<PencilDrawingModel> PencilDrawingModel::decode(const QByteArray& b
         if (error) *error = why;
         return std::optional<PencilDrawingModel>();
     };
-    auto malformed = [&] { return failWith(QStringLiteral("not a drawing collection: %1").arg(r.lastError().toString())); };
+    auto malformed = [&] {
+        return failWith(QStringLiteral("not a drawing collection: %1").arg(r.lastError().toString()));
+    };
     if (!r.isMap()) return failWith(QStringLiteral("not a drawing collection"));
     if (!r.enterContainer()) return malformed();
 
@@ -92,12 +94,14 @@ std::optional<PencilDrawingModel> PencilDrawingModel::decode(const QByteArray& b
     if (!r.leaveContainer()) return malformed();
 
     if (format != kFormatName) return failWith(QStringLiteral("not a drawing collection"));
-    if (!version || *version < 1) return failWith(QStringLiteral("the drawing collection has no format version"));
+    if (!version || *version < 1)
+        return failWith(QStringLiteral("the drawing collection has no format version"));
     if (*version > kVersion)
-        return failWith(QStringLiteral("the drawing collection is in format version %1; this version of Copybook "
-                                       "reads up to %2")
-                            .arg(*version)
-                            .arg(kVersion));
+        return failWith(
+            QStringLiteral("the drawing collection is in format version %1; this version of Copybook "
+                           "reads up to %2")
+                .arg(*version)
+                .arg(kVersion));
     if (!haveDrawings) return failWith(QStringLiteral("missing key \"drawings\""));
     if (!signature) return failWith(QStringLiteral("missing key \"signature\""));
     model.signature = std::move(*signature);

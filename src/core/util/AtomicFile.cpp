@@ -1,8 +1,8 @@
 #include "util/AtomicFile.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
 
@@ -30,8 +30,8 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
 
 int removeStaleTemporaryFiles(const QString& folder, const QString& targetPattern) {
     // QSaveFile names its temporary after the target with ".XXXXXX" added.
-    const QRegularExpression leftover(QRegularExpression::anchoredPattern(
-        QStringLiteral("(?:%1)\\.[A-Za-z0-9]{6}").arg(targetPattern)));
+    const QRegularExpression leftover(
+        QRegularExpression::anchoredPattern(QStringLiteral("(?:%1)\\.[A-Za-z0-9]{6}").arg(targetPattern)));
     int removed = 0;
     QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
     while (it.hasNext()) {

@@ -10,8 +10,8 @@ namespace copybook {
 
 QString setAsideDamagedFile(const QString& path) {
     if (!QFileInfo::exists(path)) return {};
-    const QString base =
-        path + QStringLiteral(".corrupt-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddTHHmmss"));
+    const QString base = path + QStringLiteral(".corrupt-") +
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddTHHmmss"));
     QString target = base;
     for (int n = 2; QFileInfo::exists(target); ++n) target = base + QLatin1Char('-') + QString::number(n);
     if (!QFile::rename(path, target)) {

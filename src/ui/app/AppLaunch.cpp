@@ -5,11 +5,11 @@
 #include "app/FirstFrameProbe.h"
 
 #include "platform/AppPaths.h"
+#include "services/AppServices.h"
 #include "services/Bootstrap.h"
 #include "shell/AppDelegate.h"
 #include "shell/MainWindow.h"
 #include "shell/UiLogging.h"
-#include "services/AppServices.h"
 
 #include <QApplication>
 #include <QFont>
@@ -17,7 +17,6 @@
 #include <QLoggingCategory>
 
 namespace copybook {
-
 
 int runApp(int argc, char** argv) {
     const AppArguments args = AppArguments::parse(argc, argv);
@@ -31,8 +30,8 @@ int runApp(int argc, char** argv) {
     bootstrapCore(args.home, args.lang);
     AppPaths::ensureFolders();
 
-    const QString language = args.lang.isEmpty() ? QLocale::system().uiLanguages().value(0, QStringLiteral("en"))
-                                                 : args.lang;
+    const QString language =
+        args.lang.isEmpty() ? QLocale::system().uiLanguages().value(0, QStringLiteral("en")) : args.lang;
     if (language.startsWith(QLatin1String("zh"))) {
         // The Chinese interface draws with a CJK face where one is installed.
         QFont font = QApplication::font();

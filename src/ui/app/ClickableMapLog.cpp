@@ -22,13 +22,14 @@ ClickableMapLog::ClickableMapLog(QObject* parent) : QObject(parent) {
 
 bool ClickableMapLog::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
-    case QEvent::Show:
-    case QEvent::Hide:
-    case QEvent::Move:
-    case QEvent::Resize:
-        if (watched->isWidgetType()) m_quiet.start();
-        break;
-    default: break;
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::Move:
+        case QEvent::Resize:
+            if (watched->isWidgetType()) m_quiet.start();
+            break;
+        default:
+            break;
     }
     return false;
 }
@@ -57,7 +58,8 @@ void ClickableMapLog::write() const {
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (!top->isVisible()) continue;
         for (QWidget* w : top->findChildren<QWidget*>()) {
-            if (qobject_cast<QAbstractButton*>(w) || w->accessibleName().isEmpty() || !w->isVisible()) continue;
+            if (qobject_cast<QAbstractButton*>(w) || w->accessibleName().isEmpty() || !w->isVisible())
+                continue;
             const QRect seen = w->visibleRegion().boundingRect();
             if (seen.isEmpty()) continue;
             const QPoint topLeft = w->mapToGlobal(seen.topLeft());

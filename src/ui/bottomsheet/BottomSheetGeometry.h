@@ -38,7 +38,8 @@ double dimAlpha(double y, double h, double lowestOffset);
 std::vector<std::unique_ptr<TranslationTarget>> buildTargets(const QList<double>& offsets, int k, double h,
                                                              bool dismissible);
 // The first region governing a finger offset, or null.
-const TranslationTarget* targetFor(const std::vector<std::unique_ptr<TranslationTarget>>& targets, double offset);
+const TranslationTarget* targetFor(const std::vector<std::unique_ptr<TranslationTarget>>& targets,
+                                   double offset);
 
 }  // namespace BottomSheetGeometry
 

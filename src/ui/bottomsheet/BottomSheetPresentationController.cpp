@@ -9,7 +9,8 @@ namespace copybook::ui {
 
 BottomSheetPresentationController::BottomSheetPresentationController(
     QWidget* presented, QWidget* host, BottomSheetParameters parameters, int startTargetIndex,
-    BottomSheetPresentationControllerDelegate* presentationDelegate, BottomSheetViewAnimationDelegate* animationDelegate)
+    BottomSheetPresentationControllerDelegate* presentationDelegate,
+    BottomSheetViewAnimationDelegate* animationDelegate)
     : QObject(host),
       presented_(presented),
       host_(host),
@@ -49,12 +50,15 @@ void BottomSheetPresentationController::present(bool animated) {
 }
 
 QRect BottomSheetPresentationController::frameOfPresentedViewInContainerView() const {
-    if (!layer_ || !bottomSheetView_ || startTargetIndex_ < 0 || startTargetIndex_ >= parameters_.contentHeights.size())
+    if (!layer_ || !bottomSheetView_ || startTargetIndex_ < 0 ||
+        startTargetIndex_ >= parameters_.contentHeights.size())
         return {};
-    return QRect(0, 0, layer_->width(), int(bottomSheetView_->visibleHeightOf(parameters_.contentHeights[startTargetIndex_])));
+    return QRect(0, 0, layer_->width(),
+                 int(bottomSheetView_->visibleHeightOf(parameters_.contentHeights[startTargetIndex_])));
 }
 
-void BottomSheetPresentationController::setContentHeights(const QList<double>& heights, int startTargetIndex) {
+void BottomSheetPresentationController::setContentHeights(const QList<double>& heights,
+                                                          int startTargetIndex) {
     parameters_.contentHeights = heights;
     startTargetIndex_ = startTargetIndex;
     if (bottomSheetView_) bottomSheetView_->reload(heights, startTargetIndex);

@@ -23,10 +23,10 @@ class BottomSheetPresentationController : public QObject, public BottomSheetView
 public:
     enum class TransitionState { presenting, dismissing };
 
-    BottomSheetPresentationController(QWidget* presented, QWidget* host, BottomSheetParameters parameters,
-                                      int startTargetIndex,
-                                      BottomSheetPresentationControllerDelegate* presentationDelegate = nullptr,
-                                      BottomSheetViewAnimationDelegate* animationDelegate = nullptr);
+    BottomSheetPresentationController(
+        QWidget* presented, QWidget* host, BottomSheetParameters parameters, int startTargetIndex,
+        BottomSheetPresentationControllerDelegate* presentationDelegate = nullptr,
+        BottomSheetViewAnimationDelegate* animationDelegate = nullptr);
     ~BottomSheetPresentationController() override;
 
     // Animated: the sheet rises from below and `presented(true)` follows when

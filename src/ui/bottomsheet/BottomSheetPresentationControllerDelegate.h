@@ -10,7 +10,9 @@ class BottomSheetPresentationController;
 class BottomSheetPresentationControllerDelegate {
 public:
     virtual ~BottomSheetPresentationControllerDelegate() = default;
-    virtual bool shouldDismissBottomSheet(BottomSheetPresentationController*, const DismissAction&) { return true; }
+    virtual bool shouldDismissBottomSheet(BottomSheetPresentationController*, const DismissAction&) {
+        return true;
+    }
     virtual void didRefuseDismissingBottomSheet(BottomSheetPresentationController*, const DismissAction&) {}
     virtual void willDismissBottomSheet(BottomSheetPresentationController*, const DismissAction&) {}
     virtual void didDismissBottomSheet(BottomSheetPresentationController*, const DismissAction&) {}

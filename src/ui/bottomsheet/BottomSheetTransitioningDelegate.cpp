@@ -6,7 +6,8 @@
 namespace copybook::ui {
 
 BottomSheetTransitioningDelegate::BottomSheetTransitioningDelegate(
-    BottomSheetParameters parameters, int startTargetIndex, BottomSheetPresentationControllerDelegate* presentationDelegate,
+    BottomSheetParameters parameters, int startTargetIndex,
+    BottomSheetPresentationControllerDelegate* presentationDelegate,
     BottomSheetViewAnimationDelegate* animationDelegate, QObject* parent)
     : QObject(parent),
       parameters_(std::move(parameters)),
@@ -14,8 +15,8 @@ BottomSheetTransitioningDelegate::BottomSheetTransitioningDelegate(
       presentationDelegate_(presentationDelegate),
       animationDelegate_(animationDelegate) {}
 
-BottomSheetPresentationController* BottomSheetTransitioningDelegate::present(QWidget* presented, QWidget* host,
-                                                                             bool animated) {
+BottomSheetPresentationController* BottomSheetTransitioningDelegate::present(QWidget* presented,
+                                                                             QWidget* host, bool animated) {
     auto* controller = new BottomSheetPresentationController(presented, host, parameters_, startTargetIndex_,
                                                              presentationDelegate_, animationDelegate_);
     weakPresentationController_ = controller;
@@ -41,7 +42,8 @@ void BottomSheetTransitioningDelegate::reload(const QList<double>& contentHeight
     const auto found = contentHeights.indexOf(current);
     startTargetIndex_ = found >= 0 ? int(found) : 0;
     parameters_.contentHeights = contentHeights;
-    if (weakPresentationController_) weakPresentationController_->setContentHeights(contentHeights, startTargetIndex_);
+    if (weakPresentationController_)
+        weakPresentationController_->setContentHeights(contentHeights, startTargetIndex_);
 }
 
 }  // namespace copybook::ui

@@ -16,10 +16,10 @@ class BottomSheetViewAnimationDelegate;
 class BottomSheetTransitioningDelegate : public QObject {
     Q_OBJECT
 public:
-    BottomSheetTransitioningDelegate(BottomSheetParameters parameters, int startTargetIndex = 0,
-                                     BottomSheetPresentationControllerDelegate* presentationDelegate = nullptr,
-                                     BottomSheetViewAnimationDelegate* animationDelegate = nullptr,
-                                     QObject* parent = nullptr);
+    BottomSheetTransitioningDelegate(
+        BottomSheetParameters parameters, int startTargetIndex = 0,
+        BottomSheetPresentationControllerDelegate* presentationDelegate = nullptr,
+        BottomSheetViewAnimationDelegate* animationDelegate = nullptr, QObject* parent = nullptr);
 
     // Shows `presented` as a sheet over `host`; the sheet owns it from now on.
     BottomSheetPresentationController* present(QWidget* presented, QWidget* host, bool animated = true);

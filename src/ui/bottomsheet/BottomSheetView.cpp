@@ -70,7 +70,8 @@ BottomSheetView::~BottomSheetView() {
     delete dimView_.data();  // a sibling in the host, not a child
 }
 
-void BottomSheetView::present(QWidget* container, int targetIndex, bool animated, std::function<void(bool)> completion) {
+void BottomSheetView::present(QWidget* container, int targetIndex, bool animated,
+                              std::function<void(bool)> completion) {
     if (!container || container == container_) return;
     if (targetIndex < 0 || targetIndex >= parameters_.contentHeights.size()) return;
     container_ = container;
@@ -141,13 +142,15 @@ void BottomSheetView::layoutContent() {
     for (double c : parameters_.contentHeights) offsets.append(offsetForContentHeight(c));
     targetOffsets_ = G::sortedOffsets(offsets);
     if (!targetOffsets_.isEmpty())
-        contentHeightConstant_ = std::max(0.0, containerHeight() - targetOffsets_.first() - G::kHandleStripHeight -
-                                                   (parameters_.useSafeAreaInsets ? bottomInset() : 0));
+        contentHeightConstant_ =
+            std::max(0.0, containerHeight() - targetOffsets_.first() - G::kHandleStripHeight -
+                              (parameters_.useSafeAreaInsets ? bottomInset() : 0));
     applyGeometry();
 }
 
 void BottomSheetView::buildTargets() {
-    targets_ = G::buildTargets(targetOffsets_, currentTargetOffsetIndex_, containerHeight(), dismissalDelegate_ != nullptr);
+    targets_ = G::buildTargets(targetOffsets_, currentTargetOffsetIndex_, containerHeight(),
+                               dismissalDelegate_ != nullptr);
 }
 
 void BottomSheetView::setOffset(double y) {
@@ -161,11 +164,14 @@ void BottomSheetView::applyGeometry() {
     const double inset = parameters_.useSafeAreaInsets ? bottomInset() : 0;
     // The sheet's bottom stays on the container's bottom unless that would
     // squeeze the content, as when the sheet slides out.
-    const double h = std::max(containerHeight() - offset_, G::kHandleStripHeight + contentHeightConstant_ + inset);
+    const double h =
+        std::max(containerHeight() - offset_, G::kHandleStripHeight + contentHeightConstant_ + inset);
     setGeometry(0, int(std::lround(offset_)), w, int(std::lround(h)));
     handleView_->move((w - HandleView::kWidth) / 2, HandleView::kTop);
     if (contentView_) {
-        const double ch = parameters_.stretchOnResize ? height() - kContentTop - inset : contentHeightConstant_ - (kContentTop - G::kHandleStripHeight);
+        const double ch = parameters_.stretchOnResize
+                              ? height() - kContentTop - inset
+                              : contentHeightConstant_ - (kContentTop - G::kHandleStripHeight);
         contentView_->setGeometry(0, int(kContentTop), w, std::max(0, int(std::lround(ch))));
     }
     dimView_->setSheetTop(int(std::lround(offset_)));

@@ -10,8 +10,12 @@ namespace copybook::ui {
 // (offsets before the bound).
 class LimitTarget final : public TranslationTarget {
 public:
-    LimitTarget(double targetOffset, double bound, TranslationBehavior behavior, bool isBottomTarget, bool below)
-        : targetOffset_(targetOffset), bound_(bound), behavior_(behavior), isBottomTarget_(isBottomTarget),
+    LimitTarget(double targetOffset, double bound, TranslationBehavior behavior, bool isBottomTarget,
+                bool below)
+        : targetOffset_(targetOffset),
+          bound_(bound),
+          behavior_(behavior),
+          isBottomTarget_(isBottomTarget),
           below_(below) {}
 
     double targetOffset() const override { return targetOffset_; }

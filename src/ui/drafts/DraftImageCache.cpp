@@ -9,8 +9,8 @@ namespace copybook::ui {
 
 QString DraftImageCache::keyOf(const QString& path) {
     const QFileInfo info(path);
-    return path + QLatin1Char('@') + QString::number(info.lastModified().toMSecsSinceEpoch()) + QLatin1Char(':') +
-           QString::number(info.size());
+    return path + QLatin1Char('@') + QString::number(info.lastModified().toMSecsSinceEpoch()) +
+           QLatin1Char(':') + QString::number(info.size());
 }
 
 QImage DraftImageCache::image(const QString& path) {
@@ -24,12 +24,15 @@ QImage DraftImageCache::image(const QString& path) {
         QImageReader reader(path);
         QImage image = reader.read();
         if (!self) return;
-        QMetaObject::invokeMethod(self.data(), [self, path, key, image] {
-            if (!self) return;
-            self->m_loading.remove(key);
-            self->m_images.insert(key, image);
-            Q_EMIT self->loaded(path);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, path, key, image] {
+                if (!self) return;
+                self->m_loading.remove(key);
+                self->m_images.insert(key, image);
+                Q_EMIT self->loaded(path);
+            },
+            Qt::QueuedConnection);
     });
     return {};
 }

@@ -35,7 +35,8 @@ PencilDraftCell::PencilDraftCell(bool isPad, QWidget* parent) : QWidget(parent) 
 
 QString PencilDraftCell::timeText(const PencilDraft& draft) {
     if (!draft.timestamp) return {};
-    return QDateTime::fromMSecsSinceEpoch(qint64(*draft.timestamp * 1000)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return QDateTime::fromMSecsSinceEpoch(qint64(*draft.timestamp * 1000))
+        .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
 void PencilDraftCell::configure(const PencilDraft& draft) {

@@ -39,14 +39,16 @@ PencilDraftListViewController::PencilDraftListViewController(const ScreenService
     collectionView->setFrameShape(QFrame::NoFrame);
     collectionView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     collectionView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    collectionView->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    collectionView->setStyleSheet(
+        QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     m_grid = new QWidget;
     collectionView->setWidget(m_grid);
     //: Footer of the draft list; tapping it explains where drafts come from
     footerButton = new QPushButton(qtTrId("draft_save_message"), m_grid);
     footerButton->setFlat(true);
     footerButton->setCursor(Qt::PointingHandCursor);
-    footerButton->setStyleSheet(QStringLiteral("QPushButton { color: #F5D548; font-size: 14px; border: none; }"));
+    footerButton->setStyleSheet(
+        QStringLiteral("QPushButton { color: #F5D548; font-size: 14px; border: none; }"));
     connect(footerButton, &QPushButton::clicked, this, &PencilDraftListViewController::showTip);
 
     //: Shown in the middle of the drafts tab when there is none
@@ -79,8 +81,8 @@ PencilDraftListViewController::PencilDraftListViewController(const ScreenService
 QString PencilDraftListViewController::imagePath(const PencilDraft& draft) const {
     if (!draft.imageFileName || !m_services.drafts) return {};
     const QString& name = *draft.imageFileName;
-    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name == QLatin1String("..") ||
-        name == QLatin1String("."))
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
+        name == QLatin1String("..") || name == QLatin1String("."))
         return {};
     return m_services.drafts->folder() + QLatin1Char('/') + name;
 }
@@ -120,9 +122,11 @@ void PencilDraftListViewController::resizeEvent(QResizeEvent* event) {
 }
 
 void PencilDraftListViewController::layoutGrid() {
-    const QScreen* screen = window() && window()->screen() ? window()->screen() : QGuiApplication::primaryScreen();
+    const QScreen* screen =
+        window() && window()->screen() ? window()->screen() : QGuiApplication::primaryScreen();
     // The window stands for the device's screen: its shape decides the columns.
-    const QSizeF shape = window() ? QSizeF(window()->size()) : (screen ? QSizeF(screen->size()) : QSizeF(size()));
+    const QSizeF shape =
+        window() ? QSizeF(window()->size()) : (screen ? QSizeF(screen->size()) : QSizeF(size()));
     const int columns = DraftGridMetrics::columns(shape);
     const bool pad = m_services.device ? m_services.device->isPad() : true;
     const double s = DraftGridMetrics::kSpacing;
@@ -130,7 +134,8 @@ void PencilDraftListViewController::layoutGrid() {
     double bottom = 0;
     for (int i = 0; i < m_cells.size(); ++i) {
         const int row = i / columns, column = i % columns;
-        const QRectF r(s + column * (card.width() + s), row * (card.height() + s), card.width(), card.height());
+        const QRectF r(s + column * (card.width() + s), row * (card.height() + s), card.width(),
+                       card.height());
         m_cells[i]->setGeometry(r.toRect());
         bottom = r.bottom() + s;
     }
@@ -147,10 +152,13 @@ void PencilDraftListViewController::showMoreMenu(int index, QWidget* anchor) {
     if (index < 0 || index >= m_data.size() || !m_services.alerts) return;
     const PencilDraft draft = m_data[index];
     QPointer<PencilDraftListViewController> self(this);
-    m_services.alerts->showAlert({}, {}, AlertAction{qtTrId("rename"), [self, draft] {
-                                                         if (self) self->rename(draft);
-                                                     }},
-                                 AlertAction{qtTrId("delete"), [self, draft] {
+    m_services.alerts->showAlert({}, {},
+                                 AlertAction{qtTrId("rename"),
+                                             [self, draft] {
+                                                 if (self) self->rename(draft);
+                                             }},
+                                 AlertAction{qtTrId("delete"),
+                                             [self, draft] {
                                                  if (self) self->confirmDelete(draft);
                                              }},
                                  qtTrId("cancel"), {}, AlertController::Style::sheet, anchor);

@@ -28,9 +28,7 @@ ContentPreviewView::ContentPreviewView(QWidget* parent) : QAbstractScrollArea(pa
 
 ContentPreviewView::~ContentPreviewView() = default;
 
-void ContentPreviewView::setSheetWidth(double width) {
-    m_sheetWidth = std::max(0.0, width);
-}
+void ContentPreviewView::setSheetWidth(double width) { m_sheetWidth = std::max(0.0, width); }
 
 double ContentPreviewView::layoutWidth() const {
     return m_sheetWidth > 0 ? m_sheetWidth : std::max(1, viewport()->width());
@@ -52,7 +50,8 @@ void ContentPreviewView::refresh() {
     auto next = std::make_unique<SheetRenderer>(*m_bookconfig, m_modeType, m_dePunctuation, width);
     next->setTextHidden(m_textHidden);
     if (!m_renderer || !(m_renderer->rows() == next->rows()) ||
-        m_renderer->layout().rowHeight != next->layout().rowHeight || m_renderer->layout().space != next->layout().space)
+        m_renderer->layout().rowHeight != next->layout().rowHeight ||
+        m_renderer->layout().space != next->layout().space)
         ++m_rowReloads;
     m_renderer = std::move(next);
     m_shownConfig = *m_bookconfig;
@@ -105,7 +104,8 @@ void ContentPreviewView::paintEvent(QPaintEvent* event) {
     // moved without a seam.
     painter.translate(0, -offset);
     painter.scale(s, s);
-    const QRectF sheetClip(exposed.left() / s, (exposed.top() + offset) / s, exposed.width() / s, exposed.height() / s);
+    const QRectF sheetClip(exposed.left() / s, (exposed.top() + offset) / s, exposed.width() / s,
+                           exposed.height() / s);
     m_renderer->paint(painter, sheetClip);
 }
 
@@ -123,25 +123,26 @@ void ContentPreviewView::resizeEvent(QResizeEvent* event) {
 
 bool ContentPreviewView::viewportEvent(QEvent* event) {
     switch (event->type()) {
-    case QEvent::Gesture: {
-        auto* gestureEvent = static_cast<QGestureEvent*>(event);
-        if (auto* pinch = static_cast<QPinchGesture*>(gestureEvent->gesture(Qt::PinchGesture))) {
-            if (pinch->state() == Qt::GestureStarted) Q_EMIT pinchStarted();
-            if (pinch->changeFlags() & QPinchGesture::ScaleFactorChanged) Q_EMIT pinchChanged(pinch->scaleFactor());
-            gestureEvent->accept(pinch);
+        case QEvent::Gesture: {
+            auto* gestureEvent = static_cast<QGestureEvent*>(event);
+            if (auto* pinch = static_cast<QPinchGesture*>(gestureEvent->gesture(Qt::PinchGesture))) {
+                if (pinch->state() == Qt::GestureStarted) Q_EMIT pinchStarted();
+                if (pinch->changeFlags() & QPinchGesture::ScaleFactorChanged)
+                    Q_EMIT pinchChanged(pinch->scaleFactor());
+                gestureEvent->accept(pinch);
+                return true;
+            }
+            break;
+        }
+        case QEvent::NativeGesture: {
+            auto* native = static_cast<QNativeGestureEvent*>(event);
+            if (native->gestureType() == Qt::BeginNativeGesture) Q_EMIT pinchStarted();
+            // A touchpad reports how much the pinch grew since the last event.
+            if (native->gestureType() == Qt::ZoomNativeGesture) Q_EMIT pinchChanged(1.0 + native->value());
             return true;
         }
-        break;
-    }
-    case QEvent::NativeGesture: {
-        auto* native = static_cast<QNativeGestureEvent*>(event);
-        if (native->gestureType() == Qt::BeginNativeGesture) Q_EMIT pinchStarted();
-        // A touchpad reports how much the pinch grew since the last event.
-        if (native->gestureType() == Qt::ZoomNativeGesture) Q_EMIT pinchChanged(1.0 + native->value());
-        return true;
-    }
-    default:
-        break;
+        default:
+            break;
     }
     return QAbstractScrollArea::viewportEvent(event);
 }

@@ -4,7 +4,8 @@
 
 namespace copybook::ui {
 
-DetailTabbarLayout DetailTabbarLayout::compute(const QSizeF& screen, double bottomInset, bool isTablet, int count) {
+DetailTabbarLayout DetailTabbarLayout::compute(const QSizeF& screen, double bottomInset, bool isTablet,
+                                               int count) {
     const double shortSide = std::min(screen.width(), screen.height());
     DetailTabbarLayout out;
     out.barHeight = kBarHeight + bottomInset;

@@ -5,7 +5,7 @@
 namespace copybook {
 class PhotoAlbum;
 class UsageEventLog;
-}
+}  // namespace copybook
 
 namespace copybook::ui {
 

@@ -5,13 +5,13 @@
 #include "editor/DetailTabbarLayout.h"
 #include "editor/PaperPdfExport.h"
 #include "editor/SettingPanelPresenter.h"
-#include "platform/PhotoAlbum.h"
 #include "editor/ShareDialog.h"
-#include "editor/SheetExportTask.h"
 #include "editor/SheetEditHistory.h"
-#include "editor/SheetPrinter.h"
+#include "editor/SheetExportTask.h"
 #include "editor/SheetPrintPreview.h"
+#include "editor/SheetPrinter.h"
 #include "editor/StringEditorViewController.h"
+#include "platform/PhotoAlbum.h"
 #include "platform/Preferences.h"
 #include "platform/UsageEventLog.h"
 #include "sheet/FontDetailViewModel.h"
@@ -61,8 +61,8 @@ FontDetailViewController::FontDetailViewController(const HZFont& font, ScreenSer
       m_font(font),
       m_services(services),
       m_editor(std::move(editor)),
-      m_viewModel(new FontDetailViewModel(services.device ? services.device->isPad() : true, *services.preferences,
-                                          m_editor.documentsFolder, this)),
+      m_viewModel(new FontDetailViewModel(services.device ? services.device->isPad() : true,
+                                          *services.preferences, m_editor.documentsFolder, this)),
       m_preview(new ContentPreviewView(this)),
       m_tabbar(new DetailTabbar(this)),
       m_modeButtonWrapper(new QWidget(this)),
@@ -207,7 +207,8 @@ void FontDetailViewController::refreshSheet() {
     const BookConfig& config = m_viewModel->bookConfig();
     setTitle(config.font.name.value_or(QString()));
     m_preview->setBookConfig(config);
-    m_preview->setDePunctuation(m_services.preferences->value(QString::fromLatin1(kDePunctuation), false).toBool());
+    m_preview->setDePunctuation(
+        m_services.preferences->value(QString::fromLatin1(kDePunctuation), false).toBool());
     m_preview->refresh();
     m_preview->show();
     m_modeButtonWrapper->raise();
@@ -220,9 +221,12 @@ void FontDetailViewController::applyFromPanel(const BookActionType& action) {
 }
 
 void FontDetailViewController::applyColorPage(const QString& page, const QString& hex, double opacity) {
-    if (page == QLatin1String("textColor")) applyFromPanel(book_action::textColor{hex, opacity});
-    else if (page == QLatin1String("lineColor")) applyFromPanel(book_action::lineColor{hex});
-    else if (page == QLatin1String("background")) applyFromPanel(book_action::backgroundColor{hex});
+    if (page == QLatin1String("textColor"))
+        applyFromPanel(book_action::textColor{hex, opacity});
+    else if (page == QLatin1String("lineColor"))
+        applyFromPanel(book_action::lineColor{hex});
+    else if (page == QLatin1String("background"))
+        applyFromPanel(book_action::backgroundColor{hex});
 }
 
 void FontDetailViewController::applyPinchStep(const PinchZoom::Step& step) {
@@ -294,7 +298,8 @@ void FontDetailViewController::resizeEvent(QResizeEvent* event) {
 void FontDetailViewController::layoutContent(bool animated) {
     const PreviewLayout layout = previewLayout();
     const bool pad = m_services.device ? m_services.device->isPad() : DeviceInfo::isPadSize(size());
-    const DetailTabbarLayout bar = DetailTabbarLayout::compute(QSizeF(size()), 0, pad, int(m_tabbar->data().size()));
+    const DetailTabbarLayout bar =
+        DetailTabbarLayout::compute(QSizeF(size()), 0, pad, int(m_tabbar->data().size()));
     m_tabbar->applyLayout(bar);
     const bool full = m_fullScreen.isFullScreen();
     const int barH = int(bar.barHeight);
@@ -338,14 +343,15 @@ void FontDetailViewController::layoutContent(bool animated) {
 
 void FontDetailViewController::tapModeButton() {
     if (m_editor.events)
-        m_editor.events->log(QStringLiteral("home_lm_click"), {{QStringLiteral("from"), QStringLiteral("preview")}});
+        m_editor.events->log(QStringLiteral("home_lm_click"),
+                             {{QStringLiteral("from"), QStringLiteral("preview")}});
     Preferences& prefs = *m_services.preferences;
     if (!prefs.contains(QString::fromLatin1(kFirstPracticeTap))) {
         prefs.setValue(QString::fromLatin1(kFirstPracticeTap), true);
         if (m_services.alerts) {
             QPointer<FontDetailViewController> self(this);
-            m_services.alerts->showAlert(idText("warm_tip"), idText("first_linmo_mes"), std::nullopt, std::nullopt,
-                                         idText("start_writing"), [self] {
+            m_services.alerts->showAlert(idText("warm_tip"), idText("first_linmo_mes"), std::nullopt,
+                                         std::nullopt, idText("start_writing"), [self] {
                                              if (self) self->showPracticeChoice();
                                          });
             return;
@@ -357,20 +363,28 @@ void FontDetailViewController::tapModeButton() {
 void FontDetailViewController::showPracticeChoice() {
     if (!m_services.alerts) return;
     QPointer<FontDetailViewController> self(this);
-    m_services.alerts->showAlert(
-        idText("choose_pra_way"), idText("choose_pra_mes"),
-        AlertAction{idText("tracing"), [self] { if (self) self->startPractice(ModeType::mh); }},
-        AlertAction{idText("copying"), [self] { if (self) self->startPractice(ModeType::lm); }}, {}, {},
-        AlertController::Style::sheet, m_modeButtonWrapper);
+    m_services.alerts->showAlert(idText("choose_pra_way"), idText("choose_pra_mes"),
+                                 AlertAction{idText("tracing"),
+                                             [self] {
+                                                 if (self) self->startPractice(ModeType::mh);
+                                             }},
+                                 AlertAction{idText("copying"),
+                                             [self] {
+                                                 if (self) self->startPractice(ModeType::lm);
+                                             }},
+                                 {}, {}, AlertController::Style::sheet, m_modeButtonWrapper);
 }
 
 void FontDetailViewController::startPractice(ModeType mode) {
     if (m_editor.events)
-        m_editor.events->log(QStringLiteral("lm_mode_click"),
-                             {{QStringLiteral("mode"), mode == ModeType::mh ? QStringLiteral("systemMiaohong")
-                                                                             : QStringLiteral("systemLinmo")}});
-    if (openPractice) openPractice(mode, m_viewModel->bookConfig());
-    else if (m_services.hud) m_services.hud->showInfo(idText("practice_not_ready"));
+        m_editor.events->log(
+            QStringLiteral("lm_mode_click"),
+            {{QStringLiteral("mode"),
+              mode == ModeType::mh ? QStringLiteral("systemMiaohong") : QStringLiteral("systemLinmo")}});
+    if (openPractice)
+        openPractice(mode, m_viewModel->bookConfig());
+    else if (m_services.hud)
+        m_services.hud->showInfo(idText("practice_not_ready"));
 }
 
 void FontDetailViewController::openTextEditor() {
@@ -414,20 +428,32 @@ void FontDetailViewController::chooseExport() {
     if (!m_services.alerts) return;
     QPointer<FontDetailViewController> self(this);
     QWidget* anchor = rightNavButton(NavbarItem::text(idText("export")));
-    m_services.alerts->showActions(
-        idText("choose_export_way"), idText("export_way_mes"),
-        {AlertAction{idText("pdf_export"), [self] { if (self) self->exportPDF(); }},
-         AlertAction{idText("pic_export"), [self] { if (self) self->exportImage(); }},
-         AlertAction{idText("print"), [self] { if (self) self->printSheet(); }},
-         AlertAction{idText("pdf_for_printing"), [self] { if (self) self->exportPdfForPrinting(); }}},
-        anchor);
+    m_services.alerts->showActions(idText("choose_export_way"), idText("export_way_mes"),
+                                   {AlertAction{idText("pdf_export"),
+                                                [self] {
+                                                    if (self) self->exportPDF();
+                                                }},
+                                    AlertAction{idText("pic_export"),
+                                                [self] {
+                                                    if (self) self->exportImage();
+                                                }},
+                                    AlertAction{idText("print"),
+                                                [self] {
+                                                    if (self) self->printSheet();
+                                                }},
+                                    AlertAction{idText("pdf_for_printing"),
+                                                [self] {
+                                                    if (self) self->exportPdfForPrinting();
+                                                }}},
+                                   anchor);
 }
 
 SheetPrintPreview* FontDetailViewController::printPreview() const { return m_printPreview; }
 
 void FontDetailViewController::printSheet() {
     if (!m_loaded || m_printPreview) return;
-    const bool dePunctuation = m_services.preferences->value(QString::fromLatin1(kDePunctuation), false).toBool();
+    const bool dePunctuation =
+        m_services.preferences->value(QString::fromLatin1(kDePunctuation), false).toBool();
     auto* preview = new SheetPrintPreview(m_viewModel->bookConfig(), dePunctuation,
                                           PaperSizes::defaultFor(QLocale::system()), this);
     preview->setAttribute(Qt::WA_DeleteOnClose);
@@ -442,7 +468,8 @@ void FontDetailViewController::printSheet() {
 void FontDetailViewController::exportPdfForPrinting() {
     SheetExportTask::Request request;
     request.config = m_viewModel->bookConfig();
-    request.dePunctuation = m_services.preferences->value(QString::fromLatin1(kDePunctuation), false).toBool();
+    request.dePunctuation =
+        m_services.preferences->value(QString::fromLatin1(kDePunctuation), false).toBool();
     request.path = SheetExporter::pdfPathFor(request.config.font.name.value_or(QString()));
     m_paperPdf->choosePaper(request, rightNavButton(NavbarItem::text(idText("export"))));
 }
@@ -468,19 +495,22 @@ void FontDetailViewController::startExport(int kind, const QString& path) {
         // A large image takes a while: the busy display counts up.
         connect(m_exportTask, &SheetExportTask::progress, this, [this](double fraction) {
             if (m_services.hud && m_services.hud->state() == Hud::State::busy)
-                m_services.hud->showBusy(QStringLiteral("%1 %2 %").arg(idText("exporting")).arg(qRound(fraction * 100)));
+                m_services.hud->showBusy(
+                    QStringLiteral("%1 %2 %").arg(idText("exporting")).arg(qRound(fraction * 100)));
         });
         connect(m_exportTask, &SheetExportTask::failed, this, [this](const QString& reason) {
             qWarning("export failed: %s", qPrintable(reason));
             const bool image = m_exportKindIsImage;
-            if (m_services.hud) m_services.hud->showError(image ? idText("save_failed") : idText("export_failed"));
+            if (m_services.hud)
+                m_services.hud->showError(image ? idText("save_failed") : idText("export_failed"));
         });
     }
     m_exportKindIsImage = kind == int(SheetExportTask::Kind::png);
     SheetExportTask::Request request;
     request.config = m_viewModel->bookConfig();
     request.mode = ModeType::mh;
-    request.dePunctuation = m_services.preferences->value(QString::fromLatin1(kDePunctuation), false).toBool();
+    request.dePunctuation =
+        m_services.preferences->value(QString::fromLatin1(kDePunctuation), false).toBool();
     request.width = m_preview->sheetWidth();
     request.kind = SheetExportTask::Kind(kind);
     request.path = path;
@@ -500,32 +530,36 @@ void FontDetailViewController::exportImage() {
         return;
     }
     switch (m_editor.photos->authorization()) {
-    case PhotoAlbum::Authorization::granted: saveImageWithConsent(); break;
-    case PhotoAlbum::Authorization::notDetermined: askPhotoConsent(); break;
-    case PhotoAlbum::Authorization::denied:
-        showPhotoRefusal();
-        if (m_services.hud) m_services.hud->showError(idText("save_failed"));
-        break;
+        case PhotoAlbum::Authorization::granted:
+            saveImageWithConsent();
+            break;
+        case PhotoAlbum::Authorization::notDetermined:
+            askPhotoConsent();
+            break;
+        case PhotoAlbum::Authorization::denied:
+            showPhotoRefusal();
+            if (m_services.hud) m_services.hud->showError(idText("save_failed"));
+            break;
     }
 }
 
 void FontDetailViewController::askPhotoConsent() {
     if (!m_services.alerts) return;
     QPointer<FontDetailViewController> self(this);
-    m_services.alerts->showAlert(idText("photo_consent_title"), idText("photo_consent_message"),
-                                 AlertAction{idText("allow"),
-                                             [self] {
-                                                 if (!self) return;
-                                                 self->m_editor.photos->setAuthorization(
-                                                     PhotoAlbum::Authorization::granted);
-                                                 self->saveImageWithConsent();
-                                             }},
-                                 std::nullopt, idText("deny"), [self] {
-                                     if (!self) return;
-                                     self->m_editor.photos->setAuthorization(PhotoAlbum::Authorization::denied);
-                                     self->showPhotoRefusal();
-                                     if (self->m_services.hud) self->m_services.hud->showError(qtTrId("save_failed"));
-                                 });
+    m_services.alerts->showAlert(
+        idText("photo_consent_title"), idText("photo_consent_message"),
+        AlertAction{idText("allow"),
+                    [self] {
+                        if (!self) return;
+                        self->m_editor.photos->setAuthorization(PhotoAlbum::Authorization::granted);
+                        self->saveImageWithConsent();
+                    }},
+        std::nullopt, idText("deny"), [self] {
+            if (!self) return;
+            self->m_editor.photos->setAuthorization(PhotoAlbum::Authorization::denied);
+            self->showPhotoRefusal();
+            if (self->m_services.hud) self->m_services.hud->showError(qtTrId("save_failed"));
+        });
 }
 
 void FontDetailViewController::showPhotoRefusal() {
@@ -533,8 +567,9 @@ void FontDetailViewController::showPhotoRefusal() {
     QPointer<FontDetailViewController> self(this);
     // "open" leads to the one setting there is: the consent, asked again.
     m_services.alerts->showAlert({}, idText("refuse_message"), AlertAction{idText("open"), [self] {
-                                                                           if (self) self->askPhotoConsent();
-                                                                       }});
+                                                                               if (self)
+                                                                                   self->askPhotoConsent();
+                                                                           }});
 }
 
 void FontDetailViewController::saveImageWithConsent() {
@@ -553,7 +588,8 @@ void FontDetailViewController::shareFile(const QString& path) {
     if (m_services.impact) m_services.impact->impact();
     auto* dialog = ShareDialog::forExport(path, this, m_services.desktop, m_services.hud);
     const BookConfig config = m_viewModel->bookConfig();
-    const bool dePunctuation = m_services.preferences->value(QString::fromLatin1(kDePunctuation), false).toBool();
+    const bool dePunctuation =
+        m_services.preferences->value(QString::fromLatin1(kDePunctuation), false).toBool();
     dialog->print = [dialog, config, dePunctuation] {
         QPrinter printer(QPrinter::HighResolution);
         QPrintDialog ask(&printer, dialog);

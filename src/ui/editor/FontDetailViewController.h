@@ -1,10 +1,10 @@
 #pragma once
 
 #include "editor/EditorServices.h"
-#include "editor/ShareDialog.h"
 #include "editor/FullScreenToggle.h"
 #include "editor/PinchZoom.h"
 #include "editor/PreviewLayout.h"
+#include "editor/ShareDialog.h"
 #include "editor/TabbarType.h"
 #include "model/HZFont.h"
 #include "model/ModeType.h"
@@ -21,7 +21,7 @@ class QParallelAnimationGroup;
 namespace copybook {
 class FontDetailViewModel;
 struct BookConfig;
-}
+}  // namespace copybook
 
 namespace copybook::ui {
 

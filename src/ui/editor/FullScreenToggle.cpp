@@ -17,8 +17,10 @@ void FullScreenToggle::set(bool fullScreen) {
     if (fullScreen == m_fullScreen) return;
     m_fullScreen = fullScreen;
     if (!m_inhibitor) return;
-    if (m_fullScreen) m_inhibitor->inhibit(QStringLiteral("A sheet is shown full screen"));
-    else m_inhibitor->release();
+    if (m_fullScreen)
+        m_inhibitor->inhibit(QStringLiteral("A sheet is shown full screen"));
+    else
+        m_inhibitor->release();
 }
 
 }  // namespace copybook::ui

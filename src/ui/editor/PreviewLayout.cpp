@@ -4,7 +4,8 @@
 
 namespace copybook::ui {
 
-PreviewLayout PreviewLayout::compute(const QSizeF& screen, const QMarginsF& safeArea, bool isTablet, bool fullScreen) {
+PreviewLayout PreviewLayout::compute(const QSizeF& screen, const QMarginsF& safeArea, bool isTablet,
+                                     bool fullScreen) {
     const double longSide = std::max(screen.width(), screen.height());
     const double shortSide = std::min(screen.width(), screen.height());
     const bool portrait = screen.width() < screen.height();
@@ -16,16 +17,16 @@ PreviewLayout PreviewLayout::compute(const QSizeF& screen, const QMarginsF& safe
         out.sheetWidth = longSide;
         out.scale = portrait && longSide > 0 ? shortSide / longSide : 1.0;
         const double width = portrait ? shortSide : longSide;
-        const double height = fullScreen ? (portrait ? longSide : shortSide)
-                                         : (portrait ? longSide : shortSide) - kTabbarHeight - bottom - top -
-                                               kNavbarHeight;
+        const double height =
+            fullScreen ? (portrait ? longSide : shortSide)
+                       : (portrait ? longSide : shortSide) - kTabbarHeight - bottom - top - kNavbarHeight;
         const double y = fullScreen ? top : top + kNavbarHeight;
         out.frame = QRectF(0, y, width, std::max(0.0, height));
     } else {
         out.sheetWidth = shortSide;
         out.scale = 1.0;
-        const double height = fullScreen ? longSide - bottom - top
-                                         : longSide - kTabbarHeight - bottom - top - kNavbarHeight;
+        const double height =
+            fullScreen ? longSide - bottom - top : longSide - kTabbarHeight - bottom - top - kNavbarHeight;
         const double y = fullScreen ? top : top + kNavbarHeight;
         out.frame = QRectF(0, y, shortSide, std::max(0.0, height));
     }

@@ -54,8 +54,8 @@ void SettingPanelPresenter::dismiss(bool animated) {
     if (m_presented) m_presented->dismiss(animated);
 }
 
-QWidget* SettingPanelPresenter::open(TabbarType type, const BookConfig& config, const PanelEnvironment& environment,
-                                     QWidget* host) {
+QWidget* SettingPanelPresenter::open(TabbarType type, const BookConfig& config,
+                                     const PanelEnvironment& environment, QWidget* host) {
     QWidget* panel = makePanel(type, config, environment);
     if (!panel) return nullptr;
     dismiss(false);
@@ -83,63 +83,63 @@ void SettingPanelPresenter::endGestureWhenRulerRests(RulerPanelViewController* p
 QWidget* SettingPanelPresenter::makePanel(TabbarType type, const BookConfig& config,
                                           const PanelEnvironment& environment) {
     switch (type) {
-    case TabbarType::lineType: {
-        auto* panel = new LineTypeViewController(config.lineType, environment);
-        connect(panel, &LineTypeViewController::onTapType, this, [this](LineType t) {
-            report(book_action::lineType{t});
-            endGesture();
-        });
-        return panel;
-    }
-    case TabbarType::color: {
-        auto* panel = new ColorPopupContainerViewController(config.textColorHex, config.textColorAlpha,
-                                                            config.lineColorHex, config.backgroundColorHex,
-                                                            environment);
-        connect(panel, &ColorPopupContainerViewController::onTapColor, this,
-                [this, panel](const QString& title, const QString& hex, double opacity) {
-                    if (onColor) onColor(colorPageKey(panel, title), hex, opacity);
-                    // A swatch tap or a key on the slider is a gesture of its own.
-                    const auto* slider = panel->findChild<QSlider*>();
-                    if (!slider || !slider->isSliderDown()) endGesture();
-                });
-        // The slider's last report came while it was still down.
-        if (auto* slider = panel->findChild<QSlider*>())
-            connect(slider, &QSlider::sliderReleased, this, &SettingPanelPresenter::endGesture);
-        return panel;
-    }
-    case TabbarType::textSize: {
-        auto* panel = new TextSizeViewController(config.fontSize, environment);
-        connect(panel, &RulerPanelViewController::sliderCompletion, this,
-                [this](double size) { report(book_action::textSize{size}); });
-        endGestureWhenRulerRests(panel);
-        return panel;
-    }
-    case TabbarType::rowHeight: {
-        auto* panel = new TextRowHeightViewController(config.fontSize, environment);
-        connect(panel, &RulerPanelViewController::sliderCompletion, this,
-                [this](double size) { report(book_action::rowHeight{size}); });
-        endGestureWhenRulerRests(panel);
-        return panel;
-    }
-    case TabbarType::textOffset: {
-        auto* panel = new TextAdjustViewController(QPointF(config.horizontalOffsetX, config.verticalOffsetY),
-                                                   environment);
-        connect(panel, &TextAdjustViewController::sliderCompletion, this,
-                [this](const QPointF& offset) { report(book_action::textAdjust{offset}); });
-        // The steppers go on from the fitted offset, not from the one before.
-        connect(panel, &TextAdjustViewController::fitToLinesRequested, this, [this, panel] {
-            if (onFitToLines) panel->showOffset(onFitToLines());
-        });
-        // Made after the panel's own connections: each ends the gesture
-        // after the panel's last report of it.
-        for (StepperView* stepper : {panel->xStepper(), panel->yStepper()})
-            connect(stepper, &StepperView::released, this, &SettingPanelPresenter::endGesture);
-        connect(panel->restoreButton(), &QPushButton::clicked, this, &SettingPanelPresenter::endGesture);
-        return panel;
-    }
-    case TabbarType::weight:
-    case TabbarType::unsymbol:
-        return nullptr;
+        case TabbarType::lineType: {
+            auto* panel = new LineTypeViewController(config.lineType, environment);
+            connect(panel, &LineTypeViewController::onTapType, this, [this](LineType t) {
+                report(book_action::lineType{t});
+                endGesture();
+            });
+            return panel;
+        }
+        case TabbarType::color: {
+            auto* panel = new ColorPopupContainerViewController(config.textColorHex, config.textColorAlpha,
+                                                                config.lineColorHex,
+                                                                config.backgroundColorHex, environment);
+            connect(panel, &ColorPopupContainerViewController::onTapColor, this,
+                    [this, panel](const QString& title, const QString& hex, double opacity) {
+                        if (onColor) onColor(colorPageKey(panel, title), hex, opacity);
+                        // A swatch tap or a key on the slider is a gesture of its own.
+                        const auto* slider = panel->findChild<QSlider*>();
+                        if (!slider || !slider->isSliderDown()) endGesture();
+                    });
+            // The slider's last report came while it was still down.
+            if (auto* slider = panel->findChild<QSlider*>())
+                connect(slider, &QSlider::sliderReleased, this, &SettingPanelPresenter::endGesture);
+            return panel;
+        }
+        case TabbarType::textSize: {
+            auto* panel = new TextSizeViewController(config.fontSize, environment);
+            connect(panel, &RulerPanelViewController::sliderCompletion, this,
+                    [this](double size) { report(book_action::textSize{size}); });
+            endGestureWhenRulerRests(panel);
+            return panel;
+        }
+        case TabbarType::rowHeight: {
+            auto* panel = new TextRowHeightViewController(config.fontSize, environment);
+            connect(panel, &RulerPanelViewController::sliderCompletion, this,
+                    [this](double size) { report(book_action::rowHeight{size}); });
+            endGestureWhenRulerRests(panel);
+            return panel;
+        }
+        case TabbarType::textOffset: {
+            auto* panel = new TextAdjustViewController(
+                QPointF(config.horizontalOffsetX, config.verticalOffsetY), environment);
+            connect(panel, &TextAdjustViewController::sliderCompletion, this,
+                    [this](const QPointF& offset) { report(book_action::textAdjust{offset}); });
+            // The steppers go on from the fitted offset, not from the one before.
+            connect(panel, &TextAdjustViewController::fitToLinesRequested, this, [this, panel] {
+                if (onFitToLines) panel->showOffset(onFitToLines());
+            });
+            // Made after the panel's own connections: each ends the gesture
+            // after the panel's last report of it.
+            for (StepperView* stepper : {panel->xStepper(), panel->yStepper()})
+                connect(stepper, &StepperView::released, this, &SettingPanelPresenter::endGesture);
+            connect(panel->restoreButton(), &QPushButton::clicked, this, &SettingPanelPresenter::endGesture);
+            return panel;
+        }
+        case TabbarType::weight:
+        case TabbarType::unsymbol:
+            return nullptr;
     }
     return nullptr;
 }

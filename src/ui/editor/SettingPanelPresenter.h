@@ -30,12 +30,15 @@ public:
     ~SettingPanelPresenter() override;
 
     // Shows the panel of `type` over `host`; null for a tab without a panel.
-    QWidget* open(TabbarType type, const BookConfig& config, const PanelEnvironment& environment, QWidget* host);
+    QWidget* open(TabbarType type, const BookConfig& config, const PanelEnvironment& environment,
+                  QWidget* host);
     // The panel on screen, while its sheet is up.
     QWidget* presentedPanel() const;
     void dismiss(bool animated = true);
 
-    BottomSheetTransitioningDelegate* lineTypePopupTransitioningDelegate() const { return m_lineTypeTransitions; }
+    BottomSheetTransitioningDelegate* lineTypePopupTransitioningDelegate() const {
+        return m_lineTypeTransitions;
+    }
     BottomSheetTransitioningDelegate* colorPopupTransitioningDelegate() const { return m_colorTransitions; }
 
     // A report that is one edit action.

@@ -25,14 +25,16 @@ QPushButton* actionButton(const QString& title, QWidget* parent) {
     auto* button = new QPushButton(title, parent);
     button->setMinimumHeight(44);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral(
-        "QPushButton { background: #F9F9F9; border: none; border-radius: 10px; font-size: 16px; color: black; }"
-        "QPushButton:hover { background: #F5D548; }"));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { background: #F9F9F9; border: none; border-radius: 10px; font-size: "
+                       "16px; color: black; }"
+                       "QPushButton:hover { background: #F5D548; }"));
     return button;
 }
 }  // namespace
 
-ShareDialog* ShareDialog::forExport(const QString& file, QWidget* parent, DesktopServices* desktop, Hud* hud) {
+ShareDialog* ShareDialog::forExport(const QString& file, QWidget* parent, DesktopServices* desktop,
+                                    Hud* hud) {
     auto* dialog = new ShareDialog(file, parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::WindowModal);
@@ -85,8 +87,9 @@ void ShareDialog::succeed() {
 
 void ShareDialog::saveCopy() {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString target = chooseSavePath ? chooseSavePath(documents + QLatin1Char('/') + QFileInfo(m_file).fileName())
-                                          : QString();
+    const QString target = chooseSavePath
+                               ? chooseSavePath(documents + QLatin1Char('/') + QFileInfo(m_file).fileName())
+                               : QString();
     if (target.isEmpty()) return;
     QFile source(m_file);
     QString error;
@@ -106,8 +109,10 @@ void ShareDialog::printFile() {
 }
 
 void ShareDialog::openWithDefaultApp() {
-    if (openUrl && openUrl(QUrl::fromLocalFile(m_file))) succeed();
-    else Q_EMIT failedWith(qtTrId("export_failed"));
+    if (openUrl && openUrl(QUrl::fromLocalFile(m_file)))
+        succeed();
+    else
+        Q_EMIT failedWith(qtTrId("export_failed"));
 }
 
 void ShareDialog::copyToClipboard() {

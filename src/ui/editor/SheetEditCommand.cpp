@@ -3,7 +3,10 @@
 namespace copybook::ui {
 
 SheetEditCommand::SheetEditCommand(BookConfig before, BookConfig after, int mergeId, Restore restore)
-    : m_before(std::move(before)), m_after(std::move(after)), m_mergeId(mergeId), m_restore(std::move(restore)) {}
+    : m_before(std::move(before)),
+      m_after(std::move(after)),
+      m_mergeId(mergeId),
+      m_restore(std::move(restore)) {}
 
 bool SheetEditCommand::mergeWith(const QUndoCommand* other) {
     if (m_sealed || other->id() != m_mergeId) return false;

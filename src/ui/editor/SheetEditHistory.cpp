@@ -25,15 +25,19 @@ QList<QKeySequence> keysFor(const QKeySequence& own, QKeySequence::StandardKey s
 SheetEditHistory::SheetEditHistory(QObject* parent) : QObject(parent), m_stack(new QUndoStack(this)) {}
 
 int SheetEditHistory::mergeIdFor(const BookActionType& action) {
-    if (std::holds_alternative<book_action::textSize>(action) || std::holds_alternative<book_action::rowHeight>(action) ||
-        std::holds_alternative<book_action::textAdjust>(action) || std::holds_alternative<book_action::textColor>(action))
+    if (std::holds_alternative<book_action::textSize>(action) ||
+        std::holds_alternative<book_action::rowHeight>(action) ||
+        std::holds_alternative<book_action::textAdjust>(action) ||
+        std::holds_alternative<book_action::textColor>(action))
         return int(action.index());
     return -1;
 }
 
-void SheetEditHistory::record(const BookConfig& before, const BookConfig& after, const BookActionType& action) {
+void SheetEditHistory::record(const BookConfig& before, const BookConfig& after,
+                              const BookActionType& action) {
     if (m_restoring || before == after) return;
-    m_stack->push(new SheetEditCommand(before, after, mergeIdFor(action), [this](const BookConfig& c) { put(c); }));
+    m_stack->push(
+        new SheetEditCommand(before, after, mergeIdFor(action), [this](const BookConfig& c) { put(c); }));
 }
 
 void SheetEditHistory::endGesture() {

@@ -47,8 +47,10 @@ bool SheetExportTask::start(const Request& request) {
         postToMainThread(self, [self, ok, error, path = request.path] {
             auto* task = static_cast<SheetExportTask*>(self.data());
             task->m_running = false;
-            if (ok) Q_EMIT task->finished(path);
-            else Q_EMIT task->failed(error);
+            if (ok)
+                Q_EMIT task->finished(path);
+            else
+                Q_EMIT task->failed(error);
         });
     });
     return true;

@@ -4,8 +4,8 @@
 #include "model/ModeType.h"
 
 #include <QFuture>
-#include <QPageSize>
 #include <QObject>
+#include <QPageSize>
 #include <QString>
 
 namespace copybook::ui {

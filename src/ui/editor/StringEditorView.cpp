@@ -19,7 +19,10 @@ constexpr int kTextPixelSize = 18;
 }  // namespace
 
 StringEditorView::StringEditorView(const QString& content, QWidget* parent)
-    : QWidget(parent), m_content(content), m_textView(new QTextEdit(this)), m_toolBar(nullptr),
+    : QWidget(parent),
+      m_content(content),
+      m_textView(new QTextEdit(this)),
+      m_toolBar(nullptr),
       m_placeholder(new QLabel(qtTrId("input_content"), m_textView)) {
     m_toolBar = new KeyboardToolBar(m_textView, this);
     auto* column = new QVBoxLayout(this);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QString>
-#include <optional>
 #include <QWidget>
+#include <optional>
 
 class QLabel;
 class QTextEdit;

@@ -69,24 +69,25 @@ void StringEditorViewController::saveFavor() {
             [this, text](const QString& name) { saveUnderName(name, text); });
     m_prompt = prompt;
     prompt->open();
-    if (auto* field = prompt->findChild<QLineEdit*>()) field->setPlaceholderText(qtTrId("input_name_no_empty"));
+    if (auto* field = prompt->findChild<QLineEdit*>())
+        field->setPlaceholderText(qtTrId("input_name_no_empty"));
 }
 
 void StringEditorViewController::saveUnderName(const QString& name, const QString& text) {
     if (!m_services.likedTexts) return;
     FavoriteTextSaver saver(*m_services.likedTexts, qtTrId("custom"));
     switch (saver.save(name, text)) {
-    case FavoriteTextSaver::Result::emptyName:
-        if (m_services.hud) m_services.hud->showInfo(qtTrId("name_no_empty"));
-        break;
-    case FavoriteTextSaver::Result::alreadyLiked:
-        if (m_services.hud) m_services.hud->showInfo(qtTrId("exist_tip"));
-        break;
-    case FavoriteTextSaver::Result::saved:
-        if (m_services.hud) m_services.hud->showSuccess(qtTrId("save_favor_success"));
-        break;
-    case FavoriteTextSaver::Result::emptyText:
-        break;
+        case FavoriteTextSaver::Result::emptyName:
+            if (m_services.hud) m_services.hud->showInfo(qtTrId("name_no_empty"));
+            break;
+        case FavoriteTextSaver::Result::alreadyLiked:
+            if (m_services.hud) m_services.hud->showInfo(qtTrId("exist_tip"));
+            break;
+        case FavoriteTextSaver::Result::saved:
+            if (m_services.hud) m_services.hud->showSuccess(qtTrId("save_favor_success"));
+            break;
+        case FavoriteTextSaver::Result::emptyText:
+            break;
     }
 }
 

@@ -4,26 +4,40 @@ namespace copybook::ui {
 
 QString titleKey(TabbarType type) {
     switch (type) {
-    case TabbarType::lineType: return QStringLiteral("wire_frame");
-    case TabbarType::color: return QStringLiteral("color");
-    case TabbarType::textSize: return QStringLiteral("font_size");
-    case TabbarType::rowHeight: return QStringLiteral("row_height");
-    case TabbarType::weight: return QStringLiteral("font_weight");
-    case TabbarType::textOffset: return QStringLiteral("text_offset");
-    case TabbarType::unsymbol: return QStringLiteral("remove_symbol");
+        case TabbarType::lineType:
+            return QStringLiteral("wire_frame");
+        case TabbarType::color:
+            return QStringLiteral("color");
+        case TabbarType::textSize:
+            return QStringLiteral("font_size");
+        case TabbarType::rowHeight:
+            return QStringLiteral("row_height");
+        case TabbarType::weight:
+            return QStringLiteral("font_weight");
+        case TabbarType::textOffset:
+            return QStringLiteral("text_offset");
+        case TabbarType::unsymbol:
+            return QStringLiteral("remove_symbol");
     }
     return {};
 }
 
 QString iconName(TabbarType type) {
     switch (type) {
-    case TabbarType::lineType: return QStringLiteral("element3");
-    case TabbarType::color: return QStringLiteral("colorfilter");
-    case TabbarType::textSize: return QStringLiteral("setting4");
-    case TabbarType::rowHeight: return QStringLiteral("pharagraphspacing");
-    case TabbarType::weight: return QStringLiteral("textbold");
-    case TabbarType::textOffset: return QStringLiteral("component");
-    case TabbarType::unsymbol: return QStringLiteral("quotedown");
+        case TabbarType::lineType:
+            return QStringLiteral("element3");
+        case TabbarType::color:
+            return QStringLiteral("colorfilter");
+        case TabbarType::textSize:
+            return QStringLiteral("setting4");
+        case TabbarType::rowHeight:
+            return QStringLiteral("pharagraphspacing");
+        case TabbarType::weight:
+            return QStringLiteral("textbold");
+        case TabbarType::textOffset:
+            return QStringLiteral("component");
+        case TabbarType::unsymbol:
+            return QStringLiteral("quotedown");
     }
     return {};
 }

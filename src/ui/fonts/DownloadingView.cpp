@@ -37,10 +37,13 @@ DownloadingView::DownloadingView(QWidget* parent, bool blur) : QWidget(parent), 
         b->setFixedSize(w, 40);
         return b;
     };
-    retryButton = makeButton(retryTitle, QStringLiteral("QPushButton { color: black; background: white; border-radius: 20px; }"
-                                                        "QPushButton:focus { background: #F5D548; }"));
-    cancelButton = makeButton(cancelTitle, QStringLiteral("QPushButton { color: rgba(255,255,255,0.7); background: transparent;"
-                                                          " border: none; } QPushButton:focus { color: white; text-decoration: underline; }"));
+    retryButton = makeButton(
+        retryTitle, QStringLiteral("QPushButton { color: black; background: white; border-radius: 20px; }"
+                                   "QPushButton:focus { background: #F5D548; }"));
+    cancelButton = makeButton(
+        cancelTitle,
+        QStringLiteral("QPushButton { color: rgba(255,255,255,0.7); background: transparent;"
+                       " border: none; } QPushButton:focus { color: white; text-decoration: underline; }"));
     retryButton->hide();
     connect(cancelButton, &QPushButton::clicked, this, &DownloadingView::cancelAction);
     connect(retryButton, &QPushButton::clicked, this, &DownloadingView::retryAction);

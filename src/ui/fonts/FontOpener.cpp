@@ -58,22 +58,23 @@ void FontOpener::onFinished(const FontProvider::Result& result) {
     if (m_services.idle) m_services.idle->release();
     if (!m_list) return;
     switch (result.outcome) {
-    case FontProvider::Outcome::Cancelled:
-        return;  // the overlay went with the cancel
-    case FontProvider::Outcome::DownloadFailed:
-        //: Status of a font download that failed
-        if (m_list->downloadingView) m_list->downloadingView->showFailedWithTitle(qtTrId("download_failed"));
-        return;
-    case FontProvider::Outcome::LoadFailed:
-        removeOverlay();
-        m_services.hud->showError(qtTrId("load_font_failed"));
-        return;
-    case FontProvider::Outcome::NotAFont:
-        removeOverlay();
-        m_services.hud->showError(QString());
-        return;
-    case FontProvider::Outcome::Ready:
-        break;
+        case FontProvider::Outcome::Cancelled:
+            return;  // the overlay went with the cancel
+        case FontProvider::Outcome::DownloadFailed:
+            //: Status of a font download that failed
+            if (m_list->downloadingView)
+                m_list->downloadingView->showFailedWithTitle(qtTrId("download_failed"));
+            return;
+        case FontProvider::Outcome::LoadFailed:
+            removeOverlay();
+            m_services.hud->showError(qtTrId("load_font_failed"));
+            return;
+        case FontProvider::Outcome::NotAFont:
+            removeOverlay();
+            m_services.hud->showError(QString());
+            return;
+        case FontProvider::Outcome::Ready:
+            break;
     }
     removeOverlay();
     ListCardViewController* list = m_list;
@@ -88,7 +89,8 @@ void FontOpener::cancelDownload() {
     removeOverlay();
     // An overlay whose list has gone is still a child of the window.
     if (QWidget* window = m_services.router->window())
-        for (DownloadingView* v : window->findChildren<DownloadingView*>(QString(), Qt::FindDirectChildrenOnly)) {
+        for (DownloadingView* v :
+             window->findChildren<DownloadingView*>(QString(), Qt::FindDirectChildrenOnly)) {
             v->hide();
             v->deleteLater();
         }

@@ -22,8 +22,9 @@ HZFontCellTableViewCell::HZFontCellTableViewCell(QWidget* parent) : QWidget(pare
     likeButton->setAutoRaise(true);
     likeButton->setIconSize(QSize(26, 26));
     likeButton->setFocusPolicy(Qt::StrongFocus);
-    likeButton->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"
-                                             "QToolButton:focus { background: rgba(0,0,0,0.08); border-radius: 6px; }"));
+    likeButton->setStyleSheet(
+        QStringLiteral("QToolButton { border: none; background: transparent; }"
+                       "QToolButton:focus { background: rgba(0,0,0,0.08); border-radius: 6px; }"));
     m_fade = new QGraphicsOpacityEffect(likeButton);
     m_fade->setOpacity(1.0);
     likeButton->setGraphicsEffect(m_fade);
@@ -102,7 +103,8 @@ void HZFontCellTableViewCell::paintEvent(QPaintEvent*) {
             // Fitted into the row, keeping its proportions.
             QSizeF s = sample.deviceIndependentSize();
             s.scale(r.size(), Qt::KeepAspectRatio);
-            const QRectF target(r.center().x() - s.width() / 2, r.center().y() - s.height() / 2, s.width(), s.height());
+            const QRectF target(r.center().x() - s.width() / 2, r.center().y() - s.height() / 2, s.width(),
+                                s.height());
             p.drawPixmap(target, sample, sample.rect());
         } else if (m_font.systemName) {
             // Faces without a picture of their own show the same sample
@@ -129,7 +131,8 @@ void HZFontCellTableViewCell::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void HZFontCellTableViewCell::keyPressEvent(QKeyEvent* event) {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space) && onTap) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space) &&
+        onTap) {
         onTap();
         return;
     }

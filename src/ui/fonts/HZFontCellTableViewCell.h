@@ -5,11 +5,11 @@
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QPixmap>
-#include <optional>
 #include <QPropertyAnimation>
 #include <QToolButton>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 namespace copybook::ui {
 

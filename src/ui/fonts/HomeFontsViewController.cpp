@@ -45,7 +45,8 @@ HomeFontsViewController::HomeFontsViewController(ScreenServices services, QList<
     segmentedView->setTitles(titles);
     connect(segmentedView, &SegmentedTitleBar::didSelect, this, &HomeFontsViewController::didSelect);
 
-    segmentedContainerView = new PagedContainer([this](int index) -> QWidget* { return listForIndex(index); }, this);
+    segmentedContainerView =
+        new PagedContainer([this](int index) -> QWidget* { return listForIndex(index); }, this);
     segmentedContainerView->showPage(0);
 
     auto* find = new QShortcut(QKeySequence::Find, this);
@@ -53,7 +54,8 @@ HomeFontsViewController::HomeFontsViewController(ScreenServices services, QList<
     connect(find, &QShortcut::activated, this, &HomeFontsViewController::searchAction);
     auto* nextTab = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), this);
     nextTab->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(nextTab, &QShortcut::activated, this, [this] { selectTab((segmentedView->selectedIndex() + 1) % int(titles.size())); });
+    connect(nextTab, &QShortcut::activated, this,
+            [this] { selectTab((segmentedView->selectedIndex() + 1) % int(titles.size())); });
     auto* prevTab = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), this);
     prevTab->setContext(Qt::WidgetWithChildrenShortcut);
     connect(prevTab, &QShortcut::activated, this, [this] {
@@ -104,8 +106,10 @@ void HomeFontsViewController::resizeEvent(QResizeEvent* event) {
     titleLabel->setGeometry(18, 20, qMax(0, w - 18 - 60), titleH);
     searchButton->setGeometry(w - 20 - 32, 20 + titleH / 2 - 16, 32, 32);
     segmentedView->setGeometry(FontLibraryHeader::tabsRect(w));
-    segmentedView->setSideMargin(FontLibraryHeader::tabsMargin(w, m_services.device && m_services.device->isPad()));
-    segmentedContainerView->setGeometry(0, FontLibraryHeader::kHeight, w, qMax(0, height() - FontLibraryHeader::kHeight));
+    segmentedView->setSideMargin(
+        FontLibraryHeader::tabsMargin(w, m_services.device && m_services.device->isPad()));
+    segmentedContainerView->setGeometry(0, FontLibraryHeader::kHeight, w,
+                                        qMax(0, height() - FontLibraryHeader::kHeight));
 }
 
 }  // namespace copybook::ui

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "catalog/HZFontSection.h"
-#include "shell/ScreenServices.h"
 #include "shell/BaseViewController.h"
+#include "shell/ScreenServices.h"
 
 #include <QHash>
 #include <QLabel>
@@ -23,8 +23,9 @@ class SegmentedTitleBar;
 class HomeFontsViewController : public BaseViewController {
     Q_OBJECT
 public:
-    HomeFontsViewController(ScreenServices services, QList<HZFontSection> sections, QList<HZFontSection> searchSections,
-                            FontOpener* opener, QWidget* parent = nullptr);
+    HomeFontsViewController(ScreenServices services, QList<HZFontSection> sections,
+                            QList<HZFontSection> searchSections, FontOpener* opener,
+                            QWidget* parent = nullptr);
 
     QLabel* titleLabel = nullptr;
     QToolButton* searchButton = nullptr;

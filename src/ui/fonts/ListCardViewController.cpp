@@ -1,9 +1,9 @@
 #include "fonts/ListCardViewController.h"
 
 #include "fonts/HZFontCellTableViewCell.h"
+#include "platform/Preferences.h"
 #include "shell/AlertHelper.h"
 #include "shell/EasyImpact.h"
-#include "platform/Preferences.h"
 #include "shell/PreferenceKeys.h"
 #include "shell/Style.h"
 #include "stores/LikeManager.h"
@@ -136,7 +136,8 @@ void ListCardViewController::layoutEmpty() {
     const int titleH = m_emptyTitleLabel->sizeHint().height();
     m_emptyTitleLabel->setGeometry(0, cy - titleH / 2, width(), titleH);
     const int msgW = qMax(0, width() - 48);
-    m_emptyMessageLabel->setGeometry(24, cy + titleH / 2 + 4, msgW, m_emptyMessageLabel->heightForWidth(msgW));
+    m_emptyMessageLabel->setGeometry(24, cy + titleH / 2 + 4, msgW,
+                                     m_emptyMessageLabel->heightForWidth(msgW));
     m_emptyTitleLabel->raise();
     m_emptyMessageLabel->raise();
 }

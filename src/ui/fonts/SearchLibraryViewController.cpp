@@ -17,9 +17,13 @@
 
 namespace copybook::ui {
 
-SearchLibraryViewController::SearchLibraryViewController(ScreenServices services, QList<HZFontSection> searchSections,
+SearchLibraryViewController::SearchLibraryViewController(ScreenServices services,
+                                                         QList<HZFontSection> searchSections,
                                                          FontOpener* opener, QWidget* parent)
-    : BaseViewController(parent), sections(std::move(searchSections)), m_services(services), m_opener(opener) {
+    : BaseViewController(parent),
+      sections(std::move(searchSections)),
+      m_services(services),
+      m_opener(opener) {
     for (const HZFontSection& s : sections) titles << s.title;
     m_navBar = new QWidget(this);
 
@@ -38,8 +42,9 @@ SearchLibraryViewController::SearchLibraryViewController(ScreenServices services
     textField->setFont(style::systemFont(16));
     textField->setClearButtonEnabled(true);
     textField->setTextMargins(10, 0, 0, 0);
-    textField->setStyleSheet(QStringLiteral("QLineEdit { background: #E7E7E7; border: none; border-radius: 16px;"
-                                            " color: black; selection-background-color: #F5D548; }"));
+    textField->setStyleSheet(
+        QStringLiteral("QLineEdit { background: #E7E7E7; border: none; border-radius: 16px;"
+                       " color: black; selection-background-color: #F5D548; }"));
     connect(textField, &QLineEdit::textChanged, this, &SearchLibraryViewController::textFieldValueChanged);
     // The return key only closes the keyboard: nothing to do on a desktop.
     connect(textField, &QLineEdit::returnPressed, this, [this] {
@@ -49,7 +54,8 @@ SearchLibraryViewController::SearchLibraryViewController(ScreenServices services
 
     segmentedView = new SegmentedTitleBar(m_navBar);
     segmentedView->setTitles(titles);
-    segmentedContainerView = new PagedContainer([this](int index) -> QWidget* { return listForIndex(index); }, this);
+    segmentedContainerView =
+        new PagedContainer([this](int index) -> QWidget* { return listForIndex(index); }, this);
     segmentedContainerView->showPage(0);
     connect(segmentedView, &SegmentedTitleBar::didSelect, this, [this](int index) {
         segmentedContainerView->showPage(index);
@@ -99,8 +105,10 @@ void SearchLibraryViewController::resizeEvent(QResizeEvent* event) {
     const int fieldX = backButton->geometry().right() + 1 + 20;
     textField->setGeometry(fieldX, backButton->geometry().center().y() - 20, qMax(0, w - fieldX - 20), 40);
     segmentedView->setGeometry(FontLibraryHeader::tabsRect(w));
-    segmentedView->setSideMargin(FontLibraryHeader::tabsMargin(w, m_services.device && m_services.device->isPad()));
-    segmentedContainerView->setGeometry(0, FontLibraryHeader::kHeight, w, qMax(0, height() - FontLibraryHeader::kHeight));
+    segmentedView->setSideMargin(
+        FontLibraryHeader::tabsMargin(w, m_services.device && m_services.device->isPad()));
+    segmentedContainerView->setGeometry(0, FontLibraryHeader::kHeight, w,
+                                        qMax(0, height() - FontLibraryHeader::kHeight));
 }
 
 }  // namespace copybook::ui

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "catalog/HZFontSection.h"
-#include "shell/ScreenServices.h"
 #include "shell/BaseViewController.h"
+#include "shell/ScreenServices.h"
 
 #include <QHash>
 #include <QLineEdit>

@@ -22,7 +22,8 @@ ColorListViewController::ColorListViewController(const QString& colorHex, QWidge
     collectionView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     collectionView_->setWidgetResizable(false);
     collectionView_->setStyleSheet(QStringLiteral(
-        "QScrollArea { background: transparent; } QScrollArea > QWidget > QWidget { background: transparent; }"
+        "QScrollArea { background: transparent; } QScrollArea > QWidget > QWidget { background: transparent; "
+        "}"
         "QScrollBar:horizontal { height: 4px; background: transparent; margin: 0 8px; }"
         "QScrollBar::handle:horizontal { background: rgba(0,0,0,90); border-radius: 2px; min-width: 24px; }"
         "QScrollBar::add-line, QScrollBar::sub-line { width: 0; }"
@@ -74,7 +75,8 @@ void ColorListViewController::randomAction() {
 }
 
 void ColorListViewController::centre(int index, bool animated) {
-    const int target = int(std::lround(metrics().centringOffset(index, collectionView_->viewport()->width())));
+    const int target =
+        int(std::lround(metrics().centringOffset(index, collectionView_->viewport()->width())));
     scrollAnimation_->stop();
     if (!animated || !isVisible()) {
         collectionView_->horizontalScrollBar()->setValue(target);

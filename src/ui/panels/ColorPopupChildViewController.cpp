@@ -21,7 +21,8 @@ constexpr int kTipAboveThumb = 38;
 
 ColorPopupChildViewController::ColorPopupChildViewController(const QString& type, const QString& colorHex,
                                                              double colorOpacity, bool textPage,
-                                                             const PanelEnvironment& environment, QWidget* parent)
+                                                             const PanelEnvironment& environment,
+                                                             QWidget* parent)
     : QWidget(parent), type_(type), colorHex_(colorHex), textPage_(textPage), environment_(environment) {
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -30,7 +31,8 @@ ColorPopupChildViewController::ColorPopupChildViewController(const QString& type
 
     colorListVc_ = new ColorListViewController(colorHex_, this);
     colorListVc_->setList(ColorPalette::entries());
-    connect(colorListVc_, &ColorListViewController::tapCompletion, this, &ColorPopupChildViewController::colorChosen);
+    connect(colorListVc_, &ColorListViewController::tapCompletion, this,
+            &ColorPopupChildViewController::colorChosen);
     if (!textPage_) return;
 
     valueLabel_ = new QLabel(this);
@@ -48,8 +50,10 @@ ColorPopupChildViewController::ColorPopupChildViewController(const QString& type
         "QSlider::sub-page:horizontal { background: rgba(245,213,72,77); border-radius: 2px; }"
         "QSlider::handle:horizontal { background: #F5D548; width: 26px; height: 26px; margin: -11px 0;"
         " border-radius: 13px; }"));
-    connect(opacitySlider_, &QSlider::valueChanged, this, &ColorPopupChildViewController::valueSliderDidChange);
-    connect(opacitySlider_, &QSlider::sliderReleased, this, &ColorPopupChildViewController::valueSliderDidEnd);
+    connect(opacitySlider_, &QSlider::valueChanged, this,
+            &ColorPopupChildViewController::valueSliderDidChange);
+    connect(opacitySlider_, &QSlider::sliderReleased, this,
+            &ColorPopupChildViewController::valueSliderDidEnd);
 
     valueTipLabel_ = new QLabel(this);
     valueTipLabel_->setFont(font);
@@ -104,10 +108,11 @@ void ColorPopupChildViewController::placeTip() {
     option.maximum = opacitySlider_->maximum();
     option.sliderPosition = opacitySlider_->sliderPosition();
     option.sliderValue = opacitySlider_->value();
-    const QRect handle = opacitySlider_->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle,
-                                                                  opacitySlider_);
+    const QRect handle = opacitySlider_->style()->subControlRect(QStyle::CC_Slider, &option,
+                                                                 QStyle::SC_SliderHandle, opacitySlider_);
     const QPoint centre = opacitySlider_->mapTo(this, handle.center());
-    valueTipLabel_->move(centre.x() - kTipSize.width() / 2, centre.y() - kTipAboveThumb - kTipSize.height() / 2);
+    valueTipLabel_->move(centre.x() - kTipSize.width() / 2,
+                         centre.y() - kTipAboveThumb - kTipSize.height() / 2);
 }
 
 void ColorPopupChildViewController::resizeEvent(QResizeEvent* event) {
@@ -124,7 +129,8 @@ void ColorPopupChildViewController::resizeEvent(QResizeEvent* event) {
     const int rowTop = stripTop + kStripHeight + kRowGap;
     valueLabel_->setGeometry(rowLeft + 20, rowTop, 100, kOpacityRowHeight);
     const int sliderLeft = rowLeft + 20 + 100 + 4;
-    opacitySlider_->setGeometry(sliderLeft, rowTop, std::max(0, rowLeft + rowWidth - 20 - sliderLeft), kOpacityRowHeight);
+    opacitySlider_->setGeometry(sliderLeft, rowTop, std::max(0, rowLeft + rowWidth - 20 - sliderLeft),
+                                kOpacityRowHeight);
 }
 
 }  // namespace copybook::ui

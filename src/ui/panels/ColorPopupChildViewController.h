@@ -21,8 +21,9 @@ public:
     static constexpr int kOpacityRowHeight = 40;
     static constexpr int kSliderSteps = 1000;
 
-    ColorPopupChildViewController(const QString& type, const QString& colorHex, double colorOpacity, bool textPage,
-                                  const PanelEnvironment& environment, QWidget* parent = nullptr);
+    ColorPopupChildViewController(const QString& type, const QString& colorHex, double colorOpacity,
+                                  bool textPage, const PanelEnvironment& environment,
+                                  QWidget* parent = nullptr);
 
     QString type() const { return type_; }
     QString colorHex() const { return colorHex_; }

@@ -18,12 +18,9 @@ QStringList ColorPopupContainerViewController::localizedTitles() {
             qtTrId("background")};
 }
 
-ColorPopupContainerViewController::ColorPopupContainerViewController(const QString& textColorHex,
-                                                                     double textColorOpacity,
-                                                                     const QString& lineColorHex,
-                                                                     const QString& bgColorHex,
-                                                                     const PanelEnvironment& environment,
-                                                                     QWidget* parent)
+ColorPopupContainerViewController::ColorPopupContainerViewController(
+    const QString& textColorHex, double textColorOpacity, const QString& lineColorHex,
+    const QString& bgColorHex, const PanelEnvironment& environment, QWidget* parent)
     : BasePopupViewController(parent),
       textColorHex_(textColorHex),
       textColorOpacity_(textColorOpacity),
@@ -33,18 +30,20 @@ ColorPopupContainerViewController::ColorPopupContainerViewController(const QStri
       titles_(localizedTitles()) {
     titleLabel()->hide();  // the page titles take the title line
     tabBar_ = new PanelTabBar(titles_, this);
-    pages_ = new PagedContainer([this](int index) -> QWidget* {
-        if (index < 0 || index >= titles_.size()) return nullptr;
-        const bool textPage = index == 0;
-        const QString& hex = index == 0 ? textColorHex_ : index == 1 ? lineColorHex_ : bgColorHex_;
-        auto* child = new ColorPopupChildViewController(titles_[index], hex, textPage ? textColorOpacity_ : 1.0,
-                                                        textPage, environment_);
-        connect(child, &ColorPopupChildViewController::onTapColor, this,
-                [this, title = titles_[index]](const QString& h, double opacity) {
-                    Q_EMIT onTapColor(title, h, opacity);
-                });
-        return child;
-    }, this);
+    pages_ = new PagedContainer(
+        [this](int index) -> QWidget* {
+            if (index < 0 || index >= titles_.size()) return nullptr;
+            const bool textPage = index == 0;
+            const QString& hex = index == 0 ? textColorHex_ : index == 1 ? lineColorHex_ : bgColorHex_;
+            auto* child = new ColorPopupChildViewController(
+                titles_[index], hex, textPage ? textColorOpacity_ : 1.0, textPage, environment_);
+            connect(child, &ColorPopupChildViewController::onTapColor, this,
+                    [this, title = titles_[index]](const QString& h, double opacity) {
+                        Q_EMIT onTapColor(title, h, opacity);
+                    });
+            return child;
+        },
+        this);
     connect(tabBar_, &PanelTabBar::currentChanged, this, &ColorPopupContainerViewController::showPage);
     showPage(0);
 }

@@ -5,7 +5,6 @@
 
 #include <QStringList>
 
-
 namespace copybook::ui {
 
 class ColorPopupChildViewController;
@@ -18,9 +17,9 @@ class PanelTabBar;
 class ColorPopupContainerViewController : public BasePopupViewController {
     Q_OBJECT
 public:
-    ColorPopupContainerViewController(const QString& textColorHex, double textColorOpacity, const QString& lineColorHex,
-                                      const QString& bgColorHex, const PanelEnvironment& environment,
-                                      QWidget* parent = nullptr);
+    ColorPopupContainerViewController(const QString& textColorHex, double textColorOpacity,
+                                      const QString& lineColorHex, const QString& bgColorHex,
+                                      const PanelEnvironment& environment, QWidget* parent = nullptr);
 
     // "textColor", "lineColor", "background", localised.
     static QStringList localizedTitles();

@@ -26,7 +26,9 @@ void ColorSwatchesView::setMarked(int index) {
     update();
 }
 
-QSize ColorSwatchesView::sizeHint() const { return {int(list_.size()) * swatchWidth_ + trailingSpace_, height_}; }
+QSize ColorSwatchesView::sizeHint() const {
+    return {int(list_.size()) * swatchWidth_ + trailingSpace_, height_};
+}
 
 void ColorSwatchesView::paintEvent(QPaintEvent* event) {
     QPainter p(this);

@@ -36,9 +36,12 @@ double KineticScroller::rubberBand(double overshoot, double dimension) {
 
 void KineticScroller::dragTo(double delta) {
     const double raw = dragStart_ + delta;
-    if (raw < 0) offset_ = rubberBand(raw, viewport_);
-    else if (raw > maxOffset_) offset_ = maxOffset_ + rubberBand(raw - maxOffset_, viewport_);
-    else offset_ = raw;
+    if (raw < 0)
+        offset_ = rubberBand(raw, viewport_);
+    else if (raw > maxOffset_)
+        offset_ = maxOffset_ + rubberBand(raw - maxOffset_, viewport_);
+    else
+        offset_ = raw;
 }
 
 bool KineticScroller::endDrag(double velocity) {

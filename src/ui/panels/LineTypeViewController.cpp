@@ -12,7 +12,8 @@
 namespace copybook::ui {
 
 LineTypeViewController::LineTypeViewController(LineType lineType, const PanelEnvironment&, QWidget* parent)
-    : BasePopupViewController(parent), lineType_(lineType),
+    : BasePopupViewController(parent),
+      lineType_(lineType),
       lineTypes_(kLineTypePickerOrder.begin(), kLineTypePickerOrder.end()) {
     //: Title of the ruling panel
     setCustomTitle(qtTrId("wire_frame"));
@@ -76,7 +77,8 @@ void LineTypeViewController::layoutCells() {
 }
 
 void LineTypeViewController::centre(int index, bool animated) {
-    const int target = int(std::lround(metrics().centringOffset(index, collectionView_->viewport()->height())));
+    const int target =
+        int(std::lround(metrics().centringOffset(index, collectionView_->viewport()->height())));
     scrollAnimation_->stop();
     if (!animated || !isVisible()) {
         collectionView_->verticalScrollBar()->setValue(target);

@@ -10,7 +10,8 @@ namespace copybook::ui {
 // reported once more.
 class RulerReportFilter {
 public:
-    RulerReportFilter(double initialValue, double step) : lastValue_(initialValue), step_(step > 0 ? step : 1) {}
+    RulerReportFilter(double initialValue, double step)
+        : lastValue_(initialValue), step_(step > 0 ? step : 1) {}
 
     // The values to report for a scroll to `value`: one per tick between the
     // last reported value and this one, empty for a programmatic scroll.

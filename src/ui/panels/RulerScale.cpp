@@ -5,7 +5,8 @@
 
 namespace copybook::ui {
 
-RulerScale::RulerScale(float minValue, float maxValue, float step, int betweenNum, int tickSpacing, int rulerWidth)
+RulerScale::RulerScale(float minValue, float maxValue, float step, int betweenNum, int tickSpacing,
+                       int rulerWidth)
     : minValue_(minValue),
       maxValue_(maxValue),
       step_(step > 0 ? step : 1),

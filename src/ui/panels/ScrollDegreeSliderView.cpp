@@ -70,8 +70,10 @@ ScrollDegreeSliderView::ScrollDegreeSliderView(const QString& rulerUnit, int bet
     wheelRest_->setSingleShot(true);
     wheelRest_->setInterval(kWheelRestMs);
     connect(wheelRest_, &QTimer::timeout, this, [this] {
-        if (scroller_.endDrag(0)) ticker_->start();
-        else comeToRest();
+        if (scroller_.endDrag(0))
+            ticker_->start();
+        else
+            comeToRest();
     });
     valueBox_->setText(scale_.displayText(minValue));
 }
@@ -94,7 +96,8 @@ void ScrollDegreeSliderView::setCurrentValue(float value, bool animated) {
 
 void ScrollDegreeSliderView::setRealValueAndAnimated(double position, bool animated) {
     fileRealValue_ = float(position);
-    valueBox_->setText(QString::asprintf("%.1f", double(scale_.minValue() + float(position) * scale_.step())));
+    valueBox_->setText(
+        QString::asprintf("%.1f", double(scale_.minValue() + float(position) * scale_.step())));
     const double target = scale_.offsetForPosition(position);
     scrollAnimation_->stop();
     if (animated && isVisible()) {
@@ -157,8 +160,10 @@ void ScrollDegreeSliderView::mouseReleaseEvent(QMouseEvent* event) {
     velocity_.add(dragClock_.elapsed(), event->position());
     pressX_.reset();
     // The content moves against the finger's direction of travel.
-    if (scroller_.endDrag(-velocity_.velocity().x())) ticker_->start();
-    else comeToRest();
+    if (scroller_.endDrag(-velocity_.velocity().x()))
+        ticker_->start();
+    else
+        comeToRest();
 }
 
 void ScrollDegreeSliderView::wheelEvent(QWheelEvent* event) {
@@ -190,7 +195,8 @@ void ScrollDegreeSliderView::keyPressEvent(QKeyEvent* event) {
     const int direction = event->key() == Qt::Key_Right ? 1 : event->key() == Qt::Key_Left ? -1 : 0;
     if (direction == 0 || pressX_ || ticker_->isActive()) return QWidget::keyPressEvent(event);
     scrollAnimation_->stop();
-    const double target = std::clamp(offset() + direction * scale_.tickSpacing(), 0.0, double(scale_.maxOffset()));
+    const double target =
+        std::clamp(offset() + direction * scale_.tickSpacing(), 0.0, double(scale_.maxOffset()));
     draging_ = true;
     scrollTo(target);
     comeToRest();
@@ -206,7 +212,8 @@ void ScrollDegreeSliderView::paintEvent(QPaintEvent*) {
 
     p.setRenderHint(QPainter::Antialiasing);
     const double mx = width() / 2.0 - 0.5 - kMarkerSize / 2.0;
-    const QPointF marker[3] = {{mx, double(kStripTop)}, {mx + 16, double(kStripTop)}, {mx + 8, kStripTop + 8.0}};
+    const QPointF marker[3] = {
+        {mx, double(kStripTop)}, {mx + 16, double(kStripTop)}, {mx + 8, kStripTop + 8.0}};
     p.setPen(QPen(kMarkerColor, 1));
     p.setBrush(kMarkerColor);
     p.drawPolygon(marker, 3);
@@ -237,7 +244,8 @@ void ScrollDegreeSliderView::paintTicks(QPainter& p, const QRect& strip) {
         // Every label names the value at its tick, the last one included: a
         // range that does not fill the last segment ends below its maximum,
         // and the strip must not promise a value it cannot reach.
-        paintLabel(p, x, top, RulerScale::tickLabel(scale_.minValue() + scale_.step() * float(j)) + rulerUnit_);
+        paintLabel(p, x, top,
+                   RulerScale::tickLabel(scale_.minValue() + scale_.step() * float(j)) + rulerUnit_);
     }
 }
 

@@ -5,7 +5,9 @@
 namespace copybook::ui {
 
 StepperModel::StepperModel(double minimum, double maximum, double step, double value)
-    : minimum_(minimum), maximum_(std::max(minimum, maximum)), step_(step > 0 ? step : 1),
+    : minimum_(minimum),
+      maximum_(std::max(minimum, maximum)),
+      step_(step > 0 ? step : 1),
       value_(std::clamp(value, minimum_, maximum_)) {}
 
 bool StepperModel::setValue(double value) {
@@ -15,7 +17,9 @@ bool StepperModel::setValue(double value) {
     return true;
 }
 
-bool StepperModel::canStep(int direction) const { return direction > 0 ? value_ < maximum_ : value_ > minimum_; }
+bool StepperModel::canStep(int direction) const {
+    return direction > 0 ? value_ < maximum_ : value_ > minimum_;
+}
 
 bool StepperModel::stepBy(int direction) {
     if (direction == 0 || !canStep(direction)) return false;

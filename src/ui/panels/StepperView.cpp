@@ -48,9 +48,9 @@ void StepperView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void StepperView::keyPressEvent(QKeyEvent* event) {
-    const int direction = event->key() == Qt::Key_Up || event->key() == Qt::Key_Plus    ? 1
+    const int direction = event->key() == Qt::Key_Up || event->key() == Qt::Key_Plus      ? 1
                           : event->key() == Qt::Key_Down || event->key() == Qt::Key_Minus ? -1
-                                                                                        : 0;
+                                                                                          : 0;
     if (!direction) return QWidget::keyPressEvent(event);
     if (model_.stepBy(direction)) Q_EMIT valueChanged(model_.value());
     update();

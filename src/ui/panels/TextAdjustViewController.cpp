@@ -18,7 +18,8 @@ QString caption(const char* id, double value) {
 }
 }  // namespace
 
-TextAdjustViewController::TextAdjustViewController(const QPointF& offset, const PanelEnvironment&, QWidget* parent)
+TextAdjustViewController::TextAdjustViewController(const QPointF& offset, const PanelEnvironment&,
+                                                   QWidget* parent)
     : BasePopupViewController(parent) {
     //: Title of the text offset panel
     setCustomTitle(qtTrId("text_offset"));
@@ -50,17 +51,19 @@ TextAdjustViewController::TextAdjustViewController(const QPointF& offset, const 
     restoreButton_->setFont(buttonFont);
     restoreButton_->setFlat(true);
     restoreButton_->setCursor(Qt::PointingHandCursor);
-    restoreButton_->setStyleSheet(QStringLiteral("QPushButton { color: #F5D548; border: none; padding: 4px; }"
-                                                 "QPushButton:pressed { color: #C9AE3A; }"));
+    restoreButton_->setStyleSheet(
+        QStringLiteral("QPushButton { color: #F5D548; border: none; padding: 4px; }"
+                       "QPushButton:pressed { color: #C9AE3A; }"));
     connect(restoreButton_, &QPushButton::clicked, this, &TextAdjustViewController::restoreAction);
 
     //: Button that sets the text size so the text fills the ruled rows
     fitButton_ = new QPushButton(qtTrId("fit_to_lines"), this);
     fitButton_->setFont(buttonFont);
     fitButton_->setCursor(Qt::PointingHandCursor);
-    fitButton_->setStyleSheet(QStringLiteral(
-        "QPushButton { color: black; background: #F5D548; border: none; border-radius: 16px; padding: 6px 18px; }"
-        "QPushButton:pressed { background: #E2C23A; }"));
+    fitButton_->setStyleSheet(
+        QStringLiteral("QPushButton { color: black; background: #F5D548; border: none; border-radius: 16px; "
+                       "padding: 6px 18px; }"
+                       "QPushButton:pressed { background: #E2C23A; }"));
     connect(fitButton_, &QPushButton::clicked, this, &TextAdjustViewController::fitToLinesRequested);
     updateCaptions();
 }
@@ -107,9 +110,11 @@ void TextAdjustViewController::resizeEvent(QResizeEvent* event) {
         label->setGeometry(stepper->geometry().center().x() - w / 2, stepper->y() - kCaptionGap - h, w, h);
     }
     const QSize restore = restoreButton_->sizeHint();
-    restoreButton_->setGeometry(width() - 16 - restore.width(), kTitleHeight, restore.width(), restore.height());
+    restoreButton_->setGeometry(width() - 16 - restore.width(), kTitleHeight, restore.width(),
+                                restore.height());
     const QSize fit = fitButton_->sizeHint().expandedTo(QSize(0, 32));
-    fitButton_->setGeometry(c.x() - fit.width() / 2, xStepper_->geometry().bottom() + 1 + kFitGap, fit.width(), fit.height());
+    fitButton_->setGeometry(c.x() - fit.width() / 2, xStepper_->geometry().bottom() + 1 + kFitGap,
+                            fit.width(), fit.height());
 }
 
 }  // namespace copybook::ui

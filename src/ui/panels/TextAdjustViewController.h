@@ -23,7 +23,8 @@ public:
     static constexpr double kMinimum = -100;
     static constexpr double kMaximum = 100;
 
-    TextAdjustViewController(const QPointF& offset, const PanelEnvironment& environment, QWidget* parent = nullptr);
+    TextAdjustViewController(const QPointF& offset, const PanelEnvironment& environment,
+                             QWidget* parent = nullptr);
 
     QPointF offset() const;
     StepperView* xStepper() const { return xStepper_; }

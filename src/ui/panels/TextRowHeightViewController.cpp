@@ -2,7 +2,8 @@
 
 namespace copybook::ui {
 
-TextRowHeightViewController::TextRowHeightViewController(double fontSize, const PanelEnvironment& environment, QWidget* parent)
+TextRowHeightViewController::TextRowHeightViewController(double fontSize, const PanelEnvironment& environment,
+                                                         QWidget* parent)
     : RulerPanelViewController(fontSize, environment, parent) {
     //: Title of the row height panel
     setCustomTitle(qtTrId("row_height"));

@@ -8,7 +8,8 @@ namespace copybook::ui {
 class TextRowHeightViewController : public RulerPanelViewController {
     Q_OBJECT
 public:
-    TextRowHeightViewController(double fontSize, const PanelEnvironment& environment, QWidget* parent = nullptr);
+    TextRowHeightViewController(double fontSize, const PanelEnvironment& environment,
+                                QWidget* parent = nullptr);
 };
 
 }  // namespace copybook::ui

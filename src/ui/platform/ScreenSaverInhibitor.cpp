@@ -32,10 +32,11 @@ void ScreenSaverInhibitor::inhibit(const QString& reason) {
         qCDebug(lcIdle) << "no screen saver on the session bus: the screen may sleep";
         return;
     }
-    QDBusMessage call = QDBusMessage::createMethodCall(QString::fromLatin1(kService), QString::fromLatin1(kPath),
-                                                       QString::fromLatin1(kService), QStringLiteral("Inhibit"));
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(QString::fromLatin1(kService), QString::fromLatin1(kPath),
+                                       QString::fromLatin1(kService), QStringLiteral("Inhibit"));
     const QString app = QCoreApplication::applicationName().isEmpty() ? QStringLiteral("Copybook")
-                                                                        : QCoreApplication::applicationName();
+                                                                      : QCoreApplication::applicationName();
     call << app << reason;
     const QDBusReply<uint> reply = session.call(call, QDBus::Block, kCallTimeoutMs);
     if (!reply.isValid()) {
@@ -47,8 +48,9 @@ void ScreenSaverInhibitor::inhibit(const QString& reason) {
 
 void ScreenSaverInhibitor::release() {
     if (!m_cookie) return;
-    QDBusMessage call = QDBusMessage::createMethodCall(QString::fromLatin1(kService), QString::fromLatin1(kPath),
-                                                       QString::fromLatin1(kService), QStringLiteral("UnInhibit"));
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(QString::fromLatin1(kService), QString::fromLatin1(kPath),
+                                       QString::fromLatin1(kService), QStringLiteral("UnInhibit"));
     call << *m_cookie;
     m_cookie.reset();
     const QDBusMessage reply = bus().call(call, QDBus::Block, kCallTimeoutMs);

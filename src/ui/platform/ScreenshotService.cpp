@@ -15,7 +15,8 @@ void ScreenshotService::dropDelegate(ScreenshotServiceDelegate* delegate) {
 }
 
 void ScreenshotService::installTrigger(QWidget* window) {
-    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Print), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}) {
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::Key_Print), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}) {
         auto* shortcut = new QShortcut(keys, window);
         shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this, &ScreenshotService::requestFullPage);

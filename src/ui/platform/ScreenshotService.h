@@ -25,7 +25,8 @@ public:
     virtual ~ScreenshotServiceDelegate() = default;
     // Calls `completion` once, on the main thread, with the page or with
     // nothing when it cannot make one.
-    virtual void generatePdfRepresentation(std::function<void(std::optional<PdfRepresentation>)> completion) = 0;
+    virtual void generatePdfRepresentation(
+        std::function<void(std::optional<PdfRepresentation>)> completion) = 0;
 };
 
 // The desktop has no system screenshot that asks the app for a full page,

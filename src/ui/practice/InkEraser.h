@@ -17,7 +17,8 @@ public:
     // circle crosses splits into the pieces on either side, in place of the
     // original and in its order. A segment that passes through the circle
     // with both ends outside is cut too.
-    static Drawing erasePartial(const Drawing& drawing, QPointF centre, double radius, bool* changed = nullptr);
+    static Drawing erasePartial(const Drawing& drawing, QPointF centre, double radius,
+                                bool* changed = nullptr);
 
     static bool touches(const InkStroke& stroke, QPointF centre, double radius);
     static double distanceToSegment(QPointF p, QPointF a, QPointF b);

@@ -56,8 +56,9 @@ QToolButton* barButton(QWidget* parent, const QString& text, bool compact) {
     f.setPixelSize(compact ? 13 : 16);
     f.setBold(true);
     b->setFont(f);
-    b->setStyleSheet(compact ? QStringLiteral("QToolButton { color: black; padding: 2px 3px; border: none; }")
-                             : QStringLiteral("QToolButton { color: black; padding: 4px 8px; border: none; }"));
+    b->setStyleSheet(compact
+                         ? QStringLiteral("QToolButton { color: black; padding: 2px 3px; border: none; }")
+                         : QStringLiteral("QToolButton { color: black; padding: 4px 8px; border: none; }"));
     return b;
 }
 
@@ -66,7 +67,11 @@ QToolButton* barButton(QWidget* parent, const QString& text, bool compact) {
 PencilKitViewController::PencilKitViewController(const ScreenServices& services, ModeType mode,
                                                  const BookConfig& config, std::optional<PencilDraft> draft,
                                                  QWidget* parent)
-    : BaseViewController(parent), m_services(services), m_modeType(mode), m_bookConfig(config), m_draft(std::move(draft)) {
+    : BaseViewController(parent),
+      m_services(services),
+      m_modeType(mode),
+      m_bookConfig(config),
+      m_draft(std::move(draft)) {
     setHidesBottomBarWhenPushed(true);
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -75,7 +80,8 @@ PencilKitViewController::PencilKitViewController(const ScreenServices& services,
 
     // The drawing of a draft; a missing or unreadable file opens empty.
     if (m_draft && m_draft->fileName && isPlainName(*m_draft->fileName) && m_services.drawings) {
-        if (auto loaded = m_services.drawings->loadDrawing(documentPath(*m_draft->fileName))) m_drawing = *loaded;
+        if (auto loaded = m_services.drawings->loadDrawing(documentPath(*m_draft->fileName)))
+            m_drawing = *loaded;
     }
 
     buildBar();
@@ -91,15 +97,17 @@ PencilKitViewController::PencilKitViewController(const ScreenServices& services,
     previewView = new SheetUnderlayView(this);
     canvasView = new StylusCanvasView(this);
     if (m_modeType == ModeType::mh) {
-        const QVariant stored = m_services.preferences ? m_services.preferences->value(QLatin1String(kPaperOpacityKey))
-                                                       : QVariant();
+        const QVariant stored = m_services.preferences
+                                    ? m_services.preferences->value(QLatin1String(kPaperOpacityKey))
+                                    : QVariant();
         QColor paper(Qt::black);
         paper.setAlphaF(float(PracticeRules::tracingPaperOpacity(stored)));
         canvasView->setPaperColor(paper);
     }
     QList<QColor> colors;
-    colors << colorFromHex(m_bookConfig.textColorHex) << QColor(Qt::black) << colorFromHex(m_bookConfig.lineColorHex)
-           << QColor(QStringLiteral("#E0464E")) << QColor(QStringLiteral("#2F6FDB"));
+    colors << colorFromHex(m_bookConfig.textColorHex) << QColor(Qt::black)
+           << colorFromHex(m_bookConfig.lineColorHex) << QColor(QStringLiteral("#E0464E"))
+           << QColor(QStringLiteral("#2F6FDB"));
     const bool pad = m_services.device ? m_services.device->isPad() : true;
     toolPalette = new ToolPalette(colors, !pad, this);
     canvasView->setTool(toolPalette->tool());
@@ -115,7 +123,8 @@ PencilKitViewController::PencilKitViewController(const ScreenServices& services,
     });
     auto* undo = new QShortcut(QKeySequence::Undo, this);
     connect(undo, &QShortcut::activated, this, &PencilKitViewController::undoAction);
-    for (const QKeySequence& seq : {QKeySequence(QKeySequence::Redo), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}) {
+    for (const QKeySequence& seq :
+         {QKeySequence(QKeySequence::Redo), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}) {
         auto* redo = new QShortcut(seq, this);
         connect(redo, &QShortcut::activated, this, &PencilKitViewController::redoAction);
     }
@@ -129,7 +138,8 @@ PencilKitViewController::PencilKitViewController(const ScreenServices& services,
 
 PencilKitViewController::~PencilKitViewController() = default;
 
-PencilKitViewController* PencilKitViewController::presentDraft(const ScreenServices& services, const PencilDraft& draft) {
+PencilKitViewController* PencilKitViewController::presentDraft(const ScreenServices& services,
+                                                               const PencilDraft& draft) {
     if (!canOpen(draft)) return nullptr;
     auto* screen = new PencilKitViewController(services, modeOf(draft), *draft.book, draft);
     if (services.router) services.router->present(screen, true, true, true);
@@ -179,7 +189,8 @@ void PencilKitViewController::buildBar() {
     row->addWidget(closeButton);
     row->addWidget(hiddenButton);
     row->addStretch();
-    for (QToolButton* b : {undoButton, redoButton, clearButton, exportButton, fingerButton}) row->addWidget(b);
+    for (QToolButton* b : {undoButton, redoButton, clearButton, exportButton, fingerButton})
+        row->addWidget(b);
     connect(closeButton, &QToolButton::clicked, this, &PencilKitViewController::closeAction);
     connect(hiddenButton, &QToolButton::clicked, this, &PencilKitViewController::hideAction);
     connect(undoButton, &QToolButton::clicked, this, &PencilKitViewController::undoAction);
@@ -193,10 +204,15 @@ void PencilKitViewController::ensureFontRegistered() {
     FontProvider* provider = m_services.fontProvider;
     const HZFont& font = m_bookConfig.font;
     if (!provider || !FontProvider::isPresent(font) || provider->isReady(font) || provider->isBusy()) return;
-    connect(provider, &FontProvider::finished, this, [this](const FontProvider::Result& result) {
-        if (result.outcome != FontProvider::Outcome::Ready || !(result.font.name == m_bookConfig.font.name)) return;
-        layoutViews();
-    }, Qt::SingleShotConnection);
+    connect(
+        provider, &FontProvider::finished, this,
+        [this](const FontProvider::Result& result) {
+            if (result.outcome != FontProvider::Outcome::Ready ||
+                !(result.font.name == m_bookConfig.font.name))
+                return;
+            layoutViews();
+        },
+        Qt::SingleShotConnection);
     provider->provide(font);
 }
 
@@ -227,7 +243,8 @@ void PencilKitViewController::layoutViews() {
 
 void PencilKitViewController::updateContentSize() {
     const Drawing& d = canvasView->drawing();
-    const std::optional<double> lowest = d.isEmpty() ? std::nullopt : std::optional<double>(d.bounds().bottom());
+    const std::optional<double> lowest =
+        d.isEmpty() ? std::nullopt : std::optional<double>(d.bounds().bottom());
     const PracticeRules::SheetExtent sheet{previewView->textContentHeight(), previewView->rowHeight(),
                                            previewView->rowSpacing()};
     canvasView->setContentHeight(
@@ -249,7 +266,8 @@ void PencilKitViewController::showEvent(QShowEvent* event) {
 void PencilKitViewController::firstAppearance() {
     canvasView->setDrawing(m_drawing);
     const bool pad = m_services.device ? m_services.device->isPad() : true;
-    const QVariant stored = m_services.preferences ? m_services.preferences->value(QLatin1String(kFingerKey)) : QVariant();
+    const QVariant stored =
+        m_services.preferences ? m_services.preferences->value(QLatin1String(kFingerKey)) : QVariant();
     canvasView->setAllowsFingerDrawing(PracticeRules::allowsFingerDrawing(stored, pad));
     updateFingerTitle();
     layoutViews();
@@ -272,11 +290,14 @@ void PencilKitViewController::showTip() {
         QFont f = tipView->font();
         f.setPixelSize(14);
         tipView->setFont(f);
-        tipView->setStyleSheet(QStringLiteral("QLabel { color: black; background: #F4B6CC; border-radius: 6px; padding: 8px 12px; }"));
+        tipView->setStyleSheet(QStringLiteral(
+            "QLabel { color: black; background: #F4B6CC; border-radius: 6px; padding: 8px 12px; }"));
         tipView->adjustSize();
-        const QPoint anchor = fingerButton->mapTo(this, QPoint(fingerButton->width() / 2, fingerButton->height()));
-        tipView->move(std::clamp(anchor.x() - tipView->width() / 2, 8, std::max(8, width() - tipView->width() - 8)),
-                      anchor.y() + 6);
+        const QPoint anchor =
+            fingerButton->mapTo(this, QPoint(fingerButton->width() / 2, fingerButton->height()));
+        tipView->move(
+            std::clamp(anchor.x() - tipView->width() / 2, 8, std::max(8, width() - tipView->width() - 8)),
+            anchor.y() + 6);
         tipView->show();
         tipView->raise();
     });
@@ -296,7 +317,8 @@ void PencilKitViewController::toggleFingerPencilDrawing() {
     canvasView->setAllowsFingerDrawing(allowed);
     updateFingerTitle();
     if (m_services.preferences)
-        m_services.preferences->setValue(QLatin1String(kFingerKey), PracticeRules::storedFingerDrawing(allowed));
+        m_services.preferences->setValue(QLatin1String(kFingerKey),
+                                         PracticeRules::storedFingerDrawing(allowed));
     //: Told after the finger/stylus toggle
     if (m_services.hud) m_services.hud->showText(allowed ? qtTrId("finger_tip") : qtTrId("pen_tip"));
 }
@@ -335,7 +357,8 @@ void PencilKitViewController::saveDraft(std::function<void()> completion) {
             } else {
                 PencilDraft d;
                 //: Second half of a new draft's title, after the font's name
-                const QString kind = self->m_modeType == ModeType::lm ? qtTrId("system_linmo") : qtTrId("system_miaohong");
+                const QString kind =
+                    self->m_modeType == ModeType::lm ? qtTrId("system_linmo") : qtTrId("system_miaohong");
                 d.title = self->m_bookConfig.font.name.value_or(QString()) + QLatin1Char(' ') + kind;
                 d.timestamp = t;
                 d.fileName = fileName;
@@ -351,24 +374,27 @@ void PencilKitViewController::saveDraft(std::function<void()> completion) {
         done();
     };
     const QString imagePath = drafts->folder() + QLatin1Char('/') + PencilDraft::imageFileNameFor(fileName);
-    drawings->saveDrawing(path, drawing, [drawings, hud, drawing, imagePath, record, done](bool ok, const QString& error) {
-        if (!ok) {
-            //: Shown, followed by the reason, when a draft could not be written
-            if (hud) hud->showError(qtTrId("save_failed") + error);
-            done();
-            return;
-        }
-        // The small picture the draft list shows, rendered and encoded in
-        // the background; a failed write leaves the draft without it,
-        // nothing more.
-        QtConcurrent::run([drawings, drawing, imagePath] {
-            const QImage preview = drawings->renderThumbnail(drawing);
-            QByteArray png;
-            QBuffer buffer(&png);
-            buffer.open(QIODevice::WriteOnly);
-            if (preview.save(&buffer, "PNG")) writeFileAtomically(imagePath, png);
-        }).then(drawings, record);
-    }, this);
+    drawings->saveDrawing(
+        path, drawing,
+        [drawings, hud, drawing, imagePath, record, done](bool ok, const QString& error) {
+            if (!ok) {
+                //: Shown, followed by the reason, when a draft could not be written
+                if (hud) hud->showError(qtTrId("save_failed") + error);
+                done();
+                return;
+            }
+            // The small picture the draft list shows, rendered and encoded in
+            // the background; a failed write leaves the draft without it,
+            // nothing more.
+            QtConcurrent::run([drawings, drawing, imagePath] {
+                const QImage preview = drawings->renderThumbnail(drawing);
+                QByteArray png;
+                QBuffer buffer(&png);
+                buffer.open(QIODevice::WriteOnly);
+                if (preview.save(&buffer, "PNG")) writeFileAtomically(imagePath, png);
+            }).then(drawings, record);
+        },
+        this);
 }
 
 void PencilKitViewController::closeAction() {
@@ -393,14 +419,20 @@ void PencilKitViewController::exportAction() {
     QPointer<PencilKitViewController> self(this);
     const bool pad = m_services.device ? m_services.device->isPad() : true;
     //: Title of the practice screen's export choice
-    auto* choice = new AlertController(qtTrId("export"), {}, AlertController::Style::sheet, *m_services.router, pad,
-                                       exportButton);
+    auto* choice = new AlertController(qtTrId("export"), {}, AlertController::Style::sheet,
+                                       *m_services.router, pad, exportButton);
     //: Export choice: the handwriting alone as an image in the photo folder
-    choice->addAction({qtTrId("handwriting_image"), [self] { if (self) self->exportImage(); }});
+    choice->addAction({qtTrId("handwriting_image"), [self] {
+                           if (self) self->exportImage();
+                       }});
     //: Export choice: the sheet with the handwriting over it, one tall PDF page
-    choice->addAction({qtTrId("practice_pdf"), [self] { if (self) self->exportPdf(false); }});
+    choice->addAction({qtTrId("practice_pdf"), [self] {
+                           if (self) self->exportPdf(false);
+                       }});
     //: Export choice: the sheet with the handwriting over it on A4 or Letter pages
-    choice->addAction({qtTrId("pdf_for_printing"), [self] { if (self) self->exportPdf(true); }});
+    choice->addAction({qtTrId("pdf_for_printing"), [self] {
+                           if (self) self->exportPdf(true);
+                       }});
     choice->addAction({qtTrId("cancel"), {}, AlertAction::Style::cancel});
     m_services.router->present(choice, false, false, true);
 }
@@ -425,15 +457,16 @@ void PencilKitViewController::exportPdf(bool onPaper) {
 void PencilKitViewController::exportImage() {
     const double zoom = canvasView->zoom();
     const double scale = devicePixelRatioF();
-    const QImage image = StrokeRenderer::image(canvasView->drawing(),
-                                               QRectF(0, 0, PracticeRules::kCanvasWidth, canvasView->contentHeight() / zoom),
-                                               zoom * scale);
+    const QImage image = StrokeRenderer::image(
+        canvasView->drawing(), QRectF(0, 0, PracticeRules::kCanvasWidth, canvasView->contentHeight() / zoom),
+        zoom * scale);
     saveToAlbum(image);
     if (m_services.impact) m_services.impact->impact();
     if (m_services.events)
-        m_services.events->log(QStringLiteral("linmo_export"),
-                               QVariantMap{{QStringLiteral("type"), m_modeType == ModeType::mh ? QStringLiteral("mg")
-                                                                                               : QStringLiteral("lm")}});
+        m_services.events->log(
+            QStringLiteral("linmo_export"),
+            QVariantMap{{QStringLiteral("type"),
+                         m_modeType == ModeType::mh ? QStringLiteral("mg") : QStringLiteral("lm")}});
 }
 
 void PencilKitViewController::saveToAlbum(const QImage& image) {
@@ -452,22 +485,26 @@ void PencilKitViewController::saveToAlbum(const QImage& image) {
         if (hud) hud->showSuccess(qtTrId("photo_saved"));
     };
     switch (album->authorization()) {
-    case PhotoAlbum::Authorization::granted: write(); return;
-    case PhotoAlbum::Authorization::denied:
-        //: The user refused the photo folder earlier
-        if (m_services.hud) m_services.hud->showError(qtTrId("photo_denied"));
-        return;
-    case PhotoAlbum::Authorization::notDetermined:
-        if (!m_services.alerts) return;
-        //: Asked once before the first image goes to the photo folder; %1 is the folder
-        m_services.alerts->showAlert(qtTrId("photo_permission_title"), qtTrId("photo_permission_message").arg(album->folder()),
-                                     AlertAction{qtTrId("allow"),
-                                                 [album, write] {
-                                                     album->setAuthorization(PhotoAlbum::Authorization::granted);
-                                                     write();
-                                                 }},
-                                     std::nullopt, qtTrId("dont_allow"), [album] { album->setAuthorization(PhotoAlbum::Authorization::denied); });
-        return;
+        case PhotoAlbum::Authorization::granted:
+            write();
+            return;
+        case PhotoAlbum::Authorization::denied:
+            //: The user refused the photo folder earlier
+            if (m_services.hud) m_services.hud->showError(qtTrId("photo_denied"));
+            return;
+        case PhotoAlbum::Authorization::notDetermined:
+            if (!m_services.alerts) return;
+            //: Asked once before the first image goes to the photo folder; %1 is the folder
+            m_services.alerts->showAlert(
+                qtTrId("photo_permission_title"), qtTrId("photo_permission_message").arg(album->folder()),
+                AlertAction{qtTrId("allow"),
+                            [album, write] {
+                                album->setAuthorization(PhotoAlbum::Authorization::granted);
+                                write();
+                            }},
+                std::nullopt, qtTrId("dont_allow"),
+                [album] { album->setAuthorization(PhotoAlbum::Authorization::denied); });
+            return;
     }
 }
 

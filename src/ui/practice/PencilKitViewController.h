@@ -41,7 +41,8 @@ public:
     // Presents the screen for a draft, full screen in its own navigation
     // stack; nothing for a draft without a sheet.
     static PencilKitViewController* presentDraft(const ScreenServices& services, const PencilDraft& draft);
-    static PencilKitViewController* present(const ScreenServices& services, ModeType mode, const BookConfig& config);
+    static PencilKitViewController* present(const ScreenServices& services, ModeType mode,
+                                            const BookConfig& config);
 
     StylusCanvasView* canvasView = nullptr;
     SheetUnderlayView* previewView = nullptr;

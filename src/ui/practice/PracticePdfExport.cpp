@@ -23,7 +23,8 @@ void PracticePdfExport::waitForFinished() {
 QString PracticePdfExport::pathFor(const QString& fontName, Page page) {
     const QString name = plainFileNameFrom(fontName, QStringLiteral("Copybook"));
     // A paper export never replaces the tall one the user may still share.
-    const QString kind = page == Page::paper ? QStringLiteral(" practice (paper)") : QStringLiteral(" practice");
+    const QString kind =
+        page == Page::paper ? QStringLiteral(" practice (paper)") : QStringLiteral(" practice");
     return AppPaths::tmp() + QLatin1Char('/') + name + kind + QStringLiteral(".pdf");
 }
 
@@ -71,7 +72,8 @@ void PracticePdfExport::share(const QString& path, const Request& request) {
         printer.setFullPage(true);
         const QPageLayout layout = printer.pageLayout();
         return PracticePdfWriter(request.sheet, request.drawing)
-                   .paintPaper(printer, layout.pageSize(), layout.orientation() == QPageLayout::Landscape) > 0;
+                   .paintPaper(printer, layout.pageSize(), layout.orientation() == QPageLayout::Landscape) >
+               0;
     };
     m_shareDialog = dialog;
     dialog->open();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ink/Drawing.h"
 #include "editor/ShareDialog.h"
+#include "ink/Drawing.h"
 #include "ink/PracticePdfWriter.h"
 
 #include "shell/ScreenServices.h"
@@ -13,7 +13,6 @@
 #include <QString>
 
 namespace copybook::ui {
-
 
 // Writes the practised sheet as a PDF off the main thread, from its own
 // copies of the sheet and the drawing, with the busy display up meanwhile;

@@ -13,7 +13,8 @@ PracticeRules::SheetOpacity PracticeRules::sheetOpacity(ModeType mode, double co
 double PracticeRules::contentHeight(double canvasHeight, std::optional<double> lowestStrokeEdge, double zoom,
                                     ModeType mode, const SheetExtent& sheet) {
     double drawingHeight = canvasHeight;
-    if (lowestStrokeEdge) drawingHeight = std::max(canvasHeight, (*lowestStrokeEdge + kOverscrollHeight) * zoom);
+    if (lowestStrokeEdge)
+        drawingHeight = std::max(canvasHeight, (*lowestStrokeEdge + kOverscrollHeight) * zoom);
     double sheetHeight = sheet.textContentHeight + kContentHeightMargin;
     if (mode == ModeType::lm) sheetHeight += sheet.rowHeight + sheet.rowSpacing;
     return std::max(drawingHeight, sheetHeight);

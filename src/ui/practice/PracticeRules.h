@@ -42,7 +42,9 @@ public:
     // "allowsFingerDrawingKey": "1" means stylus only, any other stored
     // value finger drawing; absent means stylus only on a tablet.
     static bool allowsFingerDrawing(const QVariant& stored, bool isPad);
-    static QString storedFingerDrawing(bool allowed) { return allowed ? QStringLiteral("0") : QStringLiteral("1"); }
+    static QString storedFingerDrawing(bool allowed) {
+        return allowed ? QStringLiteral("0") : QStringLiteral("1");
+    }
 
     // The canvas background in tracing mode: black at this opacity.
     static double tracingPaperOpacity(const QVariant& stored);

@@ -13,7 +13,8 @@ SheetUnderlayView::SheetUnderlayView(QWidget* parent) : QWidget(parent) {
 
 SheetUnderlayView::~SheetUnderlayView() = default;
 
-void SheetUnderlayView::setSheet(const BookConfig& config, ModeType mode, bool dePunctuation, double layoutWidth) {
+void SheetUnderlayView::setSheet(const BookConfig& config, ModeType mode, bool dePunctuation,
+                                 double layoutWidth) {
     const bool hidden = isTextHidden();
     m_renderer = std::make_unique<SheetRenderer>(config, mode, dePunctuation, layoutWidth);
     m_renderer->setTextHidden(hidden);
@@ -38,8 +39,12 @@ double SheetUnderlayView::scale() const {
     return m_renderer && m_renderer->width() > 0 ? width() / m_renderer->width() : 1.0;
 }
 
-double SheetUnderlayView::textContentHeight() const { return m_renderer ? m_renderer->textContentHeight() * scale() : 0; }
-double SheetUnderlayView::rowHeight() const { return m_renderer ? m_renderer->layout().rowHeight * scale() : 0; }
+double SheetUnderlayView::textContentHeight() const {
+    return m_renderer ? m_renderer->textContentHeight() * scale() : 0;
+}
+double SheetUnderlayView::rowHeight() const {
+    return m_renderer ? m_renderer->layout().rowHeight * scale() : 0;
+}
 double SheetUnderlayView::rowSpacing() const { return m_renderer ? m_renderer->layout().space * scale() : 0; }
 
 void SheetUnderlayView::paintEvent(QPaintEvent* event) {

@@ -13,7 +13,7 @@ struct InputSample {
     QPointF position;
     // Raw device pressure 0 to 1; nothing for a finger or the mouse.
     std::optional<double> pressure;
-    double time = 0;  // seconds since 1970
+    double time = 0;              // seconds since 1970
     std::optional<QPointF> tilt;  // degrees
 };
 

@@ -61,7 +61,8 @@ QRectF StrokeLayer::setDrawing(const Drawing& drawing) {
     qsizetype prefix = 0;
     while (prefix < n && prefix < m && before[prefix] == after[prefix]) ++prefix;
     qsizetype suffix = 0;
-    while (suffix < n - prefix && suffix < m - prefix && before[n - 1 - suffix] == after[m - 1 - suffix]) ++suffix;
+    while (suffix < n - prefix && suffix < m - prefix && before[n - 1 - suffix] == after[m - 1 - suffix])
+        ++suffix;
 
     QRectF changed;
     for (qsizetype i = prefix; i < n - suffix; ++i) changed |= m_bounds[size_t(i)];
@@ -112,8 +113,10 @@ void StrokeLayer::render(const QRect& area) {
         QImage rows(bits + band.top() * bpl, m_image.width(), band.height(), bpl, m_image.format());
         renderBand(rows, band.top(), band.left(), band.width());
     };
-    if (bands.size() == 1) renderOne(bands.front());
-    else QtConcurrent::blockingMap(bands, renderOne);
+    if (bands.size() == 1)
+        renderOne(bands.front());
+    else
+        QtConcurrent::blockingMap(bands, renderOne);
 }
 
 void StrokeLayer::renderBand(QImage& rows, int top, int left, int width) const {
@@ -125,7 +128,8 @@ void StrokeLayer::renderBand(QImage& rows, int top, int left, int width) const {
     const QRectF wanted = drawingRect(QRect(left, top, width, rows.height()));
     const qsizetype count = m_drawing.strokes.size();
     for (qsizetype i = 0; i < count; ++i)
-        if (m_bounds[size_t(i)].intersects(wanted)) StrokeRenderer::renderStroke(raster, toPixels, m_drawing.strokes[i]);
+        if (m_bounds[size_t(i)].intersects(wanted))
+            StrokeRenderer::renderStroke(raster, toPixels, m_drawing.strokes[i]);
 }
 
 void StrokeLayer::paintStrokes(qsizetype from, qsizetype to) {
@@ -133,7 +137,8 @@ void StrokeLayer::paintStrokes(qsizetype from, qsizetype to) {
     const QTransform toPixels = toLayerPixels(0);
     const QRectF wanted = drawingRect(m_image.rect());
     for (qsizetype i = from; i < to; ++i)
-        if (m_bounds[size_t(i)].intersects(wanted)) StrokeRenderer::renderStroke(raster, toPixels, m_drawing.strokes[i]);
+        if (m_bounds[size_t(i)].intersects(wanted))
+            StrokeRenderer::renderStroke(raster, toPixels, m_drawing.strokes[i]);
 }
 
 QTransform StrokeLayer::toLayerPixels(int top) const {

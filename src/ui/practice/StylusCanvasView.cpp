@@ -37,7 +37,8 @@ void StylusCanvasView::setDrawing(const Drawing& drawing) {
 
 void StylusCanvasView::replaceDrawing(const Drawing& drawing, const QString& stepName) {
     m_live.reset();
-    m_undo.push(new ReplaceDrawingCommand(stepName, m_drawing, drawing, [this](const Drawing& d) { applyDrawing(d); }));
+    m_undo.push(new ReplaceDrawingCommand(stepName, m_drawing, drawing,
+                                          [this](const Drawing& d) { applyDrawing(d); }));
 }
 
 void StylusCanvasView::applyDrawing(const Drawing& drawing) {
@@ -106,7 +107,8 @@ void StylusCanvasView::paintEvent(QPaintEvent* event) {
     if (m_paper.alpha() > 0) p.fillRect(r, m_paper);
     syncLayer();
     const qreal dpr = devicePixelRatioF();
-    p.drawImage(QRectF(r), m_layer.image(), QRectF(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr));
+    p.drawImage(QRectF(r), m_layer.image(),
+                QRectF(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr));
     if (m_live) {
         p.setClipRect(r);
         p.setRenderHint(QPainter::Antialiasing);
@@ -146,19 +148,19 @@ void StylusCanvasView::pointer(Phase phase, const InputSample& sample) {
         return;
     }
     switch (phase) {
-    case Phase::begin:
-        m_live.emplace(m_tool.ink, sample);
-        m_live->setPixelsPerPoint(pixelsPerPoint());
-        repaintDrawingRect(StrokeBuilder::dirtyRect(m_live->stroke(), 0, pixelsPerPoint()));
-        break;
-    case Phase::move:
-        if (m_live) repaintDrawingRect(m_live->add(sample));
-        break;
-    case Phase::end:
-        if (!m_live) return;
-        repaintDrawingRect(m_live->finish(sample));
-        commitLive();
-        break;
+        case Phase::begin:
+            m_live.emplace(m_tool.ink, sample);
+            m_live->setPixelsPerPoint(pixelsPerPoint());
+            repaintDrawingRect(StrokeBuilder::dirtyRect(m_live->stroke(), 0, pixelsPerPoint()));
+            break;
+        case Phase::move:
+            if (m_live) repaintDrawingRect(m_live->add(sample));
+            break;
+        case Phase::end:
+            if (!m_live) return;
+            repaintDrawingRect(m_live->finish(sample));
+            commitLive();
+            break;
     }
 }
 
@@ -197,18 +199,19 @@ void StylusCanvasView::tabletEvent(QTabletEvent* event) {
     s.tilt = QPointF(event->xTilt(), event->yTilt());
     s.time = nowSeconds();
     switch (event->type()) {
-    case QEvent::TabletPress:
-        m_stylusDown = true;
-        pointer(Phase::begin, s);
-        break;
-    case QEvent::TabletMove:
-        if (m_stylusDown) pointer(Phase::move, s);
-        break;
-    case QEvent::TabletRelease:
-        if (m_stylusDown) pointer(Phase::end, s);
-        m_stylusDown = false;
-        break;
-    default: break;
+        case QEvent::TabletPress:
+            m_stylusDown = true;
+            pointer(Phase::begin, s);
+            break;
+        case QEvent::TabletMove:
+            if (m_stylusDown) pointer(Phase::move, s);
+            break;
+        case QEvent::TabletRelease:
+            if (m_stylusDown) pointer(Phase::end, s);
+            m_stylusDown = false;
+            break;
+        default:
+            break;
     }
 }
 
@@ -242,31 +245,33 @@ void StylusCanvasView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void StylusCanvasView::wheelEvent(QWheelEvent* event) {
-    const double dy = !event->pixelDelta().isNull() ? event->pixelDelta().y() : event->angleDelta().y() / 120.0 * 60;
+    const double dy =
+        !event->pixelDelta().isNull() ? event->pixelDelta().y() : event->angleDelta().y() / 120.0 * 60;
     setContentOffset(m_offset - dy);
     event->accept();
 }
 
 bool StylusCanvasView::event(QEvent* event) {
     switch (event->type()) {
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd: {
-        auto* touch = static_cast<QTouchEvent*>(event);
-        if (touch->points().isEmpty()) return true;
-        const Phase phase = event->type() == QEvent::TouchBegin ? Phase::begin
-                            : event->type() == QEvent::TouchEnd ? Phase::end
-                                                                : Phase::move;
-        finger(phase, touch->points().first().position(), nowSeconds());
-        event->accept();
-        return true;
-    }
-    case QEvent::TouchCancel:
-        m_live.reset();
-        m_panning = false;
-        update();
-        return true;
-    default: return QWidget::event(event);
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd: {
+            auto* touch = static_cast<QTouchEvent*>(event);
+            if (touch->points().isEmpty()) return true;
+            const Phase phase = event->type() == QEvent::TouchBegin ? Phase::begin
+                                : event->type() == QEvent::TouchEnd ? Phase::end
+                                                                    : Phase::move;
+            finger(phase, touch->points().first().position(), nowSeconds());
+            event->accept();
+            return true;
+        }
+        case QEvent::TouchCancel:
+            m_live.reset();
+            m_panning = false;
+            update();
+            return true;
+        default:
+            return QWidget::event(event);
     }
 }
 

@@ -51,14 +51,16 @@ double ToolPalette::widthFor(int tool, int step) {
     return widths[std::clamp(tool, 0, 4)][std::clamp(step, 0, 2)];
 }
 
-ToolPalette::ToolPalette(const QList<QColor>& colors, bool compact, QWidget* parent) : QWidget(parent), m_colors(colors) {
+ToolPalette::ToolPalette(const QList<QColor>& colors, bool compact, QWidget* parent)
+    : QWidget(parent), m_colors(colors) {
     setFixedHeight(kHeight);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(compact ? 10 : 16, 8, compact ? 10 : 16, 8);
     row->setSpacing(compact ? 0 : 4);
     const int groupGap = compact ? 6 : 20;
-    const QStringList icons = {QStringLiteral("tool_pen"), QStringLiteral("tool_pencil"), QStringLiteral("tool_marker"),
-                               QStringLiteral("tool_eraser"), QStringLiteral("tool_eraser_partial")};
+    const QStringList icons = {QStringLiteral("tool_pen"), QStringLiteral("tool_pencil"),
+                               QStringLiteral("tool_marker"), QStringLiteral("tool_eraser"),
+                               QStringLiteral("tool_eraser_partial")};
     //: Tool tips of the practice palette
     const QStringList tips = {qtTrId("tool_pen"), qtTrId("tool_pencil"), qtTrId("tool_marker"),
                               qtTrId("tool_eraser"), qtTrId("tool_eraser_partial")};
@@ -102,11 +104,23 @@ CanvasTool ToolPalette::tool() const {
     const int index = m_tools.checkedId();
     const double width = widthFor(index, m_widths.checkedId());
     switch (index) {
-    case eraseWhole: t.kind = CanvasTool::Kind::eraseWhole; t.eraserRadius = width / 2; return t;
-    case erasePartial: t.kind = CanvasTool::Kind::erasePartial; t.eraserRadius = width / 2; return t;
-    case pencil: t.ink.tool = InkTool::pencil; break;
-    case marker: t.ink.tool = InkTool::marker; break;
-    default: t.ink.tool = InkTool::pen; break;
+        case eraseWhole:
+            t.kind = CanvasTool::Kind::eraseWhole;
+            t.eraserRadius = width / 2;
+            return t;
+        case erasePartial:
+            t.kind = CanvasTool::Kind::erasePartial;
+            t.eraserRadius = width / 2;
+            return t;
+        case pencil:
+            t.ink.tool = InkTool::pencil;
+            break;
+        case marker:
+            t.ink.tool = InkTool::marker;
+            break;
+        default:
+            t.ink.tool = InkTool::pen;
+            break;
     }
     t.ink.width = width;
     QColor c = m_colors.value(m_colorButtons.checkedId(), QColor(Qt::black));

@@ -12,7 +12,8 @@ namespace copybook::ui {
 
 QString DocumentViewController::html(Document document, const QString& language, const QString& home) {
     const QString base = document == Document::privacy ? QStringLiteral("privacy") : QStringLiteral("terms");
-    const QString suffix = language.startsWith(QLatin1String("zh")) ? QStringLiteral("zh_CN") : QStringLiteral("en");
+    const QString suffix =
+        language.startsWith(QLatin1String("zh")) ? QStringLiteral("zh_CN") : QStringLiteral("en");
     QFile file(QStringLiteral(":/documents/%1_%2.html").arg(base, suffix));
     if (!file.open(QIODevice::ReadOnly)) return {};
     QString text = QString::fromUtf8(file.readAll());
@@ -21,7 +22,8 @@ QString DocumentViewController::html(Document document, const QString& language,
 }
 
 DocumentViewController::DocumentViewController(Document document, const QString& language,
-                                               const QString& hostedAddress, DesktopServices& desktop, QWidget* parent)
+                                               const QString& hostedAddress, DesktopServices& desktop,
+                                               QWidget* parent)
     : BaseWithNavBarViewController(parent) {
     setHidesBottomBarWhenPushed(true);
     leftNavItems = {NavbarItem::back()};
@@ -35,10 +37,12 @@ DocumentViewController::DocumentViewController(Document document, const QString&
     m_browser = new QTextBrowser(this);
     m_browser->setOpenLinks(false);
     m_browser->setFrameShape(QFrame::NoFrame);
-    m_browser->setStyleSheet(QStringLiteral("QTextBrowser { background: white; border-radius: 12px; padding: 16px; }"));
+    m_browser->setStyleSheet(
+        QStringLiteral("QTextBrowser { background: white; border-radius: 12px; padding: 16px; }"));
     m_browser->document()->setDefaultFont(style::systemFont(15));
     m_browser->setHtml(html(document, language, AppPaths::home()));
-    connect(m_browser, &QTextBrowser::anchorClicked, this, [&desktop](const QUrl& url) { desktop.openUrl(url); });
+    connect(m_browser, &QTextBrowser::anchorClicked, this,
+            [&desktop](const QUrl& url) { desktop.openUrl(url); });
 
     m_link = new QLabel(this);
     m_link->setFont(style::systemFont(14));
@@ -50,7 +54,8 @@ DocumentViewController::DocumentViewController(Document document, const QString&
                         .arg(qtTrId("hosted_copy").toHtmlEscaped(), hostedAddress.toHtmlEscaped(),
                              hostedAddress.toHtmlEscaped()));
     m_link->setVisible(!hostedAddress.isEmpty());
-    connect(m_link, &QLabel::linkActivated, this, [&desktop](const QString& link) { desktop.openUrl(QUrl(link)); });
+    connect(m_link, &QLabel::linkActivated, this,
+            [&desktop](const QString& link) { desktop.openUrl(QUrl(link)); });
 }
 
 void DocumentViewController::resizeEvent(QResizeEvent* event) {

@@ -18,7 +18,8 @@
 
 namespace copybook::ui {
 
-SettingsListViewController::SettingsListViewController(ScreenServices services, QString language, QWidget* parent)
+SettingsListViewController::SettingsListViewController(ScreenServices services, QString language,
+                                                       QWidget* parent)
     : BaseViewController(parent), m_services(services), m_language(std::move(language)) {
     settings = SettingsSection::sections(*m_services.settings);
     m_navBar = new QWidget(this);
@@ -69,15 +70,25 @@ SettingsListViewController::SettingsListViewController(ScreenServices services, 
 void SettingsListViewController::select(Settings row) {
     const UiSettings& s = *m_services.settings;
     switch (row) {
-    case Settings::shareFriends: share(rowButton(row)); return;
-    case Settings::rateUs:
-        if (m_services.rater) m_services.rater->openStoreReview();
-        return;
-    case Settings::feedback: feedback(); return;
-    case Settings::inkhavenApp: m_services.desktop->openUrl(QUrl(s.inkhavenAddress, QUrl::StrictMode)); return;
-    case Settings::versebrookApp: m_services.desktop->openUrl(QUrl(s.versebrookAddress, QUrl::StrictMode)); return;
-    case Settings::privacyPolicy:
-    case Settings::userOfTerm: openDocument(row); return;
+        case Settings::shareFriends:
+            share(rowButton(row));
+            return;
+        case Settings::rateUs:
+            if (m_services.rater) m_services.rater->openStoreReview();
+            return;
+        case Settings::feedback:
+            feedback();
+            return;
+        case Settings::inkhavenApp:
+            m_services.desktop->openUrl(QUrl(s.inkhavenAddress, QUrl::StrictMode));
+            return;
+        case Settings::versebrookApp:
+            m_services.desktop->openUrl(QUrl(s.versebrookAddress, QUrl::StrictMode));
+            return;
+        case Settings::privacyPolicy:
+        case Settings::userOfTerm:
+            openDocument(row);
+            return;
     }
 }
 
@@ -94,7 +105,8 @@ void SettingsListViewController::share(QWidget* anchor) {
                      }};
     std::optional<AlertAction> open;
     //: Share action that opens the app's page
-    if (valid) open = AlertAction{qtTrId("open_link"), [this, address] { m_services.desktop->openUrl(address); }};
+    if (valid)
+        open = AlertAction{qtTrId("open_link"), [this, address] { m_services.desktop->openUrl(address); }};
     m_services.alerts->showAlert(name, valid ? address.toString() : QString(), copy, open, {}, {},
                                  AlertController::Style::sheet, anchor);
 }
@@ -111,15 +123,16 @@ void SettingsListViewController::feedback() {
     }
     //: Title of the feedback alert when no mail program is set up
     //: Text before the feedback address
-    m_services.alerts->showAlert(
-        qtTrId("welcome_feedback"), feedbackFallbackMessage(qtTrId("welcome_feedback_message"), address),
-        //: Copies the feedback address
-        AlertAction{qtTrId("copy_mail"),
-                    [this, address] {
-                        m_services.desktop->copyToClipboard(address);
-                        if (m_services.hud) m_services.hud->showSuccess(qtTrId("copy_success"));
-                    }},
-        std::nullopt, qtTrId("cancel"));
+    m_services.alerts->showAlert(qtTrId("welcome_feedback"),
+                                 feedbackFallbackMessage(qtTrId("welcome_feedback_message"), address),
+                                 //: Copies the feedback address
+                                 AlertAction{qtTrId("copy_mail"),
+                                             [this, address] {
+                                                 m_services.desktop->copyToClipboard(address);
+                                                 if (m_services.hud)
+                                                     m_services.hud->showSuccess(qtTrId("copy_success"));
+                                             }},
+                                 std::nullopt, qtTrId("cancel"));
 }
 
 void SettingsListViewController::openDocument(Settings row) {
@@ -128,8 +141,8 @@ void SettingsListViewController::openDocument(Settings row) {
     const QString hosted = privacy ? UiSettings::pick(m_language, s.privacyAddress, s.privacyAddressZh)
                                    : UiSettings::pick(m_language, s.termsAddress, s.termsAddressZh);
     auto* viewer = new DocumentViewController(
-        privacy ? DocumentViewController::Document::privacy : DocumentViewController::Document::terms, m_language,
-        hosted, *m_services.desktop);
+        privacy ? DocumentViewController::Document::privacy : DocumentViewController::Document::terms,
+        m_language, hosted, *m_services.desktop);
     if (NavigationStack* stack = navigationStack()) stack->push(viewer, true);
 }
 
@@ -139,7 +152,8 @@ void SettingsListViewController::resizeEvent(QResizeEvent* event) {
     const QSize t = titleLabel->sizeHint();
     titleLabel->setGeometry(18, 20, t.width(), t.height());
     const QSize st = subtitleLabel->sizeHint();
-    subtitleLabel->setGeometry(18 + t.width() + 6, 20 + t.height() - 4 - st.height(), st.width(), st.height());
+    subtitleLabel->setGeometry(18 + t.width() + 6, 20 + t.height() - 4 - st.height(), st.width(),
+                               st.height());
     const int side = m_services.device && m_services.device->isPad() ? qMax(0, (width() - 720) / 2) : 0;
     m_scroll->setGeometry(side, 90, width() - 2 * side, qMax(0, height() - 90));
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "settings/SettingsSections.h"
-#include "shell/ScreenServices.h"
 #include "shell/BaseViewController.h"
+#include "shell/ScreenServices.h"
 
 #include <QHash>
 #include <QLabel>

@@ -10,8 +10,8 @@
 
 namespace copybook::ui {
 
-SettingsRowButton::SettingsRowButton(const QString& title, const QString& description, const QPixmap& icon, int height,
-                                     QWidget* parent)
+SettingsRowButton::SettingsRowButton(const QString& title, const QString& description, const QPixmap& icon,
+                                     int height, QWidget* parent)
     : QWidget(parent), m_title(title), m_description(description), m_icon(icon) {
     setFixedHeight(height);
     setFocusPolicy(Qt::StrongFocus);
@@ -57,9 +57,11 @@ void SettingsRowButton::paintEvent(QPaintEvent*) {
         p.drawText(QRect(x, top, right - x, titleH), Qt::AlignLeft | Qt::AlignVCenter, m_title);
         p.setFont(desc);
         p.setPen(QColor(0, 0, 0, 150));
-        p.drawText(QRect(x, top + titleH + 4, right - x, descH), Qt::AlignLeft | Qt::AlignVCenter, m_description);
+        p.drawText(QRect(x, top + titleH + 4, right - x, descH), Qt::AlignLeft | Qt::AlignVCenter,
+                   m_description);
     }
-    p.drawPixmap(width() - 32, (height() - 18) / 2, Icons::pixmap(QStringLiteral("disclosure"), 18, style::arrowGrey));
+    p.drawPixmap(width() - 32, (height() - 18) / 2,
+                 Icons::pixmap(QStringLiteral("disclosure"), 18, style::arrowGrey));
 }
 
 void SettingsRowButton::mouseReleaseEvent(QMouseEvent* event) {

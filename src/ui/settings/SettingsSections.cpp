@@ -29,13 +29,20 @@ QList<SettingsSection> SettingsSection::sections(const UiSettings& s) {
 
 const char* SettingsSection::titleKey(Settings row) {
     switch (row) {
-    case Settings::shareFriends: return "share_friend";
-    case Settings::rateUs: return "rate_us";
-    case Settings::feedback: return "feedback";
-    case Settings::inkhavenApp: return "tintvale_inkhaven";
-    case Settings::versebrookApp: return "tintvale_versebrook";
-    case Settings::privacyPolicy: return "privacy_policy";
-    case Settings::userOfTerm: return "use_of_term";
+        case Settings::shareFriends:
+            return "share_friend";
+        case Settings::rateUs:
+            return "rate_us";
+        case Settings::feedback:
+            return "feedback";
+        case Settings::inkhavenApp:
+            return "tintvale_inkhaven";
+        case Settings::versebrookApp:
+            return "tintvale_versebrook";
+        case Settings::privacyPolicy:
+            return "privacy_policy";
+        case Settings::userOfTerm:
+            return "use_of_term";
     }
     return "";
 }

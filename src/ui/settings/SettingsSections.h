@@ -20,7 +20,9 @@ struct SettingsSection {
     static QList<SettingsSection> sections(const UiSettings& configured);
     static const char* titleKey(Settings row);
     static int rowHeight(Settings row);
-    static bool isRecommendation(Settings row) { return row == Settings::inkhavenApp || row == Settings::versebrookApp; }
+    static bool isRecommendation(Settings row) {
+        return row == Settings::inkhavenApp || row == Settings::versebrookApp;
+    }
 };
 
 // "<app name>feedback": the subject of a feedback mail.

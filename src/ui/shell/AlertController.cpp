@@ -18,13 +18,14 @@ AlertController::AlertController(const QString& title, const QString& message, S
     m_card = new QWidget(this);
     m_card->setObjectName(QStringLiteral("alertCard"));
     m_card->setAttribute(Qt::WA_StyledBackground);
-    m_card->setStyleSheet(QStringLiteral(
-        "#alertCard { background: white; border-radius: 14px; }"
-        "QPushButton { border: none; border-top: 1px solid #E5E5E5; padding: 12px; font-size: 17px; color: black;"
-        " background: transparent; }"
-        "QPushButton:hover { background: #F2F2F2; } QPushButton:focus { background: #ECECEC; }"
-        "QPushButton[cancel=\"true\"] { font-weight: 600; }"
-        "QPushButton[destructive=\"true\"] { color: #D70015; }"));
+    m_card->setStyleSheet(
+        QStringLiteral("#alertCard { background: white; border-radius: 14px; }"
+                       "QPushButton { border: none; border-top: 1px solid #E5E5E5; padding: 12px; font-size: "
+                       "17px; color: black;"
+                       " background: transparent; }"
+                       "QPushButton:hover { background: #F2F2F2; } QPushButton:focus { background: #ECECEC; }"
+                       "QPushButton[cancel=\"true\"] { font-weight: 600; }"
+                       "QPushButton[destructive=\"true\"] { color: #D70015; }"));
     rebuild();
 }
 

@@ -10,7 +10,8 @@ namespace copybook::ui {
 AlertController* AlertHelper::showAlert(const QString& title, const QString& message,
                                         const std::optional<AlertAction>& first,
                                         const std::optional<AlertAction>& second, const QString& cancelTitle,
-                                        std::function<void()> cancel, AlertController::Style style, QWidget* anchor) {
+                                        std::function<void()> cancel, AlertController::Style style,
+                                        QWidget* anchor) {
     auto* alert = new AlertController(title, message, style, m_router, m_device.isPad(), anchor);
     if (first) alert->addAction(*first);
     if (second) alert->addAction(*second);
@@ -23,7 +24,8 @@ AlertController* AlertHelper::showAlert(const QString& title, const QString& mes
 
 AlertController* AlertHelper::showActions(const QString& title, const QString& message,
                                           const QList<AlertAction>& actions, QWidget* anchor) {
-    auto* alert = new AlertController(title, message, AlertController::Style::sheet, m_router, m_device.isPad(), anchor);
+    auto* alert = new AlertController(title, message, AlertController::Style::sheet, m_router,
+                                      m_device.isPad(), anchor);
     for (const AlertAction& action : actions) alert->addAction(action);
     alert->addAction({qtTrId("cancel"), {}, AlertAction::Style::cancel});
     m_router.present(alert, false, false, true);

@@ -33,11 +33,12 @@ public:
                                QWidget* anchor = nullptr);
     // An action sheet of any number of actions, in their order, with the
     // localised "cancel" last.
-    AlertController* showActions(const QString& title, const QString& message, const QList<AlertAction>& actions,
-                                 QWidget* anchor = nullptr);
+    AlertController* showActions(const QString& title, const QString& message,
+                                 const QList<AlertAction>& actions, QWidget* anchor = nullptr);
     // A one-time tip: shown with an "ok" button unless `preferences` says
     // it was shown before under `key`, which it then records.
-    void showTipOnce(Preferences& preferences, const QString& key, const QString& title, const QString& message);
+    void showTipOnce(Preferences& preferences, const QString& key, const QString& title,
+                     const QString& message);
 
 private:
     Router& m_router;

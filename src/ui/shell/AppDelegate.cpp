@@ -4,10 +4,16 @@
 #include "drafts/PencilDraftListViewController.h"
 #include "editor/FontDetailViewController.h"
 #include "editor/ShareDialog.h"
-#include "practice/PencilKitViewController.h"
 #include "fonts/FontOpener.h"
 #include "fonts/HomeFontsViewController.h"
 #include "fonts/ListCardViewController.h"
+#include "platform/AppPaths.h"
+#include "platform/PhotoAlbum.h"
+#include "platform/ScreenSaverInhibitor.h"
+#include "platform/ScreenshotService.h"
+#include "platform/UsageEventLog.h"
+#include "practice/PencilKitViewController.h"
+#include "services/AppServices.h"
 #include "settings/SettingsListViewController.h"
 #include "shell/AlertHelper.h"
 #include "shell/Hud.h"
@@ -17,12 +23,6 @@
 #include "shell/Router.h"
 #include "shell/TabBarController.h"
 #include "shell/UiLogging.h"
-#include "platform/PhotoAlbum.h"
-#include "platform/AppPaths.h"
-#include "platform/ScreenSaverInhibitor.h"
-#include "platform/ScreenshotService.h"
-#include "platform/UsageEventLog.h"
-#include "services/AppServices.h"
 #include "stores/PencilDraftManager.h"
 #include "util/AtomicFile.h"
 
@@ -47,7 +47,8 @@ AppDelegate::AppDelegate(AppServices& core, LaunchOptions options, std::unique_p
       m_device(m_options.forcePhone) {
     m_router = std::make_unique<Router>(m_device);
     m_alerts = std::make_unique<AlertHelper>(*m_router, m_device);
-    m_rater = std::make_unique<Rater>(*m_alerts, *m_desktop, m_settingsValues.reviewPrefix, m_settingsValues.appId);
+    m_rater =
+        std::make_unique<Rater>(*m_alerts, *m_desktop, m_settingsValues.reviewPrefix, m_settingsValues.appId);
     // Usage events stay in the home; images the user exports go where their
     // other pictures are.
     m_events = std::make_unique<UsageEventLog>(m_core.home());
@@ -112,8 +113,10 @@ AppDelegate::AppDelegate(AppServices& core, LaunchOptions options, std::unique_p
 
     const FontLibraryViewModel& catalogue = m_core.fontCatalogue();
     const QList<HZFontSection> homeSections = {HZFontSection::handwriting(catalogue),
-                                               HZFontSection::classic(catalogue), HZFontSection::myCollection()};
-    const QList<HZFontSection> searchSections = {HZFontSection::all(catalogue), HZFontSection::handwriting(catalogue),
+                                               HZFontSection::classic(catalogue),
+                                               HZFontSection::myCollection()};
+    const QList<HZFontSection> searchSections = {HZFontSection::all(catalogue),
+                                                 HZFontSection::handwriting(catalogue),
                                                  HZFontSection::classic(catalogue)};
     m_home = new HomeFontsViewController(m_services, homeSections, searchSections, m_opener);
     auto* drafts = new PencilDraftListViewController(m_services);
@@ -137,8 +140,9 @@ AppDelegate::~AppDelegate() { delete m_window; }
 MainWindow* AppDelegate::window() const { return m_window; }
 
 void AppDelegate::shareFullPage(const PdfRepresentation& page) {
-    const QString path = AppPaths::tmp() + QStringLiteral("/Full page %1.pdf")
-                                               .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HHmmss")));
+    const QString path = AppPaths::tmp() +
+                         QStringLiteral("/Full page %1.pdf")
+                             .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HHmmss")));
     QString error;
     if (!writeFileAtomically(path, page.data, &error)) {
         qCWarning(lcUi) << "cannot write the full page:" << error;

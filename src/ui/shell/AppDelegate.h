@@ -2,10 +2,10 @@
 
 #include "catalog/HZFontSection.h"
 #include "editor/EditorServices.h"
-#include "shell/ScreenServices.h"
 #include "shell/DesktopServices.h"
 #include "shell/DeviceInfo.h"
 #include "shell/EasyImpact.h"
+#include "shell/ScreenServices.h"
 #include "shell/UiSettings.h"
 
 #include <QObject>
@@ -16,7 +16,7 @@ namespace copybook {
 class AppServices;
 class PhotoAlbum;
 class UsageEventLog;
-}
+}  // namespace copybook
 
 namespace copybook::ui {
 

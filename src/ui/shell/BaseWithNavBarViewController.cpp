@@ -44,10 +44,12 @@ qreal BaseWithNavBarViewController::addNavButtons(const QList<NavbarItem>& items
         } else {
             button->setText(item.title);
             button->setFont(textItemFont());
-            button->setStyleSheet(QStringLiteral(
-                "QToolButton { color: black; border: none; padding: 0; } QToolButton:disabled { color: #BBBBBB; }"));
+            button->setStyleSheet(
+                QStringLiteral("QToolButton { color: black; border: none; padding: 0; } QToolButton:disabled "
+                               "{ color: #BBBBBB; }"));
         }
-        connect(button, &QToolButton::clicked, this, [this, side, button] { tapped(side, button->property("tag").toInt()); });
+        connect(button, &QToolButton::clicked, this,
+                [this, side, button] { tapped(side, button->property("tag").toInt()); });
         button->show();
         buttons.append(button);
     }

@@ -18,7 +18,8 @@ bool DesktopServices::canSendMail() {
     const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
     if (xdgMime.isEmpty()) return false;
     QProcess process;
-    process.start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("x-scheme-handler/mailto")});
+    process.start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"),
+                            QStringLiteral("x-scheme-handler/mailto")});
     if (!process.waitForFinished(2000)) return false;
     return !process.readAllStandardOutput().trimmed().isEmpty();
 }

@@ -1,7 +1,7 @@
 #include "shell/MainWindow.h"
 
-#include "shell/EscapeTarget.h"
 #include "platform/Preferences.h"
+#include "shell/EscapeTarget.h"
 #include "shell/PreferenceKeys.h"
 #include "shell/Router.h"
 #include "shell/TabBarController.h"
@@ -13,7 +13,8 @@
 
 namespace copybook::ui {
 
-MainWindow::MainWindow(Preferences& preferences, Router& router) : m_preferences(preferences), m_router(router) {
+MainWindow::MainWindow(Preferences& preferences, Router& router)
+    : m_preferences(preferences), m_router(router) {
     setWindowTitle(qtTrId("app_name"));
     setMinimumSize(320, 480);
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -35,16 +36,20 @@ void MainWindow::setTabs(TabBarController* tabs) {
 
 void MainWindow::restoreState() {
     QSize size = m_preferences.value(QString::fromLatin1(preference_keys::windowSize)).toSize();
-    if (!size.isValid() || size.width() < minimumWidth() || size.height() < minimumHeight()) size = kDefaultSize;
+    if (!size.isValid() || size.width() < minimumWidth() || size.height() < minimumHeight())
+        size = kDefaultSize;
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         size = size.boundedTo(screen->availableSize().expandedTo(minimumSize()));
     resize(size);
-    if (m_tabs) m_tabs->setSelectedIndex(m_preferences.value(QString::fromLatin1(preference_keys::windowTab), 0).toInt());
+    if (m_tabs)
+        m_tabs->setSelectedIndex(
+            m_preferences.value(QString::fromLatin1(preference_keys::windowTab), 0).toInt());
 }
 
 void MainWindow::saveState() {
     m_preferences.setValue(QString::fromLatin1(preference_keys::windowSize), size());
-    if (m_tabs) m_preferences.setValue(QString::fromLatin1(preference_keys::windowTab), m_tabs->selectedIndex());
+    if (m_tabs)
+        m_preferences.setValue(QString::fromLatin1(preference_keys::windowTab), m_tabs->selectedIndex());
 }
 
 bool MainWindow::escape() {

@@ -31,8 +31,12 @@ NavigationStack::NavigationStack(BaseViewController* root, QWidget* parent) : QW
     root->show();
 }
 
-BaseViewController* NavigationStack::topScreen() const { return m_screens.isEmpty() ? nullptr : m_screens.last(); }
-BaseViewController* NavigationStack::rootScreen() const { return m_screens.isEmpty() ? nullptr : m_screens.first(); }
+BaseViewController* NavigationStack::topScreen() const {
+    return m_screens.isEmpty() ? nullptr : m_screens.last();
+}
+BaseViewController* NavigationStack::rootScreen() const {
+    return m_screens.isEmpty() ? nullptr : m_screens.first();
+}
 
 void NavigationStack::push(BaseViewController* screen, bool animated) {
     if (isAnimating()) {
@@ -63,7 +67,8 @@ void NavigationStack::popToRoot(bool animated) {
     pop(animated);
 }
 
-void NavigationStack::slide(BaseViewController* incoming, BaseViewController* outgoing, bool forward, bool animated) {
+void NavigationStack::slide(BaseViewController* incoming, BaseViewController* outgoing, bool forward,
+                            bool animated) {
     m_incoming = incoming;
     m_outgoing = outgoing;
     m_forward = forward;

@@ -89,7 +89,8 @@ void PresentationFrame::paintEvent(QPaintEvent*) {
 
 void PresentationFrame::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (m_content && m_animation.state() != QAbstractAnimation::Running) m_content->setGeometry(contentGeometry(1));
+    if (m_content && m_animation.state() != QAbstractAnimation::Running)
+        m_content->setGeometry(contentGeometry(1));
 }
 
 bool PresentationFrame::eventFilter(QObject* watched, QEvent* event) {

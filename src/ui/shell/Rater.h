@@ -14,7 +14,10 @@ class DesktopServices;
 class Rater {
 public:
     Rater(AlertHelper& alerts, DesktopServices& desktop, QString reviewPrefix, QString appId)
-        : m_alerts(alerts), m_desktop(desktop), m_prefix(std::move(reviewPrefix)), m_appId(std::move(appId)) {}
+        : m_alerts(alerts),
+          m_desktop(desktop),
+          m_prefix(std::move(reviewPrefix)),
+          m_appId(std::move(appId)) {}
 
     void requestRating();
     bool openStoreReview();

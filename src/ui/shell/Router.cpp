@@ -21,7 +21,8 @@ QWidget* Router::present(QWidget* screen, bool wrapInNavigation, bool fullScreen
         if (auto* base = qobject_cast<BaseViewController*>(screen)) shown = new NavigationStack(base);
     if (!m_window) return shown;
     prune();
-    PresentationFrame::Mode mode = fullScreen ? PresentationFrame::Mode::fullScreen : PresentationFrame::Mode::card;
+    PresentationFrame::Mode mode =
+        fullScreen ? PresentationFrame::Mode::fullScreen : PresentationFrame::Mode::card;
     if (shown->property("copybook.ownsBackdrop").toBool()) mode = PresentationFrame::Mode::ownsBackdrop;
     auto* frame = new PresentationFrame(shown, mode, m_device, m_window);
     m_frames.append(frame);

@@ -33,8 +33,8 @@ void TabBar::setCurrentIndex(int index) {
 
 void TabBar::refreshIcons() {
     for (int i = 0; i < m_buttons.size(); ++i)
-        m_buttons[i]->setIcon(Icons::icon(i == m_current ? m_items[i].selectedImage : m_items[i].normalImage,
-                                          Qt::black, 28));
+        m_buttons[i]->setIcon(
+            Icons::icon(i == m_current ? m_items[i].selectedImage : m_items[i].normalImage, Qt::black, 28));
 }
 
 void TabBar::paintEvent(QPaintEvent*) {

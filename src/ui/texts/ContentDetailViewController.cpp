@@ -27,7 +27,8 @@ ContentDetailViewController::ContentDetailViewController(const Content& shown, Q
     tableView->setWordWrap(true);
     tableView->setSelectionMode(QAbstractItemView::NoSelection);
     tableView->setFocusPolicy(Qt::StrongFocus);
-    tableView->setStyleSheet(QStringLiteral("QListWidget { background: transparent; } QListWidget::item { padding: 6px; color: black; }"));
+    tableView->setStyleSheet(QStringLiteral(
+        "QListWidget { background: transparent; } QListWidget::item { padding: 6px; color: black; }"));
     for (qsizetype i = 0; i < contents.size(); ++i) {
         auto* item = new QListWidgetItem(contents[i], tableView);
         item->setTextAlignment(Qt::AlignCenter);

@@ -40,17 +40,20 @@ ContentLibraryViewController::ContentLibraryViewController(ScreenServices servic
     textField->setFont(style::systemFont(16));
     textField->setClearButtonEnabled(true);
     textField->setTextMargins(10, 0, 0, 0);
-    textField->setStyleSheet(QStringLiteral("QLineEdit { background: #E7E7E7; border: none; border-radius: 16px;"
-                                            " color: black; selection-background-color: #F5D548; }"));
+    textField->setStyleSheet(
+        QStringLiteral("QLineEdit { background: #E7E7E7; border: none; border-radius: 16px;"
+                       " color: black; selection-background-color: #F5D548; }"));
     connect(textField, &QLineEdit::textChanged, this, &ContentLibraryViewController::search);
 
     QStringList names;
     for (ContentType t : titles) names << qtTrId(contentTypeTitleKey(t));
     segmentedView = new SegmentedTitleBar(m_navBar);
     segmentedView->setTitles(names);
-    segmentedContainerView = new PagedContainer([this](int index) -> QWidget* { return makeList(index); }, this);
+    segmentedContainerView =
+        new PagedContainer([this](int index) -> QWidget* { return makeList(index); }, this);
     // Switching tabs does not search again: each tab keeps what it showed.
-    connect(segmentedView, &SegmentedTitleBar::didSelect, this, [this](int index) { segmentedContainerView->showPage(index); });
+    connect(segmentedView, &SegmentedTitleBar::didSelect, this,
+            [this](int index) { segmentedContainerView->showPage(index); });
     segmentedView->setSelectedIndex(1);
     segmentedContainerView->showPage(1);
 
@@ -67,7 +70,8 @@ ContentListController* ContentLibraryViewController::makeList(int index) {
         if (onTapContent) onTapContent(text);
     };
     list->onDetail = [this](const Content& content) {
-        if (NavigationStack* stack = navigationStack()) stack->push(new ContentDetailViewController(content), true);
+        if (NavigationStack* stack = navigationStack())
+            stack->push(new ContentDetailViewController(content), true);
     };
     list->loadCompletion = [this] { search(); };
     childDic.insert(rawValue(type), list);
@@ -93,8 +97,10 @@ void ContentLibraryViewController::resizeEvent(QResizeEvent* event) {
     const int fieldX = backButton->geometry().right() + 1 + 20;
     textField->setGeometry(fieldX, backButton->geometry().center().y() - 20, qMax(0, w - fieldX - 20), 40);
     segmentedView->setGeometry(FontLibraryHeader::tabsRect(w));
-    segmentedView->setSideMargin(FontLibraryHeader::tabsMargin(w, m_services.device && m_services.device->isPad()));
-    segmentedContainerView->setGeometry(0, FontLibraryHeader::kHeight, w, qMax(0, height() - FontLibraryHeader::kHeight));
+    segmentedView->setSideMargin(
+        FontLibraryHeader::tabsMargin(w, m_services.device && m_services.device->isPad()));
+    segmentedContainerView->setGeometry(0, FontLibraryHeader::kHeight, w,
+                                        qMax(0, height() - FontLibraryHeader::kHeight));
 }
 
 }  // namespace copybook::ui

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/ContentType.h"
-#include "shell/ScreenServices.h"
 #include "shell/BaseViewController.h"
+#include "shell/ScreenServices.h"
 
 #include <QHash>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 #include "texts/ContentListController.h"
 
 #include "catalog/ContentManager.h"
+#include "platform/Preferences.h"
 #include "shell/AlertHelper.h"
 #include "shell/EasyImpact.h"
-#include "platform/Preferences.h"
 #include "shell/PreferenceKeys.h"
 #include "shell/Style.h"
 #include "stores/LikeManager.h"
@@ -128,7 +128,8 @@ void ContentListController::showGuideOnce() {
     if (!m_services.preferences || !m_services.alerts) return;
     //: Title of the tip after the first liked text
     //: Text of the tip after the first liked text
-    m_services.alerts->showTipOnce(*m_services.preferences, QString::fromLatin1(preference_keys::contentFirstLikeGuide),
+    m_services.alerts->showTipOnce(*m_services.preferences,
+                                   QString::fromLatin1(preference_keys::contentFirstLikeGuide),
                                    qtTrId("warm_tip"), qtTrId("warm_tip_message"));
 }
 

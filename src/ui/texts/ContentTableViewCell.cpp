@@ -33,8 +33,9 @@ ContentTableViewCell::ContentTableViewCell(QWidget* parent) : QWidget(parent) {
         b->setIconSize(QSize(24, 24));
         b->setCursor(Qt::PointingHandCursor);
         b->setFocusPolicy(Qt::StrongFocus);
-        b->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"
-                                        "QToolButton:focus { background: rgba(0,0,0,0.08); border-radius: 6px; }"));
+        b->setStyleSheet(
+            QStringLiteral("QToolButton { border: none; background: transparent; }"
+                           "QToolButton:focus { background: rgba(0,0,0,0.08); border-radius: 6px; }"));
         if (!icon.isEmpty()) b->setIcon(Icons::icon(icon));
         return b;
     };
@@ -101,7 +102,8 @@ void ContentTableViewCell::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void ContentTableViewCell::keyPressEvent(QKeyEvent* event) {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space) && onTap) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space) &&
+        onTap) {
         onTap();
         return;
     }

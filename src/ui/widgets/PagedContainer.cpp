@@ -2,7 +2,8 @@
 
 namespace copybook::ui {
 
-PagedContainer::PagedContainer(Factory factory, QWidget* parent) : QStackedWidget(parent), m_factory(std::move(factory)) {}
+PagedContainer::PagedContainer(Factory factory, QWidget* parent)
+    : QStackedWidget(parent), m_factory(std::move(factory)) {}
 
 void PagedContainer::showPage(int index) {
     QWidget* page = m_pages.value(index);

@@ -68,9 +68,10 @@ void SegmentedTitleBar::setSideMargin(int margin) {
 void SegmentedTitleBar::restyle() {
     for (int i = 0; i < m_buttons.size(); ++i) {
         const QColor c = i == m_selected ? QColor(Qt::black) : style::unselected;
-        m_buttons[i]->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; padding: 0; background: transparent; }"
-                                                   "QPushButton:focus { text-decoration: underline; }")
-                                        .arg(c.name()));
+        m_buttons[i]->setStyleSheet(
+            QStringLiteral("QPushButton { color: %1; border: none; padding: 0; background: transparent; }"
+                           "QPushButton:focus { text-decoration: underline; }")
+                .arg(c.name()));
     }
 }
 
@@ -108,9 +109,12 @@ void SegmentedTitleBar::resizeEvent(QResizeEvent* event) {
 }
 
 void SegmentedTitleBar::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Left) selectIndex(m_selected - 1);
-    else if (event->key() == Qt::Key_Right) selectIndex(m_selected + 1);
-    else QWidget::keyPressEvent(event);
+    if (event->key() == Qt::Key_Left)
+        selectIndex(m_selected - 1);
+    else if (event->key() == Qt::Key_Right)
+        selectIndex(m_selected + 1);
+    else
+        QWidget::keyPressEvent(event);
 }
 
 }  // namespace copybook::ui

@@ -37,7 +37,8 @@ QByteArray drawSample(const QString& family, const QString& text, int width, int
     for (; size > 6; size -= 0.5) {
         font.setPixelSize(qRound(size));
         const QFontMetricsF metrics(font);
-        if (metrics.horizontalAdvance(text) <= width - 2 * margin && metrics.height() <= height - margin) break;
+        if (metrics.horizontalAdvance(text) <= width - 2 * margin && metrics.height() <= height - margin)
+            break;
     }
 
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
