@@ -1,6 +1,11 @@
 // The on-screen sheet: an edit from a panel report to the repainted
 // preview, and one frame of scrolling, each beside the core drawing the
 // same thing alone (the baseline the widget must not fall far behind).
+//
+// The preview is measured where the user sees it: in a window, under a bar,
+// painted by the window's own repaint at the window's device pixel ratio.
+// `--dpr=2` runs the whole program in a 2x window (QT_SCALE_FACTOR=2); the
+// baselines then paint at the same ratio.
 #include "editor/ContentPreviewView.h"
 #include "editor/SheetEditHistory.h"
 #include "model/BookConfig.h"
@@ -12,6 +17,8 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
+#include <cstring>
 
 using namespace copybook;
 using namespace copybook::ui;
@@ -20,54 +27,87 @@ namespace {
 
 constexpr QSize kPreview(1194, 642);
 
-BookConfig sheetOf2000Characters() {
+BookConfig sheetOf2000Characters(double fontSize = 40) {
     BookConfig config = BookConfig::makeDefault(true);
     QString text;
     while (text.size() < 2000) text += defaultSampleText() + QLatin1Char(' ');
     text.truncate(2000);
     config.text = text;
     config.subtextArray = splitIntoCharacters(text);
-    config.fontSize = 40;
+    config.fontSize = fontSize;
     return config;
 }
 
+// A window with a bar above the preview, shown, as the editor has it.
+struct PreviewWindow {
+    QWidget window;
+    ContentPreviewView* view;
+    explicit PreviewWindow(const BookConfig& config) {
+        auto* layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        auto* bar = new QWidget;
+        bar->setFixedHeight(124);
+        layout->addWidget(bar);
+        view = new ContentPreviewView;
+        view->setFixedSize(kPreview);
+        layout->addWidget(view);
+        window.show();
+        view->setBookConfig(config);
+        view->refresh();
+        flush();
+    }
+    // Paints what is waiting, through the window's backing store.
+    void flush() { view->viewport()->repaint(); }
+    double dpr() const { return window.devicePixelRatioF(); }
+};
+
+// An edit of the text size, 40 <-> 41 pt (or `base` <-> base + 1), until
+// the window shows it.
 void BM_EditToRepaintedPreview(benchmark::State& state) {
-    ContentPreviewView view;
-    view.resize(kPreview);
-    view.show();
-    BookConfig config = sheetOf2000Characters();
-    view.setBookConfig(config);
-    view.refresh();
-    QImage frame(view.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    const double base = state.range(0);
+    BookConfig config = sheetOf2000Characters(base);
+    PreviewWindow w(config);
     bool bigger = false;
     for (auto _ : state) {
         bigger = !bigger;
-        config.fontSize = bigger ? 41 : 40;
-        view.setBookConfig(config);
-        view.refresh();
-        view.viewport()->render(&frame);
-        benchmark::DoNotOptimize(frame.constBits());
+        config.fontSize = bigger ? base + 1 : base;
+        w.view->setBookConfig(config);
+        w.view->refresh();
+        w.flush();
     }
+    state.counters["dpr"] = w.dpr();
 }
 BENCHMARK(BM_EditToRepaintedPreview)
+    ->Arg(40)
+    ->Arg(90)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 void BM_EditCoreAlone(benchmark::State& state) {
-    BookConfig config = sheetOf2000Characters();
-    QImage frame(kPreview, QImage::Format_ARGB32_Premultiplied);
+    const double base = state.range(0);
+    const double dpr = qApp->devicePixelRatio();
+    BookConfig config = sheetOf2000Characters(base);
+    QImage frame(kPreview * dpr, QImage::Format_ARGB32_Premultiplied);
+    frame.setDevicePixelRatio(dpr);
     bool bigger = false;
     for (auto _ : state) {
         bigger = !bigger;
-        config.fontSize = bigger ? 41 : 40;
+        config.fontSize = bigger ? base + 1 : base;
         const SheetRenderer renderer(config, ModeType::mh, false, kPreview.width());
         QPainter p(&frame);
         renderer.paint(p, QRectF(QPointF(), QSizeF(kPreview)));
         benchmark::DoNotOptimize(frame.constBits());
     }
+    state.counters["dpr"] = dpr;
 }
-BENCHMARK(BM_EditCoreAlone)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EditCoreAlone)
+    ->Arg(40)
+    ->Arg(90)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // What the undo history adds to each report of a ruler drag on a
 // 2,000-character sheet: snapshots compared and folded into the drag's step.
@@ -92,34 +132,22 @@ BENCHMARK(BM_EditRecordedInHistory)
 // One frame of a finger scrolling at about 1000 points a second at 60 Hz:
 // the window moves what it has, the preview paints the strip that came in.
 void BM_ScrollFrame(benchmark::State& state) {
-    const double dpr = state.range(0);
-    ContentPreviewView view;
-    view.resize(kPreview);
-    view.show();
-    view.setBookConfig(sheetOf2000Characters());
-    view.refresh();
-    QImage frame(QSize(kPreview.width() * dpr, 16 * dpr), QImage::Format_ARGB32_Premultiplied);
-    frame.setDevicePixelRatio(dpr);
-    QScrollBar* bar = view.verticalScrollBar();
+    PreviewWindow w(sheetOf2000Characters());
+    QScrollBar* bar = w.view->verticalScrollBar();
     const int step = 16;
     for (auto _ : state) {
         int next = bar->value() + step;
         if (next > bar->maximum()) next = 0;
         bar->setValue(next);
-        const QRegion strip(0, view.viewport()->height() - step, view.viewport()->width(), step);
-        view.viewport()->render(&frame, QPoint(), strip);
-        benchmark::DoNotOptimize(frame.constBits());
+        // The window's own update: the moved pixels stay, the strip is painted.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     }
+    state.counters["dpr"] = w.dpr();
 }
-BENCHMARK(BM_ScrollFrame)
-    ->Arg(1)
-    ->Arg(2)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ScrollFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_ScrollFrameCoreAlone(benchmark::State& state) {
-    const double dpr = state.range(0);
+    const double dpr = qApp->devicePixelRatio();
     const SheetRenderer renderer(sheetOf2000Characters(), ModeType::mh, false, kPreview.width());
     QImage frame(QSize(kPreview.width() * dpr, 16 * dpr), QImage::Format_ARGB32_Premultiplied);
     frame.setDevicePixelRatio(dpr);
@@ -133,18 +161,23 @@ void BM_ScrollFrameCoreAlone(benchmark::State& state) {
         renderer.paint(p, QRectF(0, top + kPreview.height() - 16, kPreview.width(), 16));
         benchmark::DoNotOptimize(frame.constBits());
     }
+    state.counters["dpr"] = dpr;
 }
-BENCHMARK(BM_ScrollFrameCoreAlone)
-    ->Arg(1)
-    ->Arg(2)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ScrollFrameCoreAlone)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // --dpr=N: the whole run in an N x window, as a high-density screen has it.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--dpr=", 6) == 0) {
+            qputenv("QT_SCALE_FACTOR", argv[i] + 6);
+            for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
+            --argc;
+            break;
+        }
+    }
     QApplication app(argc, argv);
     QTemporaryDir home;
     bootstrapCore(home.path(), QStringLiteral("en"));

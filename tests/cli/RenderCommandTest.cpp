@@ -254,8 +254,10 @@ int sheetHeight(int lines, double R) { return qCeil(lines * (R + std::ceil(R * 2
 
 void RenderCommandTest::rowHeightAndSizeDiffer() {
     QTemporaryDir dir;
-    // --row-height is the row, whatever the text size.
-    QCOMPARE(pngHeight(dir.path(), {"--text", "a", "--row-height", "60"}), sheetHeight(1, 60));
+    // --row-height is the row, whatever the text size (while the letters
+    // fit in it: a taller text grows the sheet to its ink).
+    QCOMPARE(pngHeight(dir.path(), {"--text", "a", "--row-height", "60", "--size", "45"}),
+             sheetHeight(1, 60));
     QCOMPARE(pngHeight(dir.path(), {"--text", "a", "--row-height", "60", "--size", "30"}),
              sheetHeight(1, 60));
     // --size is the text; without a row height the rows follow its line.

@@ -303,16 +303,22 @@ def edit_and_print(display, home, maps):
     return pdf, stored_sheet(home)["lineType"], before
 
 
-def check_pdf(pdf):
+def check_pdf(pdf, sheet):
     info = poppler("pdfinfo", pdf)
     if "(A4)" not in info:
         raise Failure(f"the PDF for printing is not on A4 paper:\n{info}")
     pages = int(re.search(r"Pages:\s+(\d+)", info).group(1))
-    if pages < 2:
-        raise Failure(f"the long text fits one page: {pages}")
     text = " ".join(poppler("pdftotext", pdf, "-").split())
     if TYPED.strip() not in text:
         raise Failure(f"the typed text is not in the PDF: {text[:400]!r}")
+    # The paper keeps the editor's rows, scaled down to the page's width
+    # (the window is wider than A4's printable width): the words are smaller
+    # than the sheet's text size, not laid out anew at full size.
+    heights = [float(m.group(2)) - float(m.group(1)) for m in re.finditer(
+        r'<word xMin="[^"]+" yMin="([^"]+)" xMax="[^"]+" yMax="([^"]+)">(?:Practice|perfect|letter)</word>',
+        poppler("pdftotext", "-bbox", pdf, "-"))]
+    if not heights or max(heights) > 0.8 * sheet["fontSize"]:
+        raise Failure(f"the PDF's words are {heights} high for a {sheet['fontSize']} pt sheet")
     return pages
 
 
@@ -334,7 +340,7 @@ def run(copybook, source, work):
         maps = ClickableMaps(app_log)
         maps.mark()
         pdf, ruling, first_ruling = edit_and_print(display, home, maps)
-        pages = check_pdf(pdf)
+        pages = check_pdf(pdf, stored_sheet(home))
         # The share dialog the PDF was handed to closes with Esc.
         wait_for("the share dialog", lambda: xdotool(display, "search", "--onlyvisible", "--name",
                                                       "^Share the sheet$", check=False).stdout.split(), 15)

@@ -245,6 +245,7 @@ void SheetLayoutTest::linesStandOnRuledRows() {
     QFETCH(int, rowsPerLine);
     BookConfig c = BookConfig::makeDefault(true);
     c.rowHeight = 70;  // taller than a line of text: L covers the difference
+    c.fontSize = 40;   // and taller than the letters' ink
     const SheetRenderer r(c, mode, false, 1024);
     QVERIFY(r.lineCount() >= 3);
     for (int n = 0; n < r.lineCount(); ++n) {

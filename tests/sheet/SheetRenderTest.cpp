@@ -67,6 +67,10 @@ private Q_SLOTS:
     void clippedPaintMatchesFullPaint();
     void cachedGlyphsLandWhereTextIsDrawn();
     void exportHeights();
+    void tallTextIsNeverCut_data();
+    void tallTextIsNeverCut();
+    void sheetEndsWithAWholeRow_data();
+    void sheetEndsWithAWholeRow();
     void footer();
     void footerText_data();
     void footerText();
@@ -167,11 +171,86 @@ void SheetRenderTest::cachedGlyphsLandWhereTextIsDrawn() {
 void SheetRenderTest::exportHeights() {
     BookConfig c = BookConfig::makeDefault(true);
     c.rowHeight = 60;
+    c.fontSize = 40;  // the letters' ink stays inside the rows
     const SheetRenderer r(c, ModeType::mh, false, 1024);
     const SheetExporter withFooter(r, true), bare(r, false);
     QCOMPARE(bare.sheetHeight(), r.textContentHeight() + 15);  // ceil(60 / 4)
     QCOMPARE(withFooter.totalHeight(), bare.sheetHeight() + 100);
     QCOMPARE(bare.pdfPages().size(), 1);
+}
+
+// The exported sheet, without its footer, at one pixel per point.
+QImage exportedSheet(const SheetRenderer& r) {
+    QImage image(qCeil(r.width()), qCeil(r.rowsHeight()), QImage::Format_RGB32);
+    useLayoutDpi(image);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    SheetExporter(r, false).paint(p, QRectF(0, 0, r.width(), r.rowsHeight()), true);
+    return image;
+}
+
+// Text taller than its rows and pushed down by its offset: the sheet grows
+// until the lowest ink is inside it, instead of cutting the letters.
+void SheetRenderTest::tallTextIsNeverCut_data() {
+    QTest::addColumn<double>("offsetY");
+    QTest::newRow("no offset") << 0.0;
+    QTest::newRow("pushed down") << 100.0;
+}
+
+void SheetRenderTest::tallTextIsNeverCut() {
+    QFETCH(double, offsetY);
+    BookConfig c =
+        reduce(book_action::updateContent{QStringLiteral("Happy jig")}, BookConfig::makeDefault(true));
+    c.lineType = LineType::sixian;
+    c.rowHeight = 40;
+    c.fontSize = 90;
+    c.verticalOffsetY = offsetY;
+    const SheetRenderer r(c, ModeType::mh, false, 1024);
+    QVERIFY(r.rowsHeight() >= r.textInkBottom());
+    const QImage image = exportedSheet(r);
+    int lowest = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 80) lowest = y;
+    // The descenders end above the sheet's edge, not at it.
+    QVERIFY2(lowest >= 0 && lowest < image.height() - 1,
+             qPrintable(QStringLiteral("ink down to %1 of %2").arg(lowest).arg(image.height())));
+}
+
+// Below the last row of text the sheet holds no piece of the next row.
+void SheetRenderTest::sheetEndsWithAWholeRow_data() {
+    QTest::addColumn<int>("lineType");
+    QTest::addColumn<ModeType>("mode");
+    QTest::newRow("four lines") << int(LineType::sixian) << ModeType::mh;
+    QTest::newRow("four lines, copying") << int(LineType::sixian) << ModeType::lm;
+    QTest::newRow("letter grid") << int(LineType::xuxiangezi) << ModeType::mh;
+    QTest::newRow("slanted guides") << int(LineType::esGexian) << ModeType::mh;
+}
+
+void SheetRenderTest::sheetEndsWithAWholeRow() {
+    QFETCH(int, lineType);
+    QFETCH(ModeType, mode);
+    BookConfig c =
+        reduce(book_action::updateContent{QStringLiteral("Hello there")}, BookConfig::makeDefault(true));
+    c.lineType = *lineTypeFromRaw(lineType);
+    c.lineColorHex = QStringLiteral("0000FF");
+    c.rowHeight = 80;
+    c.fontSize = 30;
+    const SheetRenderer r(c, mode, false, 1024);
+    const QImage image = exportedSheet(r);
+    const SheetLayout& l = r.layout();
+    // The last ruled row holding text (in copying mode, the empty one under it).
+    const int rowsUsed = mode == ModeType::lm ? 2 * r.lineCount() : r.lineCount();
+    const double lastRowBottom = r.ruledRowTop(rowsUsed - 1) + l.rowHeight;
+    QVERIFY(lastRowBottom < image.height());
+    for (int y = qCeil(lastRowBottom) + 2; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            QVERIFY2(
+                !(qBlue(p) > 150 && qRed(p) < 150),
+                qPrintable(
+                    QStringLiteral("a ruling at y = %1, below the last row (%2)").arg(y).arg(lastRowBottom)));
+        }
 }
 
 void SheetRenderTest::footer() {

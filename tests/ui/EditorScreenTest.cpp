@@ -160,6 +160,9 @@ void EditorScreenTest::opensTheLastSheetInTheChosenFont() {
 
 void EditorScreenTest::pinchAndCtrlWheelStepTheSize() {
     Rig rig;
+    // Offsets of its own: the font opens as the sheet had it, not fitted.
+    rig.core.preferences().setValue(QStringLiteral("Pinch_x"), 0.0);
+    rig.core.preferences().setValue(QStringLiteral("Pinch_y"), 0.0);
     FontDetailViewController* screen = rig.open(fontNamed(QStringLiteral("Pinch")));
     QVERIFY(screen);
     screen->applyFromPanel(book_action::textSize{56});
@@ -184,6 +187,16 @@ void EditorScreenTest::pinchAndCtrlWheelStepTheSize() {
     QApplication::sendEvent(preview->viewport(), &wheel);
     QCOMPARE(screen->viewModel()->bookConfig().fontSize, 56.0);
     QCOMPARE(screen->editHistory()->count(), 3);
+
+    // A sheet fitted to its lines stays fitted, its rows growing with it.
+    screen->applyFromPanel(book_action::fitToLines{measureLineFit(screen->viewModel()->bookConfig())});
+    const BookConfig fitted = screen->viewModel()->bookConfig();
+    Q_EMIT preview->pinchStarted();
+    Q_EMIT preview->pinchChanged(1.12);
+    const BookConfig grown = screen->viewModel()->bookConfig();
+    QVERIFY(std::abs(grown.fontSize - (fitted.fontSize + 1)) < 1e-6);
+    QVERIFY(*grown.rowHeight > *fitted.rowHeight);
+    QVERIFY(isFittedToLines(grown));
 
     screen->applyFromPanel(book_action::textSize{300});
     const int light = rig.impact.count();
@@ -657,6 +670,8 @@ void EditorScreenTest::undoTakesBackAWholeStepperHoldButNotTheRememberedOffsets(
     Rig rig;
     FontDetailViewController* screen = rig.open(fontNamed(QStringLiteral("Hold")));
     QVERIFY(screen);
+    // Opened for the first time, the font stood its letters on the lines.
+    const double opened = screen->viewModel()->bookConfig().horizontalOffsetX;
     SheetEditHistory* history = screen->editHistory();
     Preferences& prefs = rig.core.preferences();
     screen->tapItem(TabbarType::textOffset, nullptr);
@@ -682,7 +697,7 @@ void EditorScreenTest::undoTakesBackAWholeStepperHoldButNotTheRememberedOffsets(
     history->undo();
     QCOMPARE(screen->viewModel()->bookConfig().horizontalOffsetX, held);
     history->undo();
-    QCOMPARE(screen->viewModel()->bookConfig().horizontalOffsetX, 0.0);
+    QCOMPARE(screen->viewModel()->bookConfig().horizontalOffsetX, opened);
     // What the font remembers is the last offset set by hand, whichever way
     // the history is walked.
     QCOMPARE(prefs.value(QStringLiteral("Hold_x")).toDouble(), held + 2);

@@ -131,7 +131,7 @@ bool PracticePdfWriter::writeTall(const QString& path, QString* error) const {
                 painter.save();
                 painter.setClipRect(sheet, Qt::IntersectClip);
                 m_renderer->paintBackground(painter, sheet);
-                m_renderer->paintRows(painter, sheet);
+                m_renderer->paintRows(painter, sheet, sheetBottom);
                 m_renderer->paintText(painter, sheet, QPointF(l.insetLeft, l.insetTop));
                 painter.restore();
                 paintStrokes(painter, sheet);

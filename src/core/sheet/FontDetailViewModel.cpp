@@ -2,6 +2,7 @@
 
 #include "platform/Logging.h"
 #include "sheet/BookReducer.h"
+#include "sheet/LineFitter.h"
 #include "util/AtomicFile.h"
 #include "util/MainThread.h"
 #include "util/SetAside.h"
@@ -96,7 +97,14 @@ bool FontDetailViewModel::apply(const BookActionType& action, bool save) {
     if (std::holds_alternative<book_action::font>(action)) m_offsets.recallInto(next);
     if (const auto* adjust = std::get_if<book_action::textAdjust>(&action))
         m_offsets.remember(m_bookConfig.font.name, adjust->value);
+    if (std::holds_alternative<book_action::fitToLines>(action))
+        m_offsets.rememberFitted(next.font.name, QPointF(next.horizontalOffsetX, next.verticalOffsetY));
     return replace(std::move(next), save);
+}
+
+void FontDetailViewModel::openWithFont(const HZFont& font) {
+    apply(book_action::font{font}, false);
+    if (m_offsets.fitsOnOpen(font.name)) apply(book_action::fitToLines{measureLineFit(m_bookConfig)}, false);
 }
 
 bool FontDetailViewModel::restore(const BookConfig& config) { return replace(config, true); }

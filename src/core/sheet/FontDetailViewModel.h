@@ -38,6 +38,11 @@ public:
     // sheet's font (changed or not).
     bool apply(const BookActionType& action, bool save = true);
 
+    // The sheet opened with `font`: the `font` action, unsaved, then, when
+    // the font is fitted or has no offsets of its own yet, the letters stood
+    // on the lines (unsaved too, until the first edit).
+    void openWithFont(const HZFont& font);
+
     // Puts back a configuration the sheet had before (undo, redo): it
     // replaces the current one, is saved and announced, but no offsets are
     // remembered. What a font remembers follows the last offset the user

@@ -1,7 +1,5 @@
 #include "sheet/SheetExporter.h"
 
-#include "sheet/TallPageCuts.h"
-
 #include "platform/AppPaths.h"
 #include "sheet/PngStripWriter.h"
 #include "sheet/SheetRenderer.h"
@@ -38,7 +36,7 @@ void SheetExporter::paint(QPainter& painter, const QRectF& clip, bool whiteFoote
         painter.save();
         painter.setClipRect(area, Qt::IntersectClip);
         m_renderer.paintBackground(painter, area);
-        m_renderer.paintRows(painter, area);
+        m_renderer.paintRows(painter, area, sheet.bottom());
         const SheetLayout& l = m_renderer.layout();
         m_renderer.paintText(painter, area, QPointF(l.insetLeft, l.insetTop));
         painter.restore();

@@ -35,6 +35,8 @@ SheetPaginator::SheetPaginator(const SheetRenderer& renderer, const QPageSize& p
       m_pageSize(paperSize(paper, landscape)),
       m_margin(marginPoints),
       m_withFooter(withFooter) {
+    const double printableW = m_pageSize.width() - 2 * m_margin;
+    if (renderer.width() > 0 && printableW > 0) m_scale = printableW / renderer.width();
     const double printable = m_pageSize.height() - 2 * m_margin;
     // A row taller than the page still gets a page of its own.
     const int perPage = std::max(1, linesThatFit(printable));
@@ -56,7 +58,8 @@ SheetPaginator::SheetPaginator(const SheetRenderer& renderer, const QPageSize& p
     m_pages.append({first, lines - first, m_withFooter});
 }
 
-int SheetPaginator::linesThatFit(double height) const {
+int SheetPaginator::linesThatFit(double paperHeight) const {
+    const double height = paperHeight / m_scale;
     const SheetLayout& l = m_renderer.layout();
     const double advance = l.lineAdvance();
     // A line's rows end one spacer short of the next line.
@@ -77,21 +80,24 @@ void SheetPaginator::paintPage(QPainter& painter, int index, bool whiteFooter) c
     painter.setClipRect(QRectF(QPointF(0, 0), m_pageSize), Qt::IntersectClip);
     painter.translate(m_margin, m_margin);
     painter.save();
+    painter.scale(m_scale, m_scale);
     painter.translate(0, -top);
     const QRectF rows(0, top, width, rowsHeight);
     m_renderer.paintBackground(painter, rows);
     m_renderer.paintRows(painter, rows);
     // Lines are placed whole: a swash may reach into the margin, but no
     // line is cut at the page's edge or shown on two pages.
-    const QRectF pageArea(-m_margin, top - m_margin, m_pageSize.width(), m_pageSize.height());
+    const QRectF pageArea(-m_margin / m_scale, top - m_margin / m_scale, m_pageSize.width() / m_scale,
+                          m_pageSize.height() / m_scale);
     m_renderer.paintTextLines(painter, pageArea, page.firstLine, page.firstLine + page.lineCount - 1,
                               QPointF(l.insetLeft, l.insetTop));
     painter.restore();
     if (page.footer) {
+        // The footer keeps its size on paper, whatever the sheet's scale.
         const double footerTop = m_pageSize.height() - 2 * m_margin - kFooterHeight;
         std::optional<QColor> background;
         if (whiteFooter) background = QColor(Qt::white);
-        paintWatermarkFooter(painter, width, footerTop, background);
+        paintWatermarkFooter(painter, width * m_scale, footerTop, background);
     }
     painter.restore();
 }

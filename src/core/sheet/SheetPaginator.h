@@ -17,6 +17,10 @@ class SheetRenderer;
 // rows (in copying mode the line's empty row stays with it), so no row is
 // ever cut in two. The footer stands at the foot of the last page. A sheet
 // without text fills its page with empty ruled rows.
+//
+// The sheet is drawn at the printable width: a renderer laid out wider (the
+// editor's sheet) is scaled down as a whole, so the paper keeps its lines
+// as the screen shows them.
 class SheetPaginator {
 public:
     struct Page {
@@ -25,9 +29,8 @@ public:
         bool footer = false;
     };
 
-    // `renderer` must be laid out at printableWidth(paper, margin). The
-    // pages hold at least `minimumLines` lines (rows written on below the
-    // text, for example).
+    // The pages hold at least `minimumLines` lines (rows written on below
+    // the text, for example).
     SheetPaginator(const SheetRenderer& renderer, const QPageSize& paper, bool landscape, double marginPoints,
                    bool withFooter, int minimumLines = 0);
 
@@ -36,6 +39,9 @@ public:
     static double pointsFromMillimetres(double mm) { return mm * 72.0 / 25.4; }
 
     QSizeF pageSize() const { return m_pageSize; }
+    // Paper points per sheet point: 1 for a renderer laid out at the
+    // printable width.
+    double scale() const { return m_scale; }
     const QList<Page>& pages() const { return m_pages; }
 
     // Paints page `index` with the page's top left at the painter's origin.
@@ -56,6 +62,7 @@ private:
     bool m_landscape;
     QSizeF m_pageSize;
     double m_margin;
+    double m_scale = 1;
     bool m_withFooter;
     QList<Page> m_pages;
 };

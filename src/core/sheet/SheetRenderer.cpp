@@ -35,16 +35,40 @@ bool& glyphCacheEnabled() {
     return enabled;
 }
 
-// The cache serves images painted 1:1 with a plain scale: the PNG export
-// and the on-screen preview. Anything else (a PDF, a rotation) draws text.
+// The cache serves raster painting with a plain scale: the PNG export and
+// the on-screen preview at any device pixel ratio. Anything else (a PDF, a
+// rotation) draws text.
 bool usesGlyphCache(const QPainter& painter) {
     if (!glyphCacheEnabled()) return false;
     const QPaintEngine* engine = painter.paintEngine();
     if (!engine || engine->type() != QPaintEngine::Raster) return false;
-    if (painter.device()->devicePixelRatioF() != 1.0) return false;
     const QTransform t = painter.deviceTransform();
     return t.type() <= QTransform::TxScale && t.m11() > 0 && qFuzzyCompare(t.m11(), t.m22());
 }
+
+// What the painter puts between its world coordinates and the device's
+// pixels: the device pixel ratio, and on a widget its place in the window
+// (the backing store is one image for the whole window). Resetting the world
+// transform keeps it, so device coordinates drawn after a reset would get it
+// twice; a world transform of its inverse draws them 1:1.
+QTransform deviceBase(const QPainter& painter) {
+    return painter.worldTransform().inverted() * painter.deviceTransform();
+}
+
+// Switches the painter to device pixels for the lifetime of the object.
+class DevicePixels {
+public:
+    explicit DevicePixels(QPainter& painter) : m_painter(painter) {
+        m_painter.save();
+        m_painter.setWorldTransform(deviceBase(painter).inverted());
+    }
+    ~DevicePixels() { m_painter.restore(); }
+    DevicePixels(const DevicePixels&) = delete;
+    DevicePixels& operator=(const DevicePixels&) = delete;
+
+private:
+    QPainter& m_painter;
+};
 
 // Glyph images beyond this many pixels a side cost more memory than
 // drawing the outline: such text is drawn as text.
@@ -66,8 +90,9 @@ void SheetRenderer::paintTranslucentText(QPainter& painter, const QRectF& clip, 
     const QPaintEngine* engine = painter.paintEngine();
     if (engine && engine->type() == QPaintEngine::Raster) {
         const QTransform device = painter.deviceTransform();
-        const QRect bounds = device.mapRect(clip).toAlignedRect().intersected(
-            QRect(0, 0, painter.device()->width(), painter.device()->height()));
+        const QRectF deviceArea =
+            deviceBase(painter).mapRect(QRectF(0, 0, painter.device()->width(), painter.device()->height()));
+        const QRect bounds = device.mapRect(clip).toAlignedRect().intersected(deviceArea.toAlignedRect());
         if (bounds.isEmpty()) return;
         QImage layer(bounds.size(), QImage::Format_ARGB32_Premultiplied);
         useLayoutDpi(layer);
@@ -77,11 +102,9 @@ void SheetRenderer::paintTranslucentText(QPainter& painter, const QRectF& clip, 
             lp.setTransform(device * QTransform::fromTranslate(-bounds.left(), -bounds.top()));
             paintLines(lp, first, last, origin, opaque);
         }
-        painter.save();
-        painter.resetTransform();
+        DevicePixels pixels(painter);
         painter.setOpacity(painter.opacity() * alpha);
         painter.drawImage(bounds.topLeft(), layer);
-        painter.restore();
         return;
     }
     painter.save();
@@ -171,7 +194,28 @@ double SheetRenderer::rowsHeight() const {
     // line keeps its row. Pulled up, the rows stay as long as the text's
     // lines (the last row is never cut).
     const double content = textContentHeight() + std::max(0.0, m_layout.insetTop);
-    return content + std::ceil(m_layout.rowHeight * 0.25);
+    const double rows = content + std::ceil(m_layout.rowHeight * 0.25);
+    return std::max(rows, std::ceil(textInkBottom()));
+}
+
+double SheetRenderer::textInkBottom() const {
+    // Every line has the same font and advance, so only the last lines can
+    // reach lowest: the last one, or a deep descender of the one before.
+    // Hidden text counts too: the sheet keeps its size while it is hidden.
+    double bottom = 0;
+    for (int i = std::max(0, m_text->lineCount() - 2); i < m_text->lineCount(); ++i) {
+        for (const QGlyphRun& run : glyphRunsOf(i)) {
+            const QRawFont font = run.rawFont();
+            const QList<quint32> indexes = run.glyphIndexes();
+            const QList<QPointF> positions = run.positions();
+            for (qsizetype k = 0; k < indexes.size(); ++k) {
+                const QRectF ink = font.boundingRect(indexes[k]);
+                if (!ink.isEmpty())
+                    bottom = std::max(bottom, m_layout.insetTop + positions[k].y() + ink.bottom());
+            }
+        }
+    }
+    return bottom;
 }
 
 double SheetRenderer::ruledRowTop(int index) const { return index * (m_layout.rowHeight + m_layout.space); }
@@ -180,12 +224,16 @@ void SheetRenderer::paintBackground(QPainter& painter, const QRectF& clip) const
     painter.fillRect(clip, m_layout.backgroundColor);
 }
 
-void SheetRenderer::paintRows(QPainter& painter, const QRectF& clip) const {
+void SheetRenderer::paintRows(QPainter& painter, const QRectF& clip, double bottom) const {
     const double R = m_layout.rowHeight;
     const double pitch = R + m_layout.space;
     if (R <= 0 || pitch <= 0 || clip.isEmpty()) return;
     const int first = std::max(0, static_cast<int>(std::floor(clip.top() / pitch)));
-    const int last = std::min(ruledRowCount() - 1, static_cast<int>(std::floor(clip.bottom() / pitch)));
+    int last = std::min(ruledRowCount() - 1, static_cast<int>(std::floor(clip.bottom() / pitch)));
+    // Rows are placed at multiples of the pitch: allow for the rounding of
+    // a row that ends exactly at `bottom`.
+    if (std::isfinite(bottom))
+        last = std::min(last, static_cast<int>(std::floor((bottom - R) / pitch + 1e-9)));
     if (first > last) return;
 
     // Every ruled row of a sheet shares its style, so the ruling is built
@@ -280,8 +328,7 @@ void SheetRenderer::paintTextFromCache(QPainter& painter, int first, int last, c
     const double scale = device.m11();
     const QRgb color = textColor.rgba();
     GlyphCache& cache = GlyphCache::shared();
-    painter.save();
-    painter.resetTransform();
+    DevicePixels pixels(painter);
     for (int i = first; i <= last; ++i) {
         for (const QGlyphRun& run : glyphRunsOf(i)) {
             const QRawFont font = run.rawFont();
@@ -298,7 +345,6 @@ void SheetRenderer::paintTextFromCache(QPainter& painter, int first, int last, c
             }
         }
     }
-    painter.restore();
 }
 
 void SheetRenderer::paint(QPainter& painter, const QRectF& clip) const {

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QRectF>
 #include <QStringList>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -45,8 +46,13 @@ public:
     // Height of the laid-out text: every line with the spacing below it (an
     // empty text still takes one line, as an empty text view does).
     double textContentHeight() const;
-    // The height of the exported rows: the text plus a quarter row.
+    // The height of the exported rows: the text plus a quarter row, or down
+    // to the lowest ink of its last lines when that reaches further (a text
+    // taller than its rows, pushed down by its offset).
     double rowsHeight() const;
+    // The lowest point any glyph of the last lines reaches, in sheet points
+    // with the text at its offset; 0 without text.
+    double textInkBottom() const;
     // Top of ruled row `index` (0 to 999).
     double ruledRowTop(int index) const;
     int ruledRowCount() const { return kSheetRowCount / 2; }
@@ -58,8 +64,11 @@ public:
 
     // Fills `clip` with the sheet's background colour.
     void paintBackground(QPainter& painter, const QRectF& clip) const;
-    // Paints the ruled rows that meet `clip`, rows starting at y = 0.
-    void paintRows(QPainter& painter, const QRectF& clip) const;
+    // Paints the ruled rows that meet `clip`, rows starting at y = 0. A row
+    // that would reach below `bottom` is left out whole: a sheet ends with
+    // its last whole row, never with the top lines of the next one.
+    void paintRows(QPainter& painter, const QRectF& clip,
+                   double bottom = std::numeric_limits<double>::infinity()) const;
     // Paints the lines of text that meet `clip`, line 0's top left at `origin`.
     void paintText(QPainter& painter, const QRectF& clip, const QPointF& origin) const;
     // Paints text lines `first` to `last` whole, however far their glyphs

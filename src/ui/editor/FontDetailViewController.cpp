@@ -184,7 +184,7 @@ FontDetailViewController::FontDetailViewController(const HZFont& font, ScreenSer
         // The sheet keeps its text, sizes and colours and takes the font
         // the screen was opened with (and that font's offsets), unsaved
         // until the first edit.
-        self->m_viewModel->apply(book_action::font{self->m_font}, false);
+        self->m_viewModel->openWithFont(self->m_font);
         // Nothing before the stored sheet (or its font) can be undone.
         self->m_history->clear();
         self->m_loaded = true;
@@ -236,7 +236,15 @@ void FontDetailViewController::applyPinchStep(const PinchZoom::Step& step) {
         return;
     }
     if (m_services.impact) m_services.impact->impact();
-    // Text and rows grow together.
+    // Text and rows grow together. A sheet whose letters stand on the lines
+    // keeps them there: its rows grow in proportion and it is fitted again.
+    const BookConfig& config = m_viewModel->bookConfig();
+    if (config.fontSize > 0 && isFittedToLines(config)) {
+        BookConfig scaled = config;
+        scaled.rowHeight = *config.rowHeight * step.size / config.fontSize;
+        applyFromPanel(book_action::fitToLines{measureLineFit(scaled)});
+        return;
+    }
     applyFromPanel(book_action::rowHeight{step.size});
 }
 
@@ -452,10 +460,10 @@ SheetPrintPreview* FontDetailViewController::printPreview() const { return m_pri
 
 void FontDetailViewController::printSheet() {
     if (!m_loaded || m_printPreview) return;
-    const bool dePunctuation =
-        m_services.preferences->value(QString::fromLatin1(kDePunctuation), false).toBool();
-    auto* preview = new SheetPrintPreview(m_viewModel->bookConfig(), dePunctuation,
-                                          PaperSizes::defaultFor(QLocale::system()), this);
+    const SheetExportTask::Request shown = shownSheet();
+    auto* preview =
+        new SheetPrintPreview(SheetPrinter(shown.config, shown.mode, shown.dePunctuation, shown.width),
+                              PaperSizes::defaultFor(QLocale::system()), this);
     preview->setAttribute(Qt::WA_DeleteOnClose);
     QPointer<FontDetailViewController> self(this);
     connect(preview, &SheetPrintPreview::failed, this, [self] {
@@ -465,11 +473,18 @@ void FontDetailViewController::printSheet() {
     preview->open();
 }
 
-void FontDetailViewController::exportPdfForPrinting() {
+SheetExportTask::Request FontDetailViewController::shownSheet() const {
     SheetExportTask::Request request;
     request.config = m_viewModel->bookConfig();
+    request.mode = ModeType::mh;
     request.dePunctuation =
         m_services.preferences->value(QString::fromLatin1(kDePunctuation), false).toBool();
+    request.width = m_preview->sheetWidth();
+    return request;
+}
+
+void FontDetailViewController::exportPdfForPrinting() {
+    SheetExportTask::Request request = shownSheet();
     request.path = SheetExporter::pdfPathFor(request.config.font.name.value_or(QString()));
     m_paperPdf->choosePaper(request, rightNavButton(NavbarItem::text(idText("export"))));
 }
@@ -506,12 +521,7 @@ void FontDetailViewController::startExport(int kind, const QString& path) {
         });
     }
     m_exportKindIsImage = kind == int(SheetExportTask::Kind::png);
-    SheetExportTask::Request request;
-    request.config = m_viewModel->bookConfig();
-    request.mode = ModeType::mh;
-    request.dePunctuation =
-        m_services.preferences->value(QString::fromLatin1(kDePunctuation), false).toBool();
-    request.width = m_preview->sheetWidth();
+    SheetExportTask::Request request = shownSheet();
     request.kind = SheetExportTask::Kind(kind);
     request.path = path;
     request.scale = exportScale();
@@ -587,14 +597,13 @@ void FontDetailViewController::saveImageWithConsent() {
 void FontDetailViewController::shareFile(const QString& path) {
     if (m_services.impact) m_services.impact->impact();
     auto* dialog = ShareDialog::forExport(path, this, m_services.desktop, m_services.hud);
-    const BookConfig config = m_viewModel->bookConfig();
-    const bool dePunctuation =
-        m_services.preferences->value(QString::fromLatin1(kDePunctuation), false).toBool();
-    dialog->print = [dialog, config, dePunctuation] {
+    const SheetExportTask::Request shown = shownSheet();
+    const SheetPrinter sheet(shown.config, shown.mode, shown.dePunctuation, shown.width);
+    dialog->print = [dialog, sheet] {
         QPrinter printer(QPrinter::HighResolution);
         QPrintDialog ask(&printer, dialog);
         if (ask.exec() != QDialog::Accepted) return false;
-        return SheetPrinter(config, ModeType::mh, dePunctuation).print(printer) > 0;
+        return sheet.print(printer) > 0;
     };
     QPointer<FontDetailViewController> self(this);
     connect(dialog, &ShareDialog::completed, this, [self] {

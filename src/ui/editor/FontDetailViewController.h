@@ -5,6 +5,7 @@
 #include "editor/PinchZoom.h"
 #include "editor/PreviewLayout.h"
 #include "editor/ShareDialog.h"
+#include "editor/SheetExportTask.h"
 #include "editor/TabbarType.h"
 #include "model/HZFont.h"
 #include "model/ModeType.h"
@@ -107,6 +108,8 @@ private:
     void showPhotoRefusal();
     void shareFile(const QString& path);
     double exportScale() const;
+    // The sheet as the preview shows it: what every export and print takes.
+    SheetExportTask::Request shownSheet() const;
 
     HZFont m_font;
     ScreenServices m_services;

@@ -28,7 +28,10 @@ bool SheetExportTask::start(const Request& request) {
         bool ok = false;
         if (request.kind == Kind::paperPdf) {
             const double margin = SheetPaginator::pointsFromMillimetres(SheetPrinter::kMarginMm);
-            const double width = SheetPaginator::printableWidth(request.paper, false, margin);
+            // The editor's rows, scaled to the paper: never laid out anew.
+            const double width = request.width > 0
+                                     ? request.width
+                                     : SheetPaginator::printableWidth(request.paper, false, margin);
             const SheetRenderer renderer(request.config, request.mode, request.dePunctuation, width);
             ok = SheetPaginator(renderer, request.paper, false, margin, true).writePdf(request.path, &error);
         } else {

@@ -18,8 +18,9 @@ namespace copybook::ui {
 class SheetExportTask : public QObject {
     Q_OBJECT
 public:
-    // `paperPdf` deals the sheet onto pages of `paper`, laid out at the
-    // paper's printable width instead of the preview's.
+    // `paperPdf` deals the sheet onto pages of `paper`: the preview's rows
+    // (laid out at `width`) scaled to the paper's printable width, or laid
+    // out at that width when `width` is 0.
     enum class Kind { pdf, png, paperPdf };
     struct Request {
         BookConfig config;

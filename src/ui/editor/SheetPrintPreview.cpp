@@ -1,15 +1,12 @@
 #include "editor/SheetPrintPreview.h"
 
-#include "editor/SheetPrinter.h"
-
 #include <QPrinter>
 #include <QWidget>
 
 namespace copybook::ui {
 
-SheetPrintPreview::SheetPrintPreview(const BookConfig& config, bool dePunctuation, const QPageSize& paper,
-                                     QWidget* parent)
-    : QPrintPreviewDialog(parent), m_config(config), m_dePunctuation(dePunctuation) {
+SheetPrintPreview::SheetPrintPreview(const SheetPrinter& sheet, const QPageSize& paper, QWidget* parent)
+    : QPrintPreviewDialog(parent), m_sheet(sheet) {
     setWindowTitle(qtTrId("print"));
     printer()->setPageSize(paper);
     // Big enough to read a page, never bigger than the window it is for.
@@ -18,7 +15,7 @@ SheetPrintPreview::SheetPrintPreview(const BookConfig& config, bool dePunctuatio
 }
 
 int SheetPrintPreview::render(QPrinter* printer) {
-    m_pagesDrawn = SheetPrinter(m_config, ModeType::mh, m_dePunctuation).print(*printer);
+    m_pagesDrawn = m_sheet.print(*printer);
     if (m_pagesDrawn == 0) Q_EMIT failed();
     return m_pagesDrawn;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/BookConfig.h"
+#include "editor/SheetPrinter.h"
 
 #include <QPageSize>
 #include <QPrintPreviewDialog>
@@ -14,8 +14,7 @@ namespace copybook::ui {
 class SheetPrintPreview : public QPrintPreviewDialog {
     Q_OBJECT
 public:
-    SheetPrintPreview(const BookConfig& config, bool dePunctuation, const QPageSize& paper,
-                      QWidget* parent = nullptr);
+    SheetPrintPreview(const SheetPrinter& sheet, const QPageSize& paper, QWidget* parent = nullptr);
 
     // Draws the sheet on `printer`: the pages drawn, 0 when it could not start.
     int render(QPrinter* printer);
@@ -25,8 +24,7 @@ Q_SIGNALS:
     void failed();
 
 private:
-    BookConfig m_config;
-    bool m_dePunctuation;
+    SheetPrinter m_sheet;
     int m_pagesDrawn = 0;
 };
 

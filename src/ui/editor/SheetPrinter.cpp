@@ -12,7 +12,9 @@ int SheetPrinter::print(QPrinter& printer) const {
     const QPageLayout layout = printer.pageLayout();
     const bool landscape = layout.orientation() == QPageLayout::Landscape;
     const double margin = SheetPaginator::pointsFromMillimetres(kMarginMm);
-    const double width = SheetPaginator::printableWidth(layout.pageSize(), landscape, margin);
+    const double width = m_layoutWidth > 0
+                             ? m_layoutWidth
+                             : SheetPaginator::printableWidth(layout.pageSize(), landscape, margin);
     const SheetRenderer renderer(m_config, m_mode, m_dePunctuation, width);
     const SheetPaginator paginator(renderer, layout.pageSize(), landscape, margin, true);
     // The paginator places its own margin: the printer draws edge to edge.
