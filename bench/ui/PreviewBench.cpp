@@ -18,6 +18,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <cstring>
 
 using namespace copybook;
@@ -38,10 +39,22 @@ BookConfig sheetOf2000Characters(double fontSize = 40) {
     return config;
 }
 
+// Counts the paint events a widget gets, so a benchmark can show that it
+// measured painting and not an update that never came.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
 // A window with a bar above the preview, shown, as the editor has it.
 struct PreviewWindow {
     QWidget window;
     ContentPreviewView* view;
+    PaintCounter counter;
     explicit PreviewWindow(const BookConfig& config) {
         auto* layout = new QVBoxLayout(&window);
         layout->setContentsMargins(0, 0, 0, 0);
@@ -53,9 +66,12 @@ struct PreviewWindow {
         view->setFixedSize(kPreview);
         layout->addWidget(view);
         window.show();
+        // Painting starts once the window is on screen.
+        while (!window.windowHandle() || !window.windowHandle()->isExposed()) QCoreApplication::processEvents();
         view->setBookConfig(config);
         view->refresh();
         flush();
+        view->viewport()->installEventFilter(&counter);
     }
     // Paints what is waiting, through the window's backing store.
     void flush() { view->viewport()->repaint(); }
@@ -77,6 +93,7 @@ void BM_EditToRepaintedPreview(benchmark::State& state) {
         w.flush();
     }
     state.counters["dpr"] = w.dpr();
+    state.counters["paints"] = benchmark::Counter(w.counter.paints, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_EditToRepaintedPreview)
     ->Arg(40)
@@ -143,6 +160,7 @@ void BM_ScrollFrame(benchmark::State& state) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     }
     state.counters["dpr"] = w.dpr();
+    state.counters["paints"] = benchmark::Counter(w.counter.paints, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ScrollFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
