@@ -140,6 +140,32 @@ void ModelTest::configRoundTrip() {
     QCOMPARE(fullBack->fontWeight, std::optional<double>(2));
     QCOMPARE(fullBack->lineType, LineType::esGexianShadow);
 
+    // A worksheet's keys come back as they went; a plain sheet writes none.
+    for (const char* key : {"fill", "repeat", "practiceRows", "traceStyle", "header", "title", "footer",
+                            "lines", "patternLineColorHex", "slantAngle"})
+        QVERIFY2(!o.contains(key), key);
+    BookConfig sheet = d;
+    sheet.worksheet.fill = Worksheet::Fill::page;
+    sheet.worksheet.repeat = 3;
+    sheet.worksheet.practiceRows = 2;
+    sheet.worksheet.traceStyle = Worksheet::TraceStyle::dotted;
+    sheet.worksheet.header = Worksheet::Header::nameDate;
+    sheet.worksheet.title = QStringLiteral("Week 3");
+    sheet.worksheet.footer = Worksheet::Footer::none;
+    sheet.worksheet.lines = Worksheet::Lines::print;
+    sheet.worksheet.patternLineColorHex = QStringLiteral("888888");
+    sheet.worksheet.slantAngle = 62.5;
+    const QJsonObject sheetJson = sheet.toJson();
+    QCOMPARE(sheetJson.value("fill").toString(), QStringLiteral("page"));
+    QCOMPARE(sheetJson.value("header").toString(), QStringLiteral("name-date"));
+    auto sheetBack = BookConfig::fromJson(sheetJson);
+    QVERIFY(sheetBack);
+    QCOMPARE(sheetBack->worksheet, sheet.worksheet);
+    QVERIFY(!(*sheetBack == d));
+    sheet.worksheet.slantAuto = true;
+    QCOMPARE(sheet.toJson().value("slantAngle").toString(), QStringLiteral("auto"));
+    QVERIFY(BookConfig::fromJson(sheet.toJson())->worksheet.slantAuto);
+
     // Stored values are taken as they are, not recomputed from the text.
     QJsonObject odd = o;
     odd.insert("subtextArray", QJsonArray{"x"});
@@ -167,6 +193,14 @@ void ModelTest::configDecodeErrors_data() {
     QTest::newRow("font not object") << "font" << QJsonValue("Italic Four") << "font";
     QTest::newRow("bad nested font") << "font" << QJsonValue(QJsonObject{{"name", 3}}) << "name";
     QTest::newRow("rowHeight string") << "rowHeight" << QJsonValue("40") << "rowHeight";
+    QTest::newRow("unknown fill") << "fill" << QJsonValue("column") << "fill";
+    QTest::newRow("repeat 0") << "repeat" << QJsonValue(0) << "repeat";
+    QTest::newRow("repeat fraction") << "repeat" << QJsonValue(2.5) << "repeat";
+    QTest::newRow("practice rows too many") << "practiceRows" << QJsonValue(99) << "practiceRows";
+    QTest::newRow("unknown trace style") << "traceStyle" << QJsonValue("wavy") << "traceStyle";
+    QTest::newRow("slant too flat") << "slantAngle" << QJsonValue(10) << "slantAngle";
+    QTest::newRow("slant word") << "slantAngle" << QJsonValue("steep") << "slantAngle";
+    QTest::newRow("title too long") << "title" << QJsonValue(QString(300, QLatin1Char('x'))) << "title";
 }
 
 void ModelTest::configDecodeErrors() {

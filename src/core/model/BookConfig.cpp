@@ -20,7 +20,8 @@ bool operator==(const BookConfig& a, const BookConfig& b) {
            a.textColorAlpha == b.textColorAlpha && a.lineColorHex == b.lineColorHex &&
            a.gridColorAlpha == b.gridColorAlpha && a.backgroundColorHex == b.backgroundColorHex &&
            a.backgroundColorAlpha == b.backgroundColorAlpha && a.horizontalOffsetX == b.horizontalOffsetX &&
-           a.verticalOffsetY == b.verticalOffsetY && a.keepLineBreaks == b.keepLineBreaks;
+           a.verticalOffsetY == b.verticalOffsetY && a.keepLineBreaks == b.keepLineBreaks &&
+           a.worksheet == b.worksheet;
 }
 
 QJsonObject BookConfig::toJson() const {
@@ -42,6 +43,7 @@ QJsonObject BookConfig::toJson() const {
     o.insert(QStringLiteral("verticalOffsetY"), verticalOffsetY);
     if (fontWeight) o.insert(QStringLiteral("fontWeight"), *fontWeight);
     if (keepLineBreaks) o.insert(QStringLiteral("keepLineBreaks"), true);
+    worksheet.writeInto(o);
     return o;
 }
 
@@ -82,6 +84,7 @@ std::optional<BookConfig> BookConfig::fromJson(const QJsonObject& object, QStrin
     c.verticalOffsetY = r.requireDouble(QStringLiteral("verticalOffsetY"));
     c.fontWeight = r.optionalDouble(QStringLiteral("fontWeight"));
     c.keepLineBreaks = r.optionalBool(QStringLiteral("keepLineBreaks")).value_or(false);
+    c.worksheet = Worksheet::readFrom(r);
     if (!r.ok()) {
         if (error) *error = r.error();
         return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "model/HZFont.h"
 #include "model/LineType.h"
+#include "model/Worksheet.h"
 
 #include <QFont>
 #include <QJsonObject>
@@ -34,6 +35,9 @@ struct BookConfig {
     // verse). Off keeps the text in one run that wraps at the sheet's edge,
     // with no line breaks stored at all; stored only when on.
     bool keepLineBreaks = false;
+    // Repetition, practice rows, trace style, header and the like; empty
+    // for the plain sheet.
+    Worksheet worksheet;
 
     // Equality is what decides whether an edit changed the sheet: the
     // character lists follow from the text, and the weight is never drawn.

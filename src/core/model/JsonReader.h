@@ -32,6 +32,7 @@ public:
     void failNested(const QString& key, const QString& nestedError);
 
     bool ok() const { return m_error.isEmpty(); }
+    const QJsonObject& object() const { return m_object; }
     const QString& error() const { return m_error; }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "model/HZFont.h"
 #include "model/LineType.h"
+#include "model/Worksheet.h"
 #include "sheet/LineFit.h"
 
 #include <QPointF>
@@ -61,6 +62,10 @@ struct keepLineBreaks {
 struct fitToLines {
     LineFit fit;
 };
+// The worksheet settings as a whole: what the Worksheet tab reports.
+struct worksheet {
+    Worksheet value;
+};
 }  // namespace book_action
 
 using BookActionType =
@@ -68,6 +73,6 @@ using BookActionType =
                  book_action::textSize, book_action::rowHeight, book_action::lineType, book_action::textColor,
                  book_action::lineColor, book_action::backgroundColor, book_action::fontWeight,
                  book_action::textAdjust, book_action::unsymbol, book_action::keepLineBreaks,
-                 book_action::fitToLines>;
+                 book_action::fitToLines, book_action::worksheet>;
 
 }  // namespace copybook

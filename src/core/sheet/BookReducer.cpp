@@ -84,6 +84,7 @@ BookConfig reduce(const BookActionType& action, const BookConfig& config) {
                        next.horizontalOffsetX = act.fit.horizontalOffsetX;
                        next.verticalOffsetY = act.fit.verticalOffsetY;
                    },
+                   [&](const a::worksheet& act) { next.worksheet = act.value; },
                    [&](const a::loadBook&) {},
                    [&](const a::lineCount&) {},
                    [&](const a::fontWeight&) {},
