@@ -36,9 +36,9 @@ void SheetExporter::paint(QPainter& painter, const QRectF& clip, bool whiteFoote
         painter.save();
         painter.setClipRect(area, Qt::IntersectClip);
         m_renderer.paintBackground(painter, area);
+        m_renderer.paintHeader(painter, area);
         m_renderer.paintRows(painter, area, sheet.bottom());
-        const SheetLayout& l = m_renderer.layout();
-        m_renderer.paintText(painter, area, QPointF(l.insetLeft, l.insetTop));
+        m_renderer.paintText(painter, area, m_renderer.textOrigin());
         painter.restore();
     }
     if (m_withFooter && clip.bottom() > sheet.bottom()) {
