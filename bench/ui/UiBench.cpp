@@ -112,7 +112,7 @@ void BM_SearchFilter(benchmark::State& state) {
 
 // A keystroke in the search field: the filter and the list's update to the
 // new result, before it is painted.
-void BM_SearchKeystroke(benchmark::State& state) {
+void BM_SearchKeystrokeUpdate(benchmark::State& state) {
     Screens screens;
     const FontLibraryViewModel& catalogue = g_core->fontCatalogue();
     FontOpener opener(screens.services, [](ListCardViewController*, const HZFont&) {});
@@ -128,9 +128,41 @@ void BM_SearchKeystroke(benchmark::State& state) {
     for (auto _ : state) search.textField->setText(queries[i++ % 4]);
 }
 
+// What a user waits for after a keystroke: the filter, the list's update,
+// the layout it asks for and the repaint of the window that shows the new
+// result (the whole window, painted into its backing store as on screen;
+// QT_SCALE_FACTOR=2 runs it at device pixel ratio 2). Work the list defers past the first frame runs
+// outside the timing, as it does after the frame.
+void BM_SearchKeystroke(benchmark::State& state) {
+    Screens screens;
+    const FontLibraryViewModel& catalogue = g_core->fontCatalogue();
+    FontOpener opener(screens.services, [](ListCardViewController*, const HZFont&) {});
+    auto* search =
+        new SearchLibraryViewController(screens.services,
+                                        {HZFontSection::all(catalogue), HZFontSection::handwriting(catalogue),
+                                         HZFontSection::classic(catalogue)},
+                                        &opener, &screens.window);
+    search->resize(1194, 834);
+    screens.window.show();
+    QApplication::processEvents();
+    const QString queries[] = {QStringLiteral("c"), QStringLiteral("ca"), QStringLiteral("cav"),
+                               QStringLiteral("ca"), QStringLiteral("")};
+    int i = 0;
+    for (auto _ : state) {
+        search->textField->setText(queries[i++ % 5]);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        screens.window.repaint();
+        state.PauseTiming();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["dpr"] = screens.window.devicePixelRatioF();
+}
+
 BENCHMARK(BM_PaintFontCardViewport)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintPlainViewport)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchFilter)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SearchKeystrokeUpdate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SearchKeystroke)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -73,6 +73,7 @@ private Q_SLOTS:
     void pdfKeepsTextAndFont();
     void tallSheetsSplitIntoPages();
     void pngStripsMatchOneShotRender();
+    void wholePixelGlyphsMoveLessThanAPixel();
     void pngBeyondTheFormatSaysWhatToDo_data();
     void pngBeyondTheFormatSaysWhatToDo();
     void failedWriteLeavesOldFile();
@@ -290,6 +291,47 @@ void SheetRenderTest::tallSheetsSplitIntoPages() {
     QCOMPARE(toolOutput("pdftotext", {dir.filePath("tall.pdf"), "-"}).count("word"), 900);
 }
 
+void SheetRenderTest::wholePixelGlyphsMoveLessThanAPixel() {
+    BookConfig c = BookConfig::makeDefault(true);
+    c.text = QStringLiteral("minimum illusion waves");
+    c.subtextArray = splitIntoCharacters(c.text);
+    const SheetRenderer r(c, ModeType::mh, false, 1024);
+    auto render = [&](GlyphPlacement placement) {
+        QImage image(2048, qCeil(r.layout().lineAdvance() * 2), QImage::Format_RGB32);
+        useLayoutDpi(image);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.scale(2, 2);
+        r.paintText(p, QRectF(0, 0, 1024, r.layout().lineAdvance()), QPointF(0, 0), placement);
+        return image;
+    };
+    const QImage exact = render(GlyphPlacement::Exact), whole = render(GlyphPlacement::WholePixels);
+    int moved = 0, dark = 0;
+    auto inkNear = [](const QImage& image, int x, int y) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            const int at = std::clamp(x + dx, 0, image.width() - 1);
+            if (qGray(image.pixel(at, y)) < 224) return true;
+        }
+        return false;
+    };
+    for (int y = 0; y < exact.height(); ++y) {
+        for (int x = 0; x < exact.width(); ++x) {
+            moved += exact.pixel(x, y) != whole.pixel(x, y);
+            // Solid ink in one is ink within a pixel across in the other.
+            if (qGray(whole.pixel(x, y)) < 96) {
+                ++dark;
+                QVERIFY2(inkNear(exact, x, y),
+                         qPrintable(QStringLiteral("whole-pixel ink at %1,%2").arg(x).arg(y)));
+            }
+            if (qGray(exact.pixel(x, y)) < 96)
+                QVERIFY2(inkNear(whole, x, y),
+                         qPrintable(QStringLiteral("exact ink at %1,%2").arg(x).arg(y)));
+        }
+    }
+    QVERIFY(dark > 1000);
+    QVERIFY2(moved > 0, "the placement changed nothing");
+}
+
 void SheetRenderTest::pngStripsMatchOneShotRender() {
     BookConfig c = BookConfig::makeDefault(true);
     c.lineType = LineType::esGexianShadow;
@@ -313,7 +355,7 @@ void SheetRenderTest::pngStripsMatchOneShotRender() {
     {
         QPainter p(&whole);
         p.scale(2, 2);
-        e.paint(p, QRectF(0, 0, 700, e.totalHeight()), true);
+        e.paint(p, QRectF(0, 0, 700, e.totalHeight()), true, GlyphPlacement::WholePixels);
     }
     const QImage a = png.convertToFormat(QImage::Format_RGB32),
                  b = whole.convertToFormat(QImage::Format_RGB32);

@@ -59,7 +59,7 @@ constexpr double kMaxCachedGlyphPixels = 1024;
 // so overlaps count once) on vector devices such as the PDF, with the text
 // itself laid invisibly on top so that readers can still find and copy it.
 void SheetRenderer::paintTranslucentText(QPainter& painter, const QRectF& clip, int first, int last,
-                                         const QPointF& origin) const {
+                                         const QPointF& origin, GlyphPlacement placement) const {
     const double alpha = m_layout.textColor.alphaF();
     QColor opaque = m_layout.textColor;
     opaque.setAlphaF(1.0);
@@ -75,7 +75,7 @@ void SheetRenderer::paintTranslucentText(QPainter& painter, const QRectF& clip, 
         {
             QPainter lp(&layer);
             lp.setTransform(device * QTransform::fromTranslate(-bounds.left(), -bounds.top()));
-            paintLines(lp, first, last, origin, opaque);
+            paintLines(lp, first, last, origin, opaque, placement);
         }
         painter.save();
         painter.resetTransform();
@@ -100,15 +100,15 @@ void SheetRenderer::paintTranslucentText(QPainter& painter, const QRectF& clip, 
     }
     QColor invisible = opaque;
     invisible.setAlpha(0);
-    paintLines(painter, first, last, origin, invisible);
+    paintLines(painter, first, last, origin, invisible, placement);
     painter.restore();
 }
 
 void SheetRenderer::paintLines(QPainter& painter, int first, int last, const QPointF& origin,
-                               const QColor& color) const {
+                               const QColor& color, GlyphPlacement placement) const {
     if (usesGlyphCache(painter) &&
         m_layout.font.pointSizeF() * painter.deviceTransform().m11() <= kMaxCachedGlyphPixels) {
-        paintTextFromCache(painter, first, last, origin, color);
+        paintTextFromCache(painter, first, last, origin, color, placement);
         return;
     }
     painter.save();
@@ -237,7 +237,8 @@ void SheetRenderer::paintRows(QPainter& painter, const QRectF& clip) const {
     painter.restore();
 }
 
-void SheetRenderer::paintText(QPainter& painter, const QRectF& clip, const QPointF& origin) const {
+void SheetRenderer::paintText(QPainter& painter, const QRectF& clip, const QPointF& origin,
+                              GlyphPlacement placement) const {
     if (m_textHidden || m_text->lineCount() == 0) return;
     const double advance = m_layout.lineAdvance();
     // Glyphs may reach past their line (swashes, descenders): look one line
@@ -249,21 +250,21 @@ void SheetRenderer::paintText(QPainter& painter, const QRectF& clip, const QPoin
         last = std::min(last, static_cast<int>(std::floor((clip.bottom() - origin.y()) / advance)) + 1);
     }
     if (first > last) return;
-    paintTextLines(painter, clip, first, last, origin);
+    paintTextLines(painter, clip, first, last, origin, placement);
 }
 
 void SheetRenderer::paintTextLines(QPainter& painter, const QRectF& clip, int first, int last,
-                                   const QPointF& origin) const {
+                                   const QPointF& origin, GlyphPlacement placement) const {
     if (m_textHidden) return;
     first = std::max(first, 0);
     last = std::min(last, m_text->lineCount() - 1);
     if (first > last) return;
     if (m_layout.textColor.alpha() == 0) return;
     if (m_layout.textColor.alpha() < 255) {
-        paintTranslucentText(painter, clip, first, last, origin);
+        paintTranslucentText(painter, clip, first, last, origin, placement);
         return;
     }
-    paintLines(painter, first, last, origin, m_layout.textColor);
+    paintLines(painter, first, last, origin, m_layout.textColor, placement);
 }
 
 void SheetRenderer::setGlyphCacheEnabled(bool enabled) { glyphCacheEnabled() = enabled; }
@@ -275,7 +276,7 @@ const QList<QGlyphRun>& SheetRenderer::glyphRunsOf(int line) const {
 }
 
 void SheetRenderer::paintTextFromCache(QPainter& painter, int first, int last, const QPointF& origin,
-                                       const QColor& textColor) const {
+                                       const QColor& textColor, GlyphPlacement placement) const {
     const QTransform device = painter.deviceTransform();
     const double scale = device.m11();
     const QRgb color = textColor.rgba();
@@ -289,8 +290,14 @@ void SheetRenderer::paintTextFromCache(QPainter& painter, int first, int last, c
             const QList<QPointF> positions = run.positions();
             for (qsizetype k = 0; k < indexes.size(); ++k) {
                 const QPointF at = device.map(origin + positions[k]);
-                const double fx = std::floor(at.x()), fy = std::floor(at.y());
-                const GlyphCache::Glyph g = cache.glyph(font, indexes[k], scale, at - QPointF(fx, fy), color);
+                double fx = std::floor(at.x());
+                const double fy = std::floor(at.y());
+                QPointF phase = at - QPointF(fx, fy);
+                if (placement == GlyphPlacement::WholePixels) {
+                    fx = std::floor(at.x() + 0.5);
+                    phase.setX(0);
+                }
+                const GlyphCache::Glyph g = cache.glyph(font, indexes[k], scale, phase, color);
                 if (g.image.isNull()) continue;
                 painter.drawImage(
                     QPoint(static_cast<int>(fx) + g.offset.x(), static_cast<int>(fy) + g.offset.y()),
