@@ -22,6 +22,8 @@
 #include <QPixmap>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <ctime>
 
 using namespace copybook;
 using namespace copybook::ui;
@@ -31,6 +33,23 @@ namespace {
 constexpr QSize kViewport(1194, 834 - 90 - 50);
 
 AppServices* g_core = nullptr;
+
+// Counts the widgets painted, so a keystroke figure that painted nothing
+// shows it.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+double threadCpuUs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
+}
 
 // One window's worth of shell services over the benchmark's home.
 struct Screens {
@@ -148,14 +167,37 @@ void BM_SearchKeystroke(benchmark::State& state) {
     const QString queries[] = {QStringLiteral("c"), QStringLiteral("ca"), QStringLiteral("cav"),
                                QStringLiteral("ca"), QStringLiteral("")};
     int i = 0;
+    // Where the time goes, in thread CPU time: the update, the layout, the paint.
+    double update = 0, layout = 0, paint = 0;
+    PaintCounter counter;
+    qApp->installEventFilter(&counter);
+    int painted = 0;
     for (auto _ : state) {
+        const double t0 = threadCpuUs();
         search->textField->setText(queries[i++ % 5]);
+        const double t1 = threadCpuUs();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        screens.window.repaint();
+        const double t2 = threadCpuUs();
+        // The paint the keystroke asked for: what the update marked dirty,
+        // painted into the window's backing store and flushed, as the
+        // event loop does next.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        const double t3 = threadCpuUs();
+        update += t1 - t0;
+        layout += t2 - t1;
+        paint += t3 - t2;
+        painted += counter.paints;
         state.PauseTiming();
         QApplication::processEvents();
+        counter.paints = 0;
         state.ResumeTiming();
     }
+    qApp->removeEventFilter(&counter);
+    const double n = double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["update_us"] = update / n;
+    state.counters["layout_us"] = layout / n;
+    state.counters["paint_us"] = paint / n;
+    state.counters["widgets_painted"] = painted / n;
     state.counters["dpr"] = screens.window.devicePixelRatioF();
 }
 

@@ -104,7 +104,9 @@ void ListCardViewController::reload() {
     m_emptyMessageLabel->setText(emptyMessageTitle.value_or(qtTrId("search_tip")));
     m_emptyTitleLabel->setVisible(data.isEmpty());
     m_emptyMessageLabel->setVisible(data.isEmpty());
-    layoutEmpty();
+    // Hidden, the labels need no place; laying the message out costs a
+    // text layout on every keystroke.
+    if (data.isEmpty()) layoutEmpty();
 }
 
 void ListCardViewController::toggleLike(int row) {
