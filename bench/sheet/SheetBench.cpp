@@ -161,8 +161,7 @@ static void BM_PngFloorCpu(benchmark::State& state) {
                 QPainter painter(&strip);
                 painter.scale(scale, scale);
                 painter.translate(0, -y / scale);
-                exporter.paint(painter, QRectF(0, y / scale, exporter.width(), rows / scale), true,
-                               GlyphPlacement::WholePixels);
+                exporter.paint(painter, QRectF(0, y / scale, exporter.width(), rows / scale), true);
             }
             t = cpuMs(CLOCK_THREAD_CPUTIME_ID);
             unsigned char* o = rgb.data();

@@ -296,16 +296,20 @@ void SheetRenderTest::wholePixelGlyphsMoveLessThanAPixel() {
     c.text = QStringLiteral("minimum illusion waves");
     c.subtextArray = splitIntoCharacters(c.text);
     const SheetRenderer r(c, ModeType::mh, false, 1024);
-    auto render = [&](GlyphPlacement placement) {
+    // Cached glyphs stand on whole pixels across; without the cache the
+    // painter draws each glyph where it is.
+    auto render = [&](bool cached) {
+        SheetRenderer::setGlyphCacheEnabled(cached);
         QImage image(2048, qCeil(r.layout().lineAdvance() * 2), QImage::Format_RGB32);
         useLayoutDpi(image);
         image.fill(Qt::white);
         QPainter p(&image);
         p.scale(2, 2);
-        r.paintText(p, QRectF(0, 0, 1024, r.layout().lineAdvance()), QPointF(0, 0), placement);
+        r.paintText(p, QRectF(0, 0, 1024, r.layout().lineAdvance()), QPointF(0, 0));
+        SheetRenderer::setGlyphCacheEnabled(true);
         return image;
     };
-    const QImage exact = render(GlyphPlacement::Exact), whole = render(GlyphPlacement::WholePixels);
+    const QImage exact = render(false), whole = render(true);
     int moved = 0, dark = 0;
     auto inkNear = [](const QImage& image, int x, int y) {
         for (int dx = -1; dx <= 1; ++dx) {
@@ -321,7 +325,7 @@ void SheetRenderTest::wholePixelGlyphsMoveLessThanAPixel() {
             if (qGray(whole.pixel(x, y)) < 96) {
                 ++dark;
                 QVERIFY2(inkNear(exact, x, y),
-                         qPrintable(QStringLiteral("whole-pixel ink at %1,%2").arg(x).arg(y)));
+                         qPrintable(QStringLiteral("cached ink at %1,%2").arg(x).arg(y)));
             }
             if (qGray(exact.pixel(x, y)) < 96)
                 QVERIFY2(inkNear(whole, x, y),
@@ -329,7 +333,7 @@ void SheetRenderTest::wholePixelGlyphsMoveLessThanAPixel() {
         }
     }
     QVERIFY(dark > 1000);
-    QVERIFY2(moved > 0, "the placement changed nothing");
+    QVERIFY(moved > 0);
 }
 
 void SheetRenderTest::pngStripsMatchOneShotRender() {
@@ -355,7 +359,7 @@ void SheetRenderTest::pngStripsMatchOneShotRender() {
     {
         QPainter p(&whole);
         p.scale(2, 2);
-        e.paint(p, QRectF(0, 0, 700, e.totalHeight()), true, GlyphPlacement::WholePixels);
+        e.paint(p, QRectF(0, 0, 700, e.totalHeight()), true);
     }
     const QImage a = png.convertToFormat(QImage::Format_RGB32),
                  b = whole.convertToFormat(QImage::Format_RGB32);

@@ -31,8 +31,7 @@ QString SheetExporter::pdfPathFor(const QString& fontName) {
            QStringLiteral(".pdf");
 }
 
-void SheetExporter::paint(QPainter& painter, const QRectF& clip, bool whiteFooter,
-                          GlyphPlacement placement) const {
+void SheetExporter::paint(QPainter& painter, const QRectF& clip, bool whiteFooter) const {
     const QRectF sheet(0, 0, width(), sheetHeight());
     const QRectF area = clip.intersected(sheet);
     if (!area.isEmpty()) {
@@ -41,7 +40,7 @@ void SheetExporter::paint(QPainter& painter, const QRectF& clip, bool whiteFoote
         m_renderer.paintBackground(painter, area);
         m_renderer.paintRows(painter, area);
         const SheetLayout& l = m_renderer.layout();
-        m_renderer.paintText(painter, area, QPointF(l.insetLeft, l.insetTop), placement);
+        m_renderer.paintText(painter, area, QPointF(l.insetLeft, l.insetTop));
         painter.restore();
     }
     if (m_withFooter && clip.bottom() > sheet.bottom()) {
@@ -157,7 +156,7 @@ bool SheetExporter::writePng(const QString& path, double scale, QString* error,
             QPainter painter(&part);
             painter.scale(scale, scale);
             painter.translate(0, -y / scale);
-            paint(painter, QRectF(0, y / scale, width(), rows / scale), true, GlyphPlacement::WholePixels);
+            paint(painter, QRectF(0, y / scale, width(), rows / scale), true);
         }
         if (!png.writeStrip(part, error)) return false;
         if (progress) progress(double(y + rows) / pixelHeight);

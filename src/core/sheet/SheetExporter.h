@@ -1,7 +1,5 @@
 #pragma once
 
-#include "sheet/SheetRenderer.h"
-
 #include <QList>
 #include <QRectF>
 #include <QString>
@@ -10,6 +8,8 @@
 class QPainter;
 
 namespace copybook {
+
+class SheetRenderer;
 
 // The exported sheet: the rows as tall as the text plus a quarter row, the
 // text at its configured offset and cut at the rows' edge, then the footer.
@@ -26,10 +26,8 @@ public:
     double totalHeight() const;  // with the footer when there is one
 
     // Paints the part of the composed sheet inside `clip` (sheet points).
-    // The footer gets a white band when `whiteFooter`, else none. PNGs put
-    // raster glyphs on whole pixels (see GlyphPlacement).
-    void paint(QPainter& painter, const QRectF& clip, bool whiteFooter,
-               GlyphPlacement placement = GlyphPlacement::Exact) const;
+    // The footer gets a white band when `whiteFooter`, else none.
+    void paint(QPainter& painter, const QRectF& clip, bool whiteFooter) const;
 
     // Where the PDF's pages start and end: one page when the sheet fits,
     // else pages cut between rows, none taller than the limit.

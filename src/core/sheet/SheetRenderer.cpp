@@ -59,7 +59,7 @@ constexpr double kMaxCachedGlyphPixels = 1024;
 // so overlaps count once) on vector devices such as the PDF, with the text
 // itself laid invisibly on top so that readers can still find and copy it.
 void SheetRenderer::paintTranslucentText(QPainter& painter, const QRectF& clip, int first, int last,
-                                         const QPointF& origin, GlyphPlacement placement) const {
+                                         const QPointF& origin) const {
     const double alpha = m_layout.textColor.alphaF();
     QColor opaque = m_layout.textColor;
     opaque.setAlphaF(1.0);
@@ -75,7 +75,7 @@ void SheetRenderer::paintTranslucentText(QPainter& painter, const QRectF& clip, 
         {
             QPainter lp(&layer);
             lp.setTransform(device * QTransform::fromTranslate(-bounds.left(), -bounds.top()));
-            paintLines(lp, first, last, origin, opaque, placement);
+            paintLines(lp, first, last, origin, opaque);
         }
         painter.save();
         painter.resetTransform();
@@ -100,15 +100,15 @@ void SheetRenderer::paintTranslucentText(QPainter& painter, const QRectF& clip, 
     }
     QColor invisible = opaque;
     invisible.setAlpha(0);
-    paintLines(painter, first, last, origin, invisible, placement);
+    paintLines(painter, first, last, origin, invisible);
     painter.restore();
 }
 
 void SheetRenderer::paintLines(QPainter& painter, int first, int last, const QPointF& origin,
-                               const QColor& color, GlyphPlacement placement) const {
+                               const QColor& color) const {
     if (usesGlyphCache(painter) &&
         m_layout.font.pointSizeF() * painter.deviceTransform().m11() <= kMaxCachedGlyphPixels) {
-        paintTextFromCache(painter, first, last, origin, color, placement);
+        paintTextFromCache(painter, first, last, origin, color);
         return;
     }
     painter.save();
@@ -237,8 +237,7 @@ void SheetRenderer::paintRows(QPainter& painter, const QRectF& clip) const {
     painter.restore();
 }
 
-void SheetRenderer::paintText(QPainter& painter, const QRectF& clip, const QPointF& origin,
-                              GlyphPlacement placement) const {
+void SheetRenderer::paintText(QPainter& painter, const QRectF& clip, const QPointF& origin) const {
     if (m_textHidden || m_text->lineCount() == 0) return;
     const double advance = m_layout.lineAdvance();
     // Glyphs may reach past their line (swashes, descenders): look one line
@@ -250,21 +249,21 @@ void SheetRenderer::paintText(QPainter& painter, const QRectF& clip, const QPoin
         last = std::min(last, static_cast<int>(std::floor((clip.bottom() - origin.y()) / advance)) + 1);
     }
     if (first > last) return;
-    paintTextLines(painter, clip, first, last, origin, placement);
+    paintTextLines(painter, clip, first, last, origin);
 }
 
 void SheetRenderer::paintTextLines(QPainter& painter, const QRectF& clip, int first, int last,
-                                   const QPointF& origin, GlyphPlacement placement) const {
+                                   const QPointF& origin) const {
     if (m_textHidden) return;
     first = std::max(first, 0);
     last = std::min(last, m_text->lineCount() - 1);
     if (first > last) return;
     if (m_layout.textColor.alpha() == 0) return;
     if (m_layout.textColor.alpha() < 255) {
-        paintTranslucentText(painter, clip, first, last, origin, placement);
+        paintTranslucentText(painter, clip, first, last, origin);
         return;
     }
-    paintLines(painter, first, last, origin, m_layout.textColor, placement);
+    paintLines(painter, first, last, origin, m_layout.textColor);
 }
 
 void SheetRenderer::setGlyphCacheEnabled(bool enabled) { glyphCacheEnabled() = enabled; }
@@ -276,7 +275,7 @@ const QList<QGlyphRun>& SheetRenderer::glyphRunsOf(int line) const {
 }
 
 void SheetRenderer::paintTextFromCache(QPainter& painter, int first, int last, const QPointF& origin,
-                                       const QColor& textColor, GlyphPlacement placement) const {
+                                       const QColor& textColor) const {
     const QTransform device = painter.deviceTransform();
     const double scale = device.m11();
     const QRgb color = textColor.rgba();
@@ -290,14 +289,14 @@ void SheetRenderer::paintTextFromCache(QPainter& painter, int first, int last, c
             const QList<QPointF> positions = run.positions();
             for (qsizetype k = 0; k < indexes.size(); ++k) {
                 const QPointF at = device.map(origin + positions[k]);
-                double fx = std::floor(at.x());
-                const double fy = std::floor(at.y());
-                QPointF phase = at - QPointF(fx, fy);
-                if (placement == GlyphPlacement::WholePixels) {
-                    fx = std::floor(at.x() + 0.5);
-                    phase.setX(0);
-                }
-                const GlyphCache::Glyph g = cache.glyph(font, indexes[k], scale, phase, color);
+                // Across, on the nearest whole pixel, as image text usually is:
+                // every copy of a letter in a line is then the same pixels,
+                // which a PNG packs about a tenth smaller, and no glyph moves
+                // by more than half a pixel. Down, a line's baseline keeps its
+                // quarter-pixel phase.
+                const double fx = std::floor(at.x() + 0.5), fy = std::floor(at.y());
+                const GlyphCache::Glyph g =
+                    cache.glyph(font, indexes[k], scale, QPointF(0, at.y() - fy), color);
                 if (g.image.isNull()) continue;
                 painter.drawImage(
                     QPoint(static_cast<int>(fx) + g.offset.x(), static_cast<int>(fy) + g.offset.y()),

@@ -18,13 +18,6 @@ class QTextLayout;
 
 namespace copybook {
 
-// Where raster text puts each glyph: at its exact position (to a quarter
-// pixel), or across on the nearest whole device pixel, as images meant for
-// files have it. Then every copy of a letter in a line is the same pixels,
-// which a PNG packs about a tenth smaller; no glyph moves by more than half
-// a device pixel. Vector painting always places glyphs exactly.
-enum class GlyphPlacement { Exact, WholePixels };
-
 // Paints any rectangle of a sheet onto any painter, in sheet points: the
 // preview, the PDF, the PNG, the command line and the practice screen all
 // draw through this one class, so what the user sees is what prints.
@@ -68,13 +61,12 @@ public:
     // Paints the ruled rows that meet `clip`, rows starting at y = 0.
     void paintRows(QPainter& painter, const QRectF& clip) const;
     // Paints the lines of text that meet `clip`, line 0's top left at `origin`.
-    void paintText(QPainter& painter, const QRectF& clip, const QPointF& origin,
-                   GlyphPlacement placement = GlyphPlacement::Exact) const;
+    void paintText(QPainter& painter, const QRectF& clip, const QPointF& origin) const;
     // Paints text lines `first` to `last` whole, however far their glyphs
     // reach (paper pages place lines, not strips); `clip` bounds the area
     // the painter may touch.
-    void paintTextLines(QPainter& painter, const QRectF& clip, int first, int last, const QPointF& origin,
-                        GlyphPlacement placement = GlyphPlacement::Exact) const;
+    void paintTextLines(QPainter& painter, const QRectF& clip, int first, int last,
+                        const QPointF& origin) const;
     // The sheet as the preview shows it: background, rows, then the text at
     // the configured offset.
     void paint(QPainter& painter, const QRectF& clip) const;
@@ -85,12 +77,11 @@ public:
 
 private:
     const QList<QGlyphRun>& glyphRunsOf(int line) const;
-    void paintLines(QPainter& painter, int first, int last, const QPointF& origin, const QColor& color,
-                    GlyphPlacement placement) const;
+    void paintLines(QPainter& painter, int first, int last, const QPointF& origin, const QColor& color) const;
     void paintTranslucentText(QPainter& painter, const QRectF& clip, int first, int last,
-                              const QPointF& origin, GlyphPlacement placement) const;
+                              const QPointF& origin) const;
     void paintTextFromCache(QPainter& painter, int first, int last, const QPointF& origin,
-                            const QColor& color, GlyphPlacement placement) const;
+                            const QColor& color) const;
 
     BookConfig m_config;
     SheetLayout m_layout;
