@@ -113,6 +113,34 @@ void BM_StylusSample(benchmark::State& state) {
     state.counters["dpr"] = canvas.devicePixelRatioF();
 }
 
+// The pen lifted from a stroke on a canvas of `range(0)` strokes: the step
+// into the history and the paint that shows the committed stroke. The
+// stroke itself is drawn untimed and undone untimed, so every lift meets a
+// canvas of the same size.
+void BM_PenUp(benchmark::State& state) {
+    StylusCanvasView canvas;
+    canvas.resize(1152, 800);
+    canvas.setContentHeight(3000);
+    showExposed(canvas);
+    canvas.setDrawing(page(int(state.range(0)), 60));
+    canvas.repaint();
+    for (auto _ : state) {
+        state.PauseTiming();
+        send(&canvas, QEvent::TabletPress, QPointF(100, 300), 0.4);
+        for (int i = 1; i <= 8; ++i)
+            send(&canvas, QEvent::TabletMove, QPointF(100 + 20 * i, 300 + 3 * i), 0.5);
+        canvas.repaint(canvas.lastDirtyRect());
+        state.ResumeTiming();
+        send(&canvas, QEvent::TabletRelease, QPointF(280, 324), 0);
+        canvas.repaint(canvas.lastDirtyRect());
+        state.PauseTiming();
+        canvas.undoStack().undo();
+        canvas.repaint();
+        state.ResumeTiming();
+    }
+    state.counters["strokes"] = double(canvas.drawing().strokes.size());
+}
+
 void BM_LoadDraft(benchmark::State& state) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("big.lm"));
@@ -235,6 +263,7 @@ public:
               "BM_StylusSample<NaiveCanvas>/10000/iterations:5");
         ratio("sample flatness: 10000 ÷ 10 strokes", "BM_StylusSample<StylusCanvasView>/10000",
               "BM_StylusSample<StylusCanvasView>/10");
+        ratio("pen-up flatness: 10000 ÷ 10 strokes", "BM_PenUp/10000", "BM_PenUp/10");
         ratio("open, one screenful: canvas ÷ naive peer", "BM_OpenDraftFirstPaint<StylusCanvasView>/1000",
               "BM_OpenDraftFirstPaint<NaiveCanvas>/1000");
         ratio("open, long practice: canvas ÷ naive peer", "BM_OpenDraftFirstPaint<StylusCanvasView>/20000",
@@ -255,6 +284,7 @@ BENCHMARK(BM_StylusSample<StylusCanvasView>)->Arg(10)->Arg(10000)->Unit(benchmar
 // The peer repaints every stroke per sample: a few samples tell its cost.
 BENCHMARK(BM_StylusSample<NaiveCanvas>)->Arg(10)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StylusSample<NaiveCanvas>)->Arg(10000)->Iterations(5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PenUp)->Arg(10)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ScrollStep)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadDraft)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenDraftFirstPaint<StylusCanvasView>)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);

@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "ink/DrawingChange.h"
 #include "ink/DrawingFormat.h"
 #include "ink/StrokeRenderer.h"
 
@@ -106,6 +107,52 @@ int maxAlpha(const QImage& image) {
 class InkTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // A change found between two drawings takes one to the other and back,
+    // and holds only the run of strokes that differs.
+    void drawingChanges_data() {
+        QTest::addColumn<QList<int>>("before");  // stroke ids
+        QTest::addColumn<QList<int>>("after");
+        QTest::addColumn<int>("at");
+        QTest::addColumn<int>("removed");
+        QTest::addColumn<int>("inserted");
+        QTest::newRow("stroke drawn") << QList<int>{1, 2, 3} << QList<int>{1, 2, 3, 4} << 3 << 0 << 1;
+        QTest::newRow("first stroke") << QList<int>{} << QList<int>{1} << 0 << 0 << 1;
+        QTest::newRow("one erased") << QList<int>{1, 2, 3, 4} << QList<int>{1, 2, 4} << 2 << 1 << 0;
+        QTest::newRow("one cut in two") << QList<int>{1, 2, 3} << QList<int>{1, 5, 6, 3} << 1 << 1 << 2;
+        QTest::newRow("two apart erased") << QList<int>{1, 2, 3, 4, 5} << QList<int>{1, 3, 5} << 1 << 3 << 1;
+        QTest::newRow("cleared") << QList<int>{1, 2, 3} << QList<int>{} << 0 << 3 << 0;
+        QTest::newRow("nothing") << QList<int>{1, 2} << QList<int>{1, 2} << 2 << 0 << 0;
+    }
+    void drawingChanges() {
+        QFETCH(QList<int>, before);
+        QFETCH(QList<int>, after);
+        // One stroke object per id, shared by both drawings as the canvas's
+        // drawings share the strokes a change leaves alone.
+        QMap<int, InkStroke> strokes;
+        auto drawingOf = [&](const QList<int>& ids) {
+            Drawing d;
+            for (int id : ids) {
+                if (!strokes.contains(id)) {
+                    InkStroke s;
+                    s.points = {{float(id), float(id), 1, 0, 0, 0}};
+                    strokes.insert(id, s);
+                }
+                d.strokes.append(strokes.value(id));
+            }
+            return d;
+        };
+        const Drawing a = drawingOf(before), b = drawingOf(after);
+        const DrawingChange change = DrawingChange::between(a, b);
+        QTEST(int(change.at), "at");
+        QTEST(int(change.removed.size()), "removed");
+        QTEST(int(change.inserted.size()), "inserted");
+        Drawing d = a;
+        change.applyTo(d);
+        QCOMPARE(d, b);
+        change.inverse().applyTo(d);
+        QCOMPARE(d, a);
+    }
+
     void versionOneLoads() {
         QString error;
         const auto drawing = decodeDrawing(handBuiltV1(), &error);

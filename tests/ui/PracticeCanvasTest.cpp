@@ -321,6 +321,26 @@ private Q_SLOTS:
         QCOMPARE(shot.pixel(150, 200), empty);
     }
 
+    // The history keeps its last steps only, and they still undo exactly.
+    void undoHistoryIsBounded() {
+        StylusCanvasView canvas;
+        canvas.resize(768, 600);
+        canvas.setAllowsFingerDrawing(true);
+        canvas.show();
+        const int strokes = StylusCanvasView::kUndoLimit + 20;
+        for (int i = 0; i < strokes; ++i) {
+            const QPoint at(20 + i % 700, 20 + (i / 700) * 40);
+            QTest::mousePress(&canvas, Qt::LeftButton, {}, at);
+            QTest::mouseRelease(&canvas, Qt::LeftButton, {}, at);
+        }
+        QCOMPARE(canvas.drawing().strokes.size(), strokes);
+        QCOMPARE(canvas.undoStack().count(), StylusCanvasView::kUndoLimit);
+        while (canvas.undoStack().canUndo()) canvas.undoStack().undo();
+        QCOMPARE(canvas.drawing().strokes.size(), 20);
+        canvas.undoStack().redo();
+        QCOMPARE(canvas.drawing().strokes.size(), 21);
+    }
+
     void layerPaintsWhatTheRendererPaints_data() {
         QTest::addColumn<double>("dpr");
         QTest::newRow("ratio 1") << 1.0;

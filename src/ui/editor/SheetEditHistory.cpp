@@ -22,7 +22,9 @@ QList<QKeySequence> keysFor(const QKeySequence& own, QKeySequence::StandardKey s
 
 }  // namespace
 
-SheetEditHistory::SheetEditHistory(QObject* parent) : QObject(parent), m_stack(new QUndoStack(this)) {}
+SheetEditHistory::SheetEditHistory(QObject* parent) : QObject(parent), m_stack(new QUndoStack(this)) {
+    m_stack->setUndoLimit(kUndoLimit);
+}
 
 int SheetEditHistory::mergeIdFor(const BookActionType& action) {
     if (std::holds_alternative<book_action::textSize>(action) ||

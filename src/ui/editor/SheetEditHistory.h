@@ -20,6 +20,9 @@ namespace copybook::ui {
 class SheetEditHistory : public QObject {
     Q_OBJECT
 public:
+    // Steps kept; each holds two snapshots of the sheet, text included.
+    static constexpr int kUndoLimit = 200;
+
     explicit SheetEditHistory(QObject* parent = nullptr);
 
     // Puts a snapshot back on the sheet; set by the editor.

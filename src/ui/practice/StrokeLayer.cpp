@@ -53,34 +53,31 @@ void StrokeLayer::scrollTo(int offsetPixels) {
 }
 
 QRectF StrokeLayer::setDrawing(const Drawing& drawing) {
-    const QList<InkStroke>& before = m_drawing.strokes;
-    const QList<InkStroke>& after = drawing.strokes;
-    const qsizetype n = before.size(), m = after.size();
-    // Erasing, splitting and undoing change a run of strokes; what comes
-    // before and after it stays (shared, so equal at once).
-    qsizetype prefix = 0;
-    while (prefix < n && prefix < m && before[prefix] == after[prefix]) ++prefix;
-    qsizetype suffix = 0;
-    while (suffix < n - prefix && suffix < m - prefix && before[n - 1 - suffix] == after[m - 1 - suffix])
-        ++suffix;
+    return applyChange(DrawingChange::between(m_drawing, drawing));
+}
 
+QRectF StrokeLayer::applyChange(const DrawingChange& change) {
+    if (change.isEmpty()) return {};
+    const qsizetype n = m_drawing.strokes.size();
+    const qsizetype at = change.at;
+    const qsizetype removed = change.removed.size();
     QRectF changed;
-    for (qsizetype i = prefix; i < n - suffix; ++i) changed |= m_bounds[size_t(i)];
-    std::vector<QRectF> bounds;
-    bounds.reserve(size_t(m));
-    bounds.insert(bounds.end(), m_bounds.begin(), m_bounds.begin() + prefix);
-    for (qsizetype i = prefix; i < m - suffix; ++i) {
-        bounds.push_back(after[i].bounds());
-        changed |= bounds.back();
+    for (qsizetype i = at; i < at + removed; ++i) changed |= m_bounds[size_t(i)];
+    std::vector<QRectF> added;
+    added.reserve(size_t(change.inserted.size()));
+    for (const InkStroke& stroke : change.inserted) {
+        added.push_back(stroke.bounds());
+        changed |= added.back();
     }
-    bounds.insert(bounds.end(), m_bounds.end() - suffix, m_bounds.end());
-    m_bounds = std::move(bounds);
-    m_drawing = drawing;
+    m_bounds.erase(m_bounds.begin() + at, m_bounds.begin() + at + removed);
+    m_bounds.insert(m_bounds.begin() + at, added.begin(), added.end());
+    change.applyTo(m_drawing);
     if (!m_valid || changed.isEmpty()) return changed;
 
-    if (prefix == n && suffix == 0 && m - n <= kMaxPaintedAppend) {
+    const qsizetype count = change.inserted.size();
+    if (removed == 0 && at == n && count <= kMaxPaintedAppend) {
         // New strokes lie over everything drawn before them.
-        paintStrokes(n, m);
+        paintStrokes(at, at + count);
     } else {
         const QRect area = layerRect(changed).intersected(m_image.rect());
         if (!area.isEmpty()) render(area);

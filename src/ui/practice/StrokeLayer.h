@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ink/Drawing.h"
+#include "ink/DrawingChange.h"
 
 #include <QImage>
 #include <QRect>
@@ -34,6 +35,10 @@ public:
     // Takes the new drawing, repainting what differs from the last one if
     // the layer holds pixels. Returns the drawing rectangle that changed.
     QRectF setDrawing(const Drawing& drawing);
+    // Makes `change` in the drawing it holds (the only copy the canvas
+    // keeps), repainting what it touched; an appended stroke costs that
+    // stroke alone, whatever the drawing's size.
+    QRectF applyChange(const DrawingChange& change);
     const Drawing& drawing() const { return m_drawing; }
 
     void invalidate() { m_valid = false; }

@@ -1,9 +1,9 @@
 #include "practice/StylusCanvasView.h"
 
 #include "ink/StrokeRenderer.h"
+#include "practice/DrawingChangeCommand.h"
 #include "practice/InkEraser.h"
 #include "practice/PracticeRules.h"
-#include "practice/ReplaceDrawingCommand.h"
 
 #include <QDateTime>
 #include <QMouseEvent>
@@ -28,23 +28,26 @@ StylusCanvasView::StylusCanvasView(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_AcceptTouchEvents);
     setAttribute(Qt::WA_TabletTracking, false);
     setFocusPolicy(Qt::StrongFocus);
+    m_undo.setUndoLimit(kUndoLimit);
 }
 
 void StylusCanvasView::setDrawing(const Drawing& drawing) {
     m_live.reset();
-    applyDrawing(drawing);
+    applyChange(DrawingChange::between(this->drawing(), drawing));
 }
 
 void StylusCanvasView::replaceDrawing(const Drawing& drawing, const QString& stepName) {
     m_live.reset();
-    m_undo.push(new ReplaceDrawingCommand(stepName, m_drawing, drawing,
-                                          [this](const Drawing& d) { applyDrawing(d); }));
+    DrawingChange change = DrawingChange::between(this->drawing(), drawing);
+    if (change.isEmpty()) return;
+    m_undo.push(new DrawingChangeCommand(stepName, std::move(change),
+                                         [this](const DrawingChange& c) { applyChange(c); }));
 }
 
-void StylusCanvasView::applyDrawing(const Drawing& drawing) {
-    m_drawing = drawing;
+void StylusCanvasView::applyChange(const DrawingChange& change) {
+    if (change.isEmpty()) return;
     syncLayer();
-    const QRectF changed = m_layer.setDrawing(drawing);
+    const QRectF changed = m_layer.applyChange(change);
     if (!changed.isEmpty()) update(toWidget(changed).toAlignedRect().intersected(rect()));
     Q_EMIT drawingChanged();
 }
@@ -132,18 +135,21 @@ void StylusCanvasView::repaintDrawingRect(const QRectF& drawingRect) {
 void StylusCanvasView::pointer(Phase phase, const InputSample& sample) {
     if (m_tool.kind != CanvasTool::Kind::ink) {
         if (phase == Phase::begin) {
-            m_eraseStart = m_drawing;
+            m_eraseStart = drawing();
             m_lastErase = sample.position;
         }
         if (!m_eraseStart) return;
         eraseAlong(m_lastErase, sample.position);
         m_lastErase = sample.position;
         if (phase == Phase::end) {
-            const Drawing before = *m_eraseStart;
+            // The pen has erased already: the step keeps what went, to put
+            // it back.
+            DrawingChange change = DrawingChange::between(*m_eraseStart, drawing());
             m_eraseStart.reset();
-            if (!(before.strokes.size() == m_drawing.strokes.size() && before == m_drawing))
-                m_undo.push(new ReplaceDrawingCommand(QStringLiteral("erase"), before, m_drawing,
-                                                      [this](const Drawing& d) { applyDrawing(d); }));
+            if (!change.isEmpty())
+                m_undo.push(new DrawingChangeCommand(
+                    QStringLiteral("erase"), std::move(change),
+                    [this](const DrawingChange& c) { applyChange(c); }, true));
         }
         return;
     }
@@ -167,11 +173,11 @@ void StylusCanvasView::pointer(Phase phase, const InputSample& sample) {
 void StylusCanvasView::commitLive() {
     const InkStroke stroke = m_live->stroke();
     m_live.reset();
-    // The layer paints the appended stroke over what it holds.
-    Drawing after = m_drawing;
-    after.strokes.append(stroke);
-    m_undo.push(new ReplaceDrawingCommand(QStringLiteral("stroke"), m_drawing, after,
-                                          [this](const Drawing& d) { applyDrawing(d); }));
+    // The layer paints the appended stroke over what it holds; the step
+    // holds that stroke alone.
+    m_undo.push(new DrawingChangeCommand(QStringLiteral("stroke"),
+                                         DrawingChange::appended(drawing().strokes.size(), stroke),
+                                         [this](const DrawingChange& c) { applyChange(c); }));
 }
 
 void StylusCanvasView::eraseAlong(QPointF from, QPointF to) {
@@ -179,7 +185,7 @@ void StylusCanvasView::eraseAlong(QPointF from, QPointF to) {
     const double r = m_tool.eraserRadius;
     const double distance = std::hypot(to.x() - from.x(), to.y() - from.y());
     const int steps = std::max(1, int(std::ceil(distance / (r / 2))));
-    Drawing d = m_drawing;
+    Drawing d = drawing();
     bool any = false;
     for (int i = 0; i <= steps; ++i) {
         const QPointF c = from + (to - from) * (double(i) / steps);
@@ -188,7 +194,7 @@ void StylusCanvasView::eraseAlong(QPointF from, QPointF to) {
                                                         : InkEraser::erasePartial(d, c, r, &changed);
         any = any || changed;
     }
-    if (any) applyDrawing(d);
+    if (any) applyChange(DrawingChange::between(drawing(), d));
 }
 
 void StylusCanvasView::tabletEvent(QTabletEvent* event) {

@@ -32,7 +32,10 @@ class StylusCanvasView : public QWidget {
 public:
     explicit StylusCanvasView(QWidget* parent = nullptr);
 
-    const Drawing& drawing() const { return m_drawing; }
+    // The undo history keeps this many steps, each only what it changed.
+    static constexpr int kUndoLimit = 1000;
+
+    const Drawing& drawing() const { return m_layer.drawing(); }
     // Replaces the drawing as an undoable step ("clear" is this with an
     // empty drawing).
     void replaceDrawing(const Drawing& drawing, const QString& stepName);
@@ -87,12 +90,11 @@ private:
     void finger(Phase phase, QPointF widgetPoint, double time);
     void eraseAlong(QPointF from, QPointF to);
     void commitLive();
-    void applyDrawing(const Drawing& drawing);
+    void applyChange(const DrawingChange& change);
     void syncLayer();
     void repaintDrawingRect(const QRectF& drawingRect);
     double pixelsPerPoint() const;
 
-    Drawing m_drawing;
     CanvasTool m_tool;
     QUndoStack m_undo;
     bool m_allowsFingerDrawing = false;
