@@ -67,7 +67,8 @@ struct PreviewWindow {
         layout->addWidget(view);
         window.show();
         // Painting starts once the window is on screen.
-        while (!window.windowHandle() || !window.windowHandle()->isExposed()) QCoreApplication::processEvents();
+        while (!window.windowHandle() || !window.windowHandle()->isExposed())
+            QCoreApplication::processEvents();
         view->setBookConfig(config);
         view->refresh();
         flush();

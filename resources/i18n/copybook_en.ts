@@ -739,5 +739,13 @@
         <source>draft_more</source>
         <translation>More</translation>
     </message>
+    <message id="worksheet_name">
+        <source>worksheet_name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="worksheet_date">
+        <source>worksheet_date</source>
+        <translation>Date</translation>
+    </message>
 </context>
 </TS>

@@ -739,5 +739,13 @@
         <source>draft_more</source>
         <translation>更多</translation>
     </message>
+    <message id="worksheet_name">
+        <source>worksheet_name</source>
+        <translation>姓名</translation>
+    </message>
+    <message id="worksheet_date">
+        <source>worksheet_date</source>
+        <translation>日期</translation>
+    </message>
 </context>
 </TS>

@@ -117,7 +117,6 @@ bool PracticePdfWriter::writeTall(const QString& path, QString* error) const {
             file.cancelWriting();
             return false;
         }
-        const SheetLayout& l = m_renderer->layout();
         for (qsizetype i = 0; i < pages.size(); ++i) {
             if (i > 0) {
                 writer.setPageSize(pageSizeOf(pages[i]));
@@ -131,8 +130,9 @@ bool PracticePdfWriter::writeTall(const QString& path, QString* error) const {
                 painter.save();
                 painter.setClipRect(sheet, Qt::IntersectClip);
                 m_renderer->paintBackground(painter, sheet);
+                m_renderer->paintHeader(painter, sheet);
                 m_renderer->paintRows(painter, sheet, sheetBottom);
-                m_renderer->paintText(painter, sheet, QPointF(l.insetLeft, l.insetTop));
+                m_renderer->paintText(painter, sheet, m_renderer->textOrigin());
                 painter.restore();
                 paintStrokes(painter, sheet);
             }

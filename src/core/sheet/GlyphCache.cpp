@@ -19,12 +19,14 @@ struct Key {
     int phaseX;
     int phaseY;
     QRgb color;
+    int strokeKind;
+    qint64 strokeWidth1000;
     friend bool operator==(const Key&, const Key&) = default;
 };
 
 size_t qHash(const Key& k, size_t seed = 0) {
     return qHashMulti(seed, k.family, k.style, k.pixelSize1000, k.index, k.scale1000, k.phaseX, k.phaseY,
-                      k.color);
+                      k.color, k.strokeKind, k.strokeWidth1000);
 }
 
 // Enough for every glyph of a few faces at a few sizes; when full the cache
@@ -37,7 +39,8 @@ QHash<Key, GlyphCache::Glyph>& entries() {
     return map;
 }
 
-GlyphCache::Glyph renderGlyph(const QRawFont& font, quint32 index, double scale, QPointF phase, QRgb color) {
+GlyphCache::Glyph renderGlyph(const QRawFont& font, quint32 index, double scale, QPointF phase, QRgb color,
+                              const GlyphStyle& style) {
     QPainterPath path = font.pathForGlyph(index);
     QTransform t;
     t.translate(phase.x(), phase.y());
@@ -46,9 +49,10 @@ GlyphCache::Glyph renderGlyph(const QRawFont& font, quint32 index, double scale,
     // Variable fonts draw strokes as overlapping contours: only non-zero
     // winding fills their overlaps.
     path.setFillRule(Qt::WindingFill);
-    const QRectF bounds = path.boundingRect();
+    const double reach = style.scaled(scale).reach();
+    const QRectF bounds = path.boundingRect().adjusted(-reach, -reach, reach, reach);
     GlyphCache::Glyph g;
-    if (bounds.isEmpty()) return g;  // a space
+    if (path.isEmpty() || bounds.isEmpty()) return g;  // a space
     const QPoint origin(static_cast<int>(std::floor(bounds.left())) - 1,
                         static_cast<int>(std::floor(bounds.top())) - 1);
     const QSize size(static_cast<int>(std::ceil(bounds.right())) - origin.x() + 1,
@@ -59,7 +63,7 @@ GlyphCache::Glyph renderGlyph(const QRawFont& font, quint32 index, double scale,
     QPainter p(&g.image);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.translate(-origin);
-    p.fillPath(path, QColor::fromRgba(color));
+    drawStyledPath(p, path, style.scaled(scale), QColor::fromRgba(color));
     return g;
 }
 
@@ -71,7 +75,7 @@ GlyphCache& GlyphCache::shared() {
 }
 
 GlyphCache::Glyph GlyphCache::glyph(const QRawFont& font, quint32 index, double scale, QPointF phase,
-                                    QRgb color) {
+                                    QRgb color, const GlyphStyle& style) {
     const Key key{font.familyName(),
                   font.styleName(),
                   std::llround(font.pixelSize() * 1000),
@@ -79,13 +83,15 @@ GlyphCache::Glyph GlyphCache::glyph(const QRawFont& font, quint32 index, double 
                   std::llround(scale * 1000),
                   static_cast<int>(std::lround(phase.x() * 4)),
                   static_cast<int>(std::lround(phase.y() * 4)),
-                  color};
+                  color,
+                  static_cast<int>(style.kind),
+                  std::llround(style.strokeWidth * 1000)};
     {
         QMutexLocker lock(&cacheMutex);
         const auto it = entries().constFind(key);
         if (it != entries().constEnd()) return it.value();
     }
-    Glyph g = renderGlyph(font, index, scale, QPointF(key.phaseX / 4.0, key.phaseY / 4.0), color);
+    Glyph g = renderGlyph(font, index, scale, QPointF(key.phaseX / 4.0, key.phaseY / 4.0), color, style);
     QMutexLocker lock(&cacheMutex);
     if (entries().size() >= kMaxGlyphs) entries().clear();
     entries().insert(key, g);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sheet/GlyphStyle.h"
+
 #include <QImage>
 #include <QPoint>
 #include <QRawFont>
@@ -20,8 +22,9 @@ public:
     static GlyphCache& shared();
 
     // `scale` is device pixels per font pixel; `phase` the pen position's
-    // fraction of a pixel (quantised to quarters).
-    Glyph glyph(const QRawFont& font, quint32 index, double scale, QPointF phase, QRgb color);
+    // fraction of a pixel (quantised to quarters); `style` in font pixels.
+    Glyph glyph(const QRawFont& font, quint32 index, double scale, QPointF phase, QRgb color,
+                const GlyphStyle& style = {});
 
     void clear();
 

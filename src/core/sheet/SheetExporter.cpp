@@ -44,9 +44,9 @@ void SheetExporter::paintSheet(QPainter& painter, const QRectF& clip, bool white
         painter.save();
         painter.setClipRect(area, Qt::IntersectClip);
         m_renderer.paintBackground(painter, area);
+        m_renderer.paintHeader(painter, area);
         m_renderer.paintRows(painter, area, sheet.bottom());
-        const SheetLayout& l = m_renderer.layout();
-        m_renderer.paintText(painter, area, QPointF(l.insetLeft, l.insetTop));
+        m_renderer.paintText(painter, area, m_renderer.textOrigin());
         painter.restore();
     }
     if (footer && clip.bottom() > footer->top) {

@@ -37,13 +37,23 @@ QStringList displayCharacters(const BookConfig& config, bool dePunctuation) {
 
 double spacerHeight(double rowHeight) { return std::ceil(rowHeight / 3.0 * 2.0); }
 
-SheetRhythm rhythmFor(double R, double F, ModeType mode) {
+int practiceRowsFor(const BookConfig& config, ModeType mode) {
+    if (config.worksheet.practiceRows) return *config.worksheet.practiceRows;
+    return mode == ModeType::lm ? 1 : 0;
+}
+
+SheetRhythm rhythmFor(double R, double F, int practiceRows) {
     SheetRhythm r;
     r.space = spacerHeight(R);
-    // Copying leaves a whole empty ruled row (and its spacer) under each line.
-    r.extraSpacing = mode == ModeType::mh ? r.space : 2 * r.space + R;
+    // Each empty ruled row (with its spacer) under a line is room the line
+    // skips: copying leaves one.
+    r.extraSpacing = r.space + practiceRows * (R + r.space);
     r.lineSpacing = R - F + r.extraSpacing;
     return r;
+}
+
+SheetRhythm rhythmFor(double R, double F, ModeType mode) {
+    return rhythmFor(R, F, mode == ModeType::lm ? 1 : 0);
 }
 
 SheetLayout layoutSheet(const BookConfig& config, ModeType mode, bool dePunctuation) {
@@ -55,7 +65,8 @@ SheetLayout layoutSheet(const BookConfig& config, ModeType mode, bool dePunctuat
     l.font = textFont(config);
     l.glyphHeight = measuredLineHeight(l.font);
     l.rowHeight = config.rowHeight ? *config.rowHeight : l.glyphHeight;
-    const SheetRhythm rhythm = rhythmFor(l.rowHeight, l.glyphHeight, mode);
+    l.practiceRows = practiceRowsFor(config, mode);
+    const SheetRhythm rhythm = rhythmFor(l.rowHeight, l.glyphHeight, l.practiceRows);
     l.space = rhythm.space;
     l.extraSpacing = rhythm.extraSpacing;
     l.lineSpacing = rhythm.lineSpacing;

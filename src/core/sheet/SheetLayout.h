@@ -32,6 +32,7 @@ struct SheetLayout {
     double lineSpacing = 0;   // L
     double insetLeft = 0;     // horizontalOffsetX
     double insetTop = 0;      // verticalOffsetY
+    int practiceRows = 0;     // empty ruled rows under each line
     QColor textColor;
     QColor backgroundColor;
 
@@ -40,12 +41,18 @@ struct SheetLayout {
 
 SheetLayout layoutSheet(const BookConfig& config, ModeType mode, bool dePunctuation);
 
-// The vertical rhythm alone, for a row height R and a line height F.
+// Empty ruled rows under each line of text: the worksheet's own count when
+// it sets one, else one in copying mode and none in tracing.
+int practiceRowsFor(const BookConfig& config, ModeType mode);
+
+// The vertical rhythm alone, for a row height R, a line height F and the
+// empty rows under each line.
 struct SheetRhythm {
     double space;         // S
     double extraSpacing;  // E
     double lineSpacing;   // L
 };
+SheetRhythm rhythmFor(double rowHeight, double glyphHeight, int practiceRows);
 SheetRhythm rhythmFor(double rowHeight, double glyphHeight, ModeType mode);
 
 // S for a row height R: two thirds of it, rounded up to a whole point.

@@ -78,7 +78,8 @@ void SheetPaginator::placeFooterOnLastPage() {
 }
 
 int SheetPaginator::linesThatFit(double paperHeight) const {
-    const double height = paperHeight / m_scale;
+    // Every page has the worksheet's header at its top.
+    const double height = paperHeight / m_scale - m_renderer.header().height();
     const SheetLayout& l = m_renderer.layout();
     const double advance = l.lineAdvance();
     // A line's rows end one spacer short of the next line.
@@ -92,7 +93,9 @@ void SheetPaginator::paintPage(QPainter& painter, int index, bool whiteFooter) c
     const SheetLayout& l = m_renderer.layout();
     const double width = m_renderer.width();
     const double advance = l.lineAdvance();
-    const double top = page.firstLine * advance;
+    const double header = m_renderer.header().height();
+    // The page's first line moves up to just under the page's own header.
+    const double top = m_renderer.textLineTop(page.firstLine) - header;
     const double rowsHeight = page.lineCount * advance - l.space;
 
     painter.save();
@@ -100,8 +103,12 @@ void SheetPaginator::paintPage(QPainter& painter, int index, bool whiteFooter) c
     painter.translate(m_margin, m_margin);
     painter.save();
     painter.scale(m_scale, m_scale);
+    if (header > 0) {
+        m_renderer.paintBackground(painter, QRectF(0, 0, width, header));
+        m_renderer.paintHeader(painter, QRectF(0, 0, width, header));
+    }
     painter.translate(0, -top);
-    const QRectF rows(0, top, width, rowsHeight);
+    const QRectF rows(0, top + header, width, rowsHeight);
     m_renderer.paintBackground(painter, rows);
     m_renderer.paintRows(painter, rows);
     // Lines are placed whole: a swash may reach into the margin, but no
@@ -109,7 +116,7 @@ void SheetPaginator::paintPage(QPainter& painter, int index, bool whiteFooter) c
     const QRectF pageArea(-m_margin / m_scale, top - m_margin / m_scale, m_pageSize.width() / m_scale,
                           m_pageSize.height() / m_scale);
     m_renderer.paintTextLines(painter, pageArea, page.firstLine, page.firstLine + page.lineCount - 1,
-                              QPointF(l.insetLeft, l.insetTop));
+                              m_renderer.textOrigin());
     painter.restore();
     if (page.footer) {
         // The footer keeps its size on paper, whatever the sheet's scale.

@@ -1,7 +1,7 @@
 #include "sheet/SheetRenderer.h"
 
-#include "sheet/GlyphCache.h"
 #include "sheet/SheetLimits.h"
+#include "sheet/WorksheetText.h"
 #include "util/LayoutDevice.h"
 
 #include <QPaintEngine>
@@ -30,137 +30,56 @@ bool hasCoincidentLines(const RowRuling& ruling) {
     return false;
 }
 
-bool& glyphCacheEnabled() {
-    static bool enabled = true;
-    return enabled;
-}
+}  // namespace
 
-// The cache serves raster painting with a plain scale: the PNG export and
-// the on-screen preview at any device pixel ratio. Anything else (a PDF, a
-// rotation) draws text.
-bool usesGlyphCache(const QPainter& painter) {
-    if (!glyphCacheEnabled()) return false;
-    const QPaintEngine* engine = painter.paintEngine();
-    if (!engine || engine->type() != QPaintEngine::Raster) return false;
-    const QTransform t = painter.deviceTransform();
-    return t.type() <= QTransform::TxScale && t.m11() > 0 && qFuzzyCompare(t.m11(), t.m22());
-}
+namespace {
 
-// What the painter puts between its world coordinates and the device's
-// pixels: the device pixel ratio, and on a widget its place in the window
-// (the backing store is one image for the whole window). Resetting the world
-// transform keeps it, so device coordinates drawn after a reset would get it
-// twice; a world transform of its inverse draws them 1:1.
-QTransform deviceBase(const QPainter& painter) {
-    return painter.worldTransform().inverted() * painter.deviceTransform();
-}
-
-// Switches the painter to device pixels for the lifetime of the object.
-class DevicePixels {
-public:
-    explicit DevicePixels(QPainter& painter) : m_painter(painter) {
-        m_painter.save();
-        m_painter.setWorldTransform(deviceBase(painter).inverted());
+// How the letters are drawn for a trace style, with strokes in proportion
+// to the text: an outline pen a fortieth of the size, dots a twentieth.
+GlyphStyle glyphStyleFor(const Worksheet& worksheet, double fontSize) {
+    switch (worksheet.traceStyle.value_or(Worksheet::TraceStyle::solid)) {
+        case Worksheet::TraceStyle::outline:
+            return {GlyphStyle::Kind::outline, std::max(0.5, fontSize / 40)};
+        case Worksheet::TraceStyle::dotted:
+            return {GlyphStyle::Kind::dotted, std::max(1.0, fontSize / 20)};
+        case Worksheet::TraceStyle::solid:
+        case Worksheet::TraceStyle::fade:
+            break;
     }
-    ~DevicePixels() { m_painter.restore(); }
-    DevicePixels(const DevicePixels&) = delete;
-    DevicePixels& operator=(const DevicePixels&) = delete;
-
-private:
-    QPainter& m_painter;
-};
-
-// Glyph images beyond this many pixels a side cost more memory than
-// drawing the outline: such text is drawn as text.
-constexpr double kMaxCachedGlyphPixels = 1024;
+    return {};
+}
 
 }  // namespace
 
-// Where letters of a cursive face join, their outlines overlap; drawn one
-// by one at an opacity below 1 the overlaps come out darker. The text is
-// therefore drawn opaque and the opacity applied to it as a whole: through
-// an image layer on raster devices, and as one outline per line (one fill,
-// so overlaps count once) on vector devices such as the PDF, with the text
-// itself laid invisibly on top so that readers can still find and copy it.
-void SheetRenderer::paintTranslucentText(QPainter& painter, const QRectF& clip, int first, int last,
-                                         const QPointF& origin) const {
-    const double alpha = m_layout.textColor.alphaF();
-    QColor opaque = m_layout.textColor;
-    opaque.setAlphaF(1.0);
-    const QPaintEngine* engine = painter.paintEngine();
-    if (engine && engine->type() == QPaintEngine::Raster) {
-        const QTransform device = painter.deviceTransform();
-        const QRectF deviceArea =
-            deviceBase(painter).mapRect(QRectF(0, 0, painter.device()->width(), painter.device()->height()));
-        const QRect bounds = device.mapRect(clip).toAlignedRect().intersected(deviceArea.toAlignedRect());
-        if (bounds.isEmpty()) return;
-        QImage layer(bounds.size(), QImage::Format_ARGB32_Premultiplied);
-        useLayoutDpi(layer);
-        layer.fill(Qt::transparent);
-        {
-            QPainter lp(&layer);
-            lp.setTransform(device * QTransform::fromTranslate(-bounds.left(), -bounds.top()));
-            paintLines(lp, first, last, origin, opaque);
-        }
-        DevicePixels pixels(painter);
-        painter.setOpacity(painter.opacity() * alpha);
-        painter.drawImage(bounds.topLeft(), layer);
-        return;
-    }
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    for (int i = first; i <= last; ++i) {
-        QPainterPath outline;
-        outline.setFillRule(Qt::WindingFill);
-        for (const QGlyphRun& run : glyphRunsOf(i)) {
-            const QRawFont font = run.rawFont();
-            const QList<quint32> indexes = run.glyphIndexes();
-            const QList<QPointF> positions = run.positions();
-            for (qsizetype k = 0; k < indexes.size(); ++k)
-                outline.addPath(font.pathForGlyph(indexes[k]).translated(origin + positions[k]));
-        }
-        painter.fillPath(outline, m_layout.textColor);
-    }
-    QColor invisible = opaque;
-    invisible.setAlpha(0);
-    paintLines(painter, first, last, origin, invisible);
-    painter.restore();
-}
-
-void SheetRenderer::paintLines(QPainter& painter, int first, int last, const QPointF& origin,
-                               const QColor& color) const {
-    if (usesGlyphCache(painter) &&
-        m_layout.font.pointSizeF() * painter.deviceTransform().m11() <= kMaxCachedGlyphPixels) {
-        paintTextFromCache(painter, first, last, origin, color);
-        return;
-    }
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
-    painter.setPen(color);
-    // From the stored glyph runs: drawing the line itself would walk its
-    // text items and look its glyphs up again on every paint.
-    for (int i = first; i <= last; ++i) {
-        for (const QGlyphRun& run : glyphRunsOf(i)) painter.drawGlyphRun(origin, run);
-    }
-    painter.restore();
-}
-
-SheetRenderer::SheetRenderer(const BookConfig& config, ModeType mode, bool dePunctuation, double width)
+SheetRenderer::SheetRenderer(const BookConfig& config, ModeType mode, bool dePunctuation, double width,
+                             double fillHeight)
     : m_config(clampedForDrawing(config)),
       m_layout(layoutSheet(m_config, mode, dePunctuation)),
       m_rows(rowsFor(initialRows(), m_config)),
-      m_width(width) {
+      m_width(width),
+      m_header(m_config.worksheet),
+      m_textPainter([this](int line) -> const QList<QGlyphRun>& { return glyphRunsOf(line); },
+                    m_layout.font.pointSizeF(),
+                    glyphStyleFor(m_config.worksheet, m_layout.font.pointSizeF())) {
+    // The left offset narrows the room for the text by the same amount, on
+    // screen and in every export alike.
+    const double wrapWidth = std::max(1.0, m_width - m_layout.insetLeft);
+    const Worksheet& worksheet = m_config.worksheet;
+    if (worksheet.fill || worksheet.repeat.value_or(1) > 1) {
+        // The page a filled sheet fills: the first paper page, or an A4
+        // shape at the sheet's width.
+        const double page = fillHeight > 0 ? fillHeight : m_width * kFillPageAspect;
+        const double room = page - m_header.height() - std::max(0.0, m_layout.insetTop);
+        m_layout.displayString =
+            worksheetText(m_layout.displayString, worksheet, m_layout.font, wrapWidth, linesWithin(room));
+    }
+
     m_text = std::make_unique<QTextLayout>(m_layout.displayString, m_layout.font, layoutDevice());
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     option.setUseDesignMetrics(true);
     m_text->setTextOption(option);
     m_text->setCacheEnabled(true);
-
-    // The left offset narrows the room for the text by the same amount, on
-    // screen and in every export alike.
-    const double wrapWidth = std::max(1.0, m_width - m_layout.insetLeft);
     const double advance = m_layout.lineAdvance();
     m_text->beginLayout();
     for (int n = 0;; ++n) {
@@ -171,6 +90,31 @@ SheetRenderer::SheetRenderer(const BookConfig& config, ModeType mode, bool dePun
     }
     m_text->endLayout();
     m_glyphRuns.resize(m_text->lineCount());
+    // Fading runs down to empty rows over the first two thirds of the lines.
+    if (worksheet.traceStyle == Worksheet::TraceStyle::fade && m_text->lineCount() > 1)
+        m_fadeLines = static_cast<int>(std::ceil(m_text->lineCount() * 2.0 / 3.0));
+}
+
+int SheetRenderer::linesWithin(double height) const {
+    const double advance = m_layout.lineAdvance();
+    // A line's rows end one spacer short of the next line.
+    const double extent = advance - m_layout.space;
+    if (advance <= 0 || height < extent) return 1;
+    return static_cast<int>(std::floor((height - extent) / advance + 1e-9)) + 1;
+}
+
+QPointF SheetRenderer::textOrigin() const {
+    return QPointF(m_layout.insetLeft, m_header.height() + m_layout.insetTop);
+}
+
+double SheetRenderer::textLineTop(int line) const {
+    return m_header.height() + line * m_layout.lineAdvance();
+}
+
+QColor SheetRenderer::lineColor(int line) const {
+    QColor color = m_layout.textColor;
+    if (m_fadeLines > 0) color.setAlphaF(color.alphaF() * std::max(0.0, 1.0 - double(line) / m_fadeLines));
+    return color;
 }
 
 SheetRenderer::~SheetRenderer() = default;
@@ -193,9 +137,12 @@ double SheetRenderer::rowsHeight() const {
     // The text's content includes its top offset: pushed down, the last
     // line keeps its row. Pulled up, the rows stay as long as the text's
     // lines (the last row is never cut).
-    const double content = textContentHeight() + std::max(0.0, m_layout.insetTop);
-    const double rows = content + std::ceil(m_layout.rowHeight * 0.25);
+    const double rows = contentBottom() + std::ceil(m_layout.rowHeight * 0.25);
     return std::max(rows, std::ceil(textInkBottom()));
+}
+
+double SheetRenderer::contentBottom() const {
+    return m_header.height() + std::max(0.0, m_layout.insetTop) + textContentHeight();
 }
 
 double SheetRenderer::textInkBottom() const {
@@ -211,14 +158,16 @@ double SheetRenderer::textInkBottom() const {
             for (qsizetype k = 0; k < indexes.size(); ++k) {
                 const QRectF ink = font.boundingRect(indexes[k]);
                 if (!ink.isEmpty())
-                    bottom = std::max(bottom, m_layout.insetTop + positions[k].y() + ink.bottom());
+                    bottom = std::max(bottom, textOrigin().y() + positions[k].y() + ink.bottom());
             }
         }
     }
     return bottom;
 }
 
-double SheetRenderer::ruledRowTop(int index) const { return index * (m_layout.rowHeight + m_layout.space); }
+double SheetRenderer::ruledRowTop(int index) const {
+    return m_header.height() + index * (m_layout.rowHeight + m_layout.space);
+}
 
 void SheetRenderer::paintBackground(QPainter& painter, const QRectF& clip) const {
     painter.fillRect(clip, m_layout.backgroundColor);
@@ -227,13 +176,14 @@ void SheetRenderer::paintBackground(QPainter& painter, const QRectF& clip) const
 void SheetRenderer::paintRows(QPainter& painter, const QRectF& clip, double bottom) const {
     const double R = m_layout.rowHeight;
     const double pitch = R + m_layout.space;
+    const double top0 = m_header.height();
     if (R <= 0 || pitch <= 0 || clip.isEmpty()) return;
-    const int first = std::max(0, static_cast<int>(std::floor(clip.top() / pitch)));
-    int last = std::min(ruledRowCount() - 1, static_cast<int>(std::floor(clip.bottom() / pitch)));
+    const int first = std::max(0, static_cast<int>(std::floor((clip.top() - top0) / pitch)));
+    int last = std::min(ruledRowCount() - 1, static_cast<int>(std::floor((clip.bottom() - top0) / pitch)));
     // Rows are placed at multiples of the pitch: allow for the rounding of
     // a row that ends exactly at `bottom`.
     if (std::isfinite(bottom))
-        last = std::min(last, static_cast<int>(std::floor((bottom - R) / pitch + 1e-9)));
+        last = std::min(last, static_cast<int>(std::floor((bottom - top0 - R) / pitch + 1e-9)));
     if (first > last) return;
 
     // Every ruled row of a sheet shares its style, so the ruling is built
@@ -260,7 +210,7 @@ void SheetRenderer::paintRows(QPainter& painter, const QRectF& clip, double bott
             cachedRow = &row;
             linesOnly = ruling.bands.isEmpty() && ruling.slants.isEmpty() && !hasCoincidentLines(ruling);
         }
-        const double top = k * pitch;
+        const double top = top0 + k * pitch;
         if (top + R < clip.top() || top > clip.bottom()) continue;
         if (linesOnly) {
             for (const RulingLine& line : ruling.lines) {
@@ -305,16 +255,17 @@ void SheetRenderer::paintTextLines(QPainter& painter, const QRectF& clip, int fi
     if (m_textHidden) return;
     first = std::max(first, 0);
     last = std::min(last, m_text->lineCount() - 1);
-    if (first > last) return;
-    if (m_layout.textColor.alpha() == 0) return;
-    if (m_layout.textColor.alpha() < 255) {
-        paintTranslucentText(painter, clip, first, last, origin);
-        return;
+    // Lines of one colour go together (a faded sheet changes it per line).
+    while (first <= last) {
+        const QColor color = lineColor(first);
+        int end = first;
+        while (end < last && lineColor(end + 1) == color) ++end;
+        m_textPainter.paint(painter, clip, first, end, origin, color);
+        first = end + 1;
     }
-    paintLines(painter, first, last, origin, m_layout.textColor);
 }
 
-void SheetRenderer::setGlyphCacheEnabled(bool enabled) { glyphCacheEnabled() = enabled; }
+void SheetRenderer::setGlyphCacheEnabled(bool enabled) { SheetTextPainter::setGlyphCacheEnabled(enabled); }
 
 const QList<QGlyphRun>& SheetRenderer::glyphRunsOf(int line) const {
     auto& runs = m_glyphRuns[line];
@@ -322,35 +273,18 @@ const QList<QGlyphRun>& SheetRenderer::glyphRunsOf(int line) const {
     return *runs;
 }
 
-void SheetRenderer::paintTextFromCache(QPainter& painter, int first, int last, const QPointF& origin,
-                                       const QColor& textColor) const {
-    const QTransform device = painter.deviceTransform();
-    const double scale = device.m11();
-    const QRgb color = textColor.rgba();
-    GlyphCache& cache = GlyphCache::shared();
-    DevicePixels pixels(painter);
-    for (int i = first; i <= last; ++i) {
-        for (const QGlyphRun& run : glyphRunsOf(i)) {
-            const QRawFont font = run.rawFont();
-            const QList<quint32> indexes = run.glyphIndexes();
-            const QList<QPointF> positions = run.positions();
-            for (qsizetype k = 0; k < indexes.size(); ++k) {
-                const QPointF at = device.map(origin + positions[k]);
-                const double fx = std::floor(at.x()), fy = std::floor(at.y());
-                const GlyphCache::Glyph g = cache.glyph(font, indexes[k], scale, at - QPointF(fx, fy), color);
-                if (g.image.isNull()) continue;
-                painter.drawImage(
-                    QPoint(static_cast<int>(fx) + g.offset.x(), static_cast<int>(fy) + g.offset.y()),
-                    g.image);
-            }
-        }
-    }
+void SheetRenderer::paintHeader(QPainter& painter, const QRectF& clip) const {
+    if (m_header.isEmpty() || clip.top() > m_header.height()) return;
+    QColor ink = m_layout.textColor;
+    ink.setAlphaF(1.0);
+    m_header.paint(painter, m_width, ink);
 }
 
 void SheetRenderer::paint(QPainter& painter, const QRectF& clip) const {
     paintBackground(painter, clip);
+    paintHeader(painter, clip);
     paintRows(painter, clip);
-    paintText(painter, clip, QPointF(m_layout.insetLeft, m_layout.insetTop));
+    paintText(painter, clip, textOrigin());
 }
 
 }  // namespace copybook

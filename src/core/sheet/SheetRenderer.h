@@ -5,6 +5,8 @@
 #include "sheet/EnglishCalligraphyRow.h"
 #include "sheet/RowRuling.h"
 #include "sheet/SheetLayout.h"
+#include "sheet/SheetTextPainter.h"
+#include "sheet/WorksheetHeader.h"
 
 #include <QGlyphRun>
 #include <QList>
@@ -30,7 +32,15 @@ class SheetRenderer {
 public:
     // A configuration beyond the drawable sizes is drawn clamped to them
     // (see SheetLimits); config() returns the clamped one.
-    SheetRenderer(const BookConfig& config, ModeType mode, bool dePunctuation, double width);
+    //
+    // A worksheet that fills its page fills `fillHeight` points (the first
+    // paper page); 0 takes an A4 shape at the sheet's width.
+    SheetRenderer(const BookConfig& config, ModeType mode, bool dePunctuation, double width,
+                  double fillHeight = 0);
+
+    // The height of the page a filled sheet fills, per point of width,
+    // without paper: 1,448 points at a width of 1,024.
+    static constexpr double kFillPageAspect = 1448.0 / 1024.0;
     ~SheetRenderer();
     SheetRenderer(const SheetRenderer&) = delete;
     SheetRenderer& operator=(const SheetRenderer&) = delete;
@@ -50,11 +60,22 @@ public:
     // to the lowest ink of its last lines when that reaches further (a text
     // taller than its rows, pushed down by its offset).
     double rowsHeight() const;
+    // Where the text's lines end, pushed down by the header and a top
+    // offset (a text view's content height).
+    double contentBottom() const;
     // The lowest point any glyph of the last lines reaches, in sheet points
     // with the text at its offset; 0 without text.
     double textInkBottom() const;
-    // Top of ruled row `index` (0 to 999).
+    // Top of ruled row `index` (0 to 999), under the header.
     double ruledRowTop(int index) const;
+    // Where line 0 of the text starts: its offsets, under the header.
+    QPointF textOrigin() const;
+    // The top of the rows text line `line` stands on.
+    double textLineTop(int line) const;
+    // The worksheet's header band at the top (empty for a plain sheet).
+    const WorksheetHeader& header() const { return m_header; }
+    // The colour line `line` is drawn in (a faded sheet lightens its lines).
+    QColor lineColor(int line) const;
     int ruledRowCount() const { return kSheetRowCount / 2; }
 
     // While hidden the text is not painted (the practice screen writes over
@@ -64,7 +85,9 @@ public:
 
     // Fills `clip` with the sheet's background colour.
     void paintBackground(QPainter& painter, const QRectF& clip) const;
-    // Paints the ruled rows that meet `clip`, rows starting at y = 0. A row
+    // Paints the worksheet's header band, from y = 0.
+    void paintHeader(QPainter& painter, const QRectF& clip) const;
+    // Paints the ruled rows that meet `clip`, under the header. A row
     // that would reach below `bottom` is left out whole: a sheet ends with
     // its last whole row, never with the top lines of the next one.
     void paintRows(QPainter& painter, const QRectF& clip,
@@ -76,8 +99,8 @@ public:
     // the painter may touch.
     void paintTextLines(QPainter& painter, const QRectF& clip, int first, int last,
                         const QPointF& origin) const;
-    // The sheet as the preview shows it: background, rows, then the text at
-    // the configured offset.
+    // The sheet as the preview shows it: background, header, rows, then the
+    // text at the configured offset.
     void paint(QPainter& painter, const QRectF& clip) const;
 
     // Raster painting copies cached glyph images (see GlyphCache); vector
@@ -86,16 +109,16 @@ public:
 
 private:
     const QList<QGlyphRun>& glyphRunsOf(int line) const;
-    void paintLines(QPainter& painter, int first, int last, const QPointF& origin, const QColor& color) const;
-    void paintTranslucentText(QPainter& painter, const QRectF& clip, int first, int last,
-                              const QPointF& origin) const;
-    void paintTextFromCache(QPainter& painter, int first, int last, const QPointF& origin,
-                            const QColor& color) const;
+    // How many lines of text fit in `height` points, rows and all.
+    int linesWithin(double height) const;
 
     BookConfig m_config;
     SheetLayout m_layout;
     QList<EnglishCalligraphyRow> m_rows;
     double m_width;
+    WorksheetHeader m_header;
+    SheetTextPainter m_textPainter;
+    int m_fadeLines = 0;
     bool m_textHidden = false;
     std::unique_ptr<QTextLayout> m_text;
     // Glyph runs of each line, taken from the layout's shaping the first

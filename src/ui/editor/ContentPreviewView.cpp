@@ -86,9 +86,7 @@ void ContentPreviewView::updateScrollRange() {
     // Like a text view: the text's own height, pushed down by its top
     // offset, is what can be scrolled through; the rows follow. Ink that
     // reaches further (a text taller than its rows) can be scrolled to.
-    const double content =
-        std::max(m_renderer->textContentHeight() + std::max(0.0, m_renderer->layout().insetTop),
-                 m_renderer->textInkBottom());
+    const double content = std::max(m_renderer->contentBottom(), m_renderer->textInkBottom());
     const int max = static_cast<int>(std::ceil(content * scale())) - viewport()->height();
     verticalScrollBar()->setRange(0, std::max(0, max));
     verticalScrollBar()->setPageStep(viewport()->height());
