@@ -773,6 +773,9 @@ void RenderCommandTest::eachLineRefusesWhatWouldClash_data() {
     QTest::newRow("with --text") << QByteArray("a\n") << QStringList{"--text", "x", "-o", "@dir/{n}.pdf"}
                                  << "give --each-line or a text option, not both";
     QTest::newRow("empty file") << QByteArray("\n \n") << QStringList{"-o", "@dir/{n}.pdf"} << "has no lines";
+    QTest::newRow("title too long") << QByteArray("a\n") + QByteArray(195, 'b') + "\n"
+                                    << QStringList{"--title", "Words: {line}", "-o", "@dir/{n}.pdf"}
+                                    << "line 2 makes the title longer than 200 characters";
 }
 
 void RenderCommandTest::eachLineRefusesWhatWouldClash() {

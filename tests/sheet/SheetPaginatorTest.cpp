@@ -47,6 +47,7 @@ private Q_SLOTS:
     void footerInTheMarginIsDrawn();
     void footerKeyTurnsItOff();
     void tallPdfFooterNeverCostsAPage();
+    void tallPdfCutsBetweenRowsUnderAHeader();
 };
 
 void SheetPaginatorTest::pagesHoldWholeLines_data() {
@@ -279,6 +280,23 @@ void SheetPaginatorTest::tallPdfFooterNeverCostsAPage() {
     const QString info = toolOutput("pdfinfo", {dir.filePath("tall.pdf")});
     QVERIFY2(info.contains(QRegularExpression("Pages: +1\\n")), qPrintable(info));
     QVERIFY2(info.contains(QStringLiteral("600 x 14400 pts")), qPrintable(info));
+}
+
+// Under a header the rows start lower: the tall PDF's cuts follow them.
+void SheetPaginatorTest::tallPdfCutsBetweenRowsUnderAHeader() {
+    BookConfig c = linesOf(400);
+    c.worksheet.header = Worksheet::Header::nameDate;
+    c.worksheet.title = QStringLiteral("Spelling");
+    const SheetRenderer r(c, ModeType::mh, false, 600);
+    const double header = r.ruledRowTop(0);
+    QVERIFY(header > 0);
+    const auto pages = SheetExporter(r, true).pdfPages();
+    QVERIFY(pages.size() >= 3);
+    const double pitch = r.layout().rowHeight + r.layout().space;
+    for (qsizetype i = 0; i + 1 < pages.size(); ++i) {
+        const double rows = (pages[i].second - header) / pitch;
+        QVERIFY2(qAbs(rows - std::round(rows)) < 1e-6, qPrintable(QString::number(pages[i].second)));
+    }
 }
 
 COPYBOOK_TEST_MAIN(SheetPaginatorTest)

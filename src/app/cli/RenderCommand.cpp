@@ -406,9 +406,15 @@ std::optional<QList<SheetJob>> eachLineJobs(const QCommandLineParser& p, const R
     for (int i = 0; i < count; ++i) {
         const int n = i + 1;
         RenderOptions forLine = o;
-        if (forLine.config.worksheet.title)
-            forLine.config.worksheet.title =
-                expandLinePattern(*forLine.config.worksheet.title, lines[i], n, count, false);
+        if (auto& title = forLine.config.worksheet.title) {
+            title = expandLinePattern(*title, lines[i], n, count, false);
+            if (title->size() > Worksheet::kMaxTitleLength) {
+                *error = QStringLiteral("line %1 makes the title longer than %2 characters")
+                             .arg(n)
+                             .arg(Worksheet::kMaxTitleLength);
+                return std::nullopt;
+            }
+        }
         SheetJob job;
         job.config = sheetConfig(forLine, lines[i]);
         job.output = expandLinePattern(o.output, lines[i], n, count, true);

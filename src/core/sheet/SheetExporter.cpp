@@ -62,7 +62,7 @@ SheetExporter::PdfPlan SheetExporter::pdfPlan() const {
     // The sheet is cut as if it had no footer; the footer then takes what
     // room the last page has left.
     plan.pages = tallPageCuts(sheetHeight(), kMaxPdfPageHeight, pitch,
-                              m_renderer.ruledRowTop(m_renderer.ruledRowCount()));
+                              m_renderer.ruledRowTop(m_renderer.ruledRowCount()), m_renderer.ruledRowTop(0));
     if (!m_withFooter) return plan;
     auto& last = plan.pages.last();
     const double onPage = sheetHeight() - last.first;

@@ -58,10 +58,12 @@ SheetPaginator::SheetPaginator(const SheetRenderer& renderer, const QPageSize& p
 void SheetPaginator::placeFooterOnLastPage() {
     Page& page = m_pages.last();
     const SheetLayout& l = m_renderer.layout();
-    const double top = page.firstLine * l.lineAdvance();
+    const double header = m_renderer.header().height();
+    // As paintPage places the page: its lines just under its own header.
+    const double top = m_renderer.textLineTop(page.firstLine) - header;
     // Below the page's rows, and below any letter of its last line that
     // hangs under its row.
-    double bottom = page.lineCount * l.lineAdvance() - l.space;
+    double bottom = header + page.lineCount * l.lineAdvance() - l.space;
     if (page.firstLine + page.lineCount >= m_renderer.lineCount())
         bottom = std::max(bottom, m_renderer.textInkBottom() - top);
     const double contentBottom = m_margin + bottom * m_scale;
