@@ -6,8 +6,12 @@
 #include "sheet/SheetRenderer.h"
 #include "util/LayoutDevice.h"
 
+#include <zlib.h>
+#include <QFileInfo>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <ctime>
+#include <vector>
 
 using namespace copybook;
 
@@ -18,6 +22,13 @@ BookConfig sheetOf(int characters) {
     QString text;
     while (text.size() < characters) text += defaultSampleText() + QLatin1Char(' ');
     return reduce(book_action::updateContent{text.left(characters)}, c);
+}
+
+// Milliseconds on `clock` (a CPU-time clock or the monotonic one).
+double cpuMs(clockid_t clock) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
 }  // namespace
@@ -96,6 +107,94 @@ static void BM_PngExport(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PngExport)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The PNG export's CPU time, every thread's (the time is the process's CPU
+// time over the export; wall_ms the wall time), and the file's size. Read
+// against BM_PngFloorCpu of the same sheet.
+static void BM_PngExportCpu(benchmark::State& state) {
+    const BookConfig config = sheetOf(static_cast<int>(state.range(0)));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("s.png"));
+    double wall = 0;
+    for (auto _ : state) {
+        const double cpu0 = cpuMs(CLOCK_PROCESS_CPUTIME_ID), wall0 = cpuMs(CLOCK_MONOTONIC);
+        SheetRenderer renderer(config, ModeType::mh, false, 1024);
+        QString error;
+        if (!SheetExporter(renderer, true).writePng(path, 2, &error)) state.SkipWithError("write failed");
+        state.SetIterationTime((cpuMs(CLOCK_PROCESS_CPUTIME_ID) - cpu0) / 1e3);
+        wall = cpuMs(CLOCK_MONOTONIC) - wall0;
+    }
+    state.counters["wall_ms"] = wall;
+    state.counters["bytes"] = double(QFileInfo(path).size());
+}
+BENCHMARK(BM_PngExportCpu)->Arg(2000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The least a PNG of the same sheet costs on one thread: for each strip of
+// its rows, filling the strip, converting it to RGB, the Adler-32 and zlib's
+// fastest level. The sheet is painted into each strip so that zlib sees
+// the real rows, outside the time (which is this thread's CPU time).
+static void BM_PngFloorCpu(benchmark::State& state) {
+    const BookConfig config = sheetOf(static_cast<int>(state.range(0)));
+    const SheetRenderer renderer(config, ModeType::mh, false, 1024);
+    const SheetExporter exporter(renderer, true);
+    const double scale = 2;
+    const int width = int(std::ceil(exporter.width() * scale));
+    const int height = int(std::ceil(exporter.totalHeight() * scale));
+    const int stripRows = std::max(16, (2 << 20) / (width * 4));
+    QImage strip(width, stripRows, QImage::Format_RGBX8888);
+    useLayoutDpi(strip);
+    std::vector<unsigned char> rgb(size_t(1 + width * 3) * size_t(stripRows));
+    std::vector<unsigned char> out(1 << 20);
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        double cpu = 0;
+        z_stream z{};
+        deflateInit2(&z, 1, Z_DEFLATED, MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+        unsigned long adler = adler32(0, nullptr, 0);
+        bytes = 0;
+        for (int y = 0; y < height; y += stripRows) {
+            const int rows = std::min(stripRows, height - y);
+            double t = cpuMs(CLOCK_THREAD_CPUTIME_ID);
+            strip.fill(Qt::white);
+            cpu += cpuMs(CLOCK_THREAD_CPUTIME_ID) - t;
+            {
+                QPainter painter(&strip);
+                painter.scale(scale, scale);
+                painter.translate(0, -y / scale);
+                exporter.paint(painter, QRectF(0, y / scale, exporter.width(), rows / scale), true);
+            }
+            t = cpuMs(CLOCK_THREAD_CPUTIME_ID);
+            unsigned char* o = rgb.data();
+            for (int r = 0; r < rows; ++r) {
+                const uchar* in = strip.constScanLine(r);
+                *o++ = 0;
+                for (int x = 0; x < width; ++x, in += 4, o += 3) {
+                    o[0] = in[0];
+                    o[1] = in[1];
+                    o[2] = in[2];
+                }
+            }
+            const uInt length = uInt(o - rgb.data());
+            adler = adler32(adler, rgb.data(), length);
+            z.next_in = rgb.data();
+            z.avail_in = length;
+            const int flush = y + rows >= height ? Z_FINISH : Z_NO_FLUSH;
+            int status = Z_OK;
+            do {
+                z.next_out = out.data();
+                z.avail_out = uInt(out.size());
+                status = deflate(&z, flush);
+                bytes += qint64(out.size() - z.avail_out);
+            } while (z.avail_in > 0 || z.avail_out == 0 || (flush == Z_FINISH && status != Z_STREAM_END));
+            cpu += cpuMs(CLOCK_THREAD_CPUTIME_ID) - t;
+        }
+        deflateEnd(&z);
+        benchmark::DoNotOptimize(adler);
+        state.SetIterationTime(cpu / 1e3);
+    }
+    state.counters["bytes"] = double(bytes);
+}
+BENCHMARK(BM_PngFloorCpu)->Arg(2000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Fitting measures the face on every call: what the editor pays when it
 // asks whether a sheet is still as last fitted.

@@ -22,6 +22,8 @@
 #include <QPixmap>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <ctime>
 
 using namespace copybook;
 using namespace copybook::ui;
@@ -31,6 +33,23 @@ namespace {
 constexpr QSize kViewport(1194, 834 - 90 - 50);
 
 AppServices* g_core = nullptr;
+
+// Counts the widgets painted, so a keystroke figure that painted nothing
+// shows it.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+double threadCpuUs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
+}
 
 // One window's worth of shell services over the benchmark's home.
 struct Screens {
@@ -112,7 +131,7 @@ void BM_SearchFilter(benchmark::State& state) {
 
 // A keystroke in the search field: the filter and the list's update to the
 // new result, before it is painted.
-void BM_SearchKeystroke(benchmark::State& state) {
+void BM_SearchKeystrokeUpdate(benchmark::State& state) {
     Screens screens;
     const FontLibraryViewModel& catalogue = g_core->fontCatalogue();
     FontOpener opener(screens.services, [](ListCardViewController*, const HZFont&) {});
@@ -128,9 +147,64 @@ void BM_SearchKeystroke(benchmark::State& state) {
     for (auto _ : state) search.textField->setText(queries[i++ % 4]);
 }
 
+// What a user waits for after a keystroke: the filter, the list's update,
+// the layout it asks for and the repaint of the window that shows the new
+// result (the whole window, painted into its backing store as on screen;
+// QT_SCALE_FACTOR=2 runs it at device pixel ratio 2). Work the list defers past the first frame runs
+// outside the timing, as it does after the frame.
+void BM_SearchKeystroke(benchmark::State& state) {
+    Screens screens;
+    const FontLibraryViewModel& catalogue = g_core->fontCatalogue();
+    FontOpener opener(screens.services, [](ListCardViewController*, const HZFont&) {});
+    auto* search =
+        new SearchLibraryViewController(screens.services,
+                                        {HZFontSection::all(catalogue), HZFontSection::handwriting(catalogue),
+                                         HZFontSection::classic(catalogue)},
+                                        &opener, &screens.window);
+    search->resize(1194, 834);
+    screens.window.show();
+    QApplication::processEvents();
+    const QString queries[] = {QStringLiteral("c"), QStringLiteral("ca"), QStringLiteral("cav"),
+                               QStringLiteral("ca"), QStringLiteral("")};
+    int i = 0;
+    // Where the time goes, in thread CPU time: the update, the layout, the paint.
+    double update = 0, layout = 0, paint = 0;
+    PaintCounter counter;
+    qApp->installEventFilter(&counter);
+    int painted = 0;
+    for (auto _ : state) {
+        const double t0 = threadCpuUs();
+        search->textField->setText(queries[i++ % 5]);
+        const double t1 = threadCpuUs();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const double t2 = threadCpuUs();
+        // The paint the keystroke asked for: what the update marked dirty,
+        // painted into the window's backing store and flushed, as the
+        // event loop does next.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        const double t3 = threadCpuUs();
+        update += t1 - t0;
+        layout += t2 - t1;
+        paint += t3 - t2;
+        painted += counter.paints;
+        state.PauseTiming();
+        QApplication::processEvents();
+        counter.paints = 0;
+        state.ResumeTiming();
+    }
+    qApp->removeEventFilter(&counter);
+    const double n = double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["update_us"] = update / n;
+    state.counters["layout_us"] = layout / n;
+    state.counters["paint_us"] = paint / n;
+    state.counters["widgets_painted"] = painted / n;
+    state.counters["dpr"] = screens.window.devicePixelRatioF();
+}
+
 BENCHMARK(BM_PaintFontCardViewport)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintPlainViewport)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchFilter)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SearchKeystrokeUpdate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SearchKeystroke)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

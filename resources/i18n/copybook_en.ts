@@ -747,5 +747,81 @@
         <source>worksheet_date</source>
         <translation>Date</translation>
     </message>
+    <message id="worksheet">
+        <source>worksheet</source>
+        <translation>Worksheet</translation>
+    </message>
+    <message id="fill">
+        <source>fill</source>
+        <translation>Fill</translation>
+    </message>
+    <message id="fill_off">
+        <source>fill_off</source>
+        <translation>Off</translation>
+    </message>
+    <message id="fill_row">
+        <source>fill_row</source>
+        <translation>Row</translation>
+    </message>
+    <message id="fill_page">
+        <source>fill_page</source>
+        <translation>Page</translation>
+    </message>
+    <message id="repeat">
+        <source>repeat</source>
+        <translation>Repeat</translation>
+    </message>
+    <message id="practice_rows">
+        <source>practice_rows</source>
+        <translation>Practice rows</translation>
+    </message>
+    <message id="trace_style">
+        <source>trace_style</source>
+        <translation>Letters</translation>
+    </message>
+    <message id="trace_solid">
+        <source>trace_solid</source>
+        <translation>Solid</translation>
+    </message>
+    <message id="trace_dotted">
+        <source>trace_dotted</source>
+        <translation>Dotted</translation>
+    </message>
+    <message id="trace_outline">
+        <source>trace_outline</source>
+        <translation>Outline</translation>
+    </message>
+    <message id="trace_fade">
+        <source>trace_fade</source>
+        <translation>Fading</translation>
+    </message>
+    <message id="name_date_line">
+        <source>name_date_line</source>
+        <translation>Name and date line</translation>
+    </message>
+    <message id="worksheet_title">
+        <source>worksheet_title</source>
+        <translation>Title</translation>
+    </message>
+    <message id="worksheet_title_placeholder">
+        <source>worksheet_title_placeholder</source>
+        <translation>A title for the sheet</translation>
+    </message>
+    <message id="app_footer">
+        <source>app_footer</source>
+        <translation>App footer</translation>
+    </message>
+    <message id="print_lines">
+        <source>print_lines</source>
+        <translation>Print-friendly lines</translation>
+    </message>
+    <message id="slant_angle">
+        <source>slant_angle</source>
+        <translation>Slant</translation>
+    </message>
+    <message id="slant_auto">
+        <source>slant_auto</source>
+        <translation>Auto</translation>
+    </message>
 </context>
 </TS>

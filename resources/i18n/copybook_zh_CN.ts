@@ -747,5 +747,81 @@
         <source>worksheet_date</source>
         <translation>日期</translation>
     </message>
+    <message id="worksheet">
+        <source>worksheet</source>
+        <translation>练习纸</translation>
+    </message>
+    <message id="fill">
+        <source>fill</source>
+        <translation>填满</translation>
+    </message>
+    <message id="fill_off">
+        <source>fill_off</source>
+        <translation>不填</translation>
+    </message>
+    <message id="fill_row">
+        <source>fill_row</source>
+        <translation>整行</translation>
+    </message>
+    <message id="fill_page">
+        <source>fill_page</source>
+        <translation>整页</translation>
+    </message>
+    <message id="repeat">
+        <source>repeat</source>
+        <translation>重复</translation>
+    </message>
+    <message id="practice_rows">
+        <source>practice_rows</source>
+        <translation>练习行</translation>
+    </message>
+    <message id="trace_style">
+        <source>trace_style</source>
+        <translation>字形</translation>
+    </message>
+    <message id="trace_solid">
+        <source>trace_solid</source>
+        <translation>实心</translation>
+    </message>
+    <message id="trace_dotted">
+        <source>trace_dotted</source>
+        <translation>虚点</translation>
+    </message>
+    <message id="trace_outline">
+        <source>trace_outline</source>
+        <translation>空心</translation>
+    </message>
+    <message id="trace_fade">
+        <source>trace_fade</source>
+        <translation>渐淡</translation>
+    </message>
+    <message id="name_date_line">
+        <source>name_date_line</source>
+        <translation>姓名和日期栏</translation>
+    </message>
+    <message id="worksheet_title">
+        <source>worksheet_title</source>
+        <translation>标题</translation>
+    </message>
+    <message id="worksheet_title_placeholder">
+        <source>worksheet_title_placeholder</source>
+        <translation>练习纸的标题</translation>
+    </message>
+    <message id="app_footer">
+        <source>app_footer</source>
+        <translation>应用页脚</translation>
+    </message>
+    <message id="print_lines">
+        <source>print_lines</source>
+        <translation>适合打印的线条</translation>
+    </message>
+    <message id="slant_angle">
+        <source>slant_angle</source>
+        <translation>斜线角度</translation>
+    </message>
+    <message id="slant_auto">
+        <source>slant_auto</source>
+        <translation>自动</translation>
+    </message>
 </context>
 </TS>

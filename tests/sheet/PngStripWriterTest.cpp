@@ -111,6 +111,26 @@ QImage pattern(int width, int height) {
     return image;
 }
 
+// Blocks of equal rows, of the lengths in `runs` in turn, each block a row
+// of noise and flat runs: long blocks are written by our own deflate
+// blocks, short ones by zlib.
+QImage repeatedRows(int width, int height, const QList<int>& runs) {
+    QImage image(width, height, QImage::Format_RGBX8888);
+    QRandomGenerator random(11);
+    int block = 0;
+    for (int y = 0; y < height;) {
+        auto* first = reinterpret_cast<quint32*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            first[x] = (x / 5 + block) % 4 ? qToLittleEndian(0xff0000ffu + quint32(block) * 0x100u)
+                                           : (random.generate() | qToLittleEndian(0xff000000u));
+        const int end = std::min(height, y + runs[block % runs.size()]);
+        for (int r = y + 1; r < end; ++r) memcpy(image.scanLine(r), first, size_t(width) * 4);
+        y = end;
+        ++block;
+    }
+    return image;
+}
+
 QByteArray rgbOf(const QImage& image) {
     QByteArray out;
     for (int y = 0; y < image.height(); ++y) {
@@ -137,6 +157,8 @@ class PngStripWriterTest : public QObject {
 private Q_SLOTS:
     void stripsDecodePixelExact_data();
     void stripsDecodePixelExact();
+    void repeatedRowsDecodePixelExact_data();
+    void repeatedRowsDecodePixelExact();
     void moreRowsThanLibpngAllowsByDefault();
     void refusesWhatDoesNotFit();
 };
@@ -171,6 +193,40 @@ void PngStripWriterTest::stripsDecodePixelExact() {
     // libpng's reader (through Qt) agrees.
     const QImage read = QImage(path).convertToFormat(QImage::Format_RGBX8888);
     QCOMPARE(read.size(), image.size());
+    QVERIFY(rgbOf(read) == rgbOf(image));
+}
+
+void PngStripWriterTest::repeatedRowsDecodePixelExact_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("stripRows");
+    QTest::addColumn<QList<int>>("runs");
+    // A row's zeros after the first literal are matches of 258 and one
+    // shorter match, or one or two literal zeros: widths for each case.
+    QTest::newRow("one pixel wide: two literal zeros") << 1 << 400 << 64 << QList<int>{1, 9, 40};
+    QTest::newRow("257 zeros: one long short match") << 86 << 300 << 50 << QList<int>{6, 1, 30};
+    QTest::newRow("258 + 2 zeros") << 87 << 300 << 64 << QList<int>{7, 2, 100};
+    QTest::newRow("2 x 258 zeros, nothing after") << 173 << 200 << 64 << QList<int>{20, 5};
+    QTest::newRow("runs across strips, all threads") << 2048 << 600 << 37 << QList<int>{1, 6, 7, 40, 300};
+    QTest::newRow("every row the same") << 300 << 500 << 64 << QList<int>{500};
+    QTest::newRow("runs just below the threshold") << 64 << 300 << 16 << QList<int>{5, 1};
+}
+
+void PngStripWriterTest::repeatedRowsDecodePixelExact() {
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, stripRows);
+    QFETCH(QList<int>, runs);
+    const QImage image = repeatedRows(width, height, runs);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("r.png");
+    QString error;
+    QVERIFY2(writeInStrips(path, image, 2, stripRows, &error), qPrintable(error));
+    const Decoded d = decodePng(path);
+    QVERIFY2(d.error.isEmpty(), qPrintable(d.error));
+    QCOMPARE(QSize(d.width, d.height), image.size());
+    QVERIFY(d.rgb == rgbOf(image));
+    const QImage read = QImage(path).convertToFormat(QImage::Format_RGBX8888);
     QVERIFY(rgbOf(read) == rgbOf(image));
 }
 

@@ -77,6 +77,7 @@ private Q_SLOTS:
     void pdfKeepsTextAndFont();
     void tallSheetsSplitIntoPages();
     void pngStripsMatchOneShotRender();
+    void wholePixelGlyphsMoveLessThanAPixel();
     void pngBeyondTheFormatSaysWhatToDo_data();
     void pngBeyondTheFormatSaysWhatToDo();
     void failedWriteLeavesOldFile();
@@ -367,6 +368,51 @@ void SheetRenderTest::tallSheetsSplitIntoPages() {
              qPrintable(info));
     // Every word is still there, across all pages.
     QCOMPARE(toolOutput("pdftotext", {dir.filePath("tall.pdf"), "-"}).count("word"), 900);
+}
+
+void SheetRenderTest::wholePixelGlyphsMoveLessThanAPixel() {
+    BookConfig c = BookConfig::makeDefault(true);
+    c.text = QStringLiteral("minimum illusion waves");
+    c.subtextArray = splitIntoCharacters(c.text);
+    const SheetRenderer r(c, ModeType::mh, false, 1024);
+    // Cached glyphs stand on whole pixels across; without the cache the
+    // painter draws each glyph where it is.
+    auto render = [&](bool cached) {
+        SheetRenderer::setGlyphCacheEnabled(cached);
+        QImage image(2048, qCeil(r.layout().lineAdvance() * 2), QImage::Format_RGB32);
+        useLayoutDpi(image);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.scale(2, 2);
+        r.paintText(p, QRectF(0, 0, 1024, r.layout().lineAdvance()), QPointF(0, 0));
+        SheetRenderer::setGlyphCacheEnabled(true);
+        return image;
+    };
+    const QImage exact = render(false), whole = render(true);
+    int moved = 0, dark = 0;
+    auto inkNear = [](const QImage& image, int x, int y) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            const int at = std::clamp(x + dx, 0, image.width() - 1);
+            if (qGray(image.pixel(at, y)) < 224) return true;
+        }
+        return false;
+    };
+    for (int y = 0; y < exact.height(); ++y) {
+        for (int x = 0; x < exact.width(); ++x) {
+            moved += exact.pixel(x, y) != whole.pixel(x, y);
+            // Solid ink in one is ink within a pixel across in the other.
+            if (qGray(whole.pixel(x, y)) < 96) {
+                ++dark;
+                QVERIFY2(inkNear(exact, x, y),
+                         qPrintable(QStringLiteral("cached ink at %1,%2").arg(x).arg(y)));
+            }
+            if (qGray(exact.pixel(x, y)) < 96)
+                QVERIFY2(inkNear(whole, x, y),
+                         qPrintable(QStringLiteral("exact ink at %1,%2").arg(x).arg(y)));
+        }
+    }
+    QVERIFY(dark > 1000);
+    QVERIFY(moved > 0);
 }
 
 void SheetRenderTest::pngStripsMatchOneShotRender() {

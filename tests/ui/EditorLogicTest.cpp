@@ -189,8 +189,10 @@ void EditorLogicTest::fullScreenKeepsTheScreenAwakeUntilLeft() {
 }
 
 void EditorLogicTest::sixTabsInTheirFixedOrder() {
+    // The sheet's six, then the worksheet's own.
     const QList<TabbarType> expected{TabbarType::color,     TabbarType::lineType,   TabbarType::textSize,
-                                     TabbarType::rowHeight, TabbarType::textOffset, TabbarType::unsymbol};
+                                     TabbarType::rowHeight, TabbarType::textOffset, TabbarType::unsymbol,
+                                     TabbarType::worksheet};
     QCOMPARE(shownTabs(), expected);
     QVERIFY(!shownTabs().contains(TabbarType::weight));
     QCOMPARE(titleKey(TabbarType::unsymbol), QStringLiteral("remove_symbol"));

@@ -22,6 +22,7 @@
 #include "panels/TextAdjustViewController.h"
 #include "panels/TextRowHeightViewController.h"
 #include "panels/TextSizeViewController.h"
+#include "panels/WorksheetViewController.h"
 #include "platform/IdleInhibitor.h"
 #include "platform/PhotoAlbum.h"
 #include "platform/Preferences.h"
@@ -42,6 +43,8 @@
 #include "stores/LikeManager.h"
 #include "widgets/ActivityIndicator.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QJsonDocument>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -227,7 +230,8 @@ void EditorScreenTest::sixTabsInTheirOrderAndSizes() {
         QCOMPARE(cell->height(), 56);
     }
     QCOMPARE(shown, (QList<TabbarType>{TabbarType::color, TabbarType::lineType, TabbarType::textSize,
-                                       TabbarType::rowHeight, TabbarType::textOffset, TabbarType::unsymbol}));
+                                       TabbarType::rowHeight, TabbarType::textOffset, TabbarType::unsymbol,
+                                       TabbarType::worksheet}));
     QCOMPARE(screen->tabbar()->geometry(), QRect(0, window.height() - 68, window.width(), 68));
 }
 
@@ -523,6 +527,19 @@ void EditorScreenTest::tabsOpenTheirPanelsAndApplyTheReports_data() {
                                   << ExpectedAction([](const BookConfig& before) {
                                          return book_action::fitToLines{measureLineFit(before)};
                                      });
+    // A click on "Page" fills the page; the rest of the worksheet stays.
+    QTest::newRow("worksheet")
+        << TabbarType::worksheet << false << PanelStart([](QWidget* p, const BookConfig& c) {
+               auto* panel = qobject_cast<WorksheetViewController*>(p);
+               return panel && panel->worksheet() == c.worksheet;
+           })
+        << PanelReport(
+               [](QWidget* p) { qobject_cast<WorksheetViewController*>(p)->fillGroup()->button(2)->click(); })
+        << ExpectedAction([](const BookConfig& before) {
+               Worksheet w = before.worksheet;
+               w.fill = Worksheet::Fill::page;
+               return book_action::worksheet{w};
+           });
 }
 
 void EditorScreenTest::tabsOpenTheirPanelsAndApplyTheReports() {

@@ -14,6 +14,8 @@
 #include "fonts/HomeFontsViewController.h"
 #include "fonts/ListCardViewController.h"
 #include "fonts/SearchLibraryViewController.h"
+
+#include <functional>
 #include "platform/AppSettings.h"
 #include "platform/IdleInhibitor.h"
 #include "platform/Preferences.h"
@@ -164,6 +166,37 @@ private Q_SLOTS:
         QCOMPARE(rig.alertCount(), 0);
         QCOMPARE(names(rig.liked.list()), (QList<QString>{QStringLiteral("B")}));
         QCOMPARE(rig.impact.count(), 3);
+    }
+
+    void restOfAListIsBoundAfterTheFirstFrame() {
+        Rig rig;
+        QList<HZFont> many;
+        for (int i = 0; i < 40; ++i) many << font(QStringLiteral("F%1").arg(i));
+        ListCardViewController list(rig.services, many);
+        list.resize(800, 900);
+        auto visibleCards = [&] {
+            int n = 0;
+            for (auto* cell : list.findChildren<HZFontCellTableViewCell*>()) n += cell->isVisibleTo(&list);
+            return n;
+        };
+        const int screenful = visibleCards();
+        QVERIFY2(screenful > 0 && screenful < 40, qPrintable(QString::number(screenful)));
+        // What the first frame shows is a screenful: the rest would delay it.
+        struct FirstPaint : QObject {
+            std::function<int()> count;
+            int seen = -1;
+            bool eventFilter(QObject* watched, QEvent* event) override {
+                if (event->type() == QEvent::Paint && seen < 0) seen = count();
+                return QObject::eventFilter(watched, event);
+            }
+        } firstPaint;
+        firstPaint.count = visibleCards;
+        list.findChildren<HZFontCellTableViewCell*>().first()->installEventFilter(&firstPaint);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QTRY_VERIFY(firstPaint.seen >= 0);
+        QCOMPARE(firstPaint.seen, screenful);
+        QTRY_COMPARE(visibleCards(), 40);
     }
 
     void likeButtonFadesToItsNewImage() {

@@ -7,10 +7,13 @@
 #include "editor/PaperPdfExport.h"
 #include "editor/SheetExportTask.h"
 #include "editor/SheetPrintPreview.h"
+#include "editor/SheetPrinter.h"
 #include "services/AppServices.h"
 #include "sheet/FontDetailViewModel.h"
 #include "sheet/PaperSizes.h"
 #include "sheet/SheetExporter.h"
+#include "sheet/SheetPaginator.h"
+#include "sheet/SheetRenderer.h"
 #include "shell/AlertController.h"
 #include "shell/AlertHelper.h"
 #include "shell/DeviceInfo.h"
@@ -63,6 +66,7 @@ private Q_SLOTS:
     void paperFollowsTheRegion();
     void pdfForPrintingHasThePaperAndWholeRows_data();
     void pdfForPrintingHasThePaperAndWholeRows();
+    void paperKeepsThePreviewsLines();
     void exportChoiceLeadsToThePaperAndTheShareDialog();
     void aFailedWriteShowsTheErrorAndLeavesThePreviewWhole();
     void printPreviewDrawsThePagesAndReportsAPrinterThatCannotStart();
@@ -109,7 +113,7 @@ void PaperExportTest::pdfForPrintingHasThePaperAndWholeRows() {
     SheetExportTask::Request request;
     const int wordCount = 150;
     request.config = sheetWith(numberedWords(wordCount));
-    request.width = 300;  // the preview's width does not matter on paper
+    request.width = 300;  // a narrow preview: its rows are scaled up to the paper
     request.kind = SheetExportTask::Kind::paperPdf;
     request.paper = QPageSize(QPageSize::PageSizeId(paper));
     request.path = dir.filePath(QStringLiteral("paper.pdf"));
@@ -149,6 +153,66 @@ void PaperExportTest::pdfForPrintingHasThePaperAndWholeRows() {
         ++boxed;
     }
     QCOMPARE(boxed, wordCount);
+}
+
+// A large text on a wide sheet goes onto paper line for line as the editor
+// shows it, scaled down, not laid out anew at full size (one or two words a
+// row over dozens of pages).
+void PaperExportTest::paperKeepsThePreviewsLines() {
+    QTemporaryDir dir;
+    SheetExportTask task;
+    QSignalSpy done(&task, &SheetExportTask::finished);
+    SheetExportTask::Request request;
+    request.config = sheetWith(numberedWords(60));
+    request.config.fontSize = 101;
+    request.width = 1194;  // a tablet's sheet
+    request.kind = SheetExportTask::Kind::paperPdf;
+    request.paper = QPageSize(QPageSize::A4);
+    request.path = dir.filePath(QStringLiteral("paper.pdf"));
+    QVERIFY(task.start(request));
+    QVERIFY(done.wait(30000));
+
+    const SheetRenderer shown(request.config, ModeType::mh, false, request.width);
+    // The PDF's words, line by line (a line is the words sharing a baseline).
+    const QString boxes =
+        toolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), request.path, QStringLiteral("-")});
+    QStringList printed;
+    QString line;
+    double lineBottom = -1;
+    QRegularExpressionMatchIterator it =
+        QRegularExpression(QStringLiteral("(<page )|yMax=\"([\\d.]+)\">(w\\d+)<")).globalMatch(boxes);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        if (!m.captured(1).isEmpty()) {  // a new page ends the line
+            if (!line.isEmpty()) printed << line;
+            line.clear();
+            lineBottom = -1;
+            continue;
+        }
+        const double bottom = m.captured(2).toDouble();
+        if (lineBottom >= 0 && std::abs(bottom - lineBottom) > 2) {
+            printed << line;
+            line.clear();
+        }
+        if (!line.isEmpty() && lineBottom >= 0 && std::abs(bottom - lineBottom) <= 2)
+            line += QLatin1Char(' ');
+        line += m.captured(3);
+        lineBottom = bottom;
+    }
+    if (!line.isEmpty()) printed << line;
+    QStringList expected;
+    for (const QString& l : shown.lineTexts()) expected << l.simplified();
+    QCOMPARE(printed, expected);
+    // As few pages as those lines need at the paper's scale (one more for
+    // the footer and the whole rows left over at each page's foot).
+    const QSizeF a4 = QPageSize(QPageSize::A4).sizePoints();
+    const double margin = SheetPaginator::pointsFromMillimetres(SheetPrinter::kMarginMm);
+    const double scale = (a4.width() - 2 * margin) / request.width;
+    const double needed =
+        shown.lineCount() * shown.layout().lineAdvance() * scale / (a4.height() - 2 * margin);
+    const int pages = pdfPages(toolOutput(QStringLiteral("pdfinfo"), {request.path}));
+    QVERIFY2(pages <= std::ceil(needed) + 1,
+             qPrintable(QStringLiteral("%1 pages for %2").arg(pages).arg(needed)));
 }
 
 void PaperExportTest::exportChoiceLeadsToThePaperAndTheShareDialog() {

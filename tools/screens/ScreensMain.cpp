@@ -24,6 +24,7 @@
 #include "services/AppServices.h"
 #include "services/Bootstrap.h"
 #include "settings/SettingsListViewController.h"
+#include "sheet/FontDetailViewModel.h"
 #include "sheet/SheetExporter.h"
 #include "sheet/SheetRenderer.h"
 #include "shell/AlertHelper.h"
@@ -218,7 +219,8 @@ int main(int argc, char** argv) {
             tabs->stack(0)->pop(false);
         }
         ScreenShooter::settle(300);
-        editor->tapItem(TabbarType::unsymbol, editor->tabbar()->cells().last());
+        editor->tapItem(TabbarType::unsymbol,
+                        editor->tabbar()->cells().value(int(shownTabs().indexOf(TabbarType::unsymbol))));
         ok &= shooter.shoot(window, QStringLiteral("editor-punctuation"));
         services.router->escapeTop();
         // Each setting panel, risen and at rest in its sheet.
@@ -230,6 +232,21 @@ int main(int argc, char** argv) {
                                             titleKey(type).replace(QLatin1Char('_'), QLatin1Char('-')));
             editor->panels()->dismiss(false);
             ScreenShooter::settle(100);
+        }
+        // A worksheet: a short model filling the page in dotted letters,
+        // under a title and the name and date line.
+        {
+            const BookConfig plain = editor->viewModel()->bookConfig();
+            Worksheet w;
+            w.fill = Worksheet::Fill::page;
+            w.traceStyle = Worksheet::TraceStyle::dotted;
+            w.header = Worksheet::Header::nameDate;
+            w.title = QStringLiteral("Words with a");
+            editor->applyFromPanel(book_action::updateContent{QStringLiteral("apple ant arm")});
+            editor->applyFromPanel(book_action::worksheet{w});
+            ok &= shooter.shoot(window, QStringLiteral("editor-worksheet"));
+            editor->viewModel()->restore(plain);
+            editor->refreshSheet();
         }
         editor->chooseExport();
         ok &= shooter.shoot(window, QStringLiteral("editor-export-choice"));

@@ -1,10 +1,13 @@
 #include "sheet/PngStripWriter.h"
 
+#include "sheet/RepeatedRowBlock.h"
+
 #include <png.h>
 #include <zlib.h>
 #include <QThread>
 #include <algorithm>
 #include <csetjmp>
+#include <cstring>
 
 namespace copybook {
 
@@ -34,51 +37,46 @@ void onError(png_structp png, png_const_charp message) {
 void onWarning(png_structp, png_const_charp) {}
 
 // Sheets are large flat areas. Measured on sheets at scale 2, unfiltered
-// rows at the fastest level pack about 10 % smaller than the "sub" filter
-// and deflate a quarter faster; the unchanged rows under and between the
-// rulings are found as matches one row back.
-constexpr int kLevel = 1;
-// Rows are converted and deflated a few at a time, so a piece needs only a
-// small buffer of its own beside the shared strip.
-constexpr int kRowsPerBatch = 16;
+// rows pack about 10 % smaller than the "sub" filter; the unchanged rows
+// under and between the rulings are found as matches one row back, and
+// long runs of them skip zlib (see RepeatedRowBlock). With about two
+// thirds of the rows out of zlib's way, the rows with text can take zlib's
+// default level: 15 % smaller than its fastest, and the whole export still
+// costs less CPU than the fastest level over every row would.
+constexpr int kLevel = 6;
+// Runs shorter than this stay with zlib: a block of our own has a header
+// of about 40 bytes.
+constexpr int kMinRepeatedRows = 6;
 constexpr int kOutChunk = 256 * 1024;
 
-// Deflates `strip` as one raw piece of the image's zlib stream: each row is
-// the filter byte 0 and the RGB bytes. Every piece but the last ends with a
-// sync flush, on a byte boundary and without the final-block bit, so the
-// pieces simply follow one another in the stream.
-PngStripWriter::Piece deflateStrip(const QImage& strip, bool last) {
+// Deflates `strip` as one raw piece of the image's zlib stream. Its rows
+// that differ from the row above go through zlib, unfiltered; each run of
+// repeated rows between them is a block of our own, so zlib is flushed
+// (and forgets what it saw) before it. The piece ends on a byte boundary
+// without the final-block bit, so the pieces simply follow one another in
+// the stream.
+PngStripWriter::Piece deflateStrip(PngStripWriter::Strip strip) {
     PngStripWriter::Piece piece;
     z_stream z{};
     if (deflateInit2(&z, kLevel, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
         piece.failure = QStringLiteral("cannot start deflate");
         return piece;
     }
-    const int width = strip.width();
-    const qsizetype rowBytes = 1 + qsizetype(width) * 3;
-    std::vector<unsigned char> rows(static_cast<size_t>(rowBytes * kRowsPerBatch));
+    const qsizetype rowBytes = 1 + qsizetype(strip.width) * 3;
+    // The Adler-32 of one repeated row: the filter byte, then zeros.
+    std::vector<unsigned char> upRow(size_t(rowBytes), 0);
+    upRow[0] = kUpFilter;
+    const unsigned long upAdler = adler32(adler32(0, nullptr, 0), upRow.data(), uInt(rowBytes));
     unsigned long adler = adler32(0, nullptr, 0);
     qsizetype produced = 0;
+    qsizetype consumed = 0;
     bool ok = true;
-    for (int y = 0; y < strip.height() && ok; y += kRowsPerBatch) {
-        const int count = std::min(kRowsPerBatch, strip.height() - y);
-        for (int r = 0; r < count; ++r) {
-            const uchar* in = strip.constScanLine(y + r);
-            unsigned char* out = rows.data() + r * rowBytes;
-            *out++ = 0;
-            for (int x = 0; x < width; ++x, in += 4, out += 3) {
-                out[0] = in[0];
-                out[1] = in[1];
-                out[2] = in[2];
-            }
-        }
-        const uInt length = static_cast<uInt>(rowBytes * count);
-        adler = adler32(adler, rows.data(), length);
+    auto deflateRows = [&](qsizetype length, int flush) {
+        z.next_in = strip.rows.data() + consumed;
+        z.avail_in = uInt(length);
+        adler = adler32(adler, strip.rows.data() + consumed, uInt(length));
+        consumed += length;
         piece.rawLength += length;
-        const bool end = y + count >= strip.height();
-        const int flush = end ? (last ? Z_FINISH : Z_SYNC_FLUSH) : Z_NO_FLUSH;
-        z.next_in = rows.data();
-        z.avail_in = length;
         do {
             if (piece.deflated.size() - produced < kOutChunk / 4)
                 piece.deflated.resize(piece.deflated.size() + kOutChunk);
@@ -88,15 +86,36 @@ PngStripWriter::Piece deflateStrip(const QImage& strip, bool last) {
             produced = piece.deflated.size() - z.avail_out;
             if (status == Z_STREAM_ERROR) {
                 ok = false;
-                break;
+                return;
             }
-            if (status == Z_STREAM_END) break;
         } while (z.avail_in > 0 || z.avail_out == 0);
+    };
+    for (size_t i = 0; i < strip.spans.size() && ok; ++i) {
+        const int rows = strip.spans[i];
+        if (rows == 0) continue;
+        if (i % 2 == 0) {
+            // Before a run of our own, zlib must not refer back past it.
+            const bool runFollows = i + 1 < strip.spans.size() && strip.spans[i + 1] > 0;
+            // Rows go in a megabyte at a time: zlib takes at most 4 GB a call.
+            const qsizetype total = rows * rowBytes;
+            for (qsizetype done = 0; done < total && ok;) {
+                const qsizetype length = std::min<qsizetype>(total - done, qsizetype(1) << 20);
+                done += length;
+                deflateRows(length, done < total ? Z_NO_FLUSH : (runFollows ? Z_FULL_FLUSH : Z_SYNC_FLUSH));
+            }
+        } else {
+            piece.deflated.resize(produced);
+            appendRepeatedRowBlock(piece.deflated, rowBytes, rows);
+            produced = piece.deflated.size();
+            for (int r = 0; r < rows; ++r) adler = adler32_combine(adler, upAdler, z_off_t(rowBytes));
+            piece.rawLength += qint64(rows) * rowBytes;
+        }
     }
     deflateEnd(&z);
     piece.deflated.resize(produced);
     piece.deflated.squeeze();
     piece.adler = adler;
+    piece.rows = std::move(strip.rows);
     if (!ok) piece.failure = QStringLiteral("deflate failed");
     return piece;
 }
@@ -153,9 +172,51 @@ bool PngStripWriter::writeStrip(const QImage& strip, QString* error) {
     if (!m_png || strip.format() != QImage::Format_RGBX8888 || strip.width() != m_width ||
         strip.height() > m_height - m_rowsSubmitted)
         return fail(error, QStringLiteral("PNG strip does not fit the image"));
-    m_rowsSubmitted += strip.height();
-    const bool last = m_rowsSubmitted == m_height;
-    m_pending.push_back(std::async(std::launch::async, deflateStrip, strip, last));
+    const size_t rgbxBytes = size_t(m_width) * 4;
+    const qsizetype rowBytes = 1 + qsizetype(m_width) * 3;
+    const int count = strip.height();
+    // Which rows repeat the one above; the image's first row never does.
+    std::vector<char> repeats(size_t(count), 0);
+    for (int y = 0; y < count; ++y) {
+        const uchar* above =
+            y > 0 ? strip.constScanLine(y - 1) : (m_lastRow.empty() ? nullptr : m_lastRow.data());
+        repeats[size_t(y)] = above && std::memcmp(strip.constScanLine(y), above, rgbxBytes) == 0;
+    }
+    Strip job;
+    job.width = m_width;
+    if (!m_spareRows.empty()) {
+        job.rows = std::move(m_spareRows.back());
+        m_spareRows.pop_back();
+    }
+    job.rows.resize(size_t(rowBytes) * size_t(count));
+    unsigned char* out = job.rows.data();
+    int taken = 0;
+    for (int y = 0; y < count;) {
+        int run = 0;
+        while (y + run < count && repeats[size_t(y + run)]) ++run;
+        if (run >= kMinRepeatedRows) {
+            job.spans.push_back(taken);
+            job.spans.push_back(run);
+            taken = 0;
+            y += run;
+            continue;
+        }
+        // A short run, or a row of its own: through zlib, unfiltered.
+        for (int end = y + std::max(run, 1); y < end; ++y, ++taken) {
+            const uchar* in = strip.constScanLine(y);
+            *out++ = 0;
+            for (int x = 0; x < m_width; ++x, in += 4, out += 3) {
+                out[0] = in[0];
+                out[1] = in[1];
+                out[2] = in[2];
+            }
+        }
+    }
+    job.spans.push_back(taken);
+    job.rows.resize(size_t(out - job.rows.data()));
+    m_lastRow.assign(strip.constScanLine(count - 1), strip.constScanLine(count - 1) + rgbxBytes);
+    m_rowsSubmitted += count;
+    m_pending.push_back(std::async(std::launch::async, deflateStrip, std::move(job)));
     // One strip more than there are workers: the workers stay busy while
     // the caller paints the next one, and memory stays a few strips.
     while (static_cast<int>(m_pending.size()) > m_threads)
@@ -166,15 +227,18 @@ bool PngStripWriter::writeStrip(const QImage& strip, QString* error) {
 bool PngStripWriter::writeOldestPiece(QString* error) {
     Piece piece = m_pending.front().get();
     m_pending.pop_front();
+    if (m_spareRows.size() <= size_t(m_threads)) m_spareRows.push_back(std::move(piece.rows));
     if (!piece.failure.isEmpty())
         return fail(error, QStringLiteral("PNG encoder failed: %1").arg(piece.failure));
     if (m_firstPiece) {
-        // The zlib header: deflate, a 32 KiB window, the fastest level.
-        piece.deflated.prepend("\x78\x01", 2);
+        // The zlib header: deflate, a 32 KiB window, the default level.
+        piece.deflated.prepend("\x78\x9c", 2);
         m_firstPiece = false;
     }
     m_adler = adler32_combine(m_adler, piece.adler, static_cast<z_off_t>(piece.rawLength));
     if (m_pending.empty() && m_rowsSubmitted == m_height) {
+        // An empty final block ends the stream, then its Adler-32.
+        piece.deflated.append("\x03\x00", 2);
         const char trailer[4] = {char(m_adler >> 24), char(m_adler >> 16), char(m_adler >> 8), char(m_adler)};
         piece.deflated.append(trailer, 4);
     }

@@ -157,24 +157,30 @@ bool SheetExporter::writePng(const QString& path, double scale, QString* error,
     // Strips of about 2 MB keep memory flat whatever the sheet's height,
     // with a few of them in flight at once.
     const int stripRows = std::max(16, (2 << 20) / (pixelWidth * 4));
+    // One strip image for all: the writer has read its rows before it
+    // returns, and a new image each time would fault its memory in anew.
+    QImage strip(pixelWidth, std::min(stripRows, pixelHeight), QImage::Format_RGBX8888);
+    if (strip.isNull()) {
+        *error =
+            QStringLiteral("not enough memory for a strip of %1 x %2 pixels").arg(pixelWidth).arg(stripRows);
+        return false;
+    }
+    useLayoutDpi(strip);
     for (int y = 0; y < pixelHeight; y += stripRows) {
         const int rows = std::min(stripRows, pixelHeight - y);
-        // A new image each time: the one before is still being compressed.
-        QImage strip(pixelWidth, rows, QImage::Format_RGBX8888);
-        if (strip.isNull()) {
-            *error =
-                QStringLiteral("not enough memory for a strip of %1 x %2 pixels").arg(pixelWidth).arg(rows);
-            return false;
-        }
-        useLayoutDpi(strip);
-        strip.fill(Qt::white);
+        // The last strip's rows, over the same memory.
+        QImage part = rows == strip.height()
+                          ? strip
+                          : QImage(strip.bits(), pixelWidth, rows, strip.bytesPerLine(), strip.format());
+        useLayoutDpi(part);
+        part.fill(Qt::white);
         {
-            QPainter painter(&strip);
+            QPainter painter(&part);
             painter.scale(scale, scale);
             painter.translate(0, -y / scale);
             paint(painter, QRectF(0, y / scale, width(), rows / scale), true);
         }
-        if (!png.writeStrip(strip, error)) return false;
+        if (!png.writeStrip(part, error)) return false;
         if (progress) progress(double(y + rows) / pixelHeight);
     }
     return png.finish(error);

@@ -177,9 +177,14 @@ void SheetTextPainter::paintFromCache(QPainter& painter, int first, int last, co
             const QList<QPointF> positions = run.positions();
             for (qsizetype k = 0; k < indexes.size(); ++k) {
                 const QPointF at = device.map(origin + positions[k]);
-                const double fx = std::floor(at.x()), fy = std::floor(at.y());
+                // Across, on the nearest whole pixel, as image text usually is:
+                // every copy of a letter in a line is then the same pixels,
+                // which a PNG packs about a tenth smaller, and no glyph moves
+                // by more than half a pixel. Down, a line's baseline keeps its
+                // quarter-pixel phase.
+                const double fx = std::floor(at.x() + 0.5), fy = std::floor(at.y());
                 const GlyphCache::Glyph g =
-                    cache.glyph(font, indexes[k], scale, at - QPointF(fx, fy), color, m_style);
+                    cache.glyph(font, indexes[k], scale, QPointF(0, at.y() - fy), color, m_style);
                 if (g.image.isNull()) continue;
                 painter.drawImage(
                     QPoint(static_cast<int>(fx) + g.offset.x(), static_cast<int>(fy) + g.offset.y()),

@@ -11,6 +11,7 @@
 #include "panels/TextAdjustViewController.h"
 #include "panels/TextRowHeightViewController.h"
 #include "panels/TextSizeViewController.h"
+#include "panels/WorksheetViewController.h"
 
 #include <QPushButton>
 #include <QSlider>
@@ -135,6 +136,13 @@ QWidget* SettingPanelPresenter::makePanel(TabbarType type, const BookConfig& con
             for (StepperView* stepper : {panel->xStepper(), panel->yStepper()})
                 connect(stepper, &StepperView::released, this, &SettingPanelPresenter::endGesture);
             connect(panel->restoreButton(), &QPushButton::clicked, this, &SettingPanelPresenter::endGesture);
+            return panel;
+        }
+        case TabbarType::worksheet: {
+            auto* panel = new WorksheetViewController(config.worksheet, environment);
+            connect(panel, &WorksheetViewController::worksheetChanged, this,
+                    [this](const Worksheet& w) { report(book_action::worksheet{w}); });
+            connect(panel, &WorksheetViewController::changeEnded, this, &SettingPanelPresenter::endGesture);
             return panel;
         }
         case TabbarType::weight:

@@ -28,7 +28,8 @@ int SheetEditHistory::mergeIdFor(const BookActionType& action) {
     if (std::holds_alternative<book_action::textSize>(action) ||
         std::holds_alternative<book_action::rowHeight>(action) ||
         std::holds_alternative<book_action::textAdjust>(action) ||
-        std::holds_alternative<book_action::textColor>(action))
+        std::holds_alternative<book_action::textColor>(action) ||
+        std::holds_alternative<book_action::worksheet>(action))
         return int(action.index());
     return -1;
 }

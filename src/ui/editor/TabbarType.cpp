@@ -18,6 +18,8 @@ QString titleKey(TabbarType type) {
             return QStringLiteral("text_offset");
         case TabbarType::unsymbol:
             return QStringLiteral("remove_symbol");
+        case TabbarType::worksheet:
+            return QStringLiteral("worksheet");
     }
     return {};
 }
@@ -38,13 +40,16 @@ QString iconName(TabbarType type) {
             return QStringLiteral("component");
         case TabbarType::unsymbol:
             return QStringLiteral("quotedown");
+        case TabbarType::worksheet:
+            return QStringLiteral("worksheet");
     }
     return {};
 }
 
 const QList<TabbarType>& shownTabs() {
     static const QList<TabbarType> tabs{TabbarType::color,     TabbarType::lineType,   TabbarType::textSize,
-                                        TabbarType::rowHeight, TabbarType::textOffset, TabbarType::unsymbol};
+                                        TabbarType::rowHeight, TabbarType::textOffset, TabbarType::unsymbol,
+                                        TabbarType::worksheet};
     return tabs;
 }
 

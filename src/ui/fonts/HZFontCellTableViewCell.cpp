@@ -17,7 +17,11 @@ HZFontCellTableViewCell::HZFontCellTableViewCell(QWidget* parent) : QWidget(pare
     setCursor(Qt::PointingHandCursor);
     titleLabel = new QLabel(this);
     titleLabel->setFont(style::systemFont(18));
-    titleLabel->setStyleSheet(QStringLiteral("color: black;"));
+    // A palette, not a style sheet: a style sheet would paint the label
+    // through the slower style-sheet style.
+    QPalette black = titleLabel->palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    titleLabel->setPalette(black);
     likeButton = new QToolButton(this);
     likeButton->setAutoRaise(true);
     likeButton->setIconSize(QSize(26, 26));
@@ -49,6 +53,10 @@ void HZFontCellTableViewCell::bind(const HZFont& font, bool liked) {
 
 void HZFontCellTableViewCell::setLikeImage(bool liked) {
     m_liked = liked;
+    // Cards are re-bound on every keystroke of a search: a new icon would
+    // make the button recompute its size each time.
+    if (m_iconShowsLiked == liked) return;
+    m_iconShowsLiked = liked;
     likeButton->setIcon(Icons::icon(liked ? QStringLiteral("archive-1") : QStringLiteral("archive")));
 }
 

@@ -55,6 +55,7 @@ private:
     HZFont m_font;
     std::optional<QPixmap> m_sample;
     bool m_liked = false;
+    std::optional<bool> m_iconShowsLiked;
     QGraphicsOpacityEffect* m_fade = nullptr;
     QPropertyAnimation* m_fadeAnimation = nullptr;
 };

@@ -87,6 +87,24 @@ void ListCardViewController::bindRows(qsizetype from, qsizetype to) {
     }
 }
 
+void ListCardViewController::bindRemainingRowsAfterFirstPaint() {
+    // A zero timer set now would fire before the window's first paint (the
+    // paint waits for the window to be exposed), and binding a long list
+    // takes longer than that paint; so the timer is set when the first
+    // card has painted, and fires once the frame is out.
+    if (m_cells.isEmpty()) return;
+    m_cells.first()->removeEventFilter(this);
+    m_cells.first()->installEventFilter(this);
+}
+
+bool ListCardViewController::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint && !m_cells.isEmpty() && watched == m_cells.first()) {
+        watched->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] { bindRemainingRows(); });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 bool ListCardViewController::isShowingEmpty() const { return !m_emptyTitleLabel->isHidden(); }
 
 void ListCardViewController::reload() {
@@ -96,7 +114,7 @@ void ListCardViewController::reload() {
     m_bound = qMin(data.size(), qsizetype(screenful));
     bindRows(0, m_bound);
     for (qsizetype row = m_bound; row < m_cells.size(); ++row) m_cells[row]->hide();
-    if (m_bound < data.size()) QTimer::singleShot(0, this, [this] { bindRemainingRows(); });
+    if (m_bound < data.size()) bindRemainingRowsAfterFirstPaint();
     m_scroll->verticalScrollBar()->setValue(0);
     //: Shown when a font list has nothing in it
     m_emptyTitleLabel->setText(emptyTitle.value_or(qtTrId("no_result")));
@@ -104,7 +122,9 @@ void ListCardViewController::reload() {
     m_emptyMessageLabel->setText(emptyMessageTitle.value_or(qtTrId("search_tip")));
     m_emptyTitleLabel->setVisible(data.isEmpty());
     m_emptyMessageLabel->setVisible(data.isEmpty());
-    layoutEmpty();
+    // Hidden, the labels need no place; laying the message out costs a
+    // text layout on every keystroke.
+    if (data.isEmpty()) layoutEmpty();
 }
 
 void ListCardViewController::toggleLike(int row) {

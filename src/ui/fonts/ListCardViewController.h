@@ -45,11 +45,13 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void reload();
     void bindRows(qsizetype from, qsizetype to);
     void bindRemainingRows();
+    void bindRemainingRowsAfterFirstPaint();
     void layoutEmpty();
     void showLikeTipOnce();
 

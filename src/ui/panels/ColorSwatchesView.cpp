@@ -47,6 +47,12 @@ void ColorSwatchesView::paintEvent(QPaintEvent* event) {
     }
 }
 
+void ColorSwatchesView::mousePressEvent(QMouseEvent* event) {
+    // The press is the swatch's: passed on, the sheet around the panel
+    // would take it for the start of a drag whose release it never gets.
+    event->setAccepted(event->button() == Qt::LeftButton);
+}
+
 void ColorSwatchesView::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint())) return;
     const int index = int(event->position().x()) / swatchWidth_;
