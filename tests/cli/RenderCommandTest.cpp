@@ -2,6 +2,7 @@
 #include "TestMain.h"
 #include "ToolOutput.h"
 #include "model/BookConfig.h"
+#include "sheet/LineFitter.h"
 
 #include <QJsonDocument>
 #include <QProcess>
@@ -49,6 +50,16 @@ private Q_SLOTS:
     void renderLoadsOnlyWhatItUses();
     void headlessStartDrawsTheSameSheet_data();
     void headlessStartDrawsTheSameSheet();
+    void worksheetOptionsAreConfigurationKeys_data();
+    void worksheetOptionsAreConfigurationKeys();
+    void lineColourReachesEveryLine_data();
+    void lineColourReachesEveryLine();
+    void footerNeverCostsAPage_data();
+    void footerNeverCostsAPage();
+    void accentedNamesInAHandwritingFace();
+    void eachLineMakesASheet();
+    void eachLineRefusesWhatWouldClash_data();
+    void eachLineRefusesWhatWouldClash();
 
 private:
     QTemporaryDir m_dir;
@@ -202,8 +213,15 @@ void RenderCommandTest::helpAndVersion() {
     const CommandResult h = runBinary(dir.path(), {"render", "--help"});
     QCOMPARE(h.code, 0);
     for (const char* option :
-         {"--text-file", "--ruling", "--row-height", "--no-footer", "--scale", "--keep-lines", "--text-from"})
+         {"--text-file", "--ruling", "--row-height", "--no-footer", "--scale", "--keep-lines", "--text-from",
+          "--fill <WHERE>", "--repeat <N>", "--practice-rows <N>", "--trace-style <STYLE>",
+          "--header <HEADER>", "--title <TEXT>", "--footer <FOOTER>", "--line-color <HEX>",
+          "--lines <PRESET>", "--slant-angle <DEG>", "--each-line <FILE>"})
         QVERIFY2(h.out.contains(option), option);
+    // The named values of the worksheet options, each with its line.
+    for (const char* name : {"page", "dotted", "outline", "fade", "name-date", "none", "print"})
+        QVERIFY2(h.out.contains(QRegularExpression("\\n +" + QRegularExpression::escape(name) + " +\\w")),
+                 name);
     // Every ruling and mode with a line of its own.
     for (const char* name :
          {"single-line (dangxian)", "four-line (sixian)", "three-line (sanxian)", "six-line (liuxian)",
@@ -408,10 +426,12 @@ void RenderCommandTest::fitsToTheLinesByDefault_data() {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<bool>("bandFilled");     // the x ink spans the x-height band
     QTest::addColumn<bool>("onTheBaseline");  // the x ink stands on the baseline
-    QTest::addColumn<double>("rowsOf");       // the size whose "f" is the row height
+    QTest::addColumn<double>("rowsOf");       // the size whose "f" is the row height; negative: whose
+                                              // small letters fill the band
     QTest::newRow("fitted") << QStringList{} << true << true << 90.0;
     QTest::newRow("--no-fit") << QStringList{"--no-fit"} << false << false << 90.0;
-    QTest::newRow("--size kept") << QStringList{"--size", "130"} << false << true << 130.0;
+    // The size stays; the rows are made to hold its small letters in the band.
+    QTest::newRow("--size kept") << QStringList{"--size", "130"} << true << true << -130.0;
     QTest::newRow("--offset kept") << QStringList{"--offset", "0,0"} << true << false << 90.0;
 }
 
@@ -430,7 +450,10 @@ void RenderCommandTest::fitsToTheLinesByDefault() {
                                             args);
     QVERIFY2(r.code == 0, qPrintable(r.err));
     const QImage png(out);
-    const double R = measuredLineHeight(textFontFor(QStringLiteral("Italic Four"), rowsOf));
+    const QFont face = textFontFor(QStringLiteral("Italic Four"), std::abs(rowsOf));
+    const XInk small = measureXInk(face);
+    // Six-line: the band is a fifth of the row.
+    const double R = rowsOf > 0 ? measuredLineHeight(face) : (small.height + small.standsAt) * 5;
     int top = -1, bottom = -1;
     for (int y = 0; y < qCeil(R * 2); ++y)
         for (int x = 0; x < png.width(); ++x)
@@ -565,6 +588,210 @@ void RenderCommandTest::headlessStartDrawsTheSameSheet() {
         QCOMPARE(ownImage.size(), offImage.size());
         QVERIFY(ownImage == offImage);
     }
+}
+
+void RenderCommandTest::worksheetOptionsAreConfigurationKeys_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("config");
+    QTest::addColumn<bool>("drawsDifferently");  // from the plain sheet
+    QTest::newRow("--line-color") << QStringList{"--line-color", "888888"}
+                                  << R"({"lineColorHex": "888888", "patternLineColorHex": "888888"})" << true;
+    QTest::newRow("--lines print") << QStringList{"--lines", "print"} << R"({"lines": "print"})" << true;
+    QTest::newRow("--slant-angle") << QStringList{"--ruling", "slant", "--slant-angle", "70"}
+                                   << R"({"lineType": "slant", "slantAngle": 70})" << true;
+    QTest::newRow("--slant-angle auto") << QStringList{"--ruling", "slant", "--slant-angle", "auto"}
+                                        << R"({"lineType": "slant", "slantAngle": "auto"})" << false;
+    QTest::newRow("--footer none") << QStringList{"--footer", "none"} << R"({"footer": "none"})" << true;
+    QTest::newRow("--fill") << QStringList{"--fill", "page"} << R"({"fill": "page"})" << false;
+    QTest::newRow("--repeat") << QStringList{"--repeat", "3"} << R"({"repeat": 3})" << false;
+    QTest::newRow("--practice-rows") << QStringList{"--practice-rows", "2"} << R"({"practiceRows": 2})"
+                                     << false;
+    QTest::newRow("--trace-style") << QStringList{"--trace-style", "outline"}
+                                   << R"({"traceStyle": "outline"})" << false;
+    QTest::newRow("--header, --title") << QStringList{"--header", "name-date", "--title", "Week 3"}
+                                       << R"({"header": "name-date", "title": "Week 3"})" << false;
+}
+
+// Each worksheet option draws what its configuration key draws; those that
+// draw something of their own change the sheet.
+void RenderCommandTest::worksheetOptionsAreConfigurationKeys() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, config);
+    QFETCH(bool, drawsDifferently);
+    QTemporaryDir dir;
+    writeFile(dir.filePath("c.json"), config.toUtf8());
+    auto png = [&](const QStringList& extra) {
+        const QString out = dir.filePath(QString::number(qHash(extra.join('|'))) + ".png");
+        const CommandResult r = runBinary(
+            dir.filePath("home"),
+            QStringList{"render", "--text", "mnru", "--width", "300", "--scale", "1", "-o", out} + extra);
+        if (r.code != 0 || !r.err.isEmpty()) qWarning() << r.err;
+        return r.code == 0 ? QImage(out) : QImage();
+    };
+    const QImage byOption = png(args);
+    QVERIFY(!byOption.isNull());
+    QCOMPARE(png({"--config", dir.filePath("c.json")}), byOption);
+    if (drawsDifferently) QVERIFY(png({}) != byOption);
+}
+
+void RenderCommandTest::lineColourReachesEveryLine_data() {
+    QTest::addColumn<QString>("ruling");
+    for (const char* ruling :
+         {"four-line", "four-line-dashed", "letter-grid", "three-line", "six-line-shaded", "slant-shaded"})
+        QTest::newRow(ruling) << ruling;
+}
+
+// A grey line colour leaves no pink on the sheet: the four-line baseline
+// takes it too.
+void RenderCommandTest::lineColourReachesEveryLine() {
+    QFETCH(QString, ruling);
+    QTemporaryDir dir;
+    const QString out = dir.filePath("grey.png");
+    const CommandResult r =
+        runBinary(dir.filePath("home"), {"render", "--text", "mnru", "--ruling", ruling, "--line-color",
+                                         "888888", "--footer", "none", "--scale", "1", "-o", out});
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    const QImage png = QImage(out).convertToFormat(QImage::Format_RGB32);
+    int pink = 0, grey = 0;
+    for (int y = 0; y < png.height(); ++y) {
+        for (int x = 0; x < png.width(); ++x) {
+            const QColor c = png.pixelColor(x, y);
+            pink += c.red() > c.green() + 24;
+            grey += c.red() < 200 && qAbs(c.red() - c.green()) <= 2 && qAbs(c.red() - c.blue()) <= 2;
+        }
+    }
+    QCOMPARE(pink, 0);
+    QVERIFY(grey > png.width());  // the lines are there
+}
+
+void RenderCommandTest::footerNeverCostsAPage_data() {
+    QTest::addColumn<QString>("paper");
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("A4 tracing") << "a4"
+                                << "tracing";
+    QTest::newRow("letter copying") << "letter"
+                                    << "copying";
+}
+
+// Texts of every length up to two pages: as many pages with the footer as
+// without, and a note whenever it had to be left out.
+void RenderCommandTest::footerNeverCostsAPage() {
+    QFETCH(QString, paper);
+    QFETCH(QString, mode);
+    QTemporaryDir dir;
+    auto pagesOf = [&](int lines, const QString& footer, QString* err) {
+        const QString out = dir.filePath(footer + ".pdf");
+        const CommandResult r = runBinary(
+            dir.filePath("home"), {"render", "--text", QStringList(lines, "mum").join('\n'), "--keep-lines",
+                                   "--paper", paper, "--mode", mode, "--footer", footer, "-o", out});
+        *err = r.err;
+        const QString info = toolOutput("pdfinfo", {out});
+        return QRegularExpression("Pages: +(\\d+)").match(info).captured(1).toInt();
+    };
+    int lastPages = 0;
+    QString err;
+    for (int lines = 1; lastPages < 3; ++lines) {
+        const int without = pagesOf(lines, "none", &err);
+        QVERIFY2(err.isEmpty(), qPrintable(err));
+        const int with = pagesOf(lines, "app", &err);
+        QVERIFY2(without >= 1 && with == without,
+                 qPrintable(QStringLiteral("%1 lines: %2 pages with the footer, %3 "
+                                           "without")
+                                .arg(lines)
+                                .arg(with)
+                                .arg(without)));
+        QVERIFY2(err.isEmpty() || err.contains("the footer is left out"), qPrintable(err));
+        lastPages = without;
+    }
+}
+
+// Names with letters a school face lacks: those letters come from the
+// bundled handwriting face, and no CJK face is in the file.
+void RenderCommandTest::accentedNamesInAHandwritingFace() {
+    QTemporaryDir dir;
+    const QString school = qEnvironmentVariable("COPYBOOK_SOURCE_DIR") +
+                           "/tools/fontserver/node_modules/@fontsource/edu-nsw-act-foundation/files/"
+                           "edu-nsw-act-foundation-latin-400-normal.woff2";
+    QVERIFY2(QFile::exists(school), qPrintable(school + " is missing: run scripts/setup"));
+    const QString names = QStringLiteral("Chlo\u00E9 D\u00E1ith\u00ED Zo\u00EB Nguy\u1EC5n");
+    // A school face's file, and a built-in script face (drawn by its stand-in).
+    for (const QString& font : {school, QStringLiteral("Snell Roundhand")}) {
+        const QString out = dir.filePath("names.pdf");
+        const CommandResult r =
+            runBinary(dir.filePath("home"), {"render", "--font", font, "--text", names, "-o", out});
+        QVERIFY2(r.code == 0, qPrintable(r.err));
+        QVERIFY2(r.err.contains("drawn in Playwrite GB S"), qPrintable(r.err));
+        const QString fonts = toolOutput("pdffonts", {out});
+        QVERIFY2(fonts.contains("PlaywriteGBS"), qPrintable(fonts));
+        for (const char* cjk : {"WenQuanYi", "WenQuanYiMicroHei", "Noto Sans CJK", "IPAex", "Maru"})
+            QVERIFY2(!fonts.contains(QLatin1String(cjk)), qPrintable(fonts));
+        QCOMPARE(toolOutput("pdftotext", {out, "-"}).simplified(), names);
+    }
+}
+
+// A three-line names file: three sheets from one run, named by the line
+// and its number, each with its own name as the text.
+void RenderCommandTest::eachLineMakesASheet() {
+    QTemporaryDir dir;
+    writeFile(dir.filePath("class.txt"), "Zo\xC3\xAB\r\n\n  Sam Lee \n../Eve/x\n");
+    const CommandResult r =
+        runBinary(dir.filePath("home"), {"render", "--each-line", dir.filePath("class.txt"), "--title",
+                                         "Sheet {n} of {line}", "-o", dir.filePath("{n}-{line}.pdf")});
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    const QStringList expected{dir.filePath("01-Zo\u00EB.pdf"), dir.filePath("02-Sam Lee.pdf"),
+                               dir.filePath("03-_Eve_x.pdf")};
+    QCOMPARE(r.out.trimmed().split('\n'), expected);
+    const QStringList texts{"Zo\u00EB", "Sam Lee", "../Eve/x"};
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY2(QFile::exists(expected[i]), qPrintable(expected[i]));
+        QCOMPARE(toolOutput("pdftotext", {expected[i], "-"}).simplified(), texts[i]);
+    }
+    // Nothing outside the folder.
+    QVERIFY(!QFile::exists(dir.filePath("../Eve")));
+    QCOMPARE(QDir(dir.path()).entryList({"*.pdf"}, QDir::Files).size(), 3);
+
+    // PNGs on paper, into a folder.
+    QVERIFY(QDir(dir.path()).mkpath("png"));
+    const CommandResult paged =
+        runBinary(dir.filePath("home"), {"render", "--each-line", dir.filePath("class.txt"), "--paper", "a4",
+                                         "--scale", "0.2", "-o", dir.filePath("png/{line}.png")});
+    QVERIFY2(paged.code == 0, qPrintable(paged.err));
+    QStringList pngs = QDir(dir.filePath("png")).entryList(QDir::Files);
+    pngs.sort();
+    QCOMPARE(pngs, (QStringList{"Sam Lee.png", "Zo\u00EB.png", "_Eve_x.png"}));
+}
+
+void RenderCommandTest::eachLineRefusesWhatWouldClash_data() {
+    QTest::addColumn<QByteArray>("lines");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no name in -o") << QByteArray("a\nb\n") << QStringList{"-o", "@dir/x.pdf"}
+                                   << "-o must name each file with {line} or {n}";
+    QTest::newRow("no -o") << QByteArray("a\nb\n") << QStringList{} << "-o must name each file";
+    QTest::newRow("same name twice") << QByteArray("Sam\nAli\nSam\n") << QStringList{"-o", "@dir/{line}.pdf"}
+                                     << "lines 1 and 3 would both be written to";
+    QTest::newRow("with --text") << QByteArray("a\n") << QStringList{"--text", "x", "-o", "@dir/{n}.pdf"}
+                                 << "give --each-line or a text option, not both";
+    QTest::newRow("empty file") << QByteArray("\n \n") << QStringList{"-o", "@dir/{n}.pdf"} << "has no lines";
+    QTest::newRow("title too long") << QByteArray("a\n") + QByteArray(195, 'b') + "\n"
+                                    << QStringList{"--title", "Words: {line}", "-o", "@dir/{n}.pdf"}
+                                    << "line 2 makes the title longer than 200 characters";
+}
+
+void RenderCommandTest::eachLineRefusesWhatWouldClash() {
+    QFETCH(QByteArray, lines);
+    QFETCH(QStringList, args);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    writeFile(dir.filePath("lines.txt"), lines);
+    for (QString& a : args) a.replace("@dir", dir.path());
+    const CommandResult r = runBinary(dir.filePath("home"),
+                                      QStringList{"render", "--each-line", dir.filePath("lines.txt")} + args);
+    QCOMPARE(r.code, 2);
+    QVERIFY2(r.err.contains(message), qPrintable(r.err));
+    QCOMPARE(r.err.count('\n'), 1);
+    QVERIFY(r.out.isEmpty());
+    QCOMPARE(QDir(dir.path()).entryList({"*.pdf"}, QDir::Files), QStringList());
 }
 
 COPYBOOK_TEST_MAIN(RenderCommandTest)

@@ -80,6 +80,10 @@ private Q_SLOTS:
     void keptValuesStay();
     void fitIsAnActionNotARememberedOffset();
     void asLastFitted();
+    void smallLettersFillTheBand_data();
+    void smallLettersFillTheBand();
+    void sizeGivenKeepsLettersInTheBand_data();
+    void sizeGivenKeepsLettersInTheBand();
 
 private:
     QStringList m_faces;
@@ -242,6 +246,124 @@ void LineFitTest::asLastFitted() {
     QVERIFY(!isFittedToLines(
         reduce(a::textAdjust{QPointF(fitted.horizontalOffsetX, fitted.verticalOffsetY + 4)}, fitted)));
     QVERIFY(isFittedToLines(reduce(a::lineColor{QStringLiteral("00FF00")}, fitted)));
+}
+
+// The small letters of `fitted`'s face drawn one by one at `scale`: the
+// median of their ink tops and of their ink bottoms, in pixels.
+struct LetterInk {
+    double top = 0, bottom = 0;
+    QString each;  // every letter's top..bottom, for messages
+};
+LetterInk smallLetterInk(const BookConfig& fitted, double scale) {
+    QList<double> tops, bottoms;
+    LetterInk out;
+    for (const QChar letter : QString::fromLatin1(kSmallLetterProbe)) {
+        const Ink ink =
+            inkOf(reduce(a::updateContent{QString(letter)}, fitted), scale, *fitted.rowHeight * 1.5);
+        tops << ink.top;
+        bottoms << ink.bottom;
+        out.each += QStringLiteral("%1 %2..%3  ").arg(letter).arg(ink.top).arg(ink.bottom);
+    }
+    auto median = [](QList<double> v) {
+        std::sort(v.begin(), v.end());
+        return (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+    };
+    out.top = median(tops);
+    out.bottom = median(bottoms);
+    return out;
+}
+
+void LineFitTest::smallLettersFillTheBand_data() {
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<int>("type");
+    // The bundled face; a built-in script face drawn by its stand-in here,
+    // whose "x" has a tail below the baseline; and a script whose "x" is far
+    // taller than its other small letters.
+    for (const char* face : {"Italic Four", "Snell Roundhand", "Homemade Apple"}) {
+        for (LineType t : {LineType::sixian, LineType::liuxian, LineType::esGexian})
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(face, caseName(t)))) << face << rawValue(t);
+    }
+}
+
+// Fitted and drawn at scale 2, the small letters' ink (the median of their
+// tops and of their bottoms) spans the x-height band within 3 pixels.
+void LineFitTest::smallLettersFillTheBand() {
+    QFETCH(QString, face);
+    QFETCH(int, type);
+    if (face == QLatin1String("Homemade Apple")) {
+        face = registerFace(fontserverFont("homemade-apple", "homemade-apple-latin-400-normal.woff2"));
+        QVERIFY(!face.isEmpty());
+    }
+    const QString drawnIn = QFontInfo(textFontFor(face, 40)).family();
+    QVERIFY2(drawnIn != QFontInfo(textFontFor(QString(), 40)).family(),
+             qPrintable(face + " has no face on this machine: run scripts/setup"));
+    const BookConfig plain = sheetIn(face, *lineTypeFromRaw(type), QStringLiteral("mnru"));
+    const BookConfig fitted = reduce(a::fitToLines{measureLineFit(plain)}, plain);
+    const double R = *fitted.rowHeight;
+    const WritingGuides guides = writingGuidesOf(fitted.lineType);
+    const double scale = 2;
+    const LetterInk ink = smallLetterInk(fitted, scale);
+    const double bandTop = *guides.xHeightTop * R * scale, baseline = *guides.baseline * R * scale;
+    const QString where = QStringLiteral("ink %1..%2 px, band %3..%4 px; %5")
+                              .arg(ink.top)
+                              .arg(ink.bottom)
+                              .arg(bandTop)
+                              .arg(baseline)
+                              .arg(ink.each);
+    QVERIFY2(qAbs(ink.top - bandTop) <= 3, qPrintable(where));
+    QVERIFY2(qAbs(ink.bottom - baseline) <= 3, qPrintable(where));
+    // The word itself, for the record: a script's "r" may rise above the
+    // band with its shoulder, as capitals rise above it.
+    const Ink word = inkOf(fitted, scale, R);
+    qInfo("%s: \"mnru\" is %d %% of the band", QTest::currentDataTag(),
+          qRound(100 * (word.bottom - word.top) / (baseline - bandTop)));
+}
+
+void LineFitTest::sizeGivenKeepsLettersInTheBand_data() {
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<double>("size");
+    for (const char* face : {"Italic Four", "Snell Roundhand"}) {
+        for (LineType t :
+             {LineType::liuxian, LineType::liuxianShadow, LineType::esGexian, LineType::sixian}) {
+            for (double size : {30.0, 90.0})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3").arg(face, caseName(t)).arg(size)))
+                    << face << rawValue(t) << size;
+        }
+    }
+}
+
+// A size the user gives stays; the rows, of no height of the user's, grow
+// or shrink until the small letters fill the band (on a six-line ruling
+// a row as high as the text's line gave them 155 % of it and more).
+void LineFitTest::sizeGivenKeepsLettersInTheBand() {
+    QFETCH(QString, face);
+    QFETCH(int, type);
+    QFETCH(double, size);
+    BookConfig plain = sheetIn(face, *lineTypeFromRaw(type), QStringLiteral("mnru"));
+    plain = reduce(a::textSize{size}, plain);
+    QVERIFY(!plain.rowHeight);
+    LineFitKeep keep;
+    keep.size = true;
+    keep.rowsFollowSize = true;
+    const BookConfig fitted = reduce(a::fitToLines{measureLineFit(plain, keep)}, plain);
+    QCOMPARE(fitted.fontSize, size);
+    const double R = *fitted.rowHeight;
+    const WritingGuides guides = writingGuidesOf(fitted.lineType);
+    const double scale = 2;
+    const LetterInk ink = smallLetterInk(fitted, scale);
+    const double bandTop = *guides.xHeightTop * R * scale, baseline = *guides.baseline * R * scale;
+    const QString where = QStringLiteral("ink %1..%2 px, band %3..%4 px; %5")
+                              .arg(ink.top)
+                              .arg(ink.bottom)
+                              .arg(bandTop)
+                              .arg(baseline)
+                              .arg(ink.each);
+    QVERIFY2(qAbs(ink.top - bandTop) <= 3, qPrintable(where));
+    QVERIFY2(qAbs(ink.bottom - baseline) <= 3, qPrintable(where));
+    // Without following the size the row stays the text's line.
+    keep.rowsFollowSize = false;
+    QCOMPARE(measureLineFit(plain, keep).rowHeight, effectiveRowHeight(plain));
 }
 
 COPYBOOK_TEST_MAIN(LineFitTest)

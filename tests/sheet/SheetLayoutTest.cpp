@@ -2,12 +2,16 @@
 #include "platform/AppPaths.h"
 #include "sheet/BookReducer.h"
 #include "sheet/EnglishCalligraphyRow.h"
+#include "sheet/FaceSlant.h"
 #include "sheet/MissingGlyphs.h"
+#include "sheet/PrintTones.h"
 #include "sheet/RowRuling.h"
 #include "sheet/SheetExporter.h"
 #include "sheet/SheetLayout.h"
 #include "sheet/SheetRenderer.h"
 
+#include <QFontDatabase>
+#include <QRawFont>
 #include <cmath>
 
 using namespace copybook;
@@ -28,6 +32,14 @@ private Q_SLOTS:
     void ruling_data();
     void ruling();
     void slantGuides();
+    void slantAngles_data();
+    void slantAngles();
+    void slantFromTheFace();
+    void patternLineTakesTheLineColour_data();
+    void patternLineTakesTheLineColour();
+    void printLinesKeepTheirOrder_data();
+    void printLinesKeepTheirOrder();
+    void missingLettersFallBackToHandwriting();
     void offsetsMoveAndNarrowTheText();
     void linesStandOnRuledRows_data();
     void linesStandOnRuledRows();
@@ -340,6 +352,158 @@ void SheetLayoutTest::pdfNameIsPlain() {
     const QString path = SheetExporter::pdfPathFor(fontName);
     QCOMPARE(path, AppPaths::tmp() + QLatin1Char('/') + fileName);
     QVERIFY(isPlainFileName(QFileInfo(path).fileName()));
+}
+
+void SheetLayoutTest::slantAngles_data() {
+    QTest::addColumn<double>("angle");
+    QTest::newRow("45") << 45.0;
+    QTest::newRow("62.5") << 62.5;
+    QTest::newRow("80") << 80.0;
+}
+
+// Every guide rises at the angle, from the same feet as at 50 degrees.
+void SheetLayoutTest::slantAngles() {
+    QFETCH(double, angle);
+    BookConfig c = BookConfig::makeDefault(true);
+    c.lineType = LineType::esGexianShadow;
+    c.worksheet.slantAngle = angle;
+    const QList<EnglishCalligraphyRow> rows = rowsFor(initialRows(), c);
+    QCOMPARE(rows.first().slantAngle, angle);
+    const RowRuling r = rulingFor(rows.first(), 500, 50);
+    QCOMPARE(r.slants.size(), 27);
+    QCOMPARE(r.slants.first().p1(), QPointF(-20, 50));
+    for (const QLineF& s : r.slants) {
+        QVERIFY2(qAbs(s.angle() - angle) < 1e-6, qPrintable(QString::number(s.angle())));
+        QCOMPARE(s.p2().y(), 0.0);
+    }
+}
+
+void SheetLayoutTest::slantFromTheFace() {
+    BookConfig c = BookConfig::makeDefault(true);
+    c.lineType = LineType::esGexian;
+    QCOMPARE(slantAngleFor(c), 50.0);
+    c.worksheet.slantAngle = 70;
+    QCOMPARE(slantAngleFor(c), 70.0);
+    // Out of range from a hand-edited file: drawn at the nearest angle.
+    c.worksheet.slantAngle = 10;
+    QCOMPARE(slantAngleFor(c), 45.0);
+    // "auto" on the bundled face, which declares itself upright: the default.
+    c.worksheet.slantAngle.reset();
+    c.worksheet.slantAuto = true;
+    QVERIFY(!declaredSlantOf(textFont(c)));
+    QCOMPARE(slantAngleFor(c), 50.0);
+    // A face that leans 15 degrees to the right.
+    const QString kristi = QStringLiteral("/usr/share/fonts/truetype/kristi/Kristi.ttf");
+    QVERIFY2(QFile::exists(kristi), "run scripts/setup");
+    const QStringList families =
+        QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(kristi));
+    QVERIFY(!families.isEmpty());
+    c.font.systemName = families.first();
+    QCOMPARE(slantAngleFor(c), 75.0);
+    const RowRuling r = rulingFor(rowsFor(initialRows(), c).first(), 500, 50);
+    QVERIFY(qAbs(r.slants.first().angle() - 75.0) < 1e-6);
+    // A ruling without guides never asks the face.
+    c.lineType = LineType::liuxian;
+    QCOMPARE(rowsFor(initialRows(), c).first().slantAngle, 50.0);
+}
+
+void SheetLayoutTest::patternLineTakesTheLineColour_data() {
+    QTest::addColumn<LineType>("type");
+    QTest::newRow("sixian") << LineType::sixian;
+    QTest::newRow("sixianXu") << LineType::sixianXu;
+    QTest::newRow("xuxiangezi") << LineType::xuxiangezi;
+}
+
+// A sheet that gives the pattern line a colour draws it in that colour;
+// without one (the plain sheet) it keeps its pink.
+void SheetLayoutTest::patternLineTakesTheLineColour() {
+    QFETCH(LineType, type);
+    BookConfig c = BookConfig::makeDefault(true);
+    c.lineType = type;
+    c.lineColorHex = QStringLiteral("888888");
+    auto colours = [&](const BookConfig& config) {
+        QSet<QRgb> set;
+        for (const RulingLine& l : rulingFor(rowsFor(initialRows(), config).first(), 300, 60).lines)
+            set.insert(l.color.rgba());
+        return set;
+    };
+    QCOMPARE(colours(c), (QSet<QRgb>{qRgb(0x88, 0x88, 0x88), qRgb(255, 119, 121)}));
+    c.worksheet.patternLineColorHex = QStringLiteral("#888888");
+    QCOMPARE(colours(c), QSet<QRgb>{qRgb(0x88, 0x88, 0x88)});
+    // Not a colour (a hand-edited file): the pattern's own pink.
+    c.worksheet.patternLineColorHex = QStringLiteral("grey");
+    QVERIFY(colours(c).contains(qRgb(255, 119, 121)));
+}
+
+void SheetLayoutTest::printLinesKeepTheirOrder_data() {
+    QTest::addColumn<LineType>("type");
+    for (LineType t : kLineTypePickerOrder)
+        if (t != LineType::none) QTest::newRow(qPrintable(caseName(t))) << t;
+}
+
+// With the print greys the line the letters stand on is the darkest line,
+// every other line and shade lighter; the letters to trace darker than any
+// line, lighter than ink.
+void SheetLayoutTest::printLinesKeepTheirOrder() {
+    QFETCH(LineType, type);
+    BookConfig c = BookConfig::makeDefault(true);
+    c.lineType = type;
+    c.lineColorHex = QStringLiteral("FF0000");
+    c.worksheet.lines = Worksheet::Lines::print;
+    const RowRuling r = rulingFor(rowsFor(initialRows(), c).first(), 300, 60);
+    const double baselineY = *r.baselineY;
+    const int letters = qGray(sheetTextColor(c).rgb());
+    QVERIFY(letters > 40);  // visibly lighter than black ink
+    bool baselineDrawn = false;
+    int lightestGuide = 0;
+    for (const RulingLine& l : r.lines) {
+        const int grey = qGray(l.color.rgb());
+        QCOMPARE(l.color.red(), l.color.blue());  // a grey, whatever the line colour was
+        if (l.line.y1() == l.line.y2() && qAbs(l.line.y1() - baselineY) < 1e-9) {
+            baselineDrawn = true;
+            QCOMPARE(grey, qGray(PrintTones::baseline().rgb()));
+        } else {
+            QVERIFY2(grey > qGray(PrintTones::baseline().rgb()), qPrintable(QString::number(l.line.y1())));
+            lightestGuide = std::max(lightestGuide, grey);
+        }
+        QVERIFY(grey > letters);
+    }
+    QVERIFY(baselineDrawn);
+    if (type != LineType::dangxian) QVERIFY(lightestGuide > 0);
+    // Shades and slanted guides: the lines' grey at 0.3, lighter on white.
+    if (!r.bands.isEmpty() || !r.slants.isEmpty()) {
+        const QColor shade = r.bands.isEmpty() ? r.slantColor : r.bandColor;
+        QVERIFY(qAbs(shade.alphaF() - 0.3) < 1e-3);
+        QCOMPARE(qGray(shade.rgb()), qGray(PrintTones::guides().rgb()));
+    }
+    // Off, the sheet's own colours and text colour come back.
+    c.worksheet.lines.reset();
+    QCOMPARE(sheetTextColor(c), QColor(Qt::black));
+    QVERIFY(rulingFor(rowsFor(initialRows(), c).first(), 300, 60).lines.first().color == QColor(Qt::red));
+}
+
+// Accented names in a face without those letters: the bundled handwriting
+// face draws them, never the Chinese face.
+void SheetLayoutTest::missingLettersFallBackToHandwriting() {
+    const QString dancing =
+        QStringLiteral("/usr/share/fonts/opentype/dancingscript/DancingScript-Regular.otf");
+    QVERIFY2(QFile::exists(dancing), "run scripts/setup");
+    const QStringList families =
+        QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(dancing));
+    QVERIFY(!families.isEmpty());
+    const QFont font = textFontFor(families.first(), 40);
+    const QString handwriting =
+        QRawFont::fromFont(textFontFor(QStringLiteral("Italic Four"), 40)).familyName();
+    // "ễ" and "ā" are not in this face.
+    const QList<MissingGlyph> missing =
+        missingGlyphs(QStringLiteral("Chlo\u00E9 D\u00E1ith\u00ED Zo\u00EB Nguy\u1EC5n M\u0101ori"), font);
+    QCOMPARE(missing.size(), 2);
+    for (const MissingGlyph& m : missing) QCOMPARE(m.fallbackFamily.value_or("none"), handwriting);
+    // Chinese still finds a face that has it.
+    const QList<MissingGlyph> han = missingGlyphs(QStringLiteral("\u6C38"), font);
+    QCOMPARE(han.size(), 1);
+    if (QFontDatabase::hasFamily(QStringLiteral("WenQuanYi Micro Hei")))
+        QCOMPARE(han.first().fallbackFamily.value_or("none"), QStringLiteral("WenQuanYi Micro Hei"));
 }
 
 COPYBOOK_TEST_MAIN(SheetLayoutTest)

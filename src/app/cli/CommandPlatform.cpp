@@ -46,13 +46,17 @@ bool faceHasEvery(const QByteArray& fontData, const QString& text) {
 // The sheet's text as the render will read it; nothing when it cannot
 // be known here (the render then reports why, if it is an error).
 std::optional<QString> renderText(const QCommandLineParser& p) {
-    if (p.isSet("text")) return p.value("text");
-    if (p.isSet("text-file")) {
-        QFile file(p.value("text-file"));
+    // A title is drawn on the sheet too.
+    const QString title = p.value("title");
+    if (p.isSet("text")) return p.value("text") + title;
+    // --each-line: every line is some sheet's text.
+    for (const char* option : {"text-file", "each-line"}) {
+        if (!p.isSet(option)) continue;
+        QFile file(p.value(option));
         if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-        return QString::fromUtf8(file.readAll());
+        return QString::fromUtf8(file.readAll()) + title;
     }
-    return BookConfig::makeDefault(true).text;
+    return BookConfig::makeDefault(true).text + title;
 }
 
 bool renderNeedsOnlyBundledFaces(const QStringList& arguments, const QString& language) {

@@ -6,6 +6,7 @@
 #include "cli/OptionChoices.h"
 #include "cli/RenderOptionList.h"
 #include "cli/SheetConfigFile.h"
+#include "cli/WorksheetOptions.h"
 #include "model/BookConfig.h"
 #include "model/Color.h"
 #include "platform/AppPaths.h"
@@ -41,14 +42,25 @@ struct RenderOptions {
     bool dePunctuation = false;
     double width = 1024;
     double scale = 2;
-    bool footer = true;
     QString output;
+    // Stand the letters on the lines (each sheet of a batch for its text),
+    // keeping what the user gave.
+    bool fit = true;
+    LineFitKeep keep;
     std::optional<QPageSize> paper;
     bool landscape = false;
     double marginMm = 12;
     // Placement a configuration file gives is the user's, like --size.
     bool configSetsSize = false;
     bool configSetsOffsets = false;
+    bool configSetsRowHeight = false;
+};
+
+// One sheet of a run: --each-line makes one per line of its file.
+struct SheetJob {
+    BookConfig config;
+    QString output;
+    QString label;  // "line 3: " in a batch, for its messages
 };
 
 constexpr double kPaperRowHeightMm = 14;
@@ -141,6 +153,7 @@ bool startFromConfigFile(const QCommandLineParser& p, CommandContext& context, R
     o.config = file->config;
     o.configSetsSize = file->setsSize;
     o.configSetsOffsets = file->setsOffsets;
+    o.configSetsRowHeight = file->setsRowHeight;
     fileText = file->text;
     if (file->fontName) {
         auto font = resolveFontArgument(context.services, *file->fontName, context.err, context.errIsTerminal,
@@ -190,6 +203,10 @@ bool buildOptions(const QCommandLineParser& p, CommandContext& context, RenderOp
     if (p.isSet("keep-lines")) o.config = reduce(book_action::keepLineBreaks{true}, o.config);
     std::optional<QString> text = textFromOptions(p, context.services, error);
     if (!error->isEmpty()) return false;
+    if (text && p.isSet("each-line")) {
+        *error = QStringLiteral("give --each-line or a text option, not both: each line is a sheet's text");
+        return false;
+    }
     if (!text) text = fileText;
     if (text) o.config = reduce(book_action::updateContent{*text}, o.config);
     if (p.isSet("ruling")) {
@@ -218,6 +235,12 @@ bool buildOptions(const QCommandLineParser& p, CommandContext& context, RenderOp
     QString hex = o.config.lineColorHex;
     if (!colorOption(p, "line-color", hex, error)) return false;
     o.config = reduce(book_action::lineColor{hex}, o.config);
+    Worksheet worksheet = o.config.worksheet;
+    // The colour of every line: the four-line baseline keeps its pink only
+    // while no colour is given.
+    if (p.isSet("line-color")) worksheet.patternLineColorHex = hex;
+    if (!applyWorksheetOptions(p, worksheet, error)) return false;
+    o.config = reduce(book_action::worksheet{worksheet}, o.config);
     hex = o.config.backgroundColorHex;
     if (!colorOption(p, "background", hex, error)) return false;
     o.config = reduce(book_action::backgroundColor{hex}, o.config);
@@ -265,19 +288,17 @@ bool buildOptions(const QCommandLineParser& p, CommandContext& context, RenderOp
         *error = QStringLiteral("--landscape and --margin go with --paper");
         return false;
     }
-    if (!p.isSet("no-fit")) {
-        // Stand the letters on the lines; what the user gave stays.
-        LineFitKeep keep;
-        keep.size = p.isSet("size") || o.configSetsSize;
-        keep.offset = p.isSet("offset") || o.configSetsOffsets;
-        o.config = reduce(book_action::fitToLines{measureLineFit(o.config, keep)}, o.config);
-    }
+    o.fit = !p.isSet("no-fit");
+    o.keep.size = p.isSet("size") || o.configSetsSize;
+    o.keep.offset = p.isSet("offset") || o.configSetsOffsets;
+    // A size of the user's own with rows of no height of theirs: the rows
+    // are made to hold the letters in the ruling's x-height band.
+    o.keep.rowsFollowSize = o.keep.size && !p.isSet("row-height") && !o.configSetsRowHeight;
     o.dePunctuation =
         p.isSet("no-punctuation") ||
         context.services.preferences().value(QString::fromLatin1(kDePunctuationKey), false).toBool();
     if (!numberOption(p, "width", 16, SheetExporter::kMaxPdfPageHeight, o.width, error)) return false;
     if (!numberOption(p, "scale", 0.1, 16, o.scale, error)) return false;
-    o.footer = !p.isSet("no-footer");
     o.output = p.value("output");
     if (o.output.isEmpty()) {
         o.output = SheetExporter::pdfPathFor(o.config.font.name.value_or(QStringLiteral("Copybook")));
@@ -296,7 +317,7 @@ bool buildOptions(const QCommandLineParser& p, CommandContext& context, RenderOp
 
 // Characters the face cannot draw would otherwise come out blank or as
 // boxes without a word.
-void reportMissingGlyphs(const SheetLayout& layout, QTextStream& err) {
+void reportMissingGlyphs(const SheetLayout& layout, const QString& label, QTextStream& err) {
     const QList<MissingGlyph> missing = missingGlyphs(layout.displayString, layout.font);
     if (missing.isEmpty()) return;
     // Grouped by the face that draws them instead, in order of appearance.
@@ -314,8 +335,150 @@ void reportMissingGlyphs(const SheetLayout& layout, QTextStream& err) {
                                    ? QStringLiteral(", left blank: no face on this machine has them")
                                    : QStringLiteral(", drawn in ") + family);
     }
-    err << "copybook render: the face \"" << layout.font.family() << "\" has no glyph for "
+    err << "copybook render: " << label << "the face \"" << layout.font.family() << "\" has no glyph for "
         << parts.join(QStringLiteral("; ")) << "\n";
+}
+
+// The configuration a sheet of `text` is drawn with (the options' own text
+// when `text` is absent): fitted to the lines for that text.
+BookConfig sheetConfig(const RenderOptions& o, const std::optional<QString>& text) {
+    BookConfig config = o.config;
+    if (text) config = reduce(book_action::updateContent{*text}, config);
+    if (o.fit) config = reduce(book_action::fitToLines{measureLineFit(config, o.keep)}, config);
+    return config;
+}
+
+// "{line}" and "{n}" in `pattern` for sheet `n` of `count`; the line made a
+// plain file name when `forFileName` (no separators, no leading dots).
+QString expandLinePattern(const QString& pattern, const QString& line, int n, int count, bool forFileName) {
+    const int digits = std::max(2, static_cast<int>(QString::number(count).size()));
+    const QString number = QStringLiteral("%1").arg(n, digits, 10, QLatin1Char('0'));
+    const QString value = forFileName ? plainFileNameFrom(line, QStringLiteral("line-") + number) : line;
+    QString out = pattern;
+    out.replace(QStringLiteral("{n}"), number);
+    out.replace(QStringLiteral("{line}"), value);
+    return out;
+}
+
+// The most sheets one --each-line run makes: a file of more lines is more
+// likely a mistake (a whole book) than a class.
+constexpr int kMaxEachLineSheets = 1000;
+
+// One sheet per non-empty line of the --each-line file, each named by the
+// -o pattern. Fails before anything is written when the lines cannot make
+// distinct files.
+std::optional<QList<SheetJob>> eachLineJobs(const QCommandLineParser& p, const RenderOptions& o,
+                                            QString* error) {
+    QFile file(p.value("each-line"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot read %1: %2").arg(file.fileName(), file.errorString());
+        return std::nullopt;
+    }
+    QString all = QString::fromUtf8(file.readAll());
+    if (all.startsWith(QChar(0xFEFF))) all.remove(0, 1);
+    QStringList lines;
+    for (const QString& line : all.split(QLatin1Char('\n'))) {
+        const QString trimmed = line.trimmed();
+        if (!trimmed.isEmpty()) lines << trimmed;
+    }
+    if (lines.isEmpty()) {
+        *error = QStringLiteral("%1 has no lines to make sheets of").arg(file.fileName());
+        return std::nullopt;
+    }
+    if (lines.size() > kMaxEachLineSheets) {
+        *error = QStringLiteral("%1 has %2 lines; one run makes at most %3 sheets")
+                     .arg(file.fileName())
+                     .arg(lines.size())
+                     .arg(kMaxEachLineSheets);
+        return std::nullopt;
+    }
+    const bool named = p.value("output").contains(QStringLiteral("{line}")) ||
+                       p.value("output").contains(QStringLiteral("{n}"));
+    if (lines.size() > 1 && !named) {
+        *error = QStringLiteral(
+            "with --each-line, -o must name each file with {line} or {n} (like -o "
+            "\"sheets/{n}-{line}.pdf\")");
+        return std::nullopt;
+    }
+    QList<SheetJob> jobs;
+    QHash<QString, int> byOutput;
+    const int count = static_cast<int>(lines.size());
+    for (int i = 0; i < count; ++i) {
+        const int n = i + 1;
+        RenderOptions forLine = o;
+        if (auto& title = forLine.config.worksheet.title) {
+            title = expandLinePattern(*title, lines[i], n, count, false);
+            if (title->size() > Worksheet::kMaxTitleLength) {
+                *error = QStringLiteral("line %1 makes the title longer than %2 characters")
+                             .arg(n)
+                             .arg(Worksheet::kMaxTitleLength);
+                return std::nullopt;
+            }
+        }
+        SheetJob job;
+        job.config = sheetConfig(forLine, lines[i]);
+        job.output = expandLinePattern(o.output, lines[i], n, count, true);
+        job.label = QStringLiteral("line %1: ").arg(n);
+        const QString key = QFileInfo(job.output).absoluteFilePath();
+        if (const auto seen = byOutput.find(key); seen != byOutput.end()) {
+            *error = QStringLiteral("lines %1 and %2 would both be written to %3; add {n} to the name")
+                         .arg(seen.value())
+                         .arg(n)
+                         .arg(job.output);
+            return std::nullopt;
+        }
+        byOutput.insert(key, n);
+        jobs << job;
+    }
+    return jobs;
+}
+
+// Writes one sheet; the files written go to the output, notes and errors
+// to the error stream.
+bool renderSheet(CommandContext& context, const RenderOptions& options, const SheetJob& job) {
+    const SheetRenderer renderer(job.config, options.mode, options.dePunctuation, options.width);
+    reportMissingGlyphs(renderer.layout(), job.label, context.err);
+    const bool png = QFileInfo(job.output).suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) == 0;
+    QString error;
+    bool ok = false;
+    bool footerLeftOff = false;
+    QStringList written{job.output};
+    if (options.paper) {
+        const SheetPaginator pages(renderer, *options.paper, options.landscape,
+                                   SheetPaginator::pointsFromMillimetres(options.marginMm), true);
+        footerLeftOff = pages.footerLeftOff();
+        if (png) {
+            written = pages.writePngs(job.output, options.scale, &error);
+            ok = !written.isEmpty();
+        } else {
+            ok = pages.writePdf(job.output, &error);
+        }
+    } else {
+        const SheetExporter exporter(renderer, true);
+        if (png) {
+            std::function<void(double)> progress;
+            if (context.errIsTerminal) {
+                progress = [&context](double f) {
+                    context.err << "\rrendering " << qRound(f * 100) << "%" << Qt::flush;
+                };
+            }
+            ok = exporter.writePng(job.output, options.scale, &error, progress);
+            if (context.errIsTerminal) context.err << "\n";
+        } else {
+            footerLeftOff = exporter.pdfFooterLeftOff();
+            ok = exporter.writePdf(job.output, &error);
+        }
+    }
+    if (!ok) {
+        context.err << "copybook render: " << job.label << error << "\n";
+        return false;
+    }
+    if (footerLeftOff)
+        context.err << "copybook render: " << job.label
+                    << "the footer is left out: the last page has no room for it, and it would not "
+                       "take a page of its own\n";
+    for (const QString& file : written) context.out << QFileInfo(file).absoluteFilePath() << "\n";
+    return true;
 }
 
 }  // namespace
@@ -326,7 +489,7 @@ int runRender(CommandContext& context) {
     addRenderOptions(parser);
     const QString epilog = QStringLiteral("Ruling styles (--ruling):\n") + rulingChoices().describe() +
                            QStringLiteral("\n\nModes (--mode):\n") + modeChoices().describe() +
-                           QStringLiteral("\n");
+                           QStringLiteral("\n\n") + describeWorksheetChoices() + QStringLiteral("\n");
     if (const auto exit = parseCommandLine(parser, "render", context, epilog)) return *exit;
     RenderOptions options;
     QString error;
@@ -335,40 +498,22 @@ int runRender(CommandContext& context) {
         context.err << "copybook render: " << error << "\n";
         return workFailed ? kExitFailure : kExitUsage;
     }
-
-    const SheetRenderer renderer(options.config, options.mode, options.dePunctuation, options.width);
-    reportMissingGlyphs(renderer.layout(), context.err);
-    const SheetExporter exporter(renderer, options.footer);
-    const bool png =
-        QFileInfo(options.output).suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) == 0;
-    bool ok = false;
-    QStringList written{options.output};
-    if (options.paper) {
-        const SheetPaginator pages(renderer, *options.paper, options.landscape,
-                                   SheetPaginator::pointsFromMillimetres(options.marginMm), options.footer);
-        if (png) {
-            written = pages.writePngs(options.output, options.scale, &error);
-            ok = !written.isEmpty();
-        } else {
-            ok = pages.writePdf(options.output, &error);
+    QList<SheetJob> jobs;
+    if (parser.isSet("each-line")) {
+        const auto batch = eachLineJobs(parser, options, &error);
+        if (!batch) {
+            context.err << "copybook render: " << error << "\n";
+            return kExitUsage;
         }
-    } else if (png) {
-        std::function<void(double)> progress;
-        if (context.errIsTerminal) {
-            progress = [&context](double f) {
-                context.err << "\rrendering " << qRound(f * 100) << "%" << Qt::flush;
-            };
-        }
-        ok = exporter.writePng(options.output, options.scale, &error, progress);
-        if (context.errIsTerminal) context.err << "\n";
+        jobs = *batch;
     } else {
-        ok = exporter.writePdf(options.output, &error);
+        jobs << SheetJob{sheetConfig(options, std::nullopt), options.output, QString()};
     }
-    if (!ok) {
-        context.err << "copybook render: " << error << "\n";
-        return kExitFailure;
+    // One process draws the whole batch: the faces, the glyph images and
+    // the platform are set up once.
+    for (const SheetJob& job : std::as_const(jobs)) {
+        if (!renderSheet(context, options, job)) return kExitFailure;
     }
-    for (const QString& file : written) context.out << QFileInfo(file).absoluteFilePath() << "\n";
     return kExitOk;
 }
 

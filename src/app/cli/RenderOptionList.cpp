@@ -26,7 +26,12 @@ void addRenderOptions(QCommandLineParser& p) {
         {"mode", "Practice mode: tracing or copying (listed below).", "MODE"},
         {"text-color", "Text colour, hex (000000).", "HEX"},
         {"text-opacity", "Text opacity, 0 to 1.", "VALUE"},
-        {"line-color", "Ruling colour, hex (FF0000).", "HEX"},
+        {"line-color",
+         "Ruling colour, hex (FF0000): every line, the four-line baseline included (without it that line is "
+         "pink).",
+         "HEX"},
+        {"lines", "A preset for the lines: print (greys for a black-and-white printer; listed below).",
+         "PRESET"},
         {"background", "Background colour, hex (FFFFFF).", "HEX"},
         {"offset", "Text offset in points against the rows, each -10000 to 10000.", "X,Y"},
         {"no-fit", "Keep the size and offsets as given: do not stand the letters on the lines."},
@@ -39,8 +44,31 @@ void addRenderOptions(QCommandLineParser& p) {
         {"no-punctuation", "Hide punctuation marks."},
         {"width", "Sheet width in points, 16 to 14400 (default 1024).", "POINTS"},
         {"scale", "PNG pixels per point (default 2).", "FACTOR"},
-        {"no-footer", "Leave out the footer with the QR code."},
-        {{"o", "output"}, "Write to OUT.pdf or OUT.png (default: a PDF in the app's tmp folder).", "OUT"},
+        {"footer",
+         "The footer: app (the QR code and the app's name, the default) or none. It never adds a page: "
+         "without room on the last page it is drawn smaller in the bottom margin, or left out with a note.",
+         "FOOTER"},
+        {"no-footer", "Leave out the footer with the QR code (--footer none)."},
+        {"fill", "Write the model again and again until its row, or the page, is full: row or page.",
+         "WHERE"},
+        {"repeat", "Write the whole model N times, each time from a new row (1 to 50).", "N"},
+        {"practice-rows", "N empty ruled rows under every model row (0 to 8; copying mode is 1).", "N"},
+        {"trace-style", "How the model's letters are drawn: solid, dotted, outline or fade (listed below).",
+         "STYLE"},
+        {"header", "A line at the top of every page: name-date (\"Name ____  Date ____\").", "HEADER"},
+        {"title", "A title above the header line (at most 200 characters).", "TEXT"},
+        {"slant-angle",
+         "The slant of the slanted guides (slant rulings) in degrees from the horizontal, 45 to 80 "
+         "(default 50), or auto: the face's own italic angle when it has one.",
+         "DEG"},
+        {"each-line",
+         "One sheet per line of FILE (UTF-8; empty lines skipped), each line as the text, in one run. "
+         "{line} and {n} in -o and --title stand for the line and its number (01, 02, ...).",
+         "FILE"},
+        {{"o", "output"},
+         "Write to OUT.pdf or OUT.png (default: a PDF in the app's tmp folder). PNG pages on paper are "
+         "OUT-01.png, OUT-02.png, ...",
+         "OUT"},
     });
 }
 

@@ -13,6 +13,22 @@ namespace {
 QStringList knownKeys() {
     QStringList keys = BookConfig::makeDefault(true).toJson().keys();
     keys << QStringLiteral("rowHeight") << QStringLiteral("fontWeight") << QStringLiteral("keepLineBreaks");
+    // The worksheet's keys are written only when set: a worksheet with
+    // every one of them names them all.
+    Worksheet every;
+    every.fill = Worksheet::Fill::row;
+    every.repeat = 1;
+    every.practiceRows = 0;
+    every.traceStyle = Worksheet::TraceStyle::solid;
+    every.header = Worksheet::Header::nameDate;
+    every.title = QString();
+    every.footer = Worksheet::Footer::app;
+    every.lines = Worksheet::Lines::print;
+    every.patternLineColorHex = QString();
+    every.slantAngle = Worksheet::kDefaultSlantAngle;
+    QJsonObject worksheetKeys;
+    every.writeInto(worksheetKeys);
+    keys << worksheetKeys.keys();
     return keys;
 }
 
@@ -76,6 +92,7 @@ std::optional<SheetConfigFile> readSheetConfigFile(const QString& path, QString*
     if (!given.contains(QStringLiteral("unsymbolSubtextArray")))
         out.config.unsymbolSubtextArray = splitIntoCharacters(out.config.text);
     out.setsSize = given.contains(QStringLiteral("fontSize"));
+    out.setsRowHeight = given.contains(QStringLiteral("rowHeight"));
     out.setsOffsets = given.contains(QStringLiteral("horizontalOffsetX")) ||
                       given.contains(QStringLiteral("verticalOffsetY"));
     return out;

@@ -24,6 +24,8 @@ struct SheetConfigFile {
     bool setsOffsets = false;
     // Whether the file sets the text size, which fitting then keeps.
     bool setsSize = false;
+    // Whether the file sets the row height, which a size then keeps.
+    bool setsRowHeight = false;
     QStringList unknownKeys;
 };
 

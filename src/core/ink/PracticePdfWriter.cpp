@@ -79,8 +79,10 @@ double PracticePdfWriter::tallHeight() const {
 QList<QPair<double, double>> PracticePdfWriter::tallPages() const {
     const SheetLayout& l = m_renderer->layout();
     const double total = tallHeight();
-    // The rows go on under the writing, so every cut falls between rows.
-    return tallPageCuts(total, SheetExporter::kMaxPdfPageHeight, l.rowHeight + l.space, total);
+    // The rows go on under the writing, so every cut falls between rows
+    // (which start under the worksheet's header).
+    return tallPageCuts(total, SheetExporter::kMaxPdfPageHeight, l.rowHeight + l.space, total,
+                        m_renderer->ruledRowTop(0));
 }
 
 void PracticePdfWriter::paintStrokes(QPainter& painter, const QRectF& sheetClip) const {

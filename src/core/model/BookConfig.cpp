@@ -165,6 +165,31 @@ std::optional<QString> familyInDatabase(const QString& family) {
     if (!StandInTable::candidatesFor(family).isEmpty()) return BuiltInFaces().install(family);
     return std::nullopt;
 }
+
+// The faces that draw what the sheet's face lacks, in order. A letter first
+// falls back to the bundled handwriting face (it has the accented Latin
+// letters, Vietnamese included), so that "Chloé" in a school face lacking
+// "é" still looks written; then to a plain face for other scripts; a CJK
+// face only after both, so that it draws nothing but what only it has.
+// Chinese in a Latin face gets that Chinese face before the machine's own
+// choice, which for a serif may be a Japanese face without the simplified
+// characters (one word would then mix two faces).
+QStringList fallbackFamilies(const QString& own) {
+    QStringList families;
+    auto add = [&](const QString& family) {
+        if (family.compare(own, Qt::CaseInsensitive) != 0 && !families.contains(family)) families << family;
+    };
+    for (const QString& s : QFont::substitutes(QStringLiteral("Italic Four")))
+        if (QFontDatabase::hasFamily(s)) add(s);
+    for (const char* plain : {"Noto Sans", "DejaVu Sans"}) {
+        if (QFontDatabase::hasFamily(QString::fromLatin1(plain))) {
+            add(QString::fromLatin1(plain));
+            break;
+        }
+    }
+    add(QStringLiteral("WenQuanYi Micro Hei"));
+    return families;
+}
 }  // namespace
 
 QFont textFontFor(const std::optional<QString>& systemName, double pointSize) {
@@ -175,11 +200,10 @@ QFont textFontFor(const std::optional<QString>& systemName, double pointSize) {
     } else {
         font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     }
-    // Chinese in a Latin face: a Chinese face before the machine's own
-    // choice, which for a serif may be a Japanese face without the
-    // simplified characters (one word would then mix two faces). The first
-    // family must be one the database has, as substitutions no longer apply.
-    font.setFamilies({QFontInfo(font).family(), QStringLiteral("WenQuanYi Micro Hei")});
+    // The first family must be one the database has, as substitutions no
+    // longer apply.
+    const QString own = QFontInfo(font).family();
+    font.setFamilies(QStringList{own} + fallbackFamilies(own));
     font.setPointSizeF(pointSize > 0 ? pointSize : 1);
     font.setKerning(false);
     // Hinting would snap glyphs to the pixels of whichever device measures

@@ -1,5 +1,7 @@
 #include "sheet/EnglishCalligraphyRow.h"
 
+#include "sheet/FaceSlant.h"
+
 namespace copybook {
 
 std::optional<EnglishPatternColorType> patternFromRaw(qint64 raw) {
@@ -33,12 +35,19 @@ QList<EnglishCalligraphyRow> initialRows() {
 }
 
 QList<EnglishCalligraphyRow> rowsFor(const QList<EnglishCalligraphyRow>& rows, const BookConfig& config) {
+    // Only the slanted styles draw guides: only they need the face's slant
+    // looked up.
+    const bool slanted = config.lineType == LineType::esGexian || config.lineType == LineType::esGexianShadow;
+    const double slant = slanted ? slantAngleFor(config) : Worksheet::kDefaultSlantAngle;
     QList<EnglishCalligraphyRow> out;
     out.reserve(rows.size());
     for (const EnglishCalligraphyRow& row : rows) {
         EnglishCalligraphyRow next = row;
         next.lineType = config.lineType;
         next.lineColorHex = config.lineColorHex;
+        next.patternLineColorHex = config.worksheet.patternLineColorHex;
+        next.slantAngle = slant;
+        next.printLines = config.worksheet.lines == Worksheet::Lines::print;
         out.append(next);
     }
     return out;

@@ -22,6 +22,13 @@ struct EnglishCalligraphyRow {
     LineType lineType = LineType::sixian;
     QString lineColorHex = QStringLiteral("FF0000");
     EnglishPatternColorType pattern = EnglishPatternColorType::red;
+    // The pattern line's own colour when the sheet gives one (every line in
+    // the line colour); absent, the pattern's colour.
+    std::optional<QString> patternLineColorHex;
+    // Degrees from the horizontal of the slanted guides.
+    double slantAngle = 50;
+    // The print-friendly greys instead of the line colours.
+    bool printLines = false;
 
     friend bool operator==(const EnglishCalligraphyRow&, const EnglishCalligraphyRow&) = default;
 };
@@ -32,7 +39,8 @@ inline constexpr int kSheetRowCount = 2000;
 
 QList<EnglishCalligraphyRow> initialRows();
 // The list for a configuration: same length, each row keeping its spacer
-// flag and pattern and taking the configuration's style and colour.
+// flag and pattern and taking the configuration's style, colours, slant and
+// line preset.
 QList<EnglishCalligraphyRow> rowsFor(const QList<EnglishCalligraphyRow>& rows, const BookConfig& config);
 
 }  // namespace copybook

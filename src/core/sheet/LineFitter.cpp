@@ -72,22 +72,47 @@ bool nearlyEqual(double a, double b) {
     return std::abs(a - b) <= 1e-9 * std::max({1.0, std::abs(a), std::abs(b)});
 }
 
+double median(QList<double> values) {
+    std::sort(values.begin(), values.end());
+    const qsizetype n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
 }  // namespace
 
 XInk measureXInk(const QFont& font) {
-    const MeasuredLine m = measure(QStringLiteral("x"), font);
-    QRectF ink;
-    for (const QGlyphRun& run : m.runs) {
-        for (const quint32 index : run.glyphIndexes())
-            ink |= run.rawFont().pathForGlyph(index).boundingRect();
+    // Only the face's own letters: one it lacks would be measured in
+    // whatever face stands in for it.
+    const QString family = QRawFont::fromFont(font).familyName();
+    QList<double> tops, bottoms;
+    for (const QGlyphRun& run : measure(QString::fromLatin1(kSmallLetterProbe), font).runs) {
+        const QRawFont raw = run.rawFont();
+        if (raw.familyName() != family) continue;
+        for (const quint32 index : run.glyphIndexes()) {
+            const QRectF ink = raw.pathForGlyph(index).boundingRect();
+            if (index == 0 || ink.isEmpty()) continue;
+            tops << ink.top();
+            bottoms << ink.bottom();
+        }
+    }
+    if (tops.isEmpty()) {
+        // No such letter in the face at all: "x" as drawn.
+        QRectF ink;
+        for (const QGlyphRun& run : measure(QStringLiteral("x"), font).runs) {
+            for (const quint32 index : run.glyphIndexes())
+                ink |= run.rawFont().pathForGlyph(index).boundingRect();
+        }
+        tops << ink.top();
+        bottoms << ink.bottom();
     }
     XInk x;
-    x.height = -ink.top();
+    x.height = -median(tops);
     // Round letters overshoot the baseline a little to look as if they
     // stood on it; that ink is what should touch the line. A stroke that
     // dips much further (a script's tail) is no overshoot: then the
     // baseline itself stands on the line.
-    if (std::abs(ink.bottom()) <= 0.15 * x.height) x.standsAt = ink.bottom();
+    const double bottom = median(bottoms);
+    if (std::abs(bottom) <= 0.15 * x.height) x.standsAt = bottom;
     return x;
 }
 
@@ -101,13 +126,16 @@ LineFit measureLineFit(const BookConfig& original, LineFitKeep keep) {
     const double R = fit.rowHeight;
     const WritingGuides guides = writingGuidesOf(config.lineType);
 
-    if (!keep.size && guides.baseline && guides.xHeightTop) {
-        const double band = (*guides.baseline - *guides.xHeightTop) * R;
+    if (guides.baseline && guides.xHeightTop) {
+        const double bandShare = *guides.baseline - *guides.xHeightTop;
         const XInk x = measureXInk(textFontFor(config.font.systemName, kReferenceSize));
         const double inkAtReference = x.height + x.standsAt;
-        if (inkAtReference > 0) {
-            fit.fontSize = std::clamp(band * kReferenceSize / inkAtReference, SheetLimits::kMinFontSize,
-                                      SheetLimits::kMaxFontSize);
+        if (inkAtReference > 0 && !keep.size) {
+            fit.fontSize = std::clamp(bandShare * R * kReferenceSize / inkAtReference,
+                                      SheetLimits::kMinFontSize, SheetLimits::kMaxFontSize);
+        } else if (inkAtReference > 0 && keep.rowsFollowSize) {
+            fit.rowHeight = std::clamp(inkAtReference * fit.fontSize / kReferenceSize / bandShare,
+                                       SheetLimits::kMinRowHeight, SheetLimits::kMaxRowHeight);
         }
     }
     if (keep.offset) return fit;
@@ -118,7 +146,8 @@ LineFit measureLineFit(const BookConfig& original, LineFitKeep keep) {
     // alone: a fallback face for some character may be taller).
     const XInk x = measureXInk(font);
     if (guides.baseline)
-        fit.verticalOffsetY = *guides.baseline * R - measure(QStringLiteral("x"), font).ascent - x.standsAt;
+        fit.verticalOffsetY =
+            *guides.baseline * fit.rowHeight - measure(QStringLiteral("x"), font).ascent - x.standsAt;
     const double overhang = -leftmostInk(measure(marginProbe(config), font).runs);
     fit.horizontalOffsetX = overhang + x.height / 4;
     return fit;

@@ -1,6 +1,7 @@
 #include "sheet/RowRuling.h"
 
 #include "model/Color.h"
+#include "sheet/PrintTones.h"
 
 #include <QPainter>
 #include <cmath>
@@ -76,8 +77,15 @@ RowRuling rulingFor(const EnglishCalligraphyRow& row, double width, double heigh
     const StyleTable style = styleOf(row.lineType);
     const double W = width, H = height;
     const double d = isSixLine(row.lineType) ? 5 : 3;
-    const QColor lineColor = withOpacity(colorFromHex(row.lineColorHex), 1.0);
+    const QColor lineColor =
+        row.printLines ? PrintTones::guides() : withOpacity(colorFromHex(row.lineColorHex), 1.0);
     const QColor shade = withOpacity(lineColor, 0.3);
+    // The line the letters stand on: drawn in the pattern colour by the
+    // four-line styles, darkest of all with the print greys.
+    const int baselineIndex = isSixLine(row.lineType) ? 3 : 2;
+    QColor patternLine = patternColor(row.pattern);
+    if (row.patternLineColorHex && isColorHex(*row.patternLineColorHex))
+        patternLine = withOpacity(colorFromHex(*row.patternLineColorHex), 1.0);
 
     const double ys[6] = {0.5, H / d, 2 * H / d, d == 5 ? 3 * H / d : H - 1, 4 * H / d, H - 1};
     // line6 and the slant guides follow line5's dash setting.
@@ -91,13 +99,15 @@ RowRuling rulingFor(const EnglishCalligraphyRow& row, double width, double heigh
     r.bandColor = shade;
     for (int i = 0; i < 6; ++i) {
         if (!style.shown[i]) continue;
-        const QColor color = (i == 2 && style.patternThirdLine) ? patternColor(row.pattern) : lineColor;
+        QColor color = (i == 2 && style.patternThirdLine) ? patternLine : lineColor;
+        if (row.printLines && i == baselineIndex) color = PrintTones::baseline();
         r.lines.append({QLineF(0, ys[i], W, ys[i]), color, dashed[i]});
     }
     if (style.slants) {
         const double s = 2 * H / 5;
         const int n = static_cast<int>(std::ceil(W / s));
-        const double k = H * std::tan(40.0 * std::numbers::pi / 180.0);
+        // Each guide rises to the right at the slant angle from the horizontal.
+        const double k = H * std::tan((90.0 - row.slantAngle) * std::numbers::pi / 180.0);
         for (int i = -1; i <= n; ++i) r.slants.append(QLineF(i * s, H, i * s + k, 0));
         r.slantColor = shade;
         r.slantsDashed = dashed[4];

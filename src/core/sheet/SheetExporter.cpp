@@ -16,7 +16,8 @@
 namespace copybook {
 
 SheetExporter::SheetExporter(const SheetRenderer& renderer, bool withFooter)
-    : m_renderer(renderer), m_withFooter(withFooter) {}
+    : m_renderer(renderer),
+      m_withFooter(withFooter && renderer.config().worksheet.footer != Worksheet::Footer::none) {}
 
 double SheetExporter::width() const { return m_renderer.width(); }
 double SheetExporter::sheetHeight() const { return m_renderer.rowsHeight(); }
@@ -30,6 +31,13 @@ QString SheetExporter::pdfPathFor(const QString& fontName) {
 }
 
 void SheetExporter::paint(QPainter& painter, const QRectF& clip, bool whiteFooter) const {
+    std::optional<FooterPlacement> footer;
+    if (m_withFooter) footer = FooterPlacement{sheetHeight(), 1};
+    paintSheet(painter, clip, whiteFooter, footer);
+}
+
+void SheetExporter::paintSheet(QPainter& painter, const QRectF& clip, bool whiteFooter,
+                               const std::optional<FooterPlacement>& footer) const {
     const QRectF sheet(0, 0, width(), sheetHeight());
     const QRectF area = clip.intersected(sheet);
     if (!area.isEmpty()) {
@@ -41,18 +49,33 @@ void SheetExporter::paint(QPainter& painter, const QRectF& clip, bool whiteFoote
         m_renderer.paintText(painter, area, m_renderer.textOrigin());
         painter.restore();
     }
-    if (m_withFooter && clip.bottom() > sheet.bottom()) {
+    if (footer && clip.bottom() > footer->top) {
         std::optional<QColor> background;
         if (whiteFooter) background = QColor(Qt::white);
-        paintWatermarkFooter(painter, width(), sheetHeight(), background);
+        paintWatermarkFooter(painter, width(), footer->top, background, footer->scale);
     }
 }
 
-QList<QPair<double, double>> SheetExporter::pdfPages() const {
+SheetExporter::PdfPlan SheetExporter::pdfPlan() const {
     const double pitch = m_renderer.layout().rowHeight + m_renderer.layout().space;
-    return tallPageCuts(totalHeight(), kMaxPdfPageHeight, pitch,
-                        m_renderer.ruledRowTop(m_renderer.ruledRowCount()));
+    PdfPlan plan;
+    // The sheet is cut as if it had no footer; the footer then takes what
+    // room the last page has left.
+    plan.pages = tallPageCuts(sheetHeight(), kMaxPdfPageHeight, pitch,
+                              m_renderer.ruledRowTop(m_renderer.ruledRowCount()), m_renderer.ruledRowTop(0));
+    if (!m_withFooter) return plan;
+    auto& last = plan.pages.last();
+    const double onPage = sheetHeight() - last.first;
+    if (const auto place = placeFooter(onPage, onPage, kMaxPdfPageHeight)) {
+        plan.footer = FooterPlacement{last.first + place->top, place->scale};
+        last.second = plan.footer->top + place->scale * kFooterHeight;
+    }
+    return plan;
 }
+
+QList<QPair<double, double>> SheetExporter::pdfPages() const { return pdfPlan().pages; }
+
+bool SheetExporter::pdfFooterLeftOff() const { return m_withFooter && !pdfPlan().footer; }
 
 bool SheetExporter::writePdf(const QString& path, QString* error) const {
     QSaveFile file(path);
@@ -60,7 +83,8 @@ bool SheetExporter::writePdf(const QString& path, QString* error) const {
         *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
         return false;
     }
-    const auto pages = pdfPages();
+    const PdfPlan plan = pdfPlan();
+    const auto& pages = plan.pages;
     {
         QPdfWriter writer(&file);
         writer.setResolution(72);  // one unit is one point
@@ -86,7 +110,7 @@ bool SheetExporter::writePdf(const QString& path, QString* error) const {
             const double top = pages[i].first;
             painter.save();
             painter.translate(0, -top);
-            paint(painter, QRectF(0, top, width(), pages[i].second - top), false);
+            paintSheet(painter, QRectF(0, top, width(), pages[i].second - top), false, plan.footer);
             painter.restore();
         }
         painter.end();

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "sheet/WatermarkFooter.h"
+
 #include <QList>
 #include <QRectF>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QPainter;
 
@@ -14,24 +17,33 @@ class SheetRenderer;
 // The exported sheet: the rows as tall as the text plus a quarter row, the
 // text at its configured offset and cut at the rows' edge, then the footer.
 // PDFs are vectors (text stays text); PNGs are rendered in strips.
+//
+// A PDF's pages have a largest height; the footer never adds one: when the
+// last page has no room left for it, it is drawn smaller in what room there
+// is, or left off (pdfFooterLeftOff).
 class SheetExporter {
 public:
     // Widely used PDF readers refuse or shrink pages taller than this.
     static constexpr double kMaxPdfPageHeight = 14400;
 
+    // `withFooter` asks for the footer; a configuration whose "footer" is
+    // none has none all the same.
     SheetExporter(const SheetRenderer& renderer, bool withFooter);
 
     double width() const;
     double sheetHeight() const;  // without the footer
-    double totalHeight() const;  // with the footer when there is one
+    double totalHeight() const;  // with the footer when there is one (the PNG)
 
     // Paints the part of the composed sheet inside `clip` (sheet points).
     // The footer gets a white band when `whiteFooter`, else none.
     void paint(QPainter& painter, const QRectF& clip, bool whiteFooter) const;
 
     // Where the PDF's pages start and end: one page when the sheet fits,
-    // else pages cut between rows, none taller than the limit.
+    // else pages cut between rows, none taller than the limit. The last one
+    // ends under its footer, whatever size that has there.
     QList<QPair<double, double>> pdfPages() const;
+    // True when the footer was asked for but the PDF's last page had no room.
+    bool pdfFooterLeftOff() const;
 
     // Writes the PDF (replacing `path` atomically); false with a reason.
     bool writePdf(const QString& path, QString* error) const;
@@ -49,6 +61,14 @@ public:
     static QString pdfPathFor(const QString& fontName);
 
 private:
+    struct PdfPlan {
+        QList<QPair<double, double>> pages;
+        std::optional<FooterPlacement> footer;  // top in sheet points
+    };
+    PdfPlan pdfPlan() const;
+    void paintSheet(QPainter& painter, const QRectF& clip, bool whiteFooter,
+                    const std::optional<FooterPlacement>& footer) const;
+
     const SheetRenderer& m_renderer;
     bool m_withFooter;
 };

@@ -34,28 +34,49 @@ SheetPaginator::SheetPaginator(const SheetRenderer& renderer, const QPageSize& p
       m_landscape(landscape),
       m_pageSize(paperSize(paper, landscape)),
       m_margin(marginPoints),
-      m_withFooter(withFooter) {
+      m_withFooter(withFooter && renderer.config().worksheet.footer != Worksheet::Footer::none) {
     const double printableW = m_pageSize.width() - 2 * m_margin;
     if (renderer.width() > 0 && printableW > 0) m_scale = printableW / renderer.width();
     const double printable = m_pageSize.height() - 2 * m_margin;
     // A row taller than the page still gets a page of its own.
     const int perPage = std::max(1, linesThatFit(printable));
-    const int onLastPage = m_withFooter ? linesThatFit(printable - kFooterHeight) : perPage;
 
     const bool blank = renderer.layout().displayString.trimmed().isEmpty();
-    int lines = blank ? std::max(1, onLastPage) : std::max(1, renderer.lineCount());
+    // Empty rows stop where the footer's own place begins.
+    const int blankLines = m_withFooter ? linesThatFit(printable - kFooterHeight) : perPage;
+    int lines = blank ? std::max(1, blankLines) : std::max(1, renderer.lineCount());
     lines = std::max(lines, minimumLines);
     int first = 0;
-    while (lines - first > onLastPage) {
-        const int remaining = lines - first;
-        int take = std::min(perPage, remaining);
-        // The rest fits a page but not beside the footer: the footer's page
-        // takes the last line along rather than standing alone.
-        if (take == remaining && onLastPage > 0) take = std::max(1, remaining - 1);
-        m_pages.append({first, take, false});
-        first += take;
+    while (lines - first > perPage) {
+        m_pages.append({first, perPage, false});
+        first += perPage;
     }
-    m_pages.append({first, lines - first, m_withFooter});
+    m_pages.append({first, lines - first, false});
+    if (m_withFooter) placeFooterOnLastPage();
+}
+
+void SheetPaginator::placeFooterOnLastPage() {
+    Page& page = m_pages.last();
+    const SheetLayout& l = m_renderer.layout();
+    const double header = m_renderer.header().height();
+    // As paintPage places the page: its lines just under its own header.
+    const double top = m_renderer.textLineTop(page.firstLine) - header;
+    // Below the page's rows, and below any letter of its last line that
+    // hangs under its row.
+    double bottom = header + page.lineCount * l.lineAdvance() - l.space;
+    if (page.firstLine + page.lineCount >= m_renderer.lineCount())
+        bottom = std::max(bottom, m_renderer.textInkBottom() - top);
+    const double contentBottom = m_margin + bottom * m_scale;
+    const double fullTop = m_pageSize.height() - m_margin - kFooterHeight;
+    const double edge = std::min(m_margin, pointsFromMillimetres(kFooterEdgeMm));
+    const auto place = placeFooter(contentBottom, fullTop, m_pageSize.height() - edge);
+    if (!place) {
+        m_footerLeftOff = true;
+        return;
+    }
+    page.footer = true;
+    page.footerTop = place->top;
+    page.footerScale = place->scale;
 }
 
 int SheetPaginator::linesThatFit(double paperHeight) const {
@@ -101,10 +122,10 @@ void SheetPaginator::paintPage(QPainter& painter, int index, bool whiteFooter) c
     painter.restore();
     if (page.footer) {
         // The footer keeps its size on paper, whatever the sheet's scale.
-        const double footerTop = m_pageSize.height() - 2 * m_margin - kFooterHeight;
         std::optional<QColor> background;
         if (whiteFooter) background = QColor(Qt::white);
-        paintWatermarkFooter(painter, width * m_scale, footerTop, background);
+        paintWatermarkFooter(painter, width * m_scale, page.footerTop - m_margin, background,
+                             page.footerScale);
     }
     painter.restore();
 }
@@ -152,12 +173,15 @@ QStringList SheetPaginator::writePngs(const QString& path, double scale, QString
     QStringList written;
     QImage image(pixels, QImage::Format_RGBX8888);
     useLayoutDpi(image);
+    // Page numbers of at least two digits, so that the files sort in order.
+    const int digits = std::max(2, static_cast<int>(QString::number(m_pages.size()).size()));
     for (qsizetype i = 0; i < m_pages.size(); ++i) {
-        const QString file =
-            m_pages.size() == 1
-                ? path
-                : info.dir().filePath(
-                      QStringLiteral("%1-%2.%3").arg(info.completeBaseName()).arg(i + 1).arg(info.suffix()));
+        const QString file = m_pages.size() == 1
+                                 ? path
+                                 : info.dir().filePath(QStringLiteral("%1-%2.%3")
+                                                           .arg(info.completeBaseName())
+                                                           .arg(i + 1, digits, 10, QLatin1Char('0'))
+                                                           .arg(info.suffix()));
         image.fill(Qt::white);
         {
             QPainter painter(&image);

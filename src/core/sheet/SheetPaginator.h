@@ -15,8 +15,11 @@ class SheetRenderer;
 // A sheet on paper: the renderer's rows dealt onto pages of one paper
 // size, inside a margin. A page holds whole text lines with their ruled
 // rows (in copying mode the line's empty row stays with it), so no row is
-// ever cut in two. The footer stands at the foot of the last page. A sheet
-// without text fills its page with empty ruled rows.
+// ever cut in two. The footer stands at the foot of the last page, and never
+// costs a page of its own: when the last page's rows leave it no room there,
+// it goes under them, smaller, into the bottom margin, or is left off (see
+// footerLeftOff). A sheet without text fills its page with empty ruled rows
+// beside the footer.
 //
 // The sheet is drawn at the printable width: a renderer laid out wider (the
 // editor's sheet) is scaled down as a whole, so the paper keeps its lines
@@ -27,10 +30,19 @@ public:
         int firstLine = 0;  // the text line whose row starts the page
         int lineCount = 0;
         bool footer = false;
+        // Where the footer's band starts, from the paper's top edge, and its
+        // size against the full band (1 at its own place, less in the margin).
+        double footerTop = 0;
+        double footerScale = 1;
     };
 
+    // How close to the paper's edge a footer pushed into the margin may come:
+    // most printers print that far.
+    static constexpr double kFooterEdgeMm = 5;
+
     // The pages hold at least `minimumLines` lines (rows written on below
-    // the text, for example).
+    // the text, for example). `withFooter` asks for the footer; a
+    // configuration whose "footer" is none has none all the same.
     SheetPaginator(const SheetRenderer& renderer, const QPageSize& paper, bool landscape, double marginPoints,
                    bool withFooter, int minimumLines = 0);
 
@@ -43,6 +55,8 @@ public:
     // printable width.
     double scale() const { return m_scale; }
     const QList<Page>& pages() const { return m_pages; }
+    // True when the footer was asked for but the last page had no room for it.
+    bool footerLeftOff() const { return m_footerLeftOff; }
 
     // Paints page `index` with the page's top left at the painter's origin.
     void paintPage(QPainter& painter, int index, bool whiteFooter) const;
@@ -50,12 +64,13 @@ public:
     // Writes every page into one PDF (replacing `path` atomically).
     bool writePdf(const QString& path, QString* error) const;
     // Writes one PNG per page at `scale` pixels per point: `path` itself for
-    // a single page, else "name-1.png", "name-2.png", ... beside it. Returns
+    // a single page, else "name-01.png", "name-02.png", ... beside it. Returns
     // the files written, empty on failure.
     QStringList writePngs(const QString& path, double scale, QString* error) const;
 
 private:
     int linesThatFit(double height) const;
+    void placeFooterOnLastPage();
 
     const SheetRenderer& m_renderer;
     QPageSize m_paper;
@@ -64,6 +79,7 @@ private:
     double m_margin;
     double m_scale = 1;
     bool m_withFooter;
+    bool m_footerLeftOff = false;
     QList<Page> m_pages;
 };
 

@@ -8,11 +8,21 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QSvgRenderer>
+#include <algorithm>
 #include <cmath>
 
 namespace copybook {
 
-void paintWatermarkFooter(QPainter& painter, double W, double H, const std::optional<QColor>& background) {
+void paintWatermarkFooter(QPainter& painter, double W, double H, const std::optional<QColor>& background,
+                          double scale) {
+    if (scale != 1 && scale > 0) {
+        painter.save();
+        painter.translate(0, H);
+        painter.scale(scale, scale);
+        paintWatermarkFooter(painter, W / scale, 0, background, 1);
+        painter.restore();
+        return;
+    }
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     if (background) painter.fillRect(QRectF(0, H, W, kFooterHeight), *background);
@@ -47,6 +57,16 @@ void paintWatermarkFooter(QPainter& painter, double W, double H, const std::opti
         painter.restore();
     }
     painter.restore();
+}
+
+std::optional<FooterPlacement> placeFooter(double contentBottom, double fullTop, double limit) {
+    // Rounding of row positions must not shrink a footer that fits.
+    constexpr double slack = 1e-6;
+    if (contentBottom <= fullTop + slack && fullTop + kFooterHeight <= limit + slack)
+        return FooterPlacement{fullTop, 1};
+    const double scale = std::min(1.0, (limit - contentBottom) / kFooterHeight);
+    if (!(scale >= kMinFooterScale)) return std::nullopt;
+    return FooterPlacement{limit - scale * kFooterHeight, scale};
 }
 
 QImage addWatermark(const QImage& image, const std::optional<QColor>& background) {

@@ -13,9 +13,26 @@ namespace copybook {
 // its left.
 inline constexpr double kFooterHeight = 100;
 
+// A smaller footer than this would make its QR code too small to scan
+// (under 30 points, about 11 mm): such a footer is left off instead.
+inline constexpr double kMinFooterScale = 0.375;
+
 // Paints the footer of a sheet `width` wide whose content ends at `top`.
+// At a `scale` below 1 the band is that much lower and everything in it
+// smaller, still flush with the sheet's right edge.
 void paintWatermarkFooter(QPainter& painter, double width, double top,
-                          const std::optional<QColor>& background);
+                          const std::optional<QColor>& background, double scale = 1);
+
+// Where a page's footer goes. Its own place is `fullTop`, at full size;
+// when the content, ending at `contentBottom`, reaches below that, the
+// footer goes under the content instead, into what is left down to `limit`
+// (a page's bottom margin), as large as that room allows. A footer never
+// adds a page: with less room than kMinFooterScale of it, there is none.
+struct FooterPlacement {
+    double top = 0;
+    double scale = 1;
+};
+std::optional<FooterPlacement> placeFooter(double contentBottom, double fullTop, double limit);
 
 // `image` extended by the footer band, in the image's own device pixel
 // ratio; a null image when no canvas could be made.

@@ -1,0 +1,14 @@
+#include "sheet/PrintTones.h"
+
+#include "model/Color.h"
+
+namespace copybook {
+
+QColor sheetTextColor(const BookConfig& config) {
+    const QColor color = config.worksheet.lines == Worksheet::Lines::print
+                             ? PrintTones::letters()
+                             : colorFromHex(config.textColorHex);
+    return withOpacity(color, config.textColorAlpha);
+}
+
+}  // namespace copybook
