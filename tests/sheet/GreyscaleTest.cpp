@@ -123,6 +123,8 @@ void GreyscaleTest::printLinesKeepTheirOrder() {
     QVERIFY(l.baseline < l.darkestGuide);
     QVERIFY(l.lightestGuide < 250);  // the guides are printed
     QVERIFY(l.letters < l.baseline);
+    // ... and visibly lighter than the pupil's black ink over them.
+    QVERIFY2(l.letters > 60, qPrintable(QString::number(l.letters)));
 }
 
 void GreyscaleTest::colouredLinesLoseTheirOrder_data() { printLinesKeepTheirOrder_data(); }

@@ -1,6 +1,7 @@
 #include "sheet/SheetLayout.h"
 
 #include "model/Color.h"
+#include "sheet/PrintTones.h"
 
 #include <cmath>
 
@@ -72,7 +73,7 @@ SheetLayout layoutSheet(const BookConfig& config, ModeType mode, bool dePunctuat
     l.lineSpacing = rhythm.lineSpacing;
     l.insetLeft = config.horizontalOffsetX;
     l.insetTop = config.verticalOffsetY;
-    l.textColor = withOpacity(colorFromHex(config.textColorHex), config.textColorAlpha);
+    l.textColor = sheetTextColor(config);
     l.backgroundColor = withOpacity(colorFromHex(config.backgroundColorHex), 1.0);
     return l;
 }
