@@ -511,6 +511,14 @@
         <source>input_content</source>
         <translation>Type or paste the text to practise</translation>
     </message>
+    <message id="keep_line_breaks">
+        <source>keep_line_breaks</source>
+        <translation>Keep line breaks</translation>
+    </message>
+    <message id="keep_line_breaks_tip">
+        <source>keep_line_breaks_tip</source>
+        <translation>Each line of the text starts a new row</translation>
+    </message>
     <message id="select_from_lib">
         <source>select_from_lib</source>
         <translation>From the library</translation>

@@ -511,6 +511,14 @@
         <source>input_content</source>
         <translation>输入或粘贴要练习的文字</translation>
     </message>
+    <message id="keep_line_breaks">
+        <source>keep_line_breaks</source>
+        <translation>保留换行</translation>
+    </message>
+    <message id="keep_line_breaks_tip">
+        <source>keep_line_breaks_tip</source>
+        <translation>文字的每一行从新的一行格子开始</translation>
+    </message>
     <message id="select_from_lib">
         <source>select_from_lib</source>
         <translation>从文本库选择</translation>

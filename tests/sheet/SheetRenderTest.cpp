@@ -67,6 +67,8 @@ private Q_SLOTS:
     void clippedPaintMatchesFullPaint();
     void cachedGlyphsLandWhereTextIsDrawn();
     void exportHeights();
+    void emptyTextIsAPageOfRows_data();
+    void emptyTextIsAPageOfRows();
     void tallTextIsNeverCut_data();
     void tallTextIsNeverCut();
     void sheetEndsWithAWholeRow_data();
@@ -188,6 +190,47 @@ QImage exportedSheet(const SheetRenderer& r) {
     QPainter p(&image);
     SheetExporter(r, false).paint(p, QRectF(0, 0, r.width(), r.rowsHeight()), true);
     return image;
+}
+
+// Confirming an empty text gives rows to write on down a whole page, not
+// the one row an empty line would take.
+void SheetRenderTest::emptyTextIsAPageOfRows_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("fillHeight");
+    QTest::addColumn<double>("page");  // 0: one line of text
+    QTest::newRow("empty, no paper") << QString() << 0.0 << 1448.0;
+    QTest::newRow("spaces only") << QStringLiteral("   ") << 0.0 << 1448.0;
+    QTest::newRow("empty, a paper page") << QString() << 800.0 << 800.0;
+    QTest::newRow("a word") << QStringLiteral("Hi") << 0.0 << 0.0;
+}
+
+void SheetRenderTest::emptyTextIsAPageOfRows() {
+    QFETCH(QString, text);
+    QFETCH(double, fillHeight);
+    QFETCH(double, page);
+    BookConfig c = BookConfig::makeDefault(true);
+    c.lineType = LineType::dangxian;
+    c.lineColorHex = QStringLiteral("0000FF");
+    c.rowHeight = 60;
+    c.fontSize = 40;
+    c.text = text;
+    c.subtextArray = splitIntoCharacters(text);
+    const SheetRenderer r(c, ModeType::mh, false, 1024, fillHeight);
+    const double advance = r.layout().lineAdvance();
+    if (page == 0) {
+        QCOMPARE(r.textContentHeight(), advance);
+        return;
+    }
+    // As many whole rows as the page holds.
+    QVERIFY2(r.textContentHeight() > page - advance && r.textContentHeight() <= page + advance,
+             qPrintable(QString::number(r.textContentHeight())));
+    // ... and they are drawn: the last row's line is inked.
+    const double lastRowTop = r.ruledRowTop(int(r.textContentHeight() / advance) - 1);
+    const QImage image = exportedSheet(r);
+    bool inked = false;
+    for (int y = int(lastRowTop); y < image.height() && !inked; ++y)
+        inked = qBlue(image.pixel(500, y)) > 200 && qRed(image.pixel(500, y)) < 128;
+    QVERIFY2(inked, qPrintable(QStringLiteral("rows from %1 in %2").arg(lastRowTop).arg(image.height())));
 }
 
 // Text taller than its rows and pushed down by its offset: the sheet grows

@@ -9,6 +9,7 @@
 #include "editor/DetailTabbar.h"
 #include "editor/DetailTabbarCell.h"
 #include "editor/FontDetailViewController.h"
+#include "editor/KeyboardToolBar.h"
 #include "editor/SettingPanelPresenter.h"
 #include "editor/SheetEditHistory.h"
 #include "editor/SheetExportTask.h"
@@ -45,6 +46,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QJsonDocument>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -116,6 +118,7 @@ private Q_SLOTS:
     void tabletPortraitShowsTheLandscapeSheetScaled();
     void practiceButtonAsksFirstThenChoosesAndLogs();
     void textEditorHandsTheTextBack();
+    void textEditorKeepsLineBreaksAndTakesAnEmptyText();
     void saveFavorAsksForANameAndKeepsTheText();
     void pdfExportSharesTheFile();
     void pdfExportFailureLeavesThePreviewWhole();
@@ -350,6 +353,42 @@ void EditorScreenTest::textEditorHandsTheTextBack() {
     QCOMPARE(screen->contentPreviewView()->bookconfig()->text, before);
 }
 
+void EditorScreenTest::textEditorKeepsLineBreaksAndTakesAnEmptyText() {
+    Rig rig;
+    FontDetailViewController* screen = rig.open(fontNamed(QStringLiteral("Breaks")));
+    QVERIFY(screen);
+    const BookConfig before = screen->viewModel()->bookConfig();
+    screen->openTextEditor();
+    auto* editor = qobject_cast<StringEditorViewController*>(rig.stack->topScreen());
+    QVERIFY(editor);
+    editor->editorView()->setText(QStringLiteral("Roses are red\nViolets are blue"));
+    editor->editorView()->keepLineBreaksBox()->click();
+    editor->done();
+    QTRY_COMPARE(rig.stack->topScreen(), static_cast<BaseViewController*>(screen));
+    const SheetRenderer* shown = screen->contentPreviewView()->renderer();
+    QVERIFY(shown);
+    QVERIFY(shown->config().keepLineBreaks);
+    QCOMPARE(shown->lineTexts().first().trimmed(), QStringLiteral("Roses are red"));
+    // The choice and the text are one step.
+    screen->editHistory()->undo();
+    QCOMPARE(screen->viewModel()->bookConfig(), before);
+    screen->editHistory()->redo();
+
+    // Reopened, the editor shows the choice; cleared and confirmed, the
+    // sheet is a page of empty rows.
+    screen->openTextEditor();
+    editor = qobject_cast<StringEditorViewController*>(rig.stack->topScreen());
+    QVERIFY(editor);
+    QVERIFY(editor->editorView()->keepLineBreaksBox()->isChecked());
+    editor->editorView()->toolBar()->clearButton()->click();
+    QVERIFY(editor->rightNavButtons.last()->isEnabled());
+    editor->done();
+    QTRY_COMPARE(rig.stack->topScreen(), static_cast<BaseViewController*>(screen));
+    QVERIFY(screen->viewModel()->bookConfig().text.isEmpty());
+    shown = screen->contentPreviewView()->renderer();
+    QVERIFY(shown->textContentHeight() > 5 * shown->layout().lineAdvance());
+}
+
 void EditorScreenTest::saveFavorAsksForANameAndKeepsTheText() {
     Rig rig;
     FontDetailViewController* screen = rig.open(fontNamed(QStringLiteral("Liked")));
@@ -381,10 +420,11 @@ void EditorScreenTest::saveFavorAsksForANameAndKeepsTheText() {
     QCOMPARE(saved.content, QStringLiteral("Roses are red, violets are blue"));
     QCOMPARE(saved.detail, std::optional<QString>(QStringLiteral("Roses are red")));
 
-    // An empty text offers nothing to save.
+    // An empty text offers nothing to save, but "done" takes it: a sheet
+    // of empty rows.
     editor->editorView()->clear();
     QVERIFY(!editor->rightNavButtons.first()->isEnabled());
-    QVERIFY(!editor->rightNavButtons.last()->isEnabled());
+    QVERIFY(editor->rightNavButtons.last()->isEnabled());
 }
 
 void EditorScreenTest::pdfExportSharesTheFile() {

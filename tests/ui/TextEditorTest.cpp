@@ -5,6 +5,7 @@
 #include "editor/StringEditorView.h"
 #include "stores/LikeManager.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -18,6 +19,7 @@ class TextEditorTest : public QObject {
 private Q_SLOTS:
     void doneReportsOnlyAChange();
     void clearingDisablesAndShowsThePlaceholder();
+    void lineBreakChoiceIsAnEdit();
     void aLibraryTextReplacesEverything();
     void savingALikedText_data();
     void savingALikedText();
@@ -47,6 +49,9 @@ void TextEditorTest::clearingDisablesAndShowsThePlaceholder() {
     view.toolBar()->clearButton()->click();
     QVERIFY(view.text().isEmpty());
     QVERIFY(!view.canConfirm());
+    // Cleared on purpose: "done" gives a sheet of empty rows.
+    QVERIFY(view.canFinish());
+    QCOMPARE(view.changedEdit(), std::optional<StringEditorView::Edit>({QString(), false}));
     QVERIFY(view.placeholderLabel()->isVisible());
     QCOMPARE(enabled.last().first().toBool(), false);
 
@@ -55,6 +60,21 @@ void TextEditorTest::clearingDisablesAndShowsThePlaceholder() {
     QVERIFY(view.canConfirm());
     QVERIFY(!view.placeholderLabel()->isVisible());
     QCOMPARE(enabled.last().first().toBool(), true);
+}
+
+void TextEditorTest::lineBreakChoiceIsAnEdit() {
+    StringEditorView view(QStringLiteral("one\ntwo"), false);
+    QVERIFY(!view.keepLineBreaksBox()->isChecked());
+    QVERIFY(!view.changedEdit());
+    view.keepLineBreaksBox()->click();
+    QCOMPARE(view.changedEdit(), std::optional<StringEditorView::Edit>({QStringLiteral("one\ntwo"), true}));
+    view.keepLineBreaksBox()->click();
+    QVERIFY(!view.changedEdit());
+
+    // An empty sheet opened again is no change until something is typed.
+    StringEditorView empty(QString(), true);
+    QVERIFY(empty.keepLineBreaksBox()->isChecked());
+    QVERIFY(!empty.canFinish());
 }
 
 void TextEditorTest::aLibraryTextReplacesEverything() {

@@ -65,14 +65,14 @@ SheetRenderer::SheetRenderer(const BookConfig& config, ModeType mode, bool dePun
     // screen and in every export alike.
     const double wrapWidth = std::max(1.0, m_width - m_layout.insetLeft);
     const Worksheet& worksheet = m_config.worksheet;
-    if (worksheet.fill || worksheet.repeat.value_or(1) > 1) {
-        // The page a filled sheet fills: the first paper page, or an A4
-        // shape at the sheet's width.
-        const double page = fillHeight > 0 ? fillHeight : m_width * kFillPageAspect;
-        const double room = page - m_header.height() - std::max(0.0, m_layout.insetTop);
+    // The page a filled or empty sheet fills: the first paper page, or an A4
+    // shape at the sheet's width.
+    const double page = fillHeight > 0 ? fillHeight : m_width * kFillPageAspect;
+    const double room = page - m_header.height() - std::max(0.0, m_layout.insetTop);
+    if (worksheet.fill || worksheet.repeat.value_or(1) > 1)
         m_layout.displayString =
             worksheetText(m_layout.displayString, worksheet, m_layout.font, wrapWidth, linesWithin(room));
-    }
+    if (m_layout.displayString.trimmed().isEmpty()) m_blankLines = linesWithin(room);
 
     m_text = std::make_unique<QTextLayout>(m_layout.displayString, m_layout.font, layoutDevice());
     QTextOption option;
@@ -131,7 +131,9 @@ QStringList SheetRenderer::lineTexts() const {
     return out;
 }
 
-double SheetRenderer::textContentHeight() const { return std::max(1, lineCount()) * m_layout.lineAdvance(); }
+double SheetRenderer::textContentHeight() const {
+    return std::max({1, lineCount(), m_blankLines}) * m_layout.lineAdvance();
+}
 
 double SheetRenderer::rowsHeight() const {
     // The text's content includes its top offset: pushed down, the last

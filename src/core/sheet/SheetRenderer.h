@@ -54,7 +54,8 @@ public:
     // The text of each wrapped line, for comparing layouts.
     QStringList lineTexts() const;
     // Height of the laid-out text: every line with the spacing below it (an
-    // empty text still takes one line, as an empty text view does).
+    // empty text takes the rows of a page: the first paper page, or an A4
+    // shape at the sheet's width).
     double textContentHeight() const;
     // The height of the exported rows: the text plus a quarter row, or down
     // to the lowest ink of its last lines when that reaches further (a text
@@ -119,6 +120,8 @@ private:
     WorksheetHeader m_header;
     SheetTextPainter m_textPainter;
     int m_fadeLines = 0;
+    // An empty text is a page of empty rows to write on.
+    int m_blankLines = 0;
     bool m_textHidden = false;
     std::unique_ptr<QTextLayout> m_text;
     // Glyph runs of each line, taken from the layout's shaping the first

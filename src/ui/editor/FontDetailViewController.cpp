@@ -220,6 +220,17 @@ void FontDetailViewController::applyFromPanel(const BookActionType& action) {
     refreshSheet();
 }
 
+void FontDetailViewController::applyTextEdit(const StringEditorView::Edit& edit) {
+    // The line-break choice decides how the text is taken in, so it goes
+    // first; both are one step to undo.
+    const BookConfig before = m_viewModel->bookConfig();
+    const book_action::updateContent content{edit.text};
+    const bool breaksChanged = m_viewModel->apply(book_action::keepLineBreaks{edit.keepLineBreaks});
+    const bool textChanged = m_viewModel->apply(content);
+    if (breaksChanged || textChanged) m_history->record(before, m_viewModel->bookConfig(), content);
+    refreshSheet();
+}
+
 void FontDetailViewController::applyColorPage(const QString& page, const QString& hex, double opacity) {
     if (page == QLatin1String("textColor"))
         applyFromPanel(book_action::textColor{hex, opacity});
@@ -399,11 +410,12 @@ void FontDetailViewController::openTextEditor() {
     NavigationStack* stack = navigationStack();
     if (!stack) return;
     QPointer<FontDetailViewController> self(this);
+    const BookConfig& config = m_viewModel->bookConfig();
     auto* editor = new StringEditorViewController(
-        m_viewModel->bookConfig().text,
-        [self](const QString& text) {
+        config.text, config.keepLineBreaks,
+        [self](const StringEditorView::Edit& edit) {
             if (!self) return;
-            self->applyFromPanel(book_action::updateContent{text});
+            self->applyTextEdit(edit);
             QPointer<FontDetailViewController> again(self.data());
             QTimer::singleShot(1000, self, [again] {
                 if (again && again->m_services.rater) again->m_services.rater->requestRating();

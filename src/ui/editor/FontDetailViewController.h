@@ -6,6 +6,7 @@
 #include "editor/PreviewLayout.h"
 #include "editor/ShareDialog.h"
 #include "editor/SheetExportTask.h"
+#include "editor/StringEditorView.h"
 #include "editor/TabbarType.h"
 #include "model/HZFont.h"
 #include "model/ModeType.h"
@@ -65,6 +66,7 @@ public:
     // What a panel's report becomes: one action, then the sheet is
     // refreshed, changed or not. Ignored once the screen is gone.
     void applyFromPanel(const BookActionType& action);
+    void applyTextEdit(const StringEditorView::Edit& edit);
     // The colour panel's report by its page's title key: "textColor",
     // "lineColor" or "background"; any other page is ignored.
     void applyColorPage(const QString& page, const QString& hex, double opacity);

@@ -2,6 +2,8 @@
 
 #include "editor/KeyboardToolBar.h"
 
+#include <QCheckBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QTextBlock>
 #include <QTextBlockFormat>
@@ -18,17 +20,26 @@ constexpr int kExtraLineSpacing = 8;
 constexpr int kTextPixelSize = 18;
 }  // namespace
 
-StringEditorView::StringEditorView(const QString& content, QWidget* parent)
+StringEditorView::StringEditorView(const QString& content, bool keepLineBreaks, QWidget* parent)
     : QWidget(parent),
       m_content(content),
+      m_contentKeepsLineBreaks(keepLineBreaks),
       m_textView(new QTextEdit(this)),
       m_toolBar(nullptr),
-      m_placeholder(new QLabel(qtTrId("input_content"), m_textView)) {
+      m_placeholder(new QLabel(qtTrId("input_content"), m_textView)),
+      m_keepLineBreaks(new QCheckBox(qtTrId("keep_line_breaks"), this)) {
     m_toolBar = new KeyboardToolBar(m_textView, this);
+    m_keepLineBreaks->setChecked(keepLineBreaks);
+    m_keepLineBreaks->setToolTip(qtTrId("keep_line_breaks_tip"));
+    auto* options = new QHBoxLayout;
+    options->setContentsMargins(20, 6, 20, 6);
+    options->addWidget(m_keepLineBreaks);
+    options->addStretch(1);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(m_toolBar);
+    column->addLayout(options);
     column->addWidget(m_textView, 1);
 
     m_textView->setAcceptRichText(false);
@@ -59,7 +70,10 @@ StringEditorView::StringEditorView(const QString& content, QWidget* parent)
     m_toolBar->clearAction = [this] { clear(); };
     m_toolBar->libraryAction = [this] { Q_EMIT libraryRequested(); };
     connect(m_textView, &QTextEdit::textChanged, this, &StringEditorView::textDidChange);
+    connect(m_keepLineBreaks, &QCheckBox::toggled, this, &StringEditorView::textDidChange);
 }
+
+bool StringEditorView::keepLineBreaks() const { return m_keepLineBreaks->isChecked(); }
 
 QString StringEditorView::text() const { return m_textView->toPlainText(); }
 
@@ -73,6 +87,12 @@ void StringEditorView::clear() { m_textView->clear(); }
 std::optional<QString> StringEditorView::changedText() const {
     const QString now = text();
     if (now == m_content) return std::nullopt;
+    return now;
+}
+
+std::optional<StringEditorView::Edit> StringEditorView::changedEdit() const {
+    Edit now{text(), keepLineBreaks()};
+    if (now == Edit{m_content, m_contentKeepsLineBreaks}) return std::nullopt;
     return now;
 }
 

@@ -14,13 +14,13 @@
 
 namespace copybook::ui {
 
-StringEditorViewController::StringEditorViewController(const QString& content,
-                                                       std::function<void(const QString&)> completion,
-                                                       ScreenServices services, QWidget* parent)
+StringEditorViewController::StringEditorViewController(const QString& content, bool keepLineBreaks,
+                                                       Completion completion, ScreenServices services,
+                                                       QWidget* parent)
     : BaseWithNavBarViewController(parent),
       m_completion(std::move(completion)),
       m_services(services),
-      m_view(new StringEditorView(content, this)) {
+      m_view(new StringEditorView(content, keepLineBreaks, this)) {
     setHidesBottomBarWhenPushed(true);
     leftNavItems = {NavbarItem::back()};
     addNavButtons(leftNavItems, NavBarLayout::Side::left);
@@ -38,17 +38,18 @@ StringEditorViewController::StringEditorViewController(const QString& content,
     };
     connect(m_view, &StringEditorView::confirmEnabledChanged, this, &StringEditorViewController::updateItems);
     connect(m_view, &StringEditorView::libraryRequested, this, &StringEditorViewController::openLibrary);
-    updateItems(m_view->canConfirm());
+    updateItems();
 }
 
-void StringEditorViewController::updateItems(bool enabled) {
-    for (QToolButton* button : rightNavButtons) button->setEnabled(enabled);
+void StringEditorViewController::updateItems() {
+    if (QToolButton* save = rightNavButtons.value(0)) save->setEnabled(m_view->canConfirm());
+    if (QToolButton* finish = rightNavButtons.value(1)) finish->setEnabled(m_view->canFinish());
 }
 
 void StringEditorViewController::viewDidAppear() { m_view->textView()->setFocus(); }
 
 void StringEditorViewController::done() {
-    const std::optional<QString> changed = m_view->changedText();
+    const std::optional<StringEditorView::Edit> changed = m_view->changedEdit();
     if (!changed) return;
     if (m_services.impact) m_services.impact->impact();
     if (m_completion) m_completion(*changed);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/StringEditorView.h"
 #include "shell/BaseWithNavBarViewController.h"
 #include "shell/ScreenServices.h"
 
@@ -10,15 +11,15 @@
 
 namespace copybook::ui {
 
-class StringEditorView;
-
 // The full-screen text editor: the sheet's text to change, "save_favor" to
 // keep it as a liked text under a name, "done" to hand a changed text back.
 // The sheet editor applies what comes back and leaves this screen itself.
 class StringEditorViewController : public BaseWithNavBarViewController {
     Q_OBJECT
 public:
-    StringEditorViewController(const QString& content, std::function<void(const QString&)> completion,
+    using Completion = std::function<void(const StringEditorView::Edit&)>;
+
+    StringEditorViewController(const QString& content, bool keepLineBreaks, Completion completion,
                                ScreenServices services, QWidget* parent = nullptr);
 
     StringEditorView* editorView() const { return m_view; }
@@ -35,9 +36,9 @@ protected:
 
 private:
     void saveUnderName(const QString& name, const QString& text);
-    void updateItems(bool enabled);
+    void updateItems();
 
-    std::function<void(const QString&)> m_completion;
+    Completion m_completion;
     ScreenServices m_services;
     StringEditorView* m_view;
     QPointer<QInputDialog> m_prompt;
