@@ -9,7 +9,9 @@
 #include "editor/ContentPreviewView.h"
 #include "editor/SheetEditHistory.h"
 #include "model/BookConfig.h"
+#include "platform/Preferences.h"
 #include "services/Bootstrap.h"
+#include "sheet/FontDetailViewModel.h"
 #include "sheet/SheetRenderer.h"
 
 #include <benchmark/benchmark.h>
@@ -28,16 +30,18 @@ namespace {
 
 constexpr QSize kPreview(1194, 642);
 
-BookConfig sheetOf2000Characters(double fontSize = 40) {
+BookConfig sheetOfCharacters(qsizetype characters, double fontSize = 40) {
     BookConfig config = BookConfig::makeDefault(true);
     QString text;
-    while (text.size() < 2000) text += defaultSampleText() + QLatin1Char(' ');
-    text.truncate(2000);
+    while (text.size() < characters) text += defaultSampleText() + QLatin1Char(' ');
+    text.truncate(characters);
     config.text = text;
     config.subtextArray = splitIntoCharacters(text);
     config.fontSize = fontSize;
     return config;
 }
+
+BookConfig sheetOf2000Characters(double fontSize = 40) { return sheetOfCharacters(2000, fontSize); }
 
 // Counts the paint events a widget gets, so a benchmark can show that it
 // measured painting and not an update that never came.
@@ -144,6 +148,48 @@ void BM_EditRecordedInHistory(benchmark::State& state) {
 }
 BENCHMARK(BM_EditRecordedInHistory)
     ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// A report from the text size panel, as the editor takes it: the action
+// through the view model (with the save of "bookstate.conf" it starts), the
+// step in the undo history, and the preview given the new sheet until the
+// window shows it. The save's own writing runs on the model's queue, which
+// is waited for outside the timing now and then so saves cannot pile up.
+void BM_PanelEdit(benchmark::State& state) {
+    const qsizetype characters = state.range(0);
+    QTemporaryDir home;
+    Preferences preferences(home.filePath(QStringLiteral("preferences.ini")));
+    FontDetailViewModel model(true, preferences, home.path());
+    model.restore(sheetOfCharacters(characters));
+    model.operationQueue().waitUntilIdle();
+    SheetEditHistory history;
+    PreviewWindow w(model.bookConfig());
+    double size = 40;
+    int edits = 0;
+    for (auto _ : state) {
+        size = size >= 41 ? 40 : 41;
+        const BookConfig before = model.bookConfig();
+        const book_action::textSize action{size};
+        if (model.apply(action)) history.record(before, model.bookConfig(), action);
+        history.endGesture();
+        w.view->setBookConfig(model.bookConfig());
+        w.view->refresh();
+        w.flush();
+        if (++edits % 16 == 0) {
+            state.PauseTiming();
+            model.operationQueue().waitUntilIdle();
+            state.ResumeTiming();
+        }
+    }
+    model.operationQueue().waitUntilIdle();
+    state.counters["dpr"] = w.dpr();
+    state.counters["paints"] = benchmark::Counter(w.counter.paints, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_PanelEdit)
+    ->Arg(2000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 

@@ -10,8 +10,16 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <mutex>
 
 namespace copybook {
+
+// The newest sheet waiting for the queue to write it. A queued write takes
+// whatever is newest when it runs, so a burst of edits costs one write.
+struct FontDetailViewModel::PendingSave {
+    std::mutex mutex;
+    std::optional<BookConfig> config;
+};
 
 FontDetailViewModel::FontDetailViewModel(bool isTablet, Preferences& preferences, QString documentsFolder,
                                          QObject* parent)
@@ -19,7 +27,8 @@ FontDetailViewModel::FontDetailViewModel(bool isTablet, Preferences& preferences
       m_isTablet(isTablet),
       m_offsets(preferences),
       m_documentsFolder(std::move(documentsFolder)),
-      m_bookConfig(BookConfig::makeDefault(isTablet)) {}
+      m_bookConfig(BookConfig::makeDefault(isTablet)),
+      m_pendingSave(std::make_shared<PendingSave>()) {}
 
 FontDetailViewModel::~FontDetailViewModel() = default;
 
@@ -118,8 +127,21 @@ bool FontDetailViewModel::replace(BookConfig next, bool save) {
 }
 
 void FontDetailViewModel::saveState(const BookConfig& config) {
-    const QByteArray bytes = QJsonDocument(config.toJson()).toJson(QJsonDocument::Indented);
-    m_operationQueue.async([bytes, path = stateFilePath(), folder = m_documentsFolder] {
+    {
+        const std::lock_guard<std::mutex> lock(m_pendingSave->mutex);
+        const bool queued = m_pendingSave->config.has_value();
+        // The sheet's strings are shared, not copied, until one side changes.
+        m_pendingSave->config = config;
+        if (queued) return;
+    }
+    m_operationQueue.async([pending = m_pendingSave, path = stateFilePath(), folder = m_documentsFolder] {
+        BookConfig newest;
+        {
+            const std::lock_guard<std::mutex> lock(pending->mutex);
+            newest = std::move(*pending->config);
+            pending->config.reset();
+        }
+        const QByteArray bytes = QJsonDocument(newest.toJson()).toJson(QJsonDocument::Indented);
         QDir().mkpath(folder);
         QString error;
         if (!writeFileAtomically(path, bytes, &error)) qCWarning(lcSheet).noquote() << error;

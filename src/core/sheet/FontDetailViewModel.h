@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <functional>
+#include <memory>
 
 namespace copybook {
 
@@ -49,7 +50,9 @@ public:
     // set, not the history being walked.
     bool restore(const BookConfig& config);
 
-    // Queues a write of `config` (copied now) to "bookstate.conf".
+    // Queues a write of `config` (copied now) to "bookstate.conf". The file
+    // is made on the queue, and saves that come faster than it writes fold
+    // into one write of the newest sheet.
     void saveState(const BookConfig& config);
 
     SerialQueue& operationQueue() { return m_operationQueue; }
@@ -62,12 +65,15 @@ Q_SIGNALS:
     void bookConfigChanged(const copybook::BookConfig& config);
 
 private:
+    struct PendingSave;
+
     bool replace(BookConfig next, bool save);
 
     bool m_isTablet;
     FontOffsetMemory m_offsets;
     QString m_documentsFolder;
     BookConfig m_bookConfig;
+    std::shared_ptr<PendingSave> m_pendingSave;
     SerialQueue m_operationQueue{QStringLiteral("FontDetailViewModel.operationQueue")};
 };
 
