@@ -17,6 +17,9 @@ namespace {
 // Bands shorter than this cost more in strokes rendered twice (those that
 // cross a band edge) than they gain.
 constexpr int kMinBandRows = 96;
+// The same for the columns a short strip (what a scroll brings in) is
+// split into: handwriting runs across, so columns are made wider.
+constexpr int kMinBandColumns = 384;
 // An append of more strokes than this (an undone clear) re-renders instead.
 constexpr qsizetype kMaxPaintedAppend = 16;
 
@@ -97,13 +100,24 @@ void StrokeLayer::render(const QRect& area) {
     if (area.isEmpty()) return;
     const qsizetype bpl = m_image.bytesPerLine();
     uchar* bits = m_image.bits();
-    const int bandCount =
-        std::clamp(area.height() / kMinBandRows, 1, std::max(1, QThread::idealThreadCount()));
+    const int threads = std::max(1, QThread::idealThreadCount());
     std::vector<QRect> bands;
-    for (int i = 0; i < bandCount; ++i) {
-        const int top = area.top() + area.height() * i / bandCount;
-        const int bottom = area.top() + area.height() * (i + 1) / bandCount;
-        bands.emplace_back(area.left(), top, area.width(), bottom - top);
+    const int rowBands = std::clamp(area.height() / kMinBandRows, 1, threads);
+    if (rowBands > 1 || area.width() < 2 * kMinBandColumns) {
+        for (int i = 0; i < rowBands; ++i) {
+            const int top = area.top() + area.height() * i / rowBands;
+            const int bottom = area.top() + area.height() * (i + 1) / rowBands;
+            bands.emplace_back(area.left(), top, area.width(), bottom - top);
+        }
+    } else {
+        // A strip too short for bands of rows goes side by side: each
+        // thread fills its own columns of the same rows.
+        const int columnBands = std::clamp(area.width() / kMinBandColumns, 1, threads);
+        for (int i = 0; i < columnBands; ++i) {
+            const int left = area.left() + area.width() * i / columnBands;
+            const int right = area.left() + area.width() * (i + 1) / columnBands;
+            bands.emplace_back(left, area.top(), right - left, area.height());
+        }
     }
     auto renderOne = [this, bits, bpl](const QRect& band) {
         // A view of the band's rows: each thread paints its own pixels.
