@@ -76,7 +76,7 @@ bool BuiltInFaces::isStandIn(const QString& systemName) const {
 
 std::optional<QString> BuiltInFaces::install(const QString& systemName) const {
     if (auto own = ownFace(systemName)) return own;
-    const auto face = standIn(systemName);
+    auto face = standIn(systemName);
     if (!face) return std::nullopt;
     // First in the list: font matching tries the substitutes in order.
     QFont::removeSubstitutions(systemName);

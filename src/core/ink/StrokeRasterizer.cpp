@@ -34,7 +34,11 @@ float snapped(double v) {
 
 // Coverage out of 256 for a running sum of signed areas: nonzero winding,
 // so any winding beyond one covers the cell once.
-inline quint32 alphaOf(float sum) { return quint32(std::min(std::abs(sum), 1.0f) * 256.0f + 0.5f); }
+inline quint32 alphaOf(float sum) {
+    // The product is never negative, so adding a half and truncating rounds.
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
+    return quint32(std::min(std::abs(sum), 1.0f) * 256.0f + 0.5f);
+}
 
 // Each channel of a premultiplied pixel times a / 256.
 inline quint32 scaled256(quint32 pixel, quint32 a) {

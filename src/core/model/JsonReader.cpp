@@ -125,7 +125,7 @@ QStringList JsonReader::requireStringList(const QString& key) {
     const QJsonArray array = v.toArray();
     QStringList out;
     out.reserve(array.size());
-    for (const QJsonValue& item : array) {
+    for (const auto& item : array) {
         if (!item.isString()) {
             typeError(key, "an array of strings", item);
             return {};

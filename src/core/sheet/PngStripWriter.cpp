@@ -193,7 +193,7 @@ bool PngStripWriter::writeStrip(const QImage& strip, QString* error) {
     int taken = 0;
     for (int y = 0; y < count;) {
         int run = 0;
-        while (y + run < count && repeats[size_t(y + run)]) ++run;
+        while (y + run < count && repeats[size_t(y) + size_t(run)]) ++run;
         if (run >= kMinRepeatedRows) {
             job.spans.push_back(taken);
             job.spans.push_back(run);

@@ -11,9 +11,7 @@ double length(const QPointF& p) { return std::hypot(p.x(), p.y()); }
 }  // namespace
 
 SpringAnimator::SpringAnimator(double dampingRatio, double frequencyResponse)
-    : dampingRatio_(dampingRatio),
-      frequencyResponse_(frequencyResponse),
-      damping_(2.0 * dampingRatio * (2.0 * M_PI / frequencyResponse)),
+    : damping_(2.0 * dampingRatio * (2.0 * M_PI / frequencyResponse)),
       stiffness_(std::pow(2.0 * M_PI / frequencyResponse, 2.0)) {}
 
 void SpringAnimator::addAnimation(std::function<void(const QPointF&)> animation) {

@@ -55,8 +55,6 @@ public:
     static constexpr double kMaxStep = 1.0 / 30.0;
 
 private:
-    double dampingRatio_;
-    double frequencyResponse_;
     double damping_;
     double stiffness_;
     double scale_ = 1.0;
