@@ -4,6 +4,7 @@
 #include "sheet/BookReducer.h"
 #include "sheet/LineFitter.h"
 #include "util/AtomicFile.h"
+#include "util/FileProblems.h"
 #include "util/MainThread.h"
 #include "util/SetAside.h"
 
@@ -14,11 +15,12 @@
 namespace copybook {
 
 FontDetailViewModel::FontDetailViewModel(bool isTablet, Preferences& preferences, QString documentsFolder,
-                                         QObject* parent)
+                                         FileProblems* problems, QObject* parent)
     : QObject(parent),
       m_isTablet(isTablet),
       m_offsets(preferences),
       m_documentsFolder(std::move(documentsFolder)),
+      m_problems(problems),
       m_bookConfig(BookConfig::makeDefault(isTablet)) {}
 
 FontDetailViewModel::~FontDetailViewModel() = default;
@@ -57,7 +59,7 @@ std::optional<BookConfig> decodeStoredConfig(QFile& file, QString* why) {
     return BookConfig::fromJson(doc.object(), why);
 }
 
-BookConfig readStoredConfig(const QString& path, bool isTablet) {
+BookConfig readStoredConfig(const QString& path, bool isTablet, FileProblems* problems) {
     // Saves run on this same queue, so none is under way: a temporary file
     // here was left by a process that died while saving.
     removeStaleTemporaryFilesOf(path);
@@ -69,7 +71,7 @@ BookConfig readStoredConfig(const QString& path, bool isTablet) {
     if (!why.isEmpty()) {
         qCWarning(lcSheet).noquote() << "cannot decode" << path << ":" << why;
         // Kept for the user rather than overwritten by the next change.
-        setAsideDamagedFile(path);
+        setAsideDamagedFile(path, problems);
     }
     return BookConfig::makeDefault(isTablet);
 }
@@ -79,8 +81,9 @@ BookConfig readStoredConfig(const QString& path, bool isTablet) {
 void FontDetailViewModel::loadState(std::function<void(const BookConfig&)> completion) {
     QPointer<QObject> self(this);
     const bool isTablet = m_isTablet;
-    m_operationQueue.async([self, isTablet, path = stateFilePath(), completion = std::move(completion)] {
-        BookConfig config = readStoredConfig(path, isTablet);
+    m_operationQueue.async([self, isTablet, path = stateFilePath(), problems = m_problems,
+                            completion = std::move(completion)] {
+        BookConfig config = readStoredConfig(path, isTablet, problems);
         postToMainThread(self, [self, config, completion]() mutable {
             if (!config.font.type) config.font.type = QStringLiteral("clasic");
             auto* model = static_cast<FontDetailViewModel*>(self.data());
@@ -119,10 +122,12 @@ bool FontDetailViewModel::replace(BookConfig next, bool save) {
 
 void FontDetailViewModel::saveState(const BookConfig& config) {
     const QByteArray bytes = QJsonDocument(config.toJson()).toJson(QJsonDocument::Indented);
-    m_operationQueue.async([bytes, path = stateFilePath(), folder = m_documentsFolder] {
+    m_operationQueue.async([bytes, path = stateFilePath(), folder = m_documentsFolder, problems = m_problems] {
         QDir().mkpath(folder);
         QString error;
-        if (!writeFileAtomically(path, bytes, &error)) qCWarning(lcSheet).noquote() << error;
+        if (writeFileAtomically(path, bytes, &error)) return;
+        qCWarning(lcSheet).noquote() << error;
+        if (problems) problems->reportSaveFailed(path, error);
     });
 }
 

@@ -4,6 +4,7 @@
 #include "sheet/SheetRenderer.h"
 #include "sheet/WatermarkFooter.h"
 #include "util/LayoutDevice.h"
+#include "util/AtomicFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -155,11 +156,7 @@ bool SheetPaginator::writePdf(const QString& path, QString* error) const {
         }
         painter.end();
     }
-    if (!file.commit()) {
-        *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
-        return false;
-    }
-    return true;
+    return commitSaveFile(file, error);
 }
 
 }  // namespace copybook
