@@ -14,8 +14,10 @@
 #include "platform/UsageEventLog.h"
 #include "practice/PencilKitViewController.h"
 #include "services/AppServices.h"
+#include "services/Leftovers.h"
 #include "settings/SettingsListViewController.h"
 #include "shell/AlertHelper.h"
+#include "shell/FileProblemNotifier.h"
 #include "shell/Hud.h"
 #include "shell/MainWindow.h"
 #include "shell/NavigationStack.h"
@@ -45,6 +47,8 @@ AppDelegate::AppDelegate(AppServices& core, LaunchOptions options, std::unique_p
       m_desktop(desktop ? std::move(desktop) : std::make_unique<DesktopServices>()),
       m_settingsValues(UiSettings::load()),
       m_device(m_options.forcePhone) {
+    // Before anything is exported or downloaded in this run.
+    removeLeftoversOfEarlierRuns(m_core.home());
     m_router = std::make_unique<Router>(m_device);
     m_alerts = std::make_unique<AlertHelper>(*m_router, m_device);
     m_rater =
@@ -82,6 +86,9 @@ AppDelegate::AppDelegate(AppServices& core, LaunchOptions options, std::unique_p
     m_services.idle = m_idle.get();
     // The heads-up display lies over everything, presented screens included.
     m_services.hud = new Hud(m_window);
+    // The stores have opened by now; what they set aside is told once the
+    // window is up, and every failed save from here on as it fails.
+    m_fileProblems = new FileProblemNotifier(m_core.fileProblems(), *m_alerts, m_services.hud, this);
     m_screenshots = std::make_unique<ScreenshotService>();
     m_screenshots->installTrigger(m_window);
     m_screenshots->onFullPage = [this](const PdfRepresentation& page) { shareFullPage(page); };
