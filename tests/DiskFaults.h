@@ -6,12 +6,12 @@
 #include <QFile>
 #include <QStringList>
 
-#include <csignal>
 #include <linux/capability.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+#include <csignal>
 
 namespace copybook::test {
 

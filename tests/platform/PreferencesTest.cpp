@@ -29,8 +29,10 @@ private Q_SLOTS:
         QTest::newRow("text with quotes, commas, backslashes")
             << "t" << QVariant(QStringLiteral(R"(say "hi", then \n; go\)"));
         QTest::newRow("text with spaces at the ends") << "t" << QVariant(QStringLiteral("  padded  "));
-        QTest::newRow("text with controls before hex digits")
-            << "t" << QVariant(QStringLiteral("a\x01" "b\x1f" "1f\nline\ttab\r"));
+        QTest::newRow("text with controls before hex digits") << "t"
+                                                              << QVariant(QStringLiteral("a\x01"
+                                                                                         "b\x1f"
+                                                                                         "1f\nline\ttab\r"));
         QTest::newRow("text with @") << "t" << QVariant(QStringLiteral("@Size(1 2)"));
         QTest::newRow("empty text") << "t" << QVariant(QString());
         QTest::newRow("non-Latin text") << "t" << QVariant(QStringLiteral("田字格 ✍ 😀"));

@@ -67,16 +67,17 @@ struct Store {
 
 Store storeNamed(const QString& name) {
     if (name == QLatin1String("liked list"))
-        return {QStringLiteral("Documents/hzfont_list.dat"),
-                [](const QString& home, FileProblems& p) {
-                    LikeManager<HZFont> likes(QStringLiteral("hzfont"), home + QStringLiteral("/Documents"), &p);
-                    likes.add(font(QStringLiteral("Old")));
-                },
-                [](const QString& home, FileProblems& p) {
-                    LikeManager<HZFont> likes(QStringLiteral("hzfont"), home + QStringLiteral("/Documents"), &p);
-                    likes.add(font(QStringLiteral("New")));
-                    likes.waitUntilSaved();
-                }};
+        return {
+            QStringLiteral("Documents/hzfont_list.dat"),
+            [](const QString& home, FileProblems& p) {
+                LikeManager<HZFont> likes(QStringLiteral("hzfont"), home + QStringLiteral("/Documents"), &p);
+                likes.add(font(QStringLiteral("Old")));
+            },
+            [](const QString& home, FileProblems& p) {
+                LikeManager<HZFont> likes(QStringLiteral("hzfont"), home + QStringLiteral("/Documents"), &p);
+                likes.add(font(QStringLiteral("New")));
+                likes.waitUntilSaved();
+            }};
     if (name == QLatin1String("drafts.dat"))
         return {QStringLiteral("Documents/drafts.dat"),
                 [](const QString& home, FileProblems& p) {
@@ -133,8 +134,8 @@ Store storeNamed(const QString& name) {
     return {QStringLiteral("events.jsonl"), write(QStringLiteral("old")), write(QStringLiteral("new"))};
 }
 
-const QStringList kStores{"liked list", "drafts.dat", "bookstate.conf", "drawing collection", "preferences",
-                          "events.jsonl"};
+const QStringList kStores{"liked list",         "drafts.dat",  "bookstate.conf",
+                          "drawing collection", "preferences", "events.jsonl"};
 
 }  // namespace
 
@@ -146,7 +147,8 @@ private Q_SLOTS:
         QTest::addColumn<DiskFault>("fault");
         for (const QString& store : kStores) {
             QTest::newRow(qPrintable(store + QStringLiteral(", full disk"))) << store << DiskFault::fullDisk;
-            QTest::newRow(qPrintable(store + QStringLiteral(", read-only home"))) << store << DiskFault::readOnlyHome;
+            QTest::newRow(qPrintable(store + QStringLiteral(", read-only home")))
+                << store << DiskFault::readOnlyHome;
         }
     }
     void failedSaveKeepsTheOldFile() {
@@ -170,7 +172,8 @@ private Q_SLOTS:
         QVERIFY(!failed.first().at(1).toString().isEmpty());
         // Nothing half-written is left beside it.
         const QStringList names = QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden);
-        for (const QString& name : names) QVERIFY2(!name.startsWith(QFileInfo(path).fileName() + '.'), qPrintable(name));
+        for (const QString& name : names)
+            QVERIFY2(!name.startsWith(QFileInfo(path).fileName() + '.'), qPrintable(name));
     }
 
     // Starting on a full disk reads every store and writes nothing over them.

@@ -62,13 +62,16 @@ private Q_SLOTS:
             QTRY_VERIFY(app.fileProblems()->alert());
             const AlertController* alert = app.fileProblems()->alert();
             QCOMPARE(alert->title(), qtTrId("file_set_aside_title"));
-            const QStringList stores{docs + QStringLiteral("/drafts.dat"), docs + QStringLiteral("/hzfont_list.dat"),
+            const QStringList stores{docs + QStringLiteral("/drafts.dat"),
+                                     docs + QStringLiteral("/hzfont_list.dat"),
                                      home.path() + QStringLiteral("/preferences.ini")};
             for (const QString& path : stores) {
                 const QFileInfo file(path);
-                const QStringList kept = file.dir().entryList({file.fileName() + QStringLiteral(".corrupt-*")});
+                const QStringList kept =
+                    file.dir().entryList({file.fileName() + QStringLiteral(".corrupt-*")});
                 QCOMPARE(kept.size(), 1);
-                QVERIFY2(alert->message().contains(file.dir().filePath(kept.first())), qPrintable(alert->message()));
+                QVERIFY2(alert->message().contains(file.dir().filePath(kept.first())),
+                         qPrintable(alert->message()));
             }
             QCOMPARE(alert->message().count(QStringLiteral(".corrupt-")), 3);
         }
@@ -115,16 +118,26 @@ private Q_SLOTS:
         QTemporaryDir home;
         const QString h = home.path();
         const QStringList leftovers{
-            "preferences.ini.Ab12Cd",       "events.jsonl.Xy98Zz",
-            "Documents/1700000000.25.lm.png.QwErTy", "Documents/1700000000.25.lm.K3k3K3",
-            "Documents/drafts.dat.aBcDeF",  "tmp/Copybook.pdf.AbCdEf",
-            "tmp/Full page 2026-12-17 235936.pdf.ZZ11aa", "tmp/sheet.png.q1w2e3",
-            "tmp/pacifico.zip/LICENSE.txt", "tmp/pacifico.zip/Pacifico.ttf",
+            "preferences.ini.Ab12Cd",
+            "events.jsonl.Xy98Zz",
+            "Documents/1700000000.25.lm.png.QwErTy",
+            "Documents/1700000000.25.lm.K3k3K3",
+            "Documents/drafts.dat.aBcDeF",
+            "tmp/Copybook.pdf.AbCdEf",
+            "tmp/Full page 2026-12-17 235936.pdf.ZZ11aa",
+            "tmp/sheet.png.q1w2e3",
+            "tmp/pacifico.zip/LICENSE.txt",
+            "tmp/pacifico.zip/Pacifico.ttf",
         };
         const QStringList kept{
-            "preferences.ini",        "events.jsonl",           "Documents/1700000000.25.lm.png",
-            "Documents/drafts.dat",   "Documents/notes.txt.AbCdEf", "tmp/Copybook.pdf",
-            "tmp/notes/LICENSE.txt",  "tmp/Copybook.pdf.AbCd",
+            "preferences.ini",
+            "events.jsonl",
+            "Documents/1700000000.25.lm.png",
+            "Documents/drafts.dat",
+            "Documents/notes.txt.AbCdEf",
+            "tmp/Copybook.pdf",
+            "tmp/notes/LICENSE.txt",
+            "tmp/Copybook.pdf.AbCd",
         };
         for (const QString& name : leftovers + kept) {
             if (name == QLatin1String("Documents/drafts.dat"))

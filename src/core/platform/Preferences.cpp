@@ -81,42 +81,42 @@ QString quoted(const QString& text) {
 
 QString encodedValue(const QVariant& value) {
     switch (value.typeId()) {
-    case QMetaType::UnknownType:
-        return QStringLiteral("@Invalid()");
-    case QMetaType::Bool:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return value.toString();
-    case QMetaType::QString: {
-        const QString text = value.toString();
-        // A leading "@" marks a typed value; a text of its own doubles it.
-        return quoted(text.startsWith(QLatin1Char('@')) ? QLatin1Char('@') + text : text);
-    }
-    case QMetaType::QSize: {
-        const QSize s = value.toSize();
-        return QStringLiteral("@Size(%1 %2)").arg(s.width()).arg(s.height());
-    }
-    case QMetaType::QPoint: {
-        const QPoint p = value.toPoint();
-        return QStringLiteral("@Point(%1 %2)").arg(p.x()).arg(p.y());
-    }
-    case QMetaType::QRect: {
-        const QRect r = value.toRect();
-        return QStringLiteral("@Rect(%1 %2 %3 %4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-    }
-    default: {
-        // Anything else as the settings class keeps it: the variant in a
-        // data stream, one character per byte.
-        QByteArray bytes;
-        QDataStream stream(&bytes, QIODevice::WriteOnly);
-        stream.setVersion(QDataStream::Qt_4_0);
-        stream << value;
-        return quoted(QStringLiteral("@Variant(") + QString::fromLatin1(bytes) + QLatin1Char(')'));
-    }
+        case QMetaType::UnknownType:
+            return QStringLiteral("@Invalid()");
+        case QMetaType::Bool:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Double:
+        case QMetaType::Float:
+            return value.toString();
+        case QMetaType::QString: {
+            const QString text = value.toString();
+            // A leading "@" marks a typed value; a text of its own doubles it.
+            return quoted(text.startsWith(QLatin1Char('@')) ? QLatin1Char('@') + text : text);
+        }
+        case QMetaType::QSize: {
+            const QSize s = value.toSize();
+            return QStringLiteral("@Size(%1 %2)").arg(s.width()).arg(s.height());
+        }
+        case QMetaType::QPoint: {
+            const QPoint p = value.toPoint();
+            return QStringLiteral("@Point(%1 %2)").arg(p.x()).arg(p.y());
+        }
+        case QMetaType::QRect: {
+            const QRect r = value.toRect();
+            return QStringLiteral("@Rect(%1 %2 %3 %4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        }
+        default: {
+            // Anything else as the settings class keeps it: the variant in a
+            // data stream, one character per byte.
+            QByteArray bytes;
+            QDataStream stream(&bytes, QIODevice::WriteOnly);
+            stream.setVersion(QDataStream::Qt_4_0);
+            stream << value;
+            return quoted(QStringLiteral("@Variant(") + QString::fromLatin1(bytes) + QLatin1Char(')'));
+        }
     }
 }
 
@@ -145,10 +145,9 @@ QByteArray Preferences::encode(const QMap<QString, QVariant>& values) {
     QString out;
     for (auto section = sections.cbegin(); section != sections.cend(); ++section) {
         if (!out.isEmpty()) out += QLatin1Char('\n');
-        const QString name = section.key().isEmpty() ? QStringLiteral("General")
-                             : section.key() == QLatin1String("General")
-                                 ? QStringLiteral("%General")
-                                 : escapedKey(section.key());
+        const QString name = section.key().isEmpty()                     ? QStringLiteral("General")
+                             : section.key() == QLatin1String("General") ? QStringLiteral("%General")
+                                                                         : escapedKey(section.key());
         out += QLatin1Char('[') + name + QStringLiteral("]\n");
         for (auto it = section->cbegin(); it != section->cend(); ++it)
             out += escapedKey(it.key()) + QLatin1Char('=') + encodedValue(it.value()) + QLatin1Char('\n');
@@ -209,7 +208,8 @@ void Preferences::setValue(const QString& key, const QVariant& value) {
         // write, from this object's thread.
         if (!m_syncQueued) {
             m_syncQueued = true;
-            QMetaObject::invokeMethod(this, [this] { sync(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { sync(); }, Qt::QueuedConnection);
         }
     }
     Q_EMIT changed(key);

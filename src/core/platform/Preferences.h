@@ -24,7 +24,8 @@ class Preferences : public QObject {
 public:
     // `problems` (when given) hears of a set-aside file or a failed write;
     // it must outlive the preferences.
-    explicit Preferences(const QString& filePath, FileProblems* problems = nullptr, QObject* parent = nullptr);
+    explicit Preferences(const QString& filePath, FileProblems* problems = nullptr,
+                         QObject* parent = nullptr);
     // Writes what is still unsaved.
     ~Preferences() override;
 

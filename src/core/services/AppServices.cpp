@@ -29,7 +29,8 @@ AppServices::AppServices(const QString& home)
 
 Preferences& AppServices::preferences() {
     if (!m_preferences)
-        m_preferences = std::make_unique<Preferences>(m_home + QStringLiteral("/preferences.ini"), m_fileProblems.get());
+        m_preferences =
+            std::make_unique<Preferences>(m_home + QStringLiteral("/preferences.ini"), m_fileProblems.get());
     return *m_preferences;
 }
 
@@ -49,14 +50,15 @@ FontLibraryViewModel& AppServices::fontCatalogue() {
 
 LikeManager<HZFont>& AppServices::likedFonts() {
     if (!m_likedFonts)
-        m_likedFonts = std::make_unique<LikeManager<HZFont>>(QStringLiteral("hzfont"), documents(), m_fileProblems.get());
+        m_likedFonts = std::make_unique<LikeManager<HZFont>>(QStringLiteral("hzfont"), documents(),
+                                                             m_fileProblems.get());
     return *m_likedFonts;
 }
 
 LikeManager<Content>& AppServices::likedTexts() {
     if (!m_likedTexts)
         m_likedTexts = std::make_unique<LikeManager<Content>>(QStringLiteral("hzcontent"), documents(),
-                                                               m_fileProblems.get());
+                                                              m_fileProblems.get());
     return *m_likedTexts;
 }
 
@@ -71,7 +73,8 @@ PencilDraftManager& AppServices::drafts() {
 }
 
 PencilDrawingManager& AppServices::drawings() {
-    if (!m_drawings) m_drawings = std::make_unique<PencilDrawingManager>(documents(), std::nullopt, m_fileProblems.get());
+    if (!m_drawings)
+        m_drawings = std::make_unique<PencilDrawingManager>(documents(), std::nullopt, m_fileProblems.get());
     return *m_drawings;
 }
 

@@ -81,18 +81,18 @@ BookConfig readStoredConfig(const QString& path, bool isTablet, FileProblems* pr
 void FontDetailViewModel::loadState(std::function<void(const BookConfig&)> completion) {
     QPointer<QObject> self(this);
     const bool isTablet = m_isTablet;
-    m_operationQueue.async([self, isTablet, path = stateFilePath(), problems = m_problems,
-                            completion = std::move(completion)] {
-        BookConfig config = readStoredConfig(path, isTablet, problems);
-        postToMainThread(self, [self, config, completion]() mutable {
-            if (!config.font.type) config.font.type = QStringLiteral("clasic");
-            auto* model = static_cast<FontDetailViewModel*>(self.data());
-            const bool changed = !(config == model->m_bookConfig);
-            model->m_bookConfig = config;
-            if (changed) Q_EMIT model->bookConfigChanged(model->m_bookConfig);
-            if (completion) completion(model->m_bookConfig);
+    m_operationQueue.async(
+        [self, isTablet, path = stateFilePath(), problems = m_problems, completion = std::move(completion)] {
+            BookConfig config = readStoredConfig(path, isTablet, problems);
+            postToMainThread(self, [self, config, completion]() mutable {
+                if (!config.font.type) config.font.type = QStringLiteral("clasic");
+                auto* model = static_cast<FontDetailViewModel*>(self.data());
+                const bool changed = !(config == model->m_bookConfig);
+                model->m_bookConfig = config;
+                if (changed) Q_EMIT model->bookConfigChanged(model->m_bookConfig);
+                if (completion) completion(model->m_bookConfig);
+            });
         });
-    });
 }
 
 bool FontDetailViewModel::apply(const BookActionType& action, bool save) {
@@ -122,13 +122,14 @@ bool FontDetailViewModel::replace(BookConfig next, bool save) {
 
 void FontDetailViewModel::saveState(const BookConfig& config) {
     const QByteArray bytes = QJsonDocument(config.toJson()).toJson(QJsonDocument::Indented);
-    m_operationQueue.async([bytes, path = stateFilePath(), folder = m_documentsFolder, problems = m_problems] {
-        QDir().mkpath(folder);
-        QString error;
-        if (writeFileAtomically(path, bytes, &error)) return;
-        qCWarning(lcSheet).noquote() << error;
-        if (problems) problems->reportSaveFailed(path, error);
-    });
+    m_operationQueue.async(
+        [bytes, path = stateFilePath(), folder = m_documentsFolder, problems = m_problems] {
+            QDir().mkpath(folder);
+            QString error;
+            if (writeFileAtomically(path, bytes, &error)) return;
+            qCWarning(lcSheet).noquote() << error;
+            if (problems) problems->reportSaveFailed(path, error);
+        });
 }
 
 }  // namespace copybook

@@ -5,8 +5,8 @@
 #include "sheet/SheetRenderer.h"
 #include "sheet/TallPageCuts.h"
 #include "sheet/WatermarkFooter.h"
-#include "util/LayoutDevice.h"
 #include "util/AtomicFile.h"
+#include "util/LayoutDevice.h"
 
 #include <QPageSize>
 #include <QPainter>

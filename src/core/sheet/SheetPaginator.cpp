@@ -3,8 +3,8 @@
 #include "sheet/PngStripWriter.h"
 #include "sheet/SheetRenderer.h"
 #include "sheet/WatermarkFooter.h"
-#include "util/LayoutDevice.h"
 #include "util/AtomicFile.h"
+#include "util/LayoutDevice.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -55,7 +55,8 @@ AppDelegate::AppDelegate(AppServices& core, LaunchOptions options, std::unique_p
         std::make_unique<Rater>(*m_alerts, *m_desktop, m_settingsValues.reviewPrefix, m_settingsValues.appId);
     // Usage events stay in the home; images the user exports go where their
     // other pictures are.
-    m_events = std::make_unique<UsageEventLog>(m_core.home(), UsageEventLog::kMaxEvents, &m_core.fileProblems());
+    m_events =
+        std::make_unique<UsageEventLog>(m_core.home(), UsageEventLog::kMaxEvents, &m_core.fileProblems());
     m_album = std::make_unique<PhotoAlbum>(PhotoAlbum::defaultFolder(), m_core.preferences());
 
     m_window = new MainWindow(m_core.preferences(), *m_router);

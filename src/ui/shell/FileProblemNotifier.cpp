@@ -8,13 +8,16 @@
 
 namespace copybook::ui {
 
-FileProblemNotifier::FileProblemNotifier(FileProblems& problems, AlertHelper& alerts, Hud* hud, QObject* parent)
+FileProblemNotifier::FileProblemNotifier(FileProblems& problems, AlertHelper& alerts, Hud* hud,
+                                         QObject* parent)
     : QObject(parent), m_alerts(alerts), m_hud(hud) {
     // Connected before the earlier ones are read, so none falls in between;
     // one reported twice that way is told once.
     connect(
         &problems, &FileProblems::fileSetAside, this,
-        [this](const QString& path, const QString& keptAs) { noteSetAside({path, keptAs}); },
+        [this](const QString& path, const QString& keptAs) {
+            noteSetAside({path, keptAs});
+        },
         Qt::QueuedConnection);
     connect(
         &problems, &FileProblems::saveFailed, this,
