@@ -4,12 +4,16 @@
 #include "DiskFaults.h"
 #include "TestMain.h"
 #include "ink/DrawingFormat.h"
+#include "ink/PracticePdfWriter.h"
 #include "model/HZFont.h"
 #include "model/PencilDraft.h"
 #include "platform/Preferences.h"
 #include "platform/UsageEventLog.h"
 #include "services/AppServices.h"
 #include "sheet/FontDetailViewModel.h"
+#include "sheet/SheetExporter.h"
+#include "sheet/SheetPaginator.h"
+#include "sheet/SheetRenderer.h"
 #include "stores/LikeManager.h"
 #include "stores/PencilDraftManager.h"
 #include "stores/PencilDrawingManager.h"
@@ -174,6 +178,53 @@ private Q_SLOTS:
         const QStringList names = QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden);
         for (const QString& name : names)
             QVERIFY2(!name.startsWith(QFileInfo(path).fileName() + '.'), qPrintable(name));
+    }
+
+    // An export over an earlier one fails with a reason and keeps it.
+    void failedExportKeepsTheOldFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<DiskFault>("fault");
+        for (const QString& kind : {QStringLiteral("sheet PDF"), QStringLiteral("sheet PNG"),
+                                    QStringLiteral("paper PDF"), QStringLiteral("practice PDF")}) {
+            QTest::newRow(qPrintable(kind + QStringLiteral(", full disk"))) << kind << DiskFault::fullDisk;
+            QTest::newRow(qPrintable(kind + QStringLiteral(", read-only folder")))
+                << kind << DiskFault::readOnlyHome;
+        }
+    }
+    void failedExportKeepsTheOldFile() {
+        QFETCH(QString, kind);
+        QFETCH(DiskFault, fault);
+        QTemporaryDir folder;
+        const QString path =
+            folder.path() + (kind.endsWith(QLatin1String("PNG")) ? QStringLiteral("/sheet.png")
+                                                                 : QStringLiteral("/sheet.pdf"));
+        auto write = [&](const QString& text, QString* error) {
+            BookConfig config = BookConfig::makeDefault(true);
+            config.text = text;
+            const SheetRenderer renderer(config, ModeType::mh, false, 700);
+            if (kind == QLatin1String("sheet PDF"))
+                return SheetExporter(renderer, true).writePdf(path, error);
+            if (kind == QLatin1String("sheet PNG"))
+                return SheetExporter(renderer, true).writePng(path, 1, error);
+            if (kind == QLatin1String("paper PDF"))
+                return SheetPaginator(renderer, QPageSize(QPageSize::A4), false, 30, true)
+                    .writePdf(path, error);
+            return PracticePdfWriter({config, ModeType::mh, false, 700, false}, Drawing{})
+                .writeTall(path, error);
+        };
+        QString error;
+        QVERIFY2(write(QStringLiteral("first"), &error), qPrintable(error));
+        const QByteArray before = readAll(path);
+        QVERIFY(!before.isEmpty());
+        bool written = true;
+        {
+            const DiskFaultScope scope(fault, {folder.path()});
+            written = write(QStringLiteral("second, longer"), &error);
+        }
+        QVERIFY(!written);
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(readAll(path), before);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     }
 
     // Starting on a full disk reads every store and writes nothing over them.
