@@ -123,10 +123,9 @@ QString encodedValue(const QVariant& value) {
 // Whether `bytes` can be the file of a settings class: UTF-8 text without
 // NUL characters (the class would read anything, lossily).
 bool looksLikeText(const QByteArray& bytes) {
-    if (bytes.contains('\0')) return false;
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString text = utf8(bytes);
-    return !utf8.hasError();
+    return !utf8.hasError() && !text.contains(QChar::Null);
 }
 
 }  // namespace
