@@ -4,6 +4,7 @@
 #include "DiskFaults.h"
 #include "model/HZFont.h"
 #include "platform/AppPaths.h"
+#include "platform/Localization.h"
 #include "services/AppServices.h"
 #include "services/Bootstrap.h"
 #include "shell/AlertController.h"
@@ -110,6 +111,31 @@ private Q_SLOTS:
         QTRY_COMPARE(hud->state(), Hud::State::error);
         QCOMPARE(hud->text(), FileProblemNotifier::saveFailedText(core.likedFonts().path()));
         QVERIFY(!QFileInfo::exists(core.likedFonts().path()));
+    }
+
+    // The texts are there in both languages, with their places filled.
+    void textsInBothLanguages_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("keptMark");
+        QTest::newRow("English") << "en"
+                                 << "was kept as";
+        QTest::newRow("Simplified Chinese") << "zh_CN" << QString::fromUtf8("已保留为");
+    }
+    void textsInBothLanguages() {
+        QFETCH(QString, language);
+        QFETCH(QString, keptMark);
+        installTranslations(language);
+        const QString kept = FileProblemNotifier::setAsideText({"/h/drafts.dat", "/h/drafts.dat.corrupt-1"});
+        const QString unmoved = FileProblemNotifier::setAsideText({"/h/drafts.dat", {}});
+        const QString failed = FileProblemNotifier::saveFailedText("/h/drafts.dat");
+        const QString title = qtTrId("file_set_aside_title");
+        installTranslations(QStringLiteral("en"));
+        QVERIFY2(kept.contains(keptMark) && kept.contains("/h/drafts.dat.corrupt-1"), qPrintable(kept));
+        for (const QString& text : {kept, unmoved, failed}) {
+            QVERIFY2(text.contains("/h/drafts.dat") && !text.contains("%1") && !text.contains("file_"),
+                     qPrintable(text));
+        }
+        QVERIFY(!title.isEmpty() && title != QLatin1String("file_set_aside_title"));
     }
 
     // What a killed run leaves half-written goes at the next start; the
