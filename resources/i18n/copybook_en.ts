@@ -831,5 +831,21 @@
         <source>slant_auto</source>
         <translation>Auto</translation>
     </message>
+    <message id="file_set_aside_title">
+        <source>file_set_aside_title</source>
+        <translation>Some of your files could not be read</translation>
+    </message>
+    <message id="file_set_aside_message">
+        <source>file_set_aside_message</source>
+        <translation>%1 could not be read, so the app started without it. The file was kept as %2.</translation>
+    </message>
+    <message id="file_unreadable_message">
+        <source>file_unreadable_message</source>
+        <translation>%1 could not be read, and it could not be moved aside either. The next save may replace it.</translation>
+    </message>
+    <message id="file_save_failed">
+        <source>file_save_failed</source>
+        <translation>Could not save %1: the disk may be full or read-only. What was saved before is unchanged.</translation>
+    </message>
 </context>
 </TS>

@@ -831,5 +831,21 @@
         <source>slant_auto</source>
         <translation>自动</translation>
     </message>
+    <message id="file_set_aside_title">
+        <source>file_set_aside_title</source>
+        <translation>有些文件无法读取</translation>
+    </message>
+    <message id="file_set_aside_message">
+        <source>file_set_aside_message</source>
+        <translation>无法读取 %1，应用已在没有它的情况下启动。该文件已保留为 %2。</translation>
+    </message>
+    <message id="file_unreadable_message">
+        <source>file_unreadable_message</source>
+        <translation>无法读取 %1，也无法将其移到一旁。下次保存可能会覆盖它。</translation>
+    </message>
+    <message id="file_save_failed">
+        <source>file_save_failed</source>
+        <translation>无法保存 %1：磁盘可能已满或为只读。之前保存的内容没有改变。</translation>
+    </message>
 </context>
 </TS>

@@ -322,7 +322,40 @@ def check_pdf(pdf, sheet):
     return pages
 
 
+# What an unfinished write of the app leaves: an atomic save's temporary
+# ("name.XXXXXX", six letters or digits) and a download's
+# ("name.XXXXXX.part"). A font's extraction folder ("tmp/<archive>.zip/",
+# with its licence) stays while the app runs; the next start removes it.
+TEMPORARY = re.compile(r"\.[A-Za-z0-9]{6}(\.part)?$")
+
+
+def leftovers(home):
+    found = []
+    for root, dirs, files in os.walk(home):
+        rel = os.path.relpath(root, home)
+        found += [os.path.normpath(os.path.join(rel, n)) for n in files if TEMPORARY.search(n)]
+    return sorted(found)
+
+
+def check_the_leftover_check(work):
+    """The check must see what the app would leave, and only that."""
+    home = os.path.join(work, "planted")
+    planted = ["Documents/drafts.dat.aB3dE5", "preferences.ini.Zy8XwV", "Documents/pacifico.zip.Qw12Er.part",
+               "tmp/Copybook.pdf.x0X0x0", "Documents/1700000000.25.lm.png.Mn0pQr"]
+    real = ["Documents/drafts.dat", "Documents/1700000000.25.lm.png", "events.jsonl", "tmp/Copybook.pdf",
+            "Documents/hzfont_list.dat.corrupt-20261217T235936", "tmp/pacifico.zip/LICENSE.txt",
+            "preferences.ini", "Documents/pacifico.zip"]
+    for name in planted + real:
+        os.makedirs(os.path.dirname(os.path.join(home, name)), exist_ok=True)
+        open(os.path.join(home, name), "w").close()
+    expected = sorted(planted)
+    if leftovers(home) != expected:
+        raise Failure(f"the leftover check found {leftovers(home)}, not {expected}")
+    shutil.rmtree(home)
+
+
 def run(copybook, source, work):
+    check_the_leftover_check(work)
     # A British locale: A4 is the paper offered first.
     with running_app(copybook, source, work, env={"LANG": "en_GB.UTF-8", "LC_ALL": "en_GB.UTF-8"}) as session:
         display, home, app, window, app_log = session.display, session.home, session.app, session.window, session.log
@@ -359,10 +392,9 @@ def run(copybook, source, work):
         quit_app(display, app)
         if main_window(display):
             raise Failure("the window is still there after quitting")
-        leftovers = [n for n in os.listdir(os.path.join(home, "Documents"))
-                     if n.endswith((".part", ".tmp")) or n.startswith(".")]
-        if leftovers:
-            raise Failure(f"half-written files left behind: {leftovers}")
+        left = leftovers(home)
+        if left:
+            raise Failure(f"half-written files left behind: {left}")
         print(f"opened {FONT} drawn with {opened.group(1)}; archive {os.path.getsize(archive)} bytes; "
               f"ruling {first_ruling} -> {ruling}; PDF for printing on A4, {pages} pages; quit cleanly")
         return 0

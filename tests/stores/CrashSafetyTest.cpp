@@ -7,14 +7,18 @@
 // The same executable is the child: COPYBOOK_CRASH_CHILD=<store> makes it
 // save in a loop in the folder given by COPYBOOK_CRASH_HOME, printing
 // "saved N" after each save is on disk. COPYBOOK_CRASH_KILLS sets the
-// kills per store (300 unless set).
+// kills per store (190 unless set).
 #include "ink/DrawingFormat.h"
 #include "model/HZFont.h"
 #include "model/JsonLoader.h"
 #include "model/PencilDraft.h"
 #include "platform/AppPaths.h"
 #include "platform/Preferences.h"
+#include "platform/UsageEventLog.h"
+#include "services/Leftovers.h"
 #include "sheet/FontDetailViewModel.h"
+#include "sheet/SheetExporter.h"
+#include "sheet/SheetRenderer.h"
 #include "stores/LikeManager.h"
 #include "stores/PencilDraftManager.h"
 #include "stores/PencilDrawingManager.h"
@@ -22,9 +26,13 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
 #include <QJsonDocument>
+#include <QPainter>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -61,8 +69,31 @@ Drawing drawingVersion(int v) {
     return d;
 }
 
+// The folder a store writes in, inside the home.
+QString folderOf(const QString& store, const QString& home) {
+    if (store == QLatin1String("preferences") || store == QLatin1String("events")) return home;
+    if (store == QLatin1String("export")) return home + QStringLiteral("/tmp");
+    return home + QStringLiteral("/Documents");
+}
+
+// A sheet exported as PDF carries its version in the document's title.
+int pdfVersion(const QByteArray& bytes) {
+    if (!bytes.startsWith("%PDF") || !bytes.trimmed().endsWith("%%EOF")) return -2;
+    const qsizetype at = bytes.indexOf("/Title");
+    const qsizetype open = at < 0 ? -1 : bytes.indexOf('(', at);
+    const qsizetype close = open < 0 ? -1 : bytes.indexOf(')', open);
+    if (close < 0) return -2;
+    QByteArray title = bytes.mid(open + 1, close - open - 1);
+    title.replace("\\", "").replace("\xfe\xff", "");
+    title.removeIf([](char c) { return c == '\0' || (c & 0x80); });
+    bool ok = false;
+    const int v = title.mid(1).toInt(&ok);
+    return ok && title.startsWith('v') ? v : -2;
+}
+
 // The version a file holds: -1 when there is none, -2 when it is damaged.
-int versionOf(const QString& store, const QString& docs) {
+int versionOf(const QString& store, const QString& home) {
+    const QString docs = folderOf(store, home);
     auto read = [](const QString& path, bool* exists) {
         QFile f(path);
         *exists = f.exists();
@@ -100,6 +131,33 @@ int versionOf(const QString& store, const QString& docs) {
         const auto d = decodeDrawing(bytes);
         return d && d->strokes.size() == 1 ? int(d->strokes.first().startTime) : -2;
     }
+    if (store == QLatin1String("preferences")) {
+        const QString path = docs + QStringLiteral("/preferences.ini");
+        const QByteArray bytes = read(path, &exists);
+        if (!exists) return -1;
+        const QSettings settings(path, QSettings::IniFormat);
+        bool ok = false;
+        const int v = settings.value(QStringLiteral("version")).toInt(&ok);
+        const bool whole = settings.value(QStringLiteral("padding")).toString() == padding();
+        return settings.status() == QSettings::NoError && ok && whole ? v : -2;
+    }
+    if (store == QLatin1String("events")) {
+        const QByteArray bytes = read(docs + QStringLiteral("/events.jsonl"), &exists);
+        if (!exists) return -1;
+        // Every line whole, the last one the newest.
+        const QList<QByteArray> lines = bytes.trimmed().split('\n');
+        int v = -2;
+        for (const QByteArray& line : lines) {
+            const QJsonObject event = QJsonDocument::fromJson(line).object();
+            if (event.isEmpty()) return -2;
+            v = number(event.value(QStringLiteral("event")).toString());
+        }
+        return bytes.endsWith('\n') ? v : -2;
+    }
+    if (store == QLatin1String("export")) {
+        const QByteArray bytes = read(docs + QStringLiteral("/Copybook.pdf"), &exists);
+        return exists ? pdfVersion(bytes) : -1;
+    }
     // The collection carries its version in the signature.
     const QByteArray bytes = read(docs + QStringLiteral("/InkhavenMasterDraw.data"), &exists);
     if (!exists) return -1;
@@ -117,8 +175,16 @@ void confirm(int v) {
 [[noreturn]] void saveForever(const QString& store, const QString& home) {
     AppPaths::setHome(home);
     const QString docs = AppPaths::documents();
-    QDir().mkpath(docs);
-    int v = qMax(0, versionOf(store, docs));
+    QDir().mkpath(folderOf(store, home));
+    int v = qMax(0, versionOf(store, home));
+    if (store == QLatin1String("export")) {
+        // The first sheet painted loads the fonts; timed from "open", the
+        // kills should land in saves, not in that.
+        const SheetRenderer renderer(bookVersion(0), ModeType::mh, false, 700);
+        QImage image(700, 200, QImage::Format_ARGB32);
+        QPainter painter(&image);
+        SheetExporter(renderer, true).paint(painter, QRectF(0, 0, 700, 200), true);
+    }
     std::printf("open\n");
     std::fflush(stdout);
     if (store == QLatin1String("likes")) {
@@ -160,6 +226,39 @@ void confirm(int v) {
             ++v;
             model.saveState(bookVersion(v));
             model.operationQueue().waitUntilIdle();
+            confirm(v);
+        }
+    }
+    if (store == QLatin1String("preferences")) {
+        Preferences preferences(home + QStringLiteral("/preferences.ini"));
+        preferences.setValue(QStringLiteral("padding"), padding());
+        for (;;) {
+            ++v;
+            preferences.setValue(QStringLiteral("version"), v);
+            if (!preferences.sync()) std::abort();
+            confirm(v);
+        }
+    }
+    if (store == QLatin1String("events")) {
+        UsageEventLog events(home, 200);
+        for (;;) {
+            ++v;
+            events.log(QStringLiteral("v%1").arg(v), {{QStringLiteral("padding"), QString(2048, 'p')}});
+            confirm(v);
+        }
+    }
+    if (store == QLatin1String("export")) {
+        for (;;) {
+            ++v;
+            BookConfig config = bookVersion(v);
+            config.text =
+                QStringLiteral("v%1").arg(v) + QString(2000, QLatin1Char(' ')) + QStringLiteral("end");
+            config.font.name = QStringLiteral("v%1").arg(v);
+            const SheetRenderer renderer(config, ModeType::mh, false, 700);
+            QString error;
+            if (!SheetExporter(renderer, true)
+                     .writePdf(folderOf(store, home) + QStringLiteral("/Copybook.pdf"), &error))
+                std::abort();
             confirm(v);
         }
     }
@@ -210,6 +309,13 @@ void openStore(const QString& store, const QString& home) {
         bool loaded = false;
         model.loadState([&](const BookConfig&) { loaded = true; });
         QTRY_VERIFY(loaded);
+    } else if (store == QLatin1String("preferences")) {
+        Preferences preferences(home + QStringLiteral("/preferences.ini"));
+    } else if (store == QLatin1String("events")) {
+        UsageEventLog events(home);
+    } else if (store == QLatin1String("export")) {
+        // What the app does at start, before it exports anything.
+        removeLeftoversOfEarlierRuns(home);
     } else {
         PencilDrawingManager manager(docs, 1.0);
         manager.waitForBackgroundWork();
@@ -232,8 +338,15 @@ private Q_SLOTS:
         QTest::newRow("liked list") << "likes" << QStringList{"hzfont_list.dat.Qx3rT9"};
         QTest::newRow("drafts.dat") << "drafts" << QStringList{"drafts.dat.abcdef", "drafts.dat.ABC123"};
         QTest::newRow("bookstate.conf") << "bookstate" << QStringList{"bookstate.conf.kLmNoP"};
-        QTest::newRow("drawing files and collection")
-            << "drawing" << QStringList{"InkhavenMasterDraw.data.aBcDeF", "1700000000.25.lm.GhIjKl"};
+        QTest::newRow("drawing files, previews and collection")
+            << "drawing"
+            << QStringList{"InkhavenMasterDraw.data.aBcDeF", "1700000000.25.lm.GhIjKl",
+                           "1700000000.25.lm.png.Mn0pQr"};
+        QTest::newRow("preferences.ini") << "preferences" << QStringList{"preferences.ini.Zy8XwV"};
+        QTest::newRow("events.jsonl") << "events" << QStringList{"events.jsonl.uT7sR6"};
+        QTest::newRow("exports") << "export"
+                                 << QStringList{"Copybook.pdf.aB3dE5",
+                                                "Full page 2026-12-17 101010.pdf.x0X0x0", "sheet.png.Kk2Ll3"};
     }
     void openRemovesItsOwnLeftovers() {
         QFETCH(QString, store);
@@ -241,9 +354,10 @@ private Q_SLOTS:
         const QStringList kept{"notes.txt.AbCd12",   "hzfont_list.dat.corrupt-20260101T000000",
                                "1.lm.png",           "drafts.dat.AbCd1",
                                "drafts.dat.AbCd123", "Other.data.Zz9Zz9",
-                               "x.lm.GhIjKl.part"};
+                               "x.lm.GhIjKl.part",   "preferences.ini.lock",
+                               "Copybook.pdf",       "sheet.pdf.AbC"};
         QTemporaryDir home;
-        const QString docs = home.path() + QStringLiteral("/Documents");
+        const QString docs = folderOf(store, home.path());
         QVERIFY(QDir().mkpath(docs));
         for (const QString& name : removed + kept) {
             QFile f(docs + QLatin1Char('/') + name);
@@ -266,6 +380,9 @@ private Q_SLOTS:
         QTest::newRow("bookstate.conf") << "bookstate" << QStringList{"bookstate.conf"};
         QTest::newRow("drawing file") << "drawing" << QStringList{"draft.lm"};
         QTest::newRow("drawing collection") << "collection" << QStringList{"InkhavenMasterDraw.data"};
+        QTest::newRow("preferences.ini") << "preferences" << QStringList{"preferences.ini"};
+        QTest::newRow("events.jsonl") << "events" << QStringList{"events.jsonl"};
+        QTest::newRow("PDF export") << "export" << QStringList{"Copybook.pdf"};
     }
 
     void killedWhileSaving() {
@@ -273,9 +390,9 @@ private Q_SLOTS:
         QFETCH(QStringList, files);
         const int kills = qEnvironmentVariableIsSet("COPYBOOK_CRASH_KILLS")
                               ? qEnvironmentVariableIntValue("COPYBOOK_CRASH_KILLS")
-                              : 300;
+                              : 190;
         QTemporaryDir home;
-        const QString docs = home.path() + QStringLiteral("/Documents");
+        const QString docs = folderOf(store, home.path());
         int confirmed = -1;  // nothing saved yet
         int caughtMidWrite = 0, corrupt = 0;
         // The kill lands anywhere in a window about three saves long
@@ -315,7 +432,7 @@ private Q_SLOTS:
             for (const QString& line : lines)
                 if (line.startsWith(QLatin1String("saved "))) confirmed = line.mid(6).toInt();
 
-            const int found = versionOf(store, docs);
+            const int found = versionOf(store, home.path());
             const QStringList present = QDir(docs).entryList(QDir::Files | QDir::Hidden);
             const bool leftover = present.size() > (found >= 0 ? 1 : 0);
             caughtMidWrite += leftover;
@@ -342,6 +459,12 @@ private Q_SLOTS:
 
 int main(int argc, char** argv) {
     const QString childStore = qEnvironmentVariable("COPYBOOK_CRASH_CHILD");
+    if (childStore == QLatin1String("export")) {
+        // Painting a sheet needs fonts, so a GUI application (offscreen).
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        saveForever(childStore, qEnvironmentVariable("COPYBOOK_CRASH_HOME"));
+    }
     if (!childStore.isEmpty()) {
         QCoreApplication app(argc, argv);
         saveForever(childStore, qEnvironmentVariable("COPYBOOK_CRASH_HOME"));

@@ -6,6 +6,7 @@
 #include "sheet/SheetRenderer.h"
 #include "sheet/TallPageCuts.h"
 #include "sheet/WatermarkFooter.h"
+#include "util/AtomicFile.h"
 
 #include <QPainter>
 #include <QPdfWriter>
@@ -39,12 +40,6 @@ PaperPlan planFor(const QPageSize& paper, bool landscape, double layoutWidth) {
 
 bool startPdf(QSaveFile& file, const QString& path, QString* error) {
     if (file.open(QIODevice::WriteOnly)) return true;
-    *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
-    return false;
-}
-
-bool commitPdf(QSaveFile& file, const QString& path, QString* error) {
-    if (file.commit()) return true;
     *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
     return false;
 }
@@ -143,7 +138,7 @@ bool PracticePdfWriter::writeTall(const QString& path, QString* error) const {
         }
         painter.end();
     }
-    return commitPdf(file, path, error);
+    return commitSaveFile(file, error);
 }
 
 int PracticePdfWriter::paperPageCount(const QPageSize& paper) const {
@@ -201,7 +196,7 @@ bool PracticePdfWriter::writePaper(const QString& path, const QPageSize& paper, 
             return false;
         }
     }
-    return commitPdf(file, path, error);
+    return commitSaveFile(file, error);
 }
 
 }  // namespace copybook

@@ -2,6 +2,7 @@
 
 #include "platform/Logging.h"
 #include "util/AtomicFile.h"
+#include "util/FileProblems.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -10,8 +11,12 @@
 
 namespace copybook {
 
-UsageEventLog::UsageEventLog(QString home, int maxEvents)
-    : m_home(std::move(home)), m_maxEvents(std::max(1, maxEvents)) {}
+UsageEventLog::UsageEventLog(QString home, int maxEvents, FileProblems* problems)
+    : m_home(std::move(home)), m_maxEvents(std::max(1, maxEvents)), m_problems(problems) {
+    // Written on the main thread only, so nothing of this log is being
+    // written yet.
+    removeStaleTemporaryFilesOf(filePath());
+}
 
 QString UsageEventLog::filePath() const { return m_home + QStringLiteral("/events.jsonl"); }
 
@@ -43,8 +48,9 @@ void UsageEventLog::log(const QString& event, const QVariantMap& parameters) {
     for (const QJsonObject& e : all) bytes += QJsonDocument(e).toJson(QJsonDocument::Compact) + '\n';
     QDir().mkpath(m_home);
     QString error;
-    if (!writeFileAtomically(filePath(), bytes, &error))
-        qCWarning(lcStore).noquote() << "usage log:" << error;
+    if (writeFileAtomically(filePath(), bytes, &error)) return;
+    qCWarning(lcStore).noquote() << "usage log:" << error;
+    if (m_problems) m_problems->reportSaveFailed(filePath(), error);
 }
 
 }  // namespace copybook

@@ -10,6 +10,7 @@
 #include "stores/LikeManager.h"
 #include "stores/PencilDraftManager.h"
 #include "stores/PencilDrawingManager.h"
+#include "util/FileProblems.h"
 
 #include <QFile>
 
@@ -23,11 +24,13 @@ std::optional<QByteArray> readFontCatalogue() {
 }
 }  // namespace
 
-AppServices::AppServices(const QString& home) : m_home(home) {}
+AppServices::AppServices(const QString& home)
+    : m_home(home), m_fileProblems(std::make_unique<FileProblems>()) {}
 
 Preferences& AppServices::preferences() {
     if (!m_preferences)
-        m_preferences = std::make_unique<Preferences>(m_home + QStringLiteral("/preferences.ini"));
+        m_preferences =
+            std::make_unique<Preferences>(m_home + QStringLiteral("/preferences.ini"), m_fileProblems.get());
     return *m_preferences;
 }
 
@@ -47,13 +50,15 @@ FontLibraryViewModel& AppServices::fontCatalogue() {
 
 LikeManager<HZFont>& AppServices::likedFonts() {
     if (!m_likedFonts)
-        m_likedFonts = std::make_unique<LikeManager<HZFont>>(QStringLiteral("hzfont"), documents());
+        m_likedFonts = std::make_unique<LikeManager<HZFont>>(QStringLiteral("hzfont"), documents(),
+                                                             m_fileProblems.get());
     return *m_likedFonts;
 }
 
 LikeManager<Content>& AppServices::likedTexts() {
     if (!m_likedTexts)
-        m_likedTexts = std::make_unique<LikeManager<Content>>(QStringLiteral("hzcontent"), documents());
+        m_likedTexts = std::make_unique<LikeManager<Content>>(QStringLiteral("hzcontent"), documents(),
+                                                              m_fileProblems.get());
     return *m_likedTexts;
 }
 
@@ -63,12 +68,13 @@ ContentManager& AppServices::contentManager() {
 }
 
 PencilDraftManager& AppServices::drafts() {
-    if (!m_drafts) m_drafts = std::make_unique<PencilDraftManager>(documents());
+    if (!m_drafts) m_drafts = std::make_unique<PencilDraftManager>(documents(), m_fileProblems.get());
     return *m_drafts;
 }
 
 PencilDrawingManager& AppServices::drawings() {
-    if (!m_drawings) m_drawings = std::make_unique<PencilDrawingManager>(documents());
+    if (!m_drawings)
+        m_drawings = std::make_unique<PencilDrawingManager>(documents(), std::nullopt, m_fileProblems.get());
     return *m_drawings;
 }
 
@@ -95,6 +101,7 @@ AppServices::~AppServices() {
     m_fontCatalogue.reset();
     m_systemNames.reset();
     m_preferences.reset();
+    m_fileProblems.reset();
 }
 
 QString AppServices::documents() const { return m_home + QStringLiteral("/Documents"); }

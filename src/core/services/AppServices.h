@@ -13,6 +13,7 @@ class ContentManager;
 class FontFetch;
 class FontProvider;
 class FontLibraryViewModel;
+class FileProblems;
 class PencilDraftManager;
 class PencilDrawingManager;
 class Preferences;
@@ -37,6 +38,9 @@ public:
     // Each instance is made the first time it is asked for: a command uses
     // a few of them, and the catalogue alone asks the font database about
     // every built-in face.
+    // Hears of every file a store set aside and every save that failed, for
+    // the screens to tell the user. Made with the services.
+    FileProblems& fileProblems() { return *m_fileProblems; }
     Preferences& preferences();
     SystemNameMap& systemNames();
     FontLibraryViewModel& fontCatalogue();
@@ -57,6 +61,7 @@ private:
     // Declared so that each comes after what it holds a reference to; they
     // go in reverse, so nothing outlives what it uses.
     QString m_home;
+    std::unique_ptr<FileProblems> m_fileProblems;
     std::unique_ptr<Preferences> m_preferences;
     std::unique_ptr<SystemNameMap> m_systemNames;
     std::unique_ptr<FontLibraryViewModel> m_fontCatalogue;

@@ -4,6 +4,7 @@
 #include "sheet/BookReducer.h"
 #include "sheet/LineFitter.h"
 #include "util/AtomicFile.h"
+#include "util/FileProblems.h"
 #include "util/MainThread.h"
 #include "util/SetAside.h"
 
@@ -22,11 +23,12 @@ struct FontDetailViewModel::PendingSave {
 };
 
 FontDetailViewModel::FontDetailViewModel(bool isTablet, Preferences& preferences, QString documentsFolder,
-                                         QObject* parent)
+                                         FileProblems* problems, QObject* parent)
     : QObject(parent),
       m_isTablet(isTablet),
       m_offsets(preferences),
       m_documentsFolder(std::move(documentsFolder)),
+      m_problems(problems),
       m_bookConfig(BookConfig::makeDefault(isTablet)),
       m_pendingSave(std::make_shared<PendingSave>()) {}
 
@@ -66,7 +68,7 @@ std::optional<BookConfig> decodeStoredConfig(QFile& file, QString* why) {
     return BookConfig::fromJson(doc.object(), why);
 }
 
-BookConfig readStoredConfig(const QString& path, bool isTablet) {
+BookConfig readStoredConfig(const QString& path, bool isTablet, FileProblems* problems) {
     // Saves run on this same queue, so none is under way: a temporary file
     // here was left by a process that died while saving.
     removeStaleTemporaryFilesOf(path);
@@ -78,7 +80,7 @@ BookConfig readStoredConfig(const QString& path, bool isTablet) {
     if (!why.isEmpty()) {
         qCWarning(lcSheet).noquote() << "cannot decode" << path << ":" << why;
         // Kept for the user rather than overwritten by the next change.
-        setAsideDamagedFile(path);
+        setAsideDamagedFile(path, problems);
     }
     return BookConfig::makeDefault(isTablet);
 }
@@ -88,17 +90,18 @@ BookConfig readStoredConfig(const QString& path, bool isTablet) {
 void FontDetailViewModel::loadState(std::function<void(const BookConfig&)> completion) {
     QPointer<QObject> self(this);
     const bool isTablet = m_isTablet;
-    m_operationQueue.async([self, isTablet, path = stateFilePath(), completion = std::move(completion)] {
-        BookConfig config = readStoredConfig(path, isTablet);
-        postToMainThread(self, [self, config, completion]() mutable {
-            if (!config.font.type) config.font.type = QStringLiteral("clasic");
-            auto* model = static_cast<FontDetailViewModel*>(self.data());
-            const bool changed = !(config == model->m_bookConfig);
-            model->m_bookConfig = config;
-            if (changed) Q_EMIT model->bookConfigChanged(model->m_bookConfig);
-            if (completion) completion(model->m_bookConfig);
+    m_operationQueue.async(
+        [self, isTablet, path = stateFilePath(), problems = m_problems, completion = std::move(completion)] {
+            BookConfig config = readStoredConfig(path, isTablet, problems);
+            postToMainThread(self, [self, config, completion]() mutable {
+                if (!config.font.type) config.font.type = QStringLiteral("clasic");
+                auto* model = static_cast<FontDetailViewModel*>(self.data());
+                const bool changed = !(config == model->m_bookConfig);
+                model->m_bookConfig = config;
+                if (changed) Q_EMIT model->bookConfigChanged(model->m_bookConfig);
+                if (completion) completion(model->m_bookConfig);
+            });
         });
-    });
 }
 
 bool FontDetailViewModel::apply(const BookActionType& action, bool save) {
@@ -134,18 +137,21 @@ void FontDetailViewModel::saveState(const BookConfig& config) {
         m_pendingSave->config = config;
         if (queued) return;
     }
-    m_operationQueue.async([pending = m_pendingSave, path = stateFilePath(), folder = m_documentsFolder] {
-        BookConfig newest;
-        {
-            const std::lock_guard<std::mutex> lock(pending->mutex);
-            newest = std::move(*pending->config);
-            pending->config.reset();
-        }
-        const QByteArray bytes = QJsonDocument(newest.toJson()).toJson(QJsonDocument::Indented);
-        QDir().mkpath(folder);
-        QString error;
-        if (!writeFileAtomically(path, bytes, &error)) qCWarning(lcSheet).noquote() << error;
-    });
+    m_operationQueue.async(
+        [pending = m_pendingSave, path = stateFilePath(), folder = m_documentsFolder, problems = m_problems] {
+            BookConfig newest;
+            {
+                const std::lock_guard<std::mutex> lock(pending->mutex);
+                newest = std::move(*pending->config);
+                pending->config.reset();
+            }
+            const QByteArray bytes = QJsonDocument(newest.toJson()).toJson(QJsonDocument::Indented);
+            QDir().mkpath(folder);
+            QString error;
+            if (writeFileAtomically(path, bytes, &error)) return;
+            qCWarning(lcSheet).noquote() << error;
+            if (problems) problems->reportSaveFailed(path, error);
+        });
 }
 
 }  // namespace copybook

@@ -11,17 +11,19 @@
 
 namespace copybook {
 
+class FileProblems;
 class Preferences;
 
 // The model behind the sheet editor: holds the current configuration,
 // changes it only through actions, and keeps "bookstate.conf" (in the
 // documents folder it is given) in step on its own queue. The per-font
-// offsets go to `preferences`. Used from the main thread.
+// offsets go to `preferences`. `problems` (when given) hears of a set-aside
+// or unsaved "bookstate.conf". Used from the main thread.
 class FontDetailViewModel : public QObject {
     Q_OBJECT
 public:
     FontDetailViewModel(bool isTablet, Preferences& preferences, QString documentsFolder,
-                        QObject* parent = nullptr);
+                        FileProblems* problems = nullptr, QObject* parent = nullptr);
     ~FontDetailViewModel() override;
 
     const BookConfig& bookConfig() const { return m_bookConfig; }
@@ -72,6 +74,7 @@ private:
     bool m_isTablet;
     FontOffsetMemory m_offsets;
     QString m_documentsFolder;
+    FileProblems* m_problems;
     BookConfig m_bookConfig;
     std::shared_ptr<PendingSave> m_pendingSave;
     SerialQueue m_operationQueue{QStringLiteral("FontDetailViewModel.operationQueue")};

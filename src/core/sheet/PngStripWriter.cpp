@@ -1,6 +1,7 @@
 #include "sheet/PngStripWriter.h"
 
 #include "sheet/RepeatedRowBlock.h"
+#include "util/AtomicFile.h"
 
 #include <png.h>
 #include <zlib.h>
@@ -258,8 +259,7 @@ bool PngStripWriter::finish(QString* error) {
         return fail(error, QStringLiteral("PNG encoder failed: %1").arg(m_png->failure));
     png_write_chunk(m_png->png, reinterpret_cast<png_const_bytep>("IEND"), nullptr, 0);
     m_png.reset();
-    if (!m_file->commit()) {
-        *error = QStringLiteral("cannot write %1: %2").arg(m_file->fileName(), m_file->errorString());
+    if (!commitSaveFile(*m_file, error)) {
         m_file.reset();
         return false;
     }

@@ -5,6 +5,7 @@
 #include "sheet/SheetRenderer.h"
 #include "sheet/TallPageCuts.h"
 #include "sheet/WatermarkFooter.h"
+#include "util/AtomicFile.h"
 #include "util/LayoutDevice.h"
 
 #include <QPageSize>
@@ -115,11 +116,7 @@ bool SheetExporter::writePdf(const QString& path, QString* error) const {
         }
         painter.end();
     }
-    if (!file.commit()) {
-        *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
-        return false;
-    }
-    return true;
+    return commitSaveFile(file, error);
 }
 
 QString SheetExporter::pngLimitProblem(double scale) const {

@@ -3,6 +3,7 @@
 #include "sheet/PngStripWriter.h"
 #include "sheet/SheetRenderer.h"
 #include "sheet/WatermarkFooter.h"
+#include "util/AtomicFile.h"
 #include "util/LayoutDevice.h"
 
 #include <QDir>
@@ -155,11 +156,7 @@ bool SheetPaginator::writePdf(const QString& path, QString* error) const {
         }
         painter.end();
     }
-    if (!file.commit()) {
-        *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
-        return false;
-    }
-    return true;
+    return commitSaveFile(file, error);
 }
 
 }  // namespace copybook

@@ -1,5 +1,6 @@
 #include "stores/LikeManager.h"
 
+#include "util/FileProblems.h"
 #include "util/SetAside.h"
 
 #include <QDir>
@@ -10,7 +11,7 @@ namespace copybook {
 
 namespace likes {
 
-QByteArray readStoreFile(const QString& path, bool* ok) {
+QByteArray readStoreFile(const QString& path, bool* ok, FileProblems* problems) {
     *ok = false;
     if (!QFileInfo::exists(path)) {
         *ok = true;
@@ -18,12 +19,12 @@ QByteArray readStoreFile(const QString& path, bool* ok) {
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        setAside(path, file.errorString());
+        setAside(path, file.errorString(), problems);
         return {};
     }
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        setAside(path, file.errorString());
+        setAside(path, file.errorString(), problems);
         return {};
     }
     *ok = true;
@@ -31,16 +32,18 @@ QByteArray readStoreFile(const QString& path, bool* ok) {
     return bytes;
 }
 
-void setAside(const QString& path, const QString& why) {
+void setAside(const QString& path, const QString& why, FileProblems* problems) {
     qCWarning(lcStore).noquote() << "cannot load liked list" << path << ":" << why;
-    setAsideDamagedFile(path);
+    setAsideDamagedFile(path, problems);
 }
 
-void writeStoreFile(const QString& path, const QByteArray& bytes) {
+void writeStoreFile(const QString& path, const QByteArray& bytes, FileProblems* problems) {
     qCDebug(lcStore).noquote() << "saving liked list" << path;
     QDir().mkpath(QFileInfo(path).absolutePath());
     QString error;
-    if (!writeFileAtomically(path, bytes, &error)) qCWarning(lcStore).noquote() << error;
+    if (writeFileAtomically(path, bytes, &error)) return;
+    qCWarning(lcStore).noquote() << error;
+    if (problems) problems->reportSaveFailed(path, error);
 }
 
 }  // namespace likes

@@ -16,15 +16,18 @@
 
 namespace copybook {
 
+class FileProblems;
+
 namespace likes {
 // The file-handling half of every liked list, shared by all item types.
 // Reads the stored file; a missing file is no error. A file that cannot be
 // read is set aside and nullopt-like: `ok` false, empty bytes.
-QByteArray readStoreFile(const QString& path, bool* ok);
+QByteArray readStoreFile(const QString& path, bool* ok, FileProblems* problems);
 // Moves an undecodable file aside so the next save does not destroy it.
-void setAside(const QString& path, const QString& why);
-// Writes one snapshot; on failure logs and leaves the old file.
-void writeStoreFile(const QString& path, const QByteArray& bytes);
+void setAside(const QString& path, const QString& why, FileProblems* problems);
+// Writes one snapshot; on failure logs, tells `problems` and leaves the old
+// file.
+void writeStoreFile(const QString& path, const QByteArray& bytes, FileProblems* problems);
 }  // namespace likes
 
 // The liked fonts or texts: a list kept newest first, rewritten whole to
@@ -39,11 +42,14 @@ void writeStoreFile(const QString& path, const QByteArray& bytes);
 template <typename T>
 class LikeManager : public LikeManagerSignals {
 public:
-    LikeManager(QString name, QString folder, QObject* parent = nullptr)
+    // `problems` (when given) hears of a set-aside file or a failed save;
+    // it must outlive the list.
+    LikeManager(QString name, QString folder, FileProblems* problems = nullptr, QObject* parent = nullptr)
         : LikeManagerSignals(parent),
           operationQueue(QStringLiteral("LikeManager.SerializationQueue")),
           m_name(std::move(name)),
-          m_path(folder + QLatin1Char('/') + m_name + QStringLiteral("_list.dat")) {
+          m_path(folder + QLatin1Char('/') + m_name + QStringLiteral("_list.dat")),
+          m_problems(problems) {
         load();
     }
     // Runs the saves still queued before going.
@@ -96,12 +102,12 @@ private:
     void load() {
         removeStaleTemporaryFilesOf(m_path);
         bool ok = false;
-        const QByteArray bytes = likes::readStoreFile(m_path, &ok);
+        const QByteArray bytes = likes::readStoreFile(m_path, &ok, m_problems);
         if (!ok || bytes.isNull()) return;
         QString why;
         QList<T> items = decodeJsonArray<T>(bytes, &why);
         if (!why.isEmpty()) {
-            likes::setAside(m_path, why);
+            likes::setAside(m_path, why, m_problems);
             return;
         }
         m_list = std::move(items);
@@ -109,14 +115,15 @@ private:
 
     // Called under the lock, so queue order is change order.
     void scheduleSave(QList<T> snapshot) {
-        operationQueue.async([path = m_path, snapshot = std::move(snapshot)] {
-            likes::writeStoreFile(path, encodeJsonArray(snapshot));
+        operationQueue.async([path = m_path, snapshot = std::move(snapshot), problems = m_problems] {
+            likes::writeStoreFile(path, encodeJsonArray(snapshot), problems);
         });
     }
 
     SerialQueue operationQueue;
     QString m_name;
     QString m_path;
+    FileProblems* m_problems;
     mutable QMutex m_mutex;
     QList<T> m_list;
 };

@@ -4,6 +4,7 @@
 #include "platform/AppPaths.h"
 #include "platform/Logging.h"
 #include "util/AtomicFile.h"
+#include "util/FileProblems.h"
 #include "util/SetAside.h"
 
 #include <QDir>
@@ -12,9 +13,10 @@
 
 namespace copybook {
 
-PencilDraftManager::PencilDraftManager(QString folder, QObject* parent)
+PencilDraftManager::PencilDraftManager(QString folder, FileProblems* problems, QObject* parent)
     : QObject(parent),
       m_folder(std::move(folder)),
+      m_problems(problems),
       m_serializationQueue(QStringLiteral("com.pencildraft.serializationQueue")) {
     load();
 }
@@ -46,7 +48,7 @@ void PencilDraftManager::load() {
         }
     }
     qCWarning(lcStore).noquote() << "cannot load the drafts from" << path << ":" << error;
-    setAsideDamagedFile(path);
+    setAsideDamagedFile(path, m_problems);
 }
 
 qsizetype PencilDraftManager::indexOf(const PencilDraft& draft) const { return m_list.indexOf(draft); }
@@ -107,11 +109,12 @@ std::optional<PencilDraft> PencilDraftManager::replaceDraftFiles(const PencilDra
 void PencilDraftManager::changed() {
     Q_EMIT draftsChanged();
 
-    m_serializationQueue.async([path = listPath(), snapshot = m_list] {
+    m_serializationQueue.async([path = listPath(), snapshot = m_list, problems = m_problems] {
         QDir().mkpath(QFileInfo(path).absolutePath());
         QString error;
-        if (!writeFileAtomically(path, encodeJsonArray(snapshot), &error))
-            qCWarning(lcStore).noquote() << "cannot save the drafts:" << error;
+        if (writeFileAtomically(path, encodeJsonArray(snapshot), &error)) return;
+        qCWarning(lcStore).noquote() << "cannot save the drafts:" << error;
+        if (problems) problems->reportSaveFailed(path, error);
     });
 }
 

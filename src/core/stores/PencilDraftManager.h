@@ -11,6 +11,8 @@
 
 namespace copybook {
 
+class FileProblems;
+
 // The saved practice attempts, newest first, kept in "drafts.dat" in a
 // folder (Documents for the app). Changes are main-thread only; each one
 // tells the observers and then hands a copy of the list to the serial queue,
@@ -20,7 +22,9 @@ namespace copybook {
 class PencilDraftManager : public QObject {
     Q_OBJECT
 public:
-    explicit PencilDraftManager(QString folder, QObject* parent = nullptr);
+    // `problems` (when given) hears of a set-aside list or a failed save; it
+    // must outlive the store.
+    explicit PencilDraftManager(QString folder, FileProblems* problems = nullptr, QObject* parent = nullptr);
     // Writes what is still queued before going.
     ~PencilDraftManager() override;
 
@@ -55,6 +59,7 @@ private:
     void changed();
 
     QString m_folder;
+    FileProblems* m_problems;
     QList<PencilDraft> m_list;
     SerialQueue m_serializationQueue;
 };

@@ -5,6 +5,7 @@
 #include "platform/HeapReuse.h"
 #include "platform/Logging.h"
 #include "util/AtomicFile.h"
+#include "util/FileProblems.h"
 #include "util/MainThread.h"
 #include "util/SetAside.h"
 
@@ -63,9 +64,11 @@ std::optional<Drawing> decodeDrawingFile(const QByteArray& bytes, QString* error
 
 }  // namespace
 
-PencilDrawingManager::PencilDrawingManager(QString folder, std::optional<double> screenScale, QObject* parent)
+PencilDrawingManager::PencilDrawingManager(QString folder, std::optional<double> screenScale,
+                                           FileProblems* problems, QObject* parent)
     : QObject(parent),
       m_folder(std::move(folder)),
+      m_problems(problems),
       m_screenScale(screenScale.value_or(primaryScreenScale())),
       m_thumbnailQueue(QStringLiteral("ThumbnailQueue")),
       m_serializationQueue(QStringLiteral("SerializationQueue")) {
@@ -133,7 +136,8 @@ void PencilDrawingManager::loadDataModel() {
         // Nothing of ours is being written yet: whatever temporary file is
         // there was left by a process that died while saving.
         removeStaleTemporaryFilesOf(path);
-        removeStaleTemporaryFiles(m_folder, QStringLiteral("[^/]+\\.lm"));
+        // The drawings and the previews of the drafts beside them.
+        removeStaleTemporaryFiles(m_folder, QStringLiteral("[^/]+\\.lm(?:\\.png)?"));
         if (!QFileInfo::exists(path)) return;
         QByteArray bytes;
         QString error;
@@ -141,7 +145,7 @@ void PencilDrawingManager::loadDataModel() {
         if (readWholeFile(path, &bytes, &error)) model = decodeCollection(bytes, &error);
         if (!model) {
             qCWarning(lcStore).noquote() << "Could not load data model:" << error;
-            setAsideDamagedFile(path);
+            setAsideDamagedFile(path, m_problems);
             return;
         }
         postToMainThread(guard, [this, model = std::move(*model)] { setLoadedDataModel(model); });
@@ -156,10 +160,11 @@ void PencilDrawingManager::setLoadedDataModel(PencilDrawingModel model) {
 }
 
 void PencilDrawingManager::saveDataModel() {
-    m_serializationQueue.async([path = dataModelPath(), model = m_dataModel] {
+    m_serializationQueue.async([path = dataModelPath(), model = m_dataModel, problems = m_problems] {
         QString error;
-        if (!writeFileAtomically(path, model.encode(), &error))
-            qCWarning(lcStore).noquote() << "Could not save data model:" << error;
+        if (writeFileAtomically(path, model.encode(), &error)) return;
+        qCWarning(lcStore).noquote() << "Could not save data model:" << error;
+        if (problems) problems->reportSaveFailed(path, error);
     });
 }
 

@@ -22,6 +22,8 @@ namespace copybook {
 // thumbnail per drawing. The collection and the thumbnails belong to the main thread; file work runs on the
 // serial queue and thumbnails render on their own queue, each job with its own copy, and every result comes
 // back on the main thread.
+class FileProblems;
+
 class PencilDrawingManager : public QObject {
     Q_OBJECT
 public:
@@ -31,8 +33,10 @@ public:
 
     // `screenScale`: device pixels per point; by default the primary
     // screen's, or 1 without a screen. Starts loading the collection.
+    // `problems` (when given) hears of a set-aside collection or a failed
+    // save of it; it must outlive the store.
     explicit PencilDrawingManager(QString folder, std::optional<double> screenScale = std::nullopt,
-                                  QObject* parent = nullptr);
+                                  FileProblems* problems = nullptr, QObject* parent = nullptr);
     ~PencilDrawingManager() override;
 
     using Completion = std::function<void(bool ok, const QString& error)>;
@@ -74,6 +78,7 @@ private:
     void saveDataModel();
 
     QString m_folder;
+    FileProblems* m_problems;
     double m_screenScale = 1;
     PencilDrawingModel m_dataModel;
     QList<QImage> m_thumbnails;

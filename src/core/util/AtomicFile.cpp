@@ -10,6 +10,24 @@
 
 namespace copybook {
 
+bool commitSaveFile(QSaveFile& file, QString* error) {
+    // QSaveFile::write only fills a buffer and commit() does not report a
+    // failed flush of it: on a full disk the old file would be replaced by
+    // a short one and the save called a success. So the buffer is flushed
+    // and checked here, and anything that went wrong cancels the write.
+    const bool written = file.error() == QFileDevice::NoError && file.flush();
+    if (!written || file.error() != QFileDevice::NoError) {
+        if (error) *error = QStringLiteral("cannot write %1: %2").arg(file.fileName(), file.errorString());
+        file.cancelWriting();  // the temporary file goes with `file`
+        return false;
+    }
+    if (!file.commit()) {
+        if (error) *error = QStringLiteral("cannot write %1: %2").arg(file.fileName(), file.errorString());
+        return false;
+    }
+    return true;
+}
+
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -21,11 +39,7 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
         file.cancelWriting();
         return false;
     }
-    if (!file.commit()) {
-        if (error) *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
-        return false;
-    }
-    return true;
+    return commitSaveFile(file, error);
 }
 
 int removeStaleTemporaryFiles(const QString& folder, const QString& targetPattern) {

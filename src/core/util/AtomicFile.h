@@ -3,12 +3,19 @@
 #include <QByteArray>
 #include <QString>
 
+class QSaveFile;
+
 namespace copybook {
 
 // Writes the whole file or nothing: the bytes go to a temporary file beside
 // the target, which then replaces it. On failure the old file is untouched
 // and `error` (when given) says why.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+// Finishes a QSaveFile whose bytes have all been written: flushes and checks
+// them before the rename, and on any failure cancels, so the old file stays
+// and `error` says why. Use this instead of QSaveFile::commit().
+bool commitSaveFile(QSaveFile& file, QString* error = nullptr);
 
 // The temporary file of a write that never finished (the process died
 // between creating it and the rename) stays beside its target as

@@ -1,6 +1,7 @@
 #include "util/SetAside.h"
 
 #include "platform/Logging.h"
+#include "util/FileProblems.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -8,7 +9,7 @@
 
 namespace copybook {
 
-QString setAsideDamagedFile(const QString& path) {
+QString setAsideDamagedFile(const QString& path, FileProblems* problems) {
     if (!QFileInfo::exists(path)) return {};
     const QString base = path + QStringLiteral(".corrupt-") +
                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddTHHmmss"));
@@ -16,9 +17,11 @@ QString setAsideDamagedFile(const QString& path) {
     for (int n = 2; QFileInfo::exists(target); ++n) target = base + QLatin1Char('-') + QString::number(n);
     if (!QFile::rename(path, target)) {
         qCWarning(lcStore).noquote() << "could not set aside the unreadable file" << path;
+        if (problems) problems->reportSetAside(path, {});
         return {};
     }
     qCWarning(lcStore).noquote() << "set aside the unreadable file" << path << "as" << target;
+    if (problems) problems->reportSetAside(path, target);
     return target;
 }
 

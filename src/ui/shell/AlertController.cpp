@@ -95,7 +95,12 @@ void AlertController::placeCard() {
     const bool anchored = m_style == Style::sheet && m_isPad && m_anchor;
     const int w = m_style == Style::alert ? 290 : (anchored ? 300 : qMin(width() - 16, 520));
     m_card->setFixedWidth(qMax(200, w));
-    m_card->adjustSize();
+    // Wrapped labels give their height for a width of their own choosing;
+    // asked for the card's width, a long message gets all the lines it needs.
+    if (QLayout* layout = m_card->layout(); layout && layout->hasHeightForWidth())
+        m_card->resize(m_card->width(), layout->totalHeightForWidth(m_card->width()));
+    else
+        m_card->adjustSize();
     const QSize s = m_card->size();
     QPoint pos;
     if (m_style == Style::alert) {

@@ -14,8 +14,10 @@
 #include "platform/UsageEventLog.h"
 #include "practice/PencilKitViewController.h"
 #include "services/AppServices.h"
+#include "services/Leftovers.h"
 #include "settings/SettingsListViewController.h"
 #include "shell/AlertHelper.h"
+#include "shell/FileProblemNotifier.h"
 #include "shell/Hud.h"
 #include "shell/MainWindow.h"
 #include "shell/NavigationStack.h"
@@ -45,13 +47,16 @@ AppDelegate::AppDelegate(AppServices& core, LaunchOptions options, std::unique_p
       m_desktop(desktop ? std::move(desktop) : std::make_unique<DesktopServices>()),
       m_settingsValues(UiSettings::load()),
       m_device(m_options.forcePhone) {
+    // Before anything is exported or downloaded in this run.
+    removeLeftoversOfEarlierRuns(m_core.home());
     m_router = std::make_unique<Router>(m_device);
     m_alerts = std::make_unique<AlertHelper>(*m_router, m_device);
     m_rater =
         std::make_unique<Rater>(*m_alerts, *m_desktop, m_settingsValues.reviewPrefix, m_settingsValues.appId);
     // Usage events stay in the home; images the user exports go where their
     // other pictures are.
-    m_events = std::make_unique<UsageEventLog>(m_core.home());
+    m_events =
+        std::make_unique<UsageEventLog>(m_core.home(), UsageEventLog::kMaxEvents, &m_core.fileProblems());
     m_album = std::make_unique<PhotoAlbum>(PhotoAlbum::defaultFolder(), m_core.preferences());
 
     m_window = new MainWindow(m_core.preferences(), *m_router);
@@ -71,6 +76,7 @@ AppDelegate::AppDelegate(AppServices& core, LaunchOptions options, std::unique_p
     m_services.drawings = &m_core.drawings();
     m_services.events = m_events.get();
     m_services.album = m_album.get();
+    m_services.fileProblems = &m_core.fileProblems();
     m_services.device = &m_device;
     m_services.router = m_router.get();
     m_services.alerts = m_alerts.get();
@@ -81,6 +87,9 @@ AppDelegate::AppDelegate(AppServices& core, LaunchOptions options, std::unique_p
     m_services.idle = m_idle.get();
     // The heads-up display lies over everything, presented screens included.
     m_services.hud = new Hud(m_window);
+    // The stores have opened by now; what they set aside is told once the
+    // window is up, and every failed save from here on as it fails.
+    m_fileProblems = new FileProblemNotifier(m_core.fileProblems(), *m_alerts, m_services.hud, this);
     m_screenshots = std::make_unique<ScreenshotService>();
     m_screenshots->installTrigger(m_window);
     m_screenshots->onFullPage = [this](const PdfRepresentation& page) { shareFullPage(page); };

@@ -21,6 +21,7 @@ class UsageEventLog;
 namespace copybook::ui {
 
 class AlertHelper;
+class FileProblemNotifier;
 class FontOpener;
 class HomeFontsViewController;
 class IdleInhibitor;
@@ -53,6 +54,7 @@ public:
     HomeFontsViewController* home() const { return m_home; }
     SettingsListViewController* settings() const { return m_settings; }
     FontOpener* opener() const { return m_opener; }
+    FileProblemNotifier* fileProblems() const { return m_fileProblems; }
     DesktopServices& desktop() const { return *m_desktop; }
 
 private:
@@ -77,6 +79,7 @@ private:
     HomeFontsViewController* m_home = nullptr;
     SettingsListViewController* m_settings = nullptr;
     FontOpener* m_opener = nullptr;
+    FileProblemNotifier* m_fileProblems = nullptr;
 };
 
 }  // namespace copybook::ui

@@ -5,6 +5,7 @@
 
 namespace copybook {
 class ContentManager;
+class FileProblems;
 class FontProvider;
 class PencilDraftManager;
 class PencilDrawingManager;
@@ -46,6 +47,8 @@ struct ScreenServices {
     PencilDrawingManager* drawings = nullptr;
     UsageEventLog* events = nullptr;
     PhotoAlbum* album = nullptr;
+    // Where the stores a screen makes (the sheet's) report what went wrong.
+    FileProblems* fileProblems = nullptr;
 
     DeviceInfo* device = nullptr;
     Router* router = nullptr;
