@@ -44,7 +44,8 @@ class LikeManager : public LikeManagerSignals {
 public:
     // `problems` (when given) hears of a set-aside file or a failed save;
     // it must outlive the list.
-    LikeManager(QString name, QString folder, FileProblems* problems = nullptr, QObject* parent = nullptr)
+    LikeManager(QString name, const QString& folder, FileProblems* problems = nullptr,
+                QObject* parent = nullptr)
         : LikeManagerSignals(parent),
           operationQueue(QStringLiteral("LikeManager.SerializationQueue")),
           m_name(std::move(name)),
