@@ -823,5 +823,13 @@
         <source>slant_auto</source>
         <translation>Auto</translation>
     </message>
+    <message id="image_too_large">
+        <source>image_too_large</source>
+        <translation>Too long for one image: export it as a PDF instead</translation>
+    </message>
+    <message id="text_too_long">
+        <source>text_too_long</source>
+        <translation>The text is too long: at most %1 characters</translation>
+    </message>
 </context>
 </TS>

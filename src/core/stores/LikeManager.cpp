@@ -10,7 +10,7 @@ namespace copybook {
 
 namespace likes {
 
-QByteArray readStoreFile(const QString& path, bool* ok) {
+QByteArray readStoreFile(const QString& path, bool* ok, qint64 maxBytes) {
     *ok = false;
     if (!QFileInfo::exists(path)) {
         *ok = true;
@@ -19,6 +19,12 @@ QByteArray readStoreFile(const QString& path, bool* ok) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         setAside(path, file.errorString());
+        return {};
+    }
+    if (file.size() > maxBytes) {
+        setAside(path, QStringLiteral("%1 bytes, more than the %2 a liked list may take")
+                           .arg(file.size())
+                           .arg(maxBytes));
         return {};
     }
     QByteArray bytes = file.readAll();

@@ -19,8 +19,19 @@ namespace copybook {
 namespace likes {
 // The file-handling half of every liked list, shared by all item types.
 // Reads the stored file; a missing file is no error. A file that cannot be
-// read is set aside and nullopt-like: `ok` false, empty bytes.
-QByteArray readStoreFile(const QString& path, bool* ok);
+// read, or is larger than `maxBytes`, is set aside unread and nullopt-like:
+// `ok` false, empty bytes.
+QByteArray readStoreFile(const QString& path, bool* ok, qint64 maxBytes);
+
+// The largest list file read back. Decoding takes several times a file's
+// size in memory, so a file far beyond what the list could hold is set
+// aside before it is read. Fonts: a few hundred characters of fields each,
+// thousands of them. Texts: each up to a sheet's longest text, which takes
+// about 3 MB.
+template <typename T>
+inline constexpr qint64 kMaxListFileBytes = 8LL << 20;
+template <>
+inline constexpr qint64 kMaxListFileBytes<Content> = 128LL << 20;
 // Moves an undecodable file aside so the next save does not destroy it.
 void setAside(const QString& path, const QString& why);
 // Writes one snapshot; on failure logs and leaves the old file.
@@ -96,7 +107,7 @@ private:
     void load() {
         removeStaleTemporaryFilesOf(m_path);
         bool ok = false;
-        const QByteArray bytes = likes::readStoreFile(m_path, &ok);
+        const QByteArray bytes = likes::readStoreFile(m_path, &ok, likes::kMaxListFileBytes<T>);
         if (!ok || bytes.isNull()) return;
         QString why;
         QList<T> items = decodeJsonArray<T>(bytes, &why);

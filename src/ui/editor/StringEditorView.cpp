@@ -1,6 +1,8 @@
 #include "editor/StringEditorView.h"
 
+#include "editor/BoundedTextEdit.h"
 #include "editor/KeyboardToolBar.h"
+#include "model/TextLimits.h"
 
 #include <QLabel>
 #include <QTextBlock>
@@ -21,7 +23,7 @@ constexpr int kTextPixelSize = 18;
 StringEditorView::StringEditorView(const QString& content, QWidget* parent)
     : QWidget(parent),
       m_content(content),
-      m_textView(new QTextEdit(this)),
+      m_textView(new BoundedTextEdit(TextLimits::kMaxTextLength, this)),
       m_toolBar(nullptr),
       m_placeholder(new QLabel(qtTrId("input_content"), m_textView)) {
     m_toolBar = new KeyboardToolBar(m_textView, this);
@@ -59,6 +61,8 @@ StringEditorView::StringEditorView(const QString& content, QWidget* parent)
     m_toolBar->clearAction = [this] { clear(); };
     m_toolBar->libraryAction = [this] { Q_EMIT libraryRequested(); };
     connect(m_textView, &QTextEdit::textChanged, this, &StringEditorView::textDidChange);
+    connect(static_cast<BoundedTextEdit*>(m_textView), &BoundedTextEdit::refusedTooLong, this,
+            &StringEditorView::textTooLong);
 }
 
 QString StringEditorView::text() const { return m_textView->toPlainText(); }
@@ -69,6 +73,10 @@ void StringEditorView::setText(const QString& text) {
 }
 
 void StringEditorView::clear() { m_textView->clear(); }
+
+bool StringEditorView::isWithinLimit() const {
+    return static_cast<const BoundedTextEdit*>(m_textView)->length() <= TextLimits::kMaxTextLength;
+}
 
 std::optional<QString> StringEditorView::changedText() const {
     const QString now = text();

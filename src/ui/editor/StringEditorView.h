@@ -27,6 +27,8 @@ public:
     void clear();
     // The title bar's items are enabled exactly when there is text.
     bool canConfirm() const { return !text().isEmpty(); }
+    // True when the text is no longer than a sheet's text may be.
+    bool isWithinLimit() const;
     // The edited text when it differs from the one the editor was opened
     // with; empty when "done" should do nothing.
     std::optional<QString> changedText() const;
@@ -38,6 +40,9 @@ public:
 Q_SIGNALS:
     // After every change of the text, with whether there is any.
     void confirmEnabledChanged(bool enabled);
+    // A paste or a drop was refused: the text would have been longer than
+    // a sheet's text may be.
+    void textTooLong();
     void libraryRequested();
 
 private:

@@ -2,12 +2,14 @@
 
 #include "editor/FavoriteTextSaver.h"
 #include "editor/StringEditorView.h"
+#include "model/TextLimits.h"
 #include "shell/EasyImpact.h"
 #include "shell/Hud.h"
 #include "shell/NavigationStack.h"
 #include "texts/ContentLibraryViewController.h"
 
 #include <QInputDialog>
+#include <QLocale>
 #include <QResizeEvent>
 #include <QTextEdit>
 #include <QToolButton>
@@ -38,6 +40,7 @@ StringEditorViewController::StringEditorViewController(const QString& content,
     };
     connect(m_view, &StringEditorView::confirmEnabledChanged, this, &StringEditorViewController::updateItems);
     connect(m_view, &StringEditorView::libraryRequested, this, &StringEditorViewController::openLibrary);
+    connect(m_view, &StringEditorView::textTooLong, this, &StringEditorViewController::sayTextTooLong);
     updateItems(m_view->canConfirm());
 }
 
@@ -47,9 +50,20 @@ void StringEditorViewController::updateItems(bool enabled) {
 
 void StringEditorViewController::viewDidAppear() { m_view->textView()->setFocus(); }
 
+void StringEditorViewController::sayTextTooLong() {
+    //: Refuses a paste that would make the practice text too long; %1 is the limit
+    if (m_services.hud)
+        m_services.hud->showError(
+            qtTrId("text_too_long").arg(QLocale().toString(TextLimits::kMaxTextLength)));
+}
+
 void StringEditorViewController::done() {
     const std::optional<QString> changed = m_view->changedText();
     if (!changed) return;
+    if (!m_view->isWithinLimit()) {
+        sayTextTooLong();
+        return;
+    }
     if (m_services.impact) m_services.impact->impact();
     if (m_completion) m_completion(*changed);
 }
@@ -69,8 +83,10 @@ void StringEditorViewController::saveFavor() {
             [this, text](const QString& name) { saveUnderName(name, text); });
     m_prompt = prompt;
     prompt->open();
-    if (auto* field = prompt->findChild<QLineEdit*>())
+    if (auto* field = prompt->findChild<QLineEdit*>()) {
         field->setPlaceholderText(qtTrId("input_name_no_empty"));
+        field->setMaxLength(int(TextLimits::kMaxNameLength));
+    }
 }
 
 void StringEditorViewController::saveUnderName(const QString& name, const QString& text) {
