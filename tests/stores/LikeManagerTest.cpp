@@ -94,7 +94,9 @@ private Q_SLOTS:
         QTest::newRow("name too long")
             << "[{\"name\": \"" + QByteArray(TextLimits::kMaxNameLength + 1, 'n') + "\"}]";
         // Larger than any list of fonts: set aside before it is read.
-        QTest::newRow("larger than a liked list") << QByteArray(likes::kMaxListFileBytes<HZFont> + 1, ' ');
+        // (An empty list, spread out: valid, but never read.)
+        QTest::newRow("larger than a liked list")
+            << "[" + QByteArray(likes::kMaxListFileBytes<HZFont>, ' ') + "]";
     }
     void corruptFileIsSetAside() {
         QFETCH(QByteArray, bytes);
