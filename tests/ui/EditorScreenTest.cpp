@@ -50,8 +50,8 @@
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QPushButton>
-#include <QTextEdit>
 #include <QSignalSpy>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>

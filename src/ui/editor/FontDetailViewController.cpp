@@ -510,9 +510,7 @@ void FontDetailViewController::startExport(int kind, const QString& path) {
         // A long sheet takes a while, as an image or a PDF: the busy display
         // counts up.
         connect(m_exportTask, &SheetExportTask::progress, this, [this](double fraction) {
-            if (m_services.hud && m_services.hud->state() == Hud::State::busy)
-                m_services.hud->showBusy(
-                    QStringLiteral("%1 %2 %").arg(idText("exporting")).arg(qRound(fraction * 100)));
+            if (m_services.hud) m_services.hud->showBusyProgress(idText("exporting"), fraction);
         });
         connect(m_exportTask, &SheetExportTask::failed, this, [this](const QString& reason, bool tooLarge) {
             qWarning("export failed: %s", qPrintable(reason));
