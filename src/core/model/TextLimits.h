@@ -18,7 +18,7 @@ struct TextLimits {
     // A draft's title is its font's name and the practice mode.
     static constexpr qsizetype kMaxTitleLength = kMaxNameLength + 64;
     // The largest stored sheet read back: the longest text with its two
-    // character lists is some 15 to 25 MB of JSON.
+    // character lists is some 27 to 33 MB of indented JSON.
     static constexpr qint64 kMaxStoredSheetBytes = 64LL << 20;
 };
 
