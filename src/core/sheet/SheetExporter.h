@@ -26,7 +26,7 @@ public:
     // Widely used PDF readers refuse or shrink pages taller than this.
     static constexpr double kMaxPdfPageHeight = 14400;
     // The most pixels one PNG export may paint, all its files together: a
-    // gigapixel (2048 x 524,288, about 18,000 characters of the default
+    // gigapixel (2048 x 524,288, about 19,000 characters of the default
     // sheet at scale 2) already takes seconds and far more than most image
     // viewers open; beyond it an export runs for minutes into gigabytes.
     static constexpr double kMaxPngPixels = 1 << 30;
