@@ -14,6 +14,7 @@ std::optional<QString> plainFile(const HZFont& font) {
     if (!isPlainFileName(file)) return std::nullopt;
     return file;
 }
+
 // The words of a face or font name, folded: "Kaushan-Script_Regular" and
 // "kaushan script regular" give the same words.
 QStringList nameWords(const QString& name) {
