@@ -312,10 +312,22 @@ private Q_SLOTS:
         QCOMPARE(server.hits("/en/deja.zip"), 1);
     }
 
+    // A failed download, whether the server is busy or sent a sound archive
+    // of another face: the overlay says so, and its retry asks again.
+    void failureThenRetry_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("server busy") << 503 << QByteArray("busy");
+        QTest::newRow("another face")
+            << 200 << infoZip({{QStringLiteral("DejaVu Sans.ttf"), readAll(comicNeuePath())}}, kPassword);
+    }
     void failureThenRetry() {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QVERIFY(!body.isEmpty());
         Rig rig;
         TestHttpServer server;
-        server.route("/en/deja.zip", {503, "busy", TestHttpServer::Mode::Whole, {}});
+        server.route("/en/deja.zip", {status, body, TestHttpServer::Mode::Whole, {}});
         AppSettings::setOverride(QString::fromLatin1(settings_keys::fontServerBase), server.base());
         const HZFont deja = font(QStringLiteral("DejaVu Sans"), QStringLiteral("deja.zip"));
         ListCardViewController list(rig.services, {deja}, &rig.window);
