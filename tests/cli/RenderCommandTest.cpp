@@ -159,6 +159,9 @@ void RenderCommandTest::badInput_data() {
         << QString(3 * most + 4, QLatin1Char('a')) << "MB, more than any text";
     QJsonObject longText = good;
     longText.insert("text", QString(most + 1, QLatin1Char('a')));
+    QTest::newRow("configuration too large to read")
+        << QStringList{cfg, "@config"} << QString(TextLimits::kMaxStoredSheetBytes + 1, QLatin1Char(' '))
+        << "MB, more than any sheet configuration";
     QTest::newRow("stored text too long")
         << QStringList{cfg, "@config"} << QString(QJsonDocument(longText).toJson())
         << "\"text\" holds 1000001 characters";
