@@ -108,6 +108,21 @@ static void BM_PngExport(benchmark::State& state) {
 }
 BENCHMARK(BM_PngExport)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// What a PNG beyond the pixel budget costs before it is refused: the layout
+// and the check, nothing painted (half a million characters at scale 2
+// would be 27 billion pixels, minutes of painting into gigabytes).
+static void BM_PngRefusedBeyondBudget(benchmark::State& state) {
+    const BookConfig config = sheetOf(static_cast<int>(state.range(0)));
+    QTemporaryDir dir;
+    for (auto _ : state) {
+        SheetRenderer renderer(config, ModeType::mh, false, 1024);
+        QString error;
+        if (SheetExporter(renderer, true).writePng(dir.filePath("s.png"), 2, &error))
+            state.SkipWithError("written, not refused");
+    }
+}
+BENCHMARK(BM_PngRefusedBeyondBudget)->Arg(500000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
 // The PNG export's CPU time, every thread's (the time is the process's CPU
 // time over the export; wall_ms the wall time), and the file's size. Read
 // against BM_PngFloorCpu of the same sheet.

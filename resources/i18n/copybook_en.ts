@@ -847,5 +847,13 @@
         <source>file_save_failed</source>
         <translation>Could not save %1: the disk may be full or read-only. What was saved before is unchanged.</translation>
     </message>
+    <message id="image_too_large">
+        <source>image_too_large</source>
+        <translation>Too long for one image: export it as a PDF instead</translation>
+    </message>
+    <message id="text_too_long">
+        <source>text_too_long</source>
+        <translation>The text is too long: at most %1 characters</translation>
+    </message>
 </context>
 </TS>

@@ -847,5 +847,13 @@
         <source>file_save_failed</source>
         <translation>无法保存 %1：磁盘可能已满或为只读。之前保存的内容没有改变。</translation>
     </message>
+    <message id="image_too_large">
+        <source>image_too_large</source>
+        <translation>内容太长，无法存为一张图片，请导出为 PDF</translation>
+    </message>
+    <message id="text_too_long">
+        <source>text_too_long</source>
+        <translation>文字太长：最多 %1 个字符</translation>
+    </message>
 </context>
 </TS>

@@ -1,7 +1,9 @@
 #include "CommandRunner.h"
 #include "TestMain.h"
 #include "ToolOutput.h"
+#include "cli/RenderCommand.h"
 #include "model/BookConfig.h"
+#include "model/TextLimits.h"
 #include "sheet/LineFitter.h"
 
 #include <QJsonDocument>
@@ -58,6 +60,9 @@ private Q_SLOTS:
     void footerNeverCostsAPage();
     void accentedNamesInAHandwritingFace();
     void eachLineMakesASheet();
+    void pngBeyondThePixelBudgetIsRefused();
+    void longExportsCountUpOnATerminal_data();
+    void longExportsCountUpOnATerminal();
     void eachLineRefusesWhatWouldClash_data();
     void eachLineRefusesWhatWouldClash();
 
@@ -141,6 +146,25 @@ void RenderCommandTest::badInput_data() {
                                      << "--width or --paper, not both";
     QTest::newRow("margin too wide") << QStringList{"--paper", "a4", "--margin", "80"} << ""
                                      << "--margin must be a number from 0 to 50";
+    // Texts beyond what a sheet may hold: refused before any work.
+    const qsizetype most = TextLimits::kMaxTextLength;
+    QTest::newRow("text file too long")
+        << QStringList{"--text-file", "@config"} << QString(most + 1, QLatin1Char('a'))
+        << QStringLiteral("holds %1 characters, more than the %2").arg(most + 1).arg(most);
+    QTest::newRow("text file too large to read")
+        << QStringList{"--text-file", "@config"} << QString(3 * most + 4, QLatin1Char('a'))
+        << "MB, more than any text of the 1000000 characters";
+    QTest::newRow("each-line file too large")
+        << QStringList{"--each-line", "@config", "-o", "@dir/{n}.pdf"}
+        << QString(3 * most + 4, QLatin1Char('a')) << "MB, more than any text";
+    QJsonObject longText = good;
+    longText.insert("text", QString(most + 1, QLatin1Char('a')));
+    QTest::newRow("configuration too large to read")
+        << QStringList{cfg, "@config"} << QString(TextLimits::kMaxStoredSheetBytes + 1, QLatin1Char(' '))
+        << "MB, more than any sheet configuration";
+    QTest::newRow("stored text too long")
+        << QStringList{cfg, "@config"} << QString(QJsonDocument(longText).toJson())
+        << "\"text\" holds 1000001 characters";
 }
 
 void RenderCommandTest::badInput() {
@@ -796,3 +820,49 @@ void RenderCommandTest::eachLineRefusesWhatWouldClash() {
 
 COPYBOOK_TEST_MAIN(RenderCommandTest)
 #include "RenderCommandTest.moc"
+
+// Half a million characters at scale 2 would be 27 billion pixels: refused
+// from the layout, with what to do instead, and nothing written.
+void RenderCommandTest::pngBeyondThePixelBudgetIsRefused() {
+    QTemporaryDir dir;
+    QString text;
+    while (text.size() < 500000) text += QStringLiteral("Practice makes perfect. ");
+    writeFile(dir.filePath("long.txt"), text.left(500000).toUtf8());
+    const QString out = dir.filePath("long.png");
+    const CommandResult r = runBinary(
+        dir.filePath("home"), {"render", "--text-file", dir.filePath("long.txt"), "--scale", "2", "-o", out});
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.err.contains("one PNG export may have") && r.err.contains("export it as a PDF instead") &&
+                 r.err.contains("or choose a scale of at most"),
+             qPrintable(r.err));
+    QCOMPARE(r.err.count('\n'), 1);
+    QVERIFY(r.out.isEmpty());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"long.txt"});
+}
+
+void RenderCommandTest::longExportsCountUpOnATerminal_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("pdf") << QStringList{"-o", "@dir/s.pdf"};
+    QTest::newRow("png") << QStringList{"--scale", "0.5", "-o", "@dir/s.png"};
+    QTest::newRow("pdf on paper") << QStringList{"--paper", "a4", "-o", "@dir/s.pdf"};
+    QTest::newRow("png on paper") << QStringList{"--paper", "a4", "--scale", "0.5", "-o", "@dir/s.png"};
+}
+
+void RenderCommandTest::longExportsCountUpOnATerminal() {
+    QFETCH(QStringList, args);
+    QTemporaryDir dir;
+    for (QString& a : args) a.replace("@dir", dir.path());
+    CommandResult r;
+    QTextStream out(&r.out);
+    QTextStream err(&r.err);
+    QString text;
+    while (text.size() < 3000) text += QStringLiteral("Practice makes perfect. ");
+    // What the command sees when its error stream is a terminal.
+    cli::CommandContext context{QStringList{"--text", text} + args, out, err, true, commandServices()};
+    r.code = cli::runRender(context);
+    out.flush();
+    err.flush();
+    QCOMPARE(r.code, cli::kExitOk);
+    QVERIFY2(r.err.startsWith("\rrendering ") && r.err.endsWith("rendering 100%\n"), qPrintable(r.err));
+    QVERIFY2(r.err.count("\rrendering ") > 1, qPrintable(r.err));
+}

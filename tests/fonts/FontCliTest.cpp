@@ -122,36 +122,74 @@ private Q_SLOTS:
 
     void catalogueFontIsDownloadedOnceThenExtracted() {
         TestHttpServer server;
-        server.route("/en/pacifico.zip",
-                     {200,
-                      infoZip({{QStringLiteral("Pacifico.ttf"), readAll(realFontPath())}}, kPassword),
-                      TestHttpServer::Mode::Whole,
-                      {}});
+        server.route(
+            "/en/dancing-script.zip",
+            {200,
+             infoZip({{QStringLiteral("Dancing Script.ttf"), readAll(dancingScriptPath())}}, kPassword),
+             TestHttpServer::Mode::Whole,
+             {}});
         AppSettings::setOverride(QString::fromLatin1(settings_keys::fontServerBase), server.base());
 
         QString progressText;
         QTextStream progress(&progressText);
         QString error;
-        const auto font =
-            cli::resolveFontArgument(commandServices(), QStringLiteral("Pacifico"), progress, true, &error);
+        const auto font = cli::resolveFontArgument(commandServices(), QStringLiteral("Dancing Script"),
+                                                   progress, true, &error);
         QVERIFY2(font, qPrintable(error));
-        QCOMPARE(font->systemName, QStringLiteral("DejaVu Sans"));
-        QCOMPARE(font->name, QStringLiteral("Pacifico"));
-        QCOMPARE(font->file, QStringLiteral("pacifico.zip"));
-        QVERIFY(progressText.contains(QLatin1String("Downloading Pacifico")));
+        QCOMPARE(font->systemName, QStringLiteral("Dancing Script"));
+        QCOMPARE(font->name, QStringLiteral("Dancing Script"));
+        QCOMPARE(font->file, QStringLiteral("dancing-script.zip"));
+        QVERIFY(progressText.contains(QLatin1String("Downloading Dancing Script")));
         QVERIFY(progressText.contains(QLatin1String("100%")));
-        QVERIFY(QFile::exists(AppPaths::documentPath(QStringLiteral("pacifico.zip"))));
-        QCOMPARE(server.hits("/en/pacifico.zip"), 1);
+        QVERIFY(QFile::exists(AppPaths::documentPath(QStringLiteral("dancing-script.zip"))));
+        QCOMPARE(server.hits("/en/dancing-script.zip"), 1);
 
         // A new process knows nothing registered but finds the archive.
-        commandServices().systemNames().remove(QStringLiteral("Pacifico"));
+        commandServices().systemNames().remove(QStringLiteral("Dancing Script"));
         progressText.clear();
-        const auto again =
-            cli::resolveFontArgument(commandServices(), QStringLiteral("Pacifico-1"), progress, true, &error);
+        const auto again = cli::resolveFontArgument(
+            commandServices(), QStringLiteral("DancingScript-Regular"), progress, true, &error);
         QVERIFY2(again, qPrintable(error));
-        QCOMPARE(again->systemName, QStringLiteral("DejaVu Sans"));
-        QCOMPARE(server.hits("/en/pacifico.zip"), 1);
+        QCOMPARE(again->systemName, QStringLiteral("Dancing Script"));
+        QCOMPARE(server.hits("/en/dancing-script.zip"), 1);
         QVERIFY(progressText.isEmpty());
+        commandServices().systemNames().remove(QStringLiteral("Dancing Script"));
+        QFile::remove(AppPaths::documentPath(QStringLiteral("dancing-script.zip")));
+    }
+
+    // A sound archive whose face is another family is a failed download,
+    // said in one line; the archive does not count as the font, so the
+    // next run asks the server again.
+    void swappedFaceIsOneLineAndRetried() {
+        TestHttpServer server;
+        const QString route = QStringLiteral("/en/comic-neue.zip");
+        server.route(route.toLatin1(),
+                     {200,
+                      infoZip({{QStringLiteral("Comic Neue.ttf"), readAll(dancingScriptPath())}}, kPassword),
+                      TestHttpServer::Mode::Whole,
+                      {}});
+        AppSettings::setOverride(QString::fromLatin1(settings_keys::fontServerBase), server.base());
+        QString sink;
+        QTextStream progress(&sink);
+        QString error;
+        QVERIFY(!cli::resolveFontArgument(commandServices(), QStringLiteral("Comic Neue"), progress, false,
+                                          &error));
+        QVERIFY2(error.startsWith(QLatin1String("cannot download \"Comic Neue\"")) &&
+                     error.contains(QLatin1String("\"Dancing Script\"")),
+                 qPrintable(error));
+        QVERIFY(!error.contains(QLatin1Char('\n')));
+        QVERIFY(!QFile::exists(AppPaths::documentPath(QStringLiteral("comic-neue.zip"))));
+
+        server.route(route.toLatin1(),
+                     {200,
+                      infoZip({{QStringLiteral("Comic Neue.ttf"), readAll(comicNeuePath())}}, kPassword),
+                      TestHttpServer::Mode::Whole,
+                      {}});
+        const auto font = cli::resolveFontArgument(commandServices(), QStringLiteral("Comic Neue"), progress,
+                                                   false, &error);
+        QVERIFY2(font, qPrintable(error));
+        QCOMPARE(font->systemName, QStringLiteral("Comic Neue"));
+        QCOMPARE(server.hits(route.toLatin1()), 2);
     }
 
     void downloadFailureIsOneLine() {

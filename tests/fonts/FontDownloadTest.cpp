@@ -23,7 +23,7 @@ namespace {
 const QString kPassword = QStringLiteral("t3St");
 
 HZFont catalogueFont(const QString& file = QStringLiteral("dejavu.zip"),
-                     const QString& name = QStringLiteral("Deja")) {
+                     const QString& name = QStringLiteral("DejaVu Sans")) {
     HZFont f;
     f.systemName = QStringLiteral("Deja-1");
     f.name = name;
@@ -32,7 +32,7 @@ HZFont catalogueFont(const QString& file = QStringLiteral("dejavu.zip"),
     return f;
 }
 
-QByteArray goodArchive(const QString& name = QStringLiteral("Deja")) {
+QByteArray goodArchive(const QString& name = QStringLiteral("DejaVu Sans")) {
     return infoZip({{name + QStringLiteral(".ttf"), readAll(realFontPath())},
                     {QStringLiteral("LICENSE.txt"), "licence"}},
                    kPassword);
@@ -152,7 +152,51 @@ private Q_SLOTS:
     void fontFileName() {
         QFETCH(QString, file);
         QFETCH(QString, expected);
-        QCOMPARE(font_files::fontFileName(catalogueFont(file)), expected);
+        QCOMPARE(font_files::fontFileName(catalogueFont(file, QStringLiteral("Deja"))), expected);
+    }
+
+    // Whether the face a file registered as is the catalogue entry's font.
+    void faceMatchesItsEntry_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("systemName");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<bool>("matches");
+        QTest::newRow("same") << "Pacifico"
+                              << "Pacifico-1"
+                              << "Pacifico" << true;
+        QTest::newRow("case and spacing") << "Kaushan Script"
+                                          << "x"
+                                          << "kaushan-script" << true;
+        QTest::newRow("family adds a word") << "GFS Didot"
+                                            << "x"
+                                            << "GFS Didot Display" << true;
+        QTest::newRow("family drops a word") << "Gaegu Light"
+                                             << "x"
+                                             << "Gaegu" << true;
+        QTest::newRow("by the system name") << "Handschrift"
+                                            << "Lobster-1-4-1"
+                                            << "Lobster" << true;
+        QTest::newRow("another family") << "Pacifico"
+                                        << "Pacifico-1"
+                                        << "Caveat" << false;
+        QTest::newRow("a word in the middle only") << "Edu SA Beginner"
+                                                   << "x"
+                                                   << "Edu VIC WA NT Beginner" << false;
+        QTest::newRow("a longer first word") << "Deja"
+                                             << "Deja-1"
+                                             << "DejaVu Sans" << false;
+        QTest::newRow("no family") << "Pacifico"
+                                   << "Pacifico-1"
+                                   << "" << false;
+    }
+    void faceMatchesItsEntry() {
+        QFETCH(QString, name);
+        QFETCH(QString, systemName);
+        QFETCH(QString, family);
+        QFETCH(bool, matches);
+        HZFont f = catalogueFont(QStringLiteral("a.zip"), name);
+        f.systemName = systemName;
+        QCOMPARE(font_files::faceMatches(f, family), matches);
     }
 
     void addresses() {
@@ -219,13 +263,13 @@ private Q_SLOTS:
         QVERIFY(shown.isEmpty());
         // The font file is gone, the folder and the rest of the archive stay.
         const QString folder = *font_files::extractionFolder(f);
-        QVERIFY(!QFile::exists(folder + QStringLiteral("/Deja.ttf")));
+        QVERIFY(!QFile::exists(folder + QStringLiteral("/DejaVu Sans.ttf")));
         QVERIFY(QFile::exists(folder + QStringLiteral("/LICENSE.txt")));
         QVERIFY(QFile::exists(*font_files::archivePath(f)));
 
         FontRegistrar::ensureFontRegistered(
             f, [&](const QString& text) { shown << text; }, map, archives);
-        QCOMPARE(map.value(QStringLiteral("Deja")), QStringLiteral("DejaVu Sans"));
+        QCOMPARE(map.value(QStringLiteral("DejaVu Sans")), QStringLiteral("DejaVu Sans"));
         QVERIFY(shown.isEmpty());
     }
 
@@ -233,7 +277,7 @@ private Q_SLOTS:
         // Application font ids are handed out in order: the gap between two
         // probes counts what was added in between.
         const QByteArray probe = readAll(QStringLiteral(":/fonts/ItalicFour.ttf"));
-        const QString path = home->filePath(QStringLiteral("Deja.ttf"));
+        const QString path = home->filePath(QStringLiteral("DejaVu Sans.ttf"));
         QVERIFY(writeFile(path, readAll(realFontPath()) + QByteArray("registered-once")));
         const int before = QFontDatabase::addApplicationFontFromData(probe);
         const auto first = LanguageConvertor::loadFontWithPath(path);
@@ -286,7 +330,7 @@ private Q_SLOTS:
         FontRegistrar::ensureFontRegistered(
             f, [&](const QString& text) { messages << text; }, map, archives);
         QCOMPARE(messages, QStringList{shown});
-        QVERIFY(!map.value(QStringLiteral("Deja")));
+        QVERIFY(!map.value(QStringLiteral("DejaVu Sans")));
         // A failing archive does not count as the font: it is gone, with
         // its extraction folder, and the font is absent again.
         QVERIFY(!QFile::exists(*font_files::archivePath(f)));
@@ -377,20 +421,22 @@ private Q_SLOTS:
         QTest::newRow("not an archive") << 200 << int(M::Whole) << QByteArray("<html>login</html>")
                                         << int(K::NotAnArchive) << downloadFailed << "not a font archive";
         QTest::newRow("wrong password")
-            << 200 << int(M::Whole) << infoZip({{QStringLiteral("Deja.ttf"), font}}, QStringLiteral("nope"))
-            << -1 << loadFailed << "password";
-        QTest::newRow("unsafe entry name") << 200 << int(M::Whole) << rawZip({{"../Deja.ttf", font}}) << -1
-                                           << loadFailed << "unsafe entry name";
-        QTest::newRow("absolute entry name") << 200 << int(M::Whole) << rawZip({{"/tmp/Deja.ttf", font}})
-                                             << -1 << loadFailed << "unsafe entry name";
+            << 200 << int(M::Whole)
+            << infoZip({{QStringLiteral("DejaVu Sans.ttf"), font}}, QStringLiteral("nope")) << -1
+            << loadFailed << "password";
+        QTest::newRow("unsafe entry name") << 200 << int(M::Whole) << rawZip({{"../DejaVu Sans.ttf", font}})
+                                           << -1 << loadFailed << "unsafe entry name";
+        QTest::newRow("absolute entry name")
+            << 200 << int(M::Whole) << rawZip({{"/tmp/DejaVu Sans.ttf", font}}) << -1 << loadFailed
+            << "unsafe entry name";
         QTest::newRow("size bomb") << 200 << int(M::Whole)
-                                   << rawZip(
-                                          {{"Deja.ttf", QByteArray(FontArchive::kMaxEntryBytes + 1, '\0')}})
+                                   << rawZip({{"DejaVu Sans.ttf",
+                                               QByteArray(FontArchive::kMaxEntryBytes + 1, '\0')}})
                                    << -1 << loadFailed << "size limit";
         // Extracts, but what it holds is no font.
         QTest::newRow("payload not a font")
-            << 200 << int(M::Whole) << infoZip({{QStringLiteral("Deja.ttf"), "just text"}}, kPassword) << -1
-            << loadFailed << "removed the failing archive";
+            << 200 << int(M::Whole) << infoZip({{QStringLiteral("DejaVu Sans.ttf"), "just text"}}, kPassword)
+            << -1 << loadFailed << "removed the failing archive";
     }
     void downloadFaults() {
         QFETCH(int, status);

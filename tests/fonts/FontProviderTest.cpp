@@ -3,6 +3,7 @@
 #include "TestHttpServer.h"
 #include "TestMain.h"
 #include "catalog/SystemNameMap.h"
+#include "fonts/FontFiles.h"
 #include "fonts/FontProvider.h"
 #include "platform/AppPaths.h"
 #include "platform/AppSettings.h"
@@ -19,14 +20,14 @@ const QString kPassword = QStringLiteral("pR0v");
 HZFont catalogueFont() {
     HZFont f;
     f.systemName = QStringLiteral("Deja-1");
-    f.name = QStringLiteral("Deja");
+    f.name = QStringLiteral("DejaVu Sans");
     f.identifier = QStringLiteral("9");
     f.file = QStringLiteral("dejavu.zip");
     return f;
 }
 
-QByteArray archiveWith(const QString& password) {
-    return infoZip({{QStringLiteral("Deja.ttf"), readAll(realFontPath())}}, password);
+QByteArray archiveWith(const QString& password, const QString& face = realFontPath()) {
+    return infoZip({{QStringLiteral("DejaVu Sans.ttf"), readAll(face)}}, password);
 }
 
 // One provider job, watched from the outside the way a screen watches it.
@@ -97,10 +98,10 @@ private Q_SLOTS:
         QCOMPARE(run.progress.last(), 1.0);
         QCOMPARE(run.extracting, 1);
         QVERIFY(!provider->isBusy());
-        QCOMPARE(names->value(QStringLiteral("Deja")), QStringLiteral("DejaVu Sans"));
+        QCOMPARE(names->value(QStringLiteral("DejaVu Sans")), QStringLiteral("DejaVu Sans"));
         QVERIFY(FontProvider::isPresent(catalogueFont()));
         // The extracted face does not stay on disk.
-        QVERIFY(!QFile::exists(AppPaths::tmp() + QStringLiteral("/dejavu.zip/Deja.ttf")));
+        QVERIFY(!QFile::exists(AppPaths::tmp() + QStringLiteral("/dejavu.zip/DejaVu Sans.ttf")));
 
         run = Run{};
         QVERIFY(provider->isReady(catalogueFont()));
@@ -138,7 +139,39 @@ private Q_SLOTS:
         QVERIFY(!run.results.first().detail.isEmpty());
         // A failing archive goes too: the next attempt downloads it afresh.
         QCOMPARE(documentFiles(), QStringList{});
-        QVERIFY(!names->value(QStringLiteral("Deja")));
+        QVERIFY(!names->value(QStringLiteral("DejaVu Sans")));
+    }
+
+    // The right password and a real font, but of another family than the
+    // entry: a failed download, the archive set aside (not counted as the
+    // font), nothing registered; the retry asks the server again and gets
+    // the right face.
+    void swappedFaceIsRefusedAndRetried() {
+        const QByteArray swapped = archiveWith(kPassword, comicNeuePath());
+        QVERIFY(!swapped.isEmpty());
+        server->route("/en/dejavu.zip", {200, swapped, TestHttpServer::Mode::Whole, {}});
+        provider->provide(catalogueFont());
+        QTRY_COMPARE(run.results.size(), 1);
+        const FontProvider::Result& refused = run.results.first();
+        QCOMPARE(int(refused.outcome), int(FontProvider::Outcome::DownloadFailed));
+        QVERIFY2(refused.detail.contains(QLatin1String("\"Comic Neue\"")), qPrintable(refused.detail));
+        QVERIFY(!refused.font.systemName || *refused.font.systemName != QStringLiteral("Comic Neue"));
+        QVERIFY(!names->value(QStringLiteral("DejaVu Sans")));
+        QVERIFY(!FontProvider::isPresent(catalogueFont()));
+        const QStringList kept = documentFiles();
+        QCOMPARE(kept.size(), 1);
+        QVERIFY2(kept.first().startsWith(QLatin1String("dejavu.zip.corrupt-")), qPrintable(kept.first()));
+        QVERIFY(refused.detail.contains(kept.first()));
+        QVERIFY(!QFileInfo::exists(*font_files::extractionFolder(catalogueFont())));
+
+        server->route("/en/dejavu.zip", {200, archiveWith(kPassword), TestHttpServer::Mode::Whole, {}});
+        run = Run{};
+        provider->provide(catalogueFont());
+        QTRY_COMPARE(run.results.size(), 1);
+        QCOMPARE(int(run.results.first().outcome), int(FontProvider::Outcome::Ready));
+        QCOMPARE(run.results.first().font.systemName, QStringLiteral("DejaVu Sans"));
+        QCOMPARE(names->value(QStringLiteral("DejaVu Sans")), QStringLiteral("DejaVu Sans"));
+        QCOMPARE(server->hits("/en/dejavu.zip"), 2);
     }
 
     // Cancel mid-transfer: one Cancelled, no archive, nothing registered;

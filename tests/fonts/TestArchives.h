@@ -13,6 +13,13 @@
 namespace test_archives {
 
 inline QString realFontPath() { return QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"); }
+// Real faces of catalogue families (fonts-comic-neue, fonts-dancingscript).
+inline QString comicNeuePath() {
+    return QStringLiteral("/usr/share/fonts/opentype/comic-neue/ComicNeue-Regular.otf");
+}
+inline QString dancingScriptPath() {
+    return QStringLiteral("/usr/share/fonts/opentype/dancingscript/DancingScript-Regular.otf");
+}
 
 inline QByteArray readAll(const QString& path) {
     QFile f(path);

@@ -3,8 +3,11 @@
 #include <functional>
 #include "model/BookConfig.h"
 #include "model/Color.h"
+#include "model/Content.h"
 #include "model/HZFont.h"
 #include "model/ModeType.h"
+#include "model/PencilDraft.h"
+#include "model/TextLimits.h"
 #include "platform/Localization.h"
 
 #include <QFontDatabase>
@@ -26,6 +29,8 @@ private Q_SLOTS:
     void configDecodeErrors_data();
     void configDecodeErrors();
     void configEquality();
+    void lengthsAreBounded_data();
+    void lengthsAreBounded();
     void lineTypeTable();
     void modeRawValues();
     void graphemes_data();
@@ -219,6 +224,61 @@ void ModelTest::configDecodeErrors() {
     QJsonObject nine = BookConfig::makeDefault(true).toJson();
     nine.insert("lineType", 9);
     QCOMPARE(BookConfig::fromJson(nine)->lineType, LineType::esGexianShadow);
+}
+
+// Every stored text or name decodes up to its bound and is refused past
+// it, so an over-long value from a file is never loaded.
+using LengthDecoder = std::function<bool(qsizetype, QString*)>;
+Q_DECLARE_METATYPE(LengthDecoder)
+
+void ModelTest::lengthsAreBounded_data() {
+    QTest::addColumn<LengthDecoder>("decode");
+    QTest::addColumn<qlonglong>("limit");
+    QTest::addColumn<QString>("key");
+    auto text = [](qsizetype n) { return QString(n, QLatin1Char('a')); };
+    QTest::newRow("sheet text") << LengthDecoder([=](qsizetype n, QString* error) {
+        QJsonObject o = BookConfig::makeDefault(true).toJson();
+        o.insert("text", text(n));
+        return BookConfig::fromJson(o, error).has_value();
+    }) << qlonglong(TextLimits::kMaxTextLength)
+                                << "text";
+    QTest::newRow("font name") << LengthDecoder([=](qsizetype n, QString* error) {
+        return HZFont::fromJson(QJsonObject{{"name", text(n)}}, error).has_value();
+    }) << qlonglong(TextLimits::kMaxNameLength)
+                               << "name";
+    QTest::newRow("font file") << LengthDecoder([=](qsizetype n, QString* error) {
+        return HZFont::fromJson(QJsonObject{{"name", "x"}, {"file", text(n)}}, error).has_value();
+    }) << qlonglong(TextLimits::kMaxNameLength)
+                               << "file";
+    QTest::newRow("font inside a sheet") << LengthDecoder([=](qsizetype n, QString* error) {
+        QJsonObject o = BookConfig::makeDefault(true).toJson();
+        o.insert("font", QJsonObject{{"systemName", text(n)}});
+        return BookConfig::fromJson(o, error).has_value();
+    }) << qlonglong(TextLimits::kMaxNameLength)
+                                         << "systemName";
+    QTest::newRow("liked text") << LengthDecoder([=](qsizetype n, QString* error) {
+        return Content::fromJson(QJsonObject{{"title", "t"}, {"content", text(n)}}, error).has_value();
+    }) << qlonglong(TextLimits::kMaxTextLength)
+                                << "content";
+    QTest::newRow("liked text's name") << LengthDecoder([=](qsizetype n, QString* error) {
+        return Content::fromJson(QJsonObject{{"title", text(n)}, {"content", "c"}}, error).has_value();
+    }) << qlonglong(TextLimits::kMaxNameLength)
+                                       << "title";
+    QTest::newRow("draft title") << LengthDecoder([=](qsizetype n, QString* error) {
+        return PencilDraft::fromJson(QJsonObject{{"mode", 0}, {"title", text(n)}}, error).has_value();
+    }) << qlonglong(TextLimits::kMaxTitleLength)
+                                 << "title";
+}
+
+void ModelTest::lengthsAreBounded() {
+    QFETCH(LengthDecoder, decode);
+    QFETCH(qlonglong, limit);
+    QFETCH(QString, key);
+    QString error;
+    QVERIFY2(decode(limit, &error), qPrintable(error));
+    QVERIFY(!decode(limit + 1, &error));
+    QVERIFY2(error.contains(QStringLiteral("\"%1\"").arg(key)) && error.contains(QString::number(limit)),
+             qPrintable(error));
 }
 
 void ModelTest::configEquality() {

@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "model/TextLimits.h"
 #include "platform/AppPaths.h"
 #include "platform/Preferences.h"
 #include "sheet/BookReducer.h"
@@ -256,6 +257,11 @@ void SheetModelTest::loadFallsBackToDefault_data() {
     QTest::newRow("truncated") << full.left(full.size() / 2) << true;
     QTest::newRow("empty file") << QByteArray() << true;
     QTest::newRow("lineType 10") << QByteArray(full).replace("\"lineType\": 1", "\"lineType\": 10") << true;
+    QJsonObject tooLong = BookConfig::makeDefault(true).toJson();
+    tooLong.insert("text", QString(TextLimits::kMaxTextLength + 1, QLatin1Char('a')));
+    QTest::newRow("text too long") << QJsonDocument(tooLong).toJson() << true;
+    QTest::newRow("larger than a stored sheet")
+        << full + QByteArray(TextLimits::kMaxStoredSheetBytes + 1 - full.size(), ' ') << true;
 }
 
 void SheetModelTest::loadFallsBackToDefault() {

@@ -509,37 +509,49 @@ void SheetRenderTest::pngStripsMatchOneShotRender() {
 
 void SheetRenderTest::pngBeyondTheFormatSaysWhatToDo_data() {
     QTest::addColumn<int>("characters");
+    QTest::addColumn<bool>("tallestRows");
+    QTest::addColumn<double>("width");
     QTest::addColumn<double>("scale");
+    QTest::addColumn<QString>("problem");  // empty: the sheet can be a PNG
     QTest::addColumn<QString>("advice");
     // Rows as tall as a sheet may have them, one character a row: at scale
-    // 16 the sheet is billions of pixels tall, more than a PNG holds; a
-    // smaller scale would still do. (Row heights past the drawable range are
-    // clamped, so no sheet is too tall at every scale.)
-    QTest::newRow("tall sheet") << 25000 << 16.0 << "or choose a scale of at most 12.";
-    QTest::newRow("fits at a smaller scale") << 25000 << 12.0 << "";
+    // 16 the sheet is billions of pixels tall, more than a PNG holds on a
+    // side. (Row heights past the drawable range are clamped, so no sheet is
+    // too tall at every scale.)
+    QTest::newRow("taller than a PNG") << 25000 << true << 16.0 << 16.0 << "a PNG can hold on a side"
+                                       << "export it as a PDF instead";
+    // Within the format, but minutes of painting into gigabytes: refused
+    // from the layout, before anything is painted.
+    QTest::newRow("half a million characters at scale 2")
+        << 500000 << false << 1024.0 << 2.0 << "one PNG export may have"
+        << "or choose a scale of at most 0.3";
+    QTest::newRow("a long sheet within the budget") << 2000 << false << 1024.0 << 2.0 << ""
+                                                    << "";
 }
 
 void SheetRenderTest::pngBeyondTheFormatSaysWhatToDo() {
     QFETCH(int, characters);
+    QFETCH(bool, tallestRows);
+    QFETCH(double, width);
     QFETCH(double, scale);
+    QFETCH(QString, problem);
     QFETCH(QString, advice);
-    BookConfig c = reduce(book_action::updateContent{QString(characters, QLatin1Char('W'))},
-                          BookConfig::makeDefault(true));
-    c.rowHeight = SheetLimits::kMaxRowHeight;
-    const SheetRenderer r(c, ModeType::mh, false, 16);
-    if (advice.isEmpty()) {
-        QVERIFY2(SheetExporter(r, true).pngLimitProblem(scale).isEmpty(),
-                 qPrintable(SheetExporter(r, true).pngLimitProblem(scale)));
+    QString text;
+    while (text.size() < characters) text += QStringLiteral("Practice makes perfect. ");
+    BookConfig c = reduce(book_action::updateContent{text.left(characters)}, BookConfig::makeDefault(true));
+    if (tallestRows) c.rowHeight = SheetLimits::kMaxRowHeight;
+    const SheetRenderer r(c, ModeType::mh, false, width);
+    const SheetExporter e(r, true);
+    if (problem.isEmpty()) {
+        QVERIFY2(e.pngLimitProblem(scale).isEmpty(), qPrintable(e.pngLimitProblem(scale)));
         return;
     }
-    const SheetExporter e(r, true);
     QTemporaryDir dir;
     const QString path = dir.filePath("huge.png");
     QString error;
     bool painted = false;
     QVERIFY(!e.writePng(path, scale, &error, [&](double) { painted = true; }));
-    QVERIFY2(error.contains("a PNG can hold") && error.contains("PDF") && error.contains(advice),
-             qPrintable(error));
+    QVERIFY2(error.contains(problem) && error.contains("PDF") && error.contains(advice), qPrintable(error));
     QVERIFY(!painted);
     QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
     QCOMPARE(e.pngLimitProblem(scale), error);

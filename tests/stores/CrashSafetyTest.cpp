@@ -12,6 +12,7 @@
 #include "model/HZFont.h"
 #include "model/JsonLoader.h"
 #include "model/PencilDraft.h"
+#include "model/TextLimits.h"
 #include "platform/AppPaths.h"
 #include "platform/Preferences.h"
 #include "platform/UsageEventLog.h"
@@ -49,8 +50,13 @@ QString padding() { return QString(64 * 1024, QLatin1Char('p')); }
 
 HZFont fontVersion(int v) {
     HZFont f;
-    f.name = QStringLiteral("v%1").arg(v);
-    f.systemName = QString(2048, QLatin1Char('p'));
+    // Over a kilobyte an entry: every field as long as a font's may be.
+    const int most = int(TextLimits::kMaxNameLength);
+    f.name = QStringLiteral("v%1 ").arg(v).leftJustified(most, QLatin1Char('n'));
+    f.systemName = QString(most, QLatin1Char('p'));
+    f.identifier = QString(most, QLatin1Char('i'));
+    f.type = QString(most, QLatin1Char('t'));
+    f.file = QString(most, QLatin1Char('f'));
     return f;
 }
 

@@ -1,5 +1,6 @@
 #include "TestMain.h"
 #include "model/JsonLoader.h"
+#include "model/TextLimits.h"
 #include "stores/LikeManager.h"
 
 #include <QDir>
@@ -89,6 +90,13 @@ private Q_SLOTS:
         QTest::newRow("not an array") << QByteArray("{}");
         QTest::newRow("wrong type") << QByteArray("[{\"name\": 12}]");
         QTest::newRow("empty file") << QByteArray("");
+        // Decoded, but longer than a font's name may be: not loaded.
+        QTest::newRow("name too long")
+            << "[{\"name\": \"" + QByteArray(TextLimits::kMaxNameLength + 1, 'n') + "\"}]";
+        // Larger than any list of fonts: set aside before it is read.
+        // (An empty list, spread out: valid, but never read.)
+        QTest::newRow("larger than a liked list")
+            << "[" + QByteArray(likes::kMaxListFileBytes<HZFont>, ' ') + "]";
     }
     void corruptFileIsSetAside() {
         QFETCH(QByteArray, bytes);

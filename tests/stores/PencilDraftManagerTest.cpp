@@ -1,5 +1,6 @@
 #include "TestMain.h"
 #include "model/JsonLoader.h"
+#include "model/TextLimits.h"
 #include "stores/PencilDraftManager.h"
 
 #include <QDir>
@@ -240,6 +241,9 @@ private Q_SLOTS:
         QTest::newRow("fractional mode") << QByteArray(R"([{"mode": 0.5}])");
         QTest::newRow("bad book") << QByteArray(R"([{"mode": 0, "book": {"text": 1}}])");
         QTest::newRow("truncated") << QByteArray(R"([{"mode": 0)");
+        // Whole and valid, but longer than a draft's title may be.
+        QTest::newRow("title too long") << QByteArray("[{\"mode\": 0, \"title\": \"") +
+                                               QByteArray(TextLimits::kMaxTitleLength + 1, 't') + "\"}]";
     }
     void unreadableListIsSetAside() {
         QFETCH(QByteArray, bytes);

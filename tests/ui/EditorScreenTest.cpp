@@ -15,6 +15,7 @@
 #include "editor/SheetExportTask.h"
 #include "editor/StringEditorView.h"
 #include "editor/StringEditorViewController.h"
+#include "model/TextLimits.h"
 #include "panels/ColorPopupChildViewController.h"
 #include "panels/ColorPopupContainerViewController.h"
 #include "panels/LineTypeViewController.h"
@@ -47,9 +48,12 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QJsonDocument>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -119,9 +123,11 @@ private Q_SLOTS:
     void practiceButtonAsksFirstThenChoosesAndLogs();
     void textEditorHandsTheTextBack();
     void textEditorKeepsLineBreaksAndTakesAnEmptyText();
+    void textEditorRefusesAPasteTooLong();
     void saveFavorAsksForANameAndKeepsTheText();
     void pdfExportSharesTheFile();
     void pdfExportFailureLeavesThePreviewWhole();
+    void anImageTooLargeSaysToExportAPdf();
     void imageExportAsksConsentOnce();
     void tabsOpenTheirPanelsAndApplyTheReports_data();
     void tabsOpenTheirPanelsAndApplyTheReports();
@@ -389,6 +395,26 @@ void EditorScreenTest::textEditorKeepsLineBreaksAndTakesAnEmptyText() {
     QVERIFY(shown->textContentHeight() > 5 * shown->layout().lineAdvance());
 }
 
+// A paste past a sheet's longest text goes nowhere and says why; the text
+// and the sheet stay as they were.
+void EditorScreenTest::textEditorRefusesAPasteTooLong() {
+    Rig rig;
+    FontDetailViewController* screen = rig.open(fontNamed(QStringLiteral("Paste")));
+    QVERIFY(screen);
+    const QString before = screen->viewModel()->bookConfig().text;
+    screen->openTextEditor();
+    auto* editor = qobject_cast<StringEditorViewController*>(rig.stack->topScreen());
+    QVERIFY(editor);
+    QGuiApplication::clipboard()->setText(QString(TextLimits::kMaxTextLength, QLatin1Char('a')));
+    editor->editorView()->textView()->paste();
+    QCOMPARE(rig.services.hud->text(),
+             qtTrId("text_too_long").arg(QLocale().toString(TextLimits::kMaxTextLength)));
+    QCOMPARE(editor->editorView()->text(), before);
+    editor->done();
+    QCOMPARE(rig.stack->topScreen(), editor);  // nothing changed: stays
+    QCOMPARE(screen->viewModel()->bookConfig().text, before);
+}
+
 void EditorScreenTest::saveFavorAsksForANameAndKeepsTheText() {
     Rig rig;
     FontDetailViewController* screen = rig.open(fontNamed(QStringLiteral("Liked")));
@@ -440,6 +466,23 @@ void EditorScreenTest::pdfExportSharesTheFile() {
     QCOMPARE(screen->shareDialog()->file(), path);
     QCOMPARE(rig.services.hud->state(), Hud::State::hidden);
     screen->shareDialog()->reject();
+}
+
+// An image beyond the pixel budget is refused at once with its own
+// message, which points to the PDF; nothing reaches the pictures.
+void EditorScreenTest::anImageTooLargeSaysToExportAPdf() {
+    Rig rig;
+    FontDetailViewController* screen = rig.open(fontNamed(QStringLiteral("Long")));
+    QVERIFY(screen);
+    QString text;
+    while (text.size() < 500000) text += QStringLiteral("Practice makes perfect. ");
+    screen->applyFromPanel(book_action::updateContent{text.left(500000)});
+    rig.photos.setAuthorization(PhotoAlbum::Authorization::granted);
+    screen->exportImage();
+    QTRY_VERIFY_WITH_TIMEOUT(!screen->exportTask()->isRunning(), 30000);
+    QCOMPARE(rig.services.hud->state(), Hud::State::error);
+    QCOMPARE(rig.services.hud->text(), qtTrId("image_too_large"));
+    QVERIFY(QDir(rig.photos.folder()).entryList(QDir::Files).isEmpty());
 }
 
 void EditorScreenTest::pdfExportFailureLeavesThePreviewWhole() {

@@ -38,6 +38,7 @@ private Q_SLOTS:
     void exportsRunOffTheMainThread_data();
     void exportsRunOffTheMainThread();
     void aFailedExportSaysWhy();
+    void anImageBeyondThePixelBudgetIsRefused();
     void printsOnPaperPages();
     void photoConsentIsAskedOnceAndKept();
     void imagePathsArePlainAndNew();
@@ -73,12 +74,37 @@ void ExportTest::exportsRunOffTheMainThread() {
         const SheetRenderer renderer(request.config, ModeType::mh, false, 600);
         // The sheet plus its footer band.
         QCOMPARE(image.height(), int(std::ceil((renderer.rowsHeight() + 100) * 2)));
-        QVERIFY(!progress.isEmpty());
-        QCOMPARE(progress.last().first().toDouble(), 1.0);
     } else {
         const QString text = toolOutput(QStringLiteral("pdftotext"), {request.path, QStringLiteral("-")});
         QVERIFY2(text.simplified().contains(QStringLiteral("Quick brown foxes jump")), qPrintable(text));
     }
+    // Either kind counts up to the end on the busy display.
+    QVERIFY(!progress.isEmpty());
+    QCOMPARE(progress.last().first().toDouble(), 1.0);
+}
+
+// Half a million characters at scale 2 would be 27 billion pixels: refused
+// before anything is painted or written, as too large for an image.
+void ExportTest::anImageBeyondThePixelBudgetIsRefused() {
+    QTemporaryDir dir;
+    SheetExportTask task;
+    QSignalSpy failed(&task, &SheetExportTask::failed);
+    QSignalSpy progress(&task, &SheetExportTask::progress);
+    QString text;
+    while (text.size() < 500000) text += QStringLiteral("Practice makes perfect. ");
+    SheetExportTask::Request request;
+    request.config = sheetWith(text.left(500000));
+    request.width = 1024;
+    request.kind = SheetExportTask::Kind::png;
+    request.path = dir.filePath(QStringLiteral("long.png"));
+    request.scale = 2;
+    QVERIFY(task.start(request));
+    QVERIFY(failed.wait(30000));
+    QVERIFY2(failed.first().at(0).toString().contains(QLatin1String("PDF")),
+             qPrintable(failed.first().at(0).toString()));
+    QCOMPARE(failed.first().at(1).toBool(), true);
+    QVERIFY(progress.isEmpty());
+    QVERIFY(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
 }
 
 void ExportTest::aFailedExportSaysWhy() {
@@ -92,6 +118,7 @@ void ExportTest::aFailedExportSaysWhy() {
     QVERIFY(task.start(request));
     QVERIFY(failed.wait(30000));
     QVERIFY(!failed.first().first().toString().isEmpty());
+    QCOMPARE(failed.first().at(1).toBool(), false);
     QVERIFY(!QFile::exists(request.path));
     QVERIFY(!task.isRunning());
 }

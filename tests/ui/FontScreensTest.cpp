@@ -287,11 +287,11 @@ private Q_SLOTS:
         TestHttpServer server;
         server.route("/en/deja.zip",
                      {200,
-                      infoZip({{QStringLiteral("Deja.ttf"), readAll(realFontPath())}}, kPassword),
+                      infoZip({{QStringLiteral("DejaVu Sans.ttf"), readAll(realFontPath())}}, kPassword),
                       TestHttpServer::Mode::Whole,
                       {}});
         AppSettings::setOverride(QString::fromLatin1(settings_keys::fontServerBase), server.base());
-        const HZFont deja = font(QStringLiteral("Deja"), QStringLiteral("deja.zip"));
+        const HZFont deja = font(QStringLiteral("DejaVu Sans"), QStringLiteral("deja.zip"));
         ListCardViewController list(rig.services, {deja}, &rig.window);
         FontOpener* opener = rig.opener();
         opener->openFont(&list, deja);
@@ -301,7 +301,7 @@ private Q_SLOTS:
         QTRY_COMPARE(rig.opened.size(), 1);
         QVERIFY(!rig.idle.on);
         QCOMPARE(rig.opened.first().systemName, std::optional<QString>(QStringLiteral("DejaVu Sans")));
-        QCOMPARE(rig.names.value(QStringLiteral("Deja")),
+        QCOMPARE(rig.names.value(QStringLiteral("DejaVu Sans")),
                  std::optional<QString>(QStringLiteral("DejaVu Sans")));
         QTRY_VERIFY(!rig.overlay());
         QVERIFY(QFile::exists(AppPaths::documentPath(QStringLiteral("deja.zip"))));
@@ -312,12 +312,24 @@ private Q_SLOTS:
         QCOMPARE(server.hits("/en/deja.zip"), 1);
     }
 
+    // A failed download, whether the server is busy or sent a sound archive
+    // of another face: the overlay says so, and its retry asks again.
+    void failureThenRetry_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("server busy") << 503 << QByteArray("busy");
+        QTest::newRow("another face")
+            << 200 << infoZip({{QStringLiteral("DejaVu Sans.ttf"), readAll(comicNeuePath())}}, kPassword);
+    }
     void failureThenRetry() {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QVERIFY(!body.isEmpty());
         Rig rig;
         TestHttpServer server;
-        server.route("/en/deja.zip", {503, "busy", TestHttpServer::Mode::Whole, {}});
+        server.route("/en/deja.zip", {status, body, TestHttpServer::Mode::Whole, {}});
         AppSettings::setOverride(QString::fromLatin1(settings_keys::fontServerBase), server.base());
-        const HZFont deja = font(QStringLiteral("Deja"), QStringLiteral("deja.zip"));
+        const HZFont deja = font(QStringLiteral("DejaVu Sans"), QStringLiteral("deja.zip"));
         ListCardViewController list(rig.services, {deja}, &rig.window);
         rig.opener()->openFont(&list, deja);
         DownloadingView* overlay = rig.overlay();
@@ -330,7 +342,7 @@ private Q_SLOTS:
 
         server.route("/en/deja.zip",
                      {200,
-                      infoZip({{QStringLiteral("Deja.ttf"), readAll(realFontPath())}}, kPassword),
+                      infoZip({{QStringLiteral("DejaVu Sans.ttf"), readAll(realFontPath())}}, kPassword),
                       TestHttpServer::Mode::Whole,
                       {}});
         overlay->retryButton->click();
@@ -346,7 +358,7 @@ private Q_SLOTS:
         TestHttpServer server;
         server.route("/en/deja.zip", {200, QByteArray(200000, 'x'), TestHttpServer::Mode::Stall, {}});
         AppSettings::setOverride(QString::fromLatin1(settings_keys::fontServerBase), server.base());
-        const HZFont deja = font(QStringLiteral("Deja"), QStringLiteral("deja.zip"));
+        const HZFont deja = font(QStringLiteral("DejaVu Sans"), QStringLiteral("deja.zip"));
         ListCardViewController list(rig.services, {deja}, &rig.window);
         rig.opener()->openFont(&list, deja);
         QTRY_COMPARE(server.hits("/en/deja.zip"), 1);
@@ -366,12 +378,12 @@ private Q_SLOTS:
         Rig rig;
         TestHttpServer server;
         server.route("/en/deja.zip", {200,
-                                      infoZip({{QStringLiteral("Deja.ttf"), readAll(realFontPath())}},
+                                      infoZip({{QStringLiteral("DejaVu Sans.ttf"), readAll(realFontPath())}},
                                               QStringLiteral("nope")),
                                       TestHttpServer::Mode::Whole,
                                       {}});
         AppSettings::setOverride(QString::fromLatin1(settings_keys::fontServerBase), server.base());
-        const HZFont deja = font(QStringLiteral("Deja"), QStringLiteral("deja.zip"));
+        const HZFont deja = font(QStringLiteral("DejaVu Sans"), QStringLiteral("deja.zip"));
         ListCardViewController list(rig.services, {deja}, &rig.window);
         rig.opener()->openFont(&list, deja);
         QTRY_COMPARE(rig.services.hud->state(), Hud::State::error);

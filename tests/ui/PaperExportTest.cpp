@@ -228,9 +228,17 @@ void PaperExportTest::exportChoiceLeadsToThePaperAndTheShareDialog() {
     QVERIFY(rig.tap(qtTrId("pdf_for_printing")));
     // The region's paper first; the other one can be chosen.
     QCOMPARE(rig.titles(), (QStringList{qtTrId("paper_letter"), qtTrId("paper_a4"), qtTrId("cancel")}));
+    // Reports come back queued: connected now, every one is seen, each
+    // after the busy display has shown it.
+    QStringList busyTexts;
+    QObject::connect(screen->paperPdfExport()->task(), &SheetExportTask::progress,
+                     [&] { busyTexts << rig.services.hud->text(); });
     QVERIFY(rig.tap(qtTrId("paper_a4")));
     QCOMPARE(rig.services.hud->state(), Hud::State::busy);
     QTRY_VERIFY_WITH_TIMEOUT(screen->shareDialog(), 30000);
+    // The busy display counted the pages up to the end.
+    QVERIFY(busyTexts.size() > 1);
+    QVERIFY2(busyTexts.last().endsWith(QLatin1String("100 %")), qPrintable(busyTexts.join(" | ")));
     QCOMPARE(screen->shareDialog()->file(), path);
     QCOMPARE(rig.services.hud->state(), Hud::State::hidden);
     screen->shareDialog()->reject();

@@ -1,11 +1,14 @@
 #include "UiTestMain.h"
 
+#include "editor/BoundedTextEdit.h"
 #include "editor/FavoriteTextSaver.h"
 #include "editor/KeyboardToolBar.h"
 #include "editor/StringEditorView.h"
 #include "stores/LikeManager.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -24,7 +27,37 @@ private Q_SLOTS:
     void savingALikedText_data();
     void savingALikedText();
     void likedTextDetailIsUpToTheFirstComma();
+    void aPasteBeyondTheLimitIsRefused_data();
+    void aPasteBeyondTheLimitIsRefused();
 };
+
+void TextEditorTest::aPasteBeyondTheLimitIsRefused_data() {
+    QTest::addColumn<QString>("initial");
+    QTest::addColumn<bool>("selectAll");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("up to the limit") << "abc" << false << "defghij" << true;
+    QTest::newRow("one past it") << "abc" << false << "defghijk" << false;
+    QTest::newRow("in place of a selection") << "abcdefghij" << true << "0123456789" << true;
+    QTest::newRow("into a full text") << "abcdefghij" << false << "x" << false;
+}
+
+void TextEditorTest::aPasteBeyondTheLimitIsRefused() {
+    QFETCH(QString, initial);
+    QFETCH(bool, selectAll);
+    QFETCH(QString, pasted);
+    QFETCH(bool, taken);
+    BoundedTextEdit edit(10);
+    edit.setPlainText(initial);
+    edit.moveCursor(QTextCursor::End);
+    if (selectAll) edit.selectAll();
+    QSignalSpy refused(&edit, &BoundedTextEdit::refusedTooLong);
+    QGuiApplication::clipboard()->setText(pasted);
+    edit.paste();
+    QCOMPARE(edit.toPlainText(), taken ? (selectAll ? pasted : initial + pasted) : initial);
+    QCOMPARE(refused.size(), taken ? 0 : 1);
+    QCOMPARE(edit.length(), edit.toPlainText().size());
+}
 
 void TextEditorTest::doneReportsOnlyAChange() {
     StringEditorView view(QStringLiteral("Hello"));

@@ -291,6 +291,9 @@ int main(int argc, char** argv) {
     ok &= shooter.shoot(window, QStringLiteral("hud-success"));
     services.hud->showBusy();
     ok &= shooter.shoot(window, QStringLiteral("hud-busy"));
+    // The longest error it shows: an image beyond the pixel budget.
+    services.hud->showError(qtTrId("image_too_large"));
+    ok &= shooter.shoot(window, QStringLiteral("hud-error"));
     services.hud->dismiss();
 
     // Drafts, empty; practice in both modes with handwriting, its close

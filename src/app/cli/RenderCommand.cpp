@@ -9,6 +9,7 @@
 #include "cli/WorksheetOptions.h"
 #include "model/BookConfig.h"
 #include "model/Color.h"
+#include "model/TextLimits.h"
 #include "platform/AppPaths.h"
 #include "platform/AppSettings.h"
 #include "platform/Preferences.h"
@@ -113,6 +114,38 @@ bool checkDrawable(const BookConfig& c, const QString& path, QString* error) {
              outside("verticalOffsetY", c.verticalOffsetY, -L::kMaxOffset, L::kMaxOffset));
 }
 
+// A sheet's text no longer than it may be; the reason when it is.
+bool withinTextLimit(const QString& text, const QString& what, QString* error) {
+    if (text.size() <= TextLimits::kMaxTextLength) return true;
+    *error = QStringLiteral("%1 holds %2 characters, more than the %3 a sheet may have")
+                 .arg(what)
+                 .arg(text.size())
+                 .arg(TextLimits::kMaxTextLength);
+    return false;
+}
+
+// A UTF-8 text file, refused unread when it is larger than any text a
+// sheet may have could be (UTF-8 takes at most three bytes for each of its
+// characters, and a byte-order mark), so a mistaken file never fills memory.
+std::optional<QString> readTextFile(const QString& path, QString* error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot read %1: %2").arg(file.fileName(), file.errorString());
+        return std::nullopt;
+    }
+    constexpr qint64 kMaxBytes = 3 * qint64(TextLimits::kMaxTextLength) + 3;
+    if (file.size() > kMaxBytes) {
+        *error = QStringLiteral("%1 is %2 MB, more than any text of the %3 characters a sheet may have")
+                     .arg(path)
+                     .arg(double(file.size()) / 1e6, 0, 'f', 1)
+                     .arg(TextLimits::kMaxTextLength);
+        return std::nullopt;
+    }
+    const QString text = QString::fromUtf8(file.readAll());
+    if (!withinTextLimit(text, path, error)) return std::nullopt;
+    return text;
+}
+
 // The practice text the options name, if any: --text, --text-file or a
 // library title. Empty optional with no error: no text option was given.
 std::optional<QString> textFromOptions(const QCommandLineParser& p, AppServices& services, QString* error) {
@@ -121,15 +154,12 @@ std::optional<QString> textFromOptions(const QCommandLineParser& p, AppServices&
         *error = QStringLiteral("give one of --text, --text-file and --text-from, not both");
         return std::nullopt;
     }
-    if (p.isSet("text")) return p.value("text");
-    if (p.isSet("text-file")) {
-        QFile file(p.value("text-file"));
-        if (!file.open(QIODevice::ReadOnly)) {
-            *error = QStringLiteral("cannot read %1: %2").arg(file.fileName(), file.errorString());
-            return std::nullopt;
-        }
-        return QString::fromUtf8(file.readAll());
+    if (p.isSet("text")) {
+        const QString text = p.value("text");
+        if (!withinTextLimit(text, QStringLiteral("--text"), error)) return std::nullopt;
+        return text;
     }
+    if (p.isSet("text-file")) return readTextFile(p.value("text-file"), error);
     if (p.isSet("text-from")) {
         const auto content = findTextByTitle(services.contentManager(), p.value("text-from"), error);
         if (!content) return std::nullopt;
@@ -369,12 +399,9 @@ constexpr int kMaxEachLineSheets = 1000;
 // distinct files.
 std::optional<QList<SheetJob>> eachLineJobs(const QCommandLineParser& p, const RenderOptions& o,
                                             QString* error) {
-    QFile file(p.value("each-line"));
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("cannot read %1: %2").arg(file.fileName(), file.errorString());
-        return std::nullopt;
-    }
-    QString all = QString::fromUtf8(file.readAll());
+    const auto read = readTextFile(p.value("each-line"), error);
+    if (!read) return std::nullopt;
+    QString all = *read;
     if (all.startsWith(QChar(0xFEFF))) all.remove(0, 1);
     QStringList lines;
     for (const QString& line : all.split(QLatin1Char('\n'))) {
@@ -382,12 +409,12 @@ std::optional<QList<SheetJob>> eachLineJobs(const QCommandLineParser& p, const R
         if (!trimmed.isEmpty()) lines << trimmed;
     }
     if (lines.isEmpty()) {
-        *error = QStringLiteral("%1 has no lines to make sheets of").arg(file.fileName());
+        *error = QStringLiteral("%1 has no lines to make sheets of").arg(p.value("each-line"));
         return std::nullopt;
     }
     if (lines.size() > kMaxEachLineSheets) {
         *error = QStringLiteral("%1 has %2 lines; one run makes at most %3 sheets")
-                     .arg(file.fileName())
+                     .arg(p.value("each-line"))
                      .arg(lines.size())
                      .arg(kMaxEachLineSheets);
         return std::nullopt;
@@ -443,32 +470,36 @@ bool renderSheet(CommandContext& context, const RenderOptions& options, const Sh
     bool ok = false;
     bool footerLeftOff = false;
     QStringList written{job.output};
+    // A long sheet takes a while: on a terminal a line counts it up.
+    std::function<void(double)> progress;
+    bool progressShown = false;
+    if (context.errIsTerminal) {
+        progress = [&context, &job, &progressShown](double f) {
+            progressShown = true;
+            context.err << "\r" << job.label << "rendering " << qRound(f * 100) << "%" << Qt::flush;
+        };
+    }
     if (options.paper) {
         const SheetPaginator pages(renderer, *options.paper, options.landscape,
                                    SheetPaginator::pointsFromMillimetres(options.marginMm), true);
         footerLeftOff = pages.footerLeftOff();
         if (png) {
-            written = pages.writePngs(job.output, options.scale, &error);
+            written = pages.writePngs(job.output, options.scale, &error, progress);
             ok = !written.isEmpty();
         } else {
-            ok = pages.writePdf(job.output, &error);
+            ok = pages.writePdf(job.output, &error, progress);
         }
     } else {
         const SheetExporter exporter(renderer, true);
         if (png) {
-            std::function<void(double)> progress;
-            if (context.errIsTerminal) {
-                progress = [&context](double f) {
-                    context.err << "\rrendering " << qRound(f * 100) << "%" << Qt::flush;
-                };
-            }
             ok = exporter.writePng(job.output, options.scale, &error, progress);
-            if (context.errIsTerminal) context.err << "\n";
         } else {
             footerLeftOff = exporter.pdfFooterLeftOff();
-            ok = exporter.writePdf(job.output, &error);
+            ok = exporter.writePdf(job.output, &error, progress);
         }
     }
+    // The progress line ends where it stands, whatever the outcome.
+    if (progressShown) context.err << "\n";
     if (!ok) {
         context.err << "copybook render: " << job.label << error << "\n";
         return false;

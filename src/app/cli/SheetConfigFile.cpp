@@ -1,6 +1,7 @@
 #include "cli/SheetConfigFile.h"
 
 #include "cli/OptionChoices.h"
+#include "model/TextLimits.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -38,6 +39,15 @@ std::optional<SheetConfigFile> readSheetConfigFile(const QString& path, QString*
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         *error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+        return std::nullopt;
+    }
+    // Parsing takes several times a file's size: one larger than any sheet's
+    // stored form is refused unread.
+    if (file.size() > TextLimits::kMaxStoredSheetBytes) {
+        *error = QStringLiteral("%1 is %2 MB, more than any sheet configuration (%3 MB at most)")
+                     .arg(path)
+                     .arg(double(file.size()) / 1e6, 0, 'f', 1)
+                     .arg(double(TextLimits::kMaxStoredSheetBytes) / 1e6, 0, 'f', 1);
         return std::nullopt;
     }
     QJsonParseError parseError;

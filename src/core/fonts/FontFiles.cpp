@@ -3,6 +3,9 @@
 #include "platform/AppPaths.h"
 #include "platform/AppSettings.h"
 
+#include <QRegularExpression>
+#include <algorithm>
+
 namespace copybook::font_files {
 
 namespace {
@@ -11,7 +14,36 @@ std::optional<QString> plainFile(const HZFont& font) {
     if (!isPlainFileName(file)) return std::nullopt;
     return file;
 }
+
+// The words of a face or font name, folded: "Kaushan-Script_Regular" and
+// "kaushan script regular" give the same words.
+QStringList nameWords(const QString& name) {
+    static const QRegularExpression separators(QStringLiteral("[\\s_\\-]+"));
+    return name.toCaseFolded().split(separators, Qt::SkipEmptyParts);
+}
+
+bool startsWithWords(const QStringList& words, const QStringList& prefix) {
+    if (prefix.isEmpty() || prefix.size() > words.size()) return false;
+    return std::equal(prefix.cbegin(), prefix.cend(), words.cbegin());
+}
+
+bool sameFamily(const QStringList& face, const QStringList& catalogue) {
+    if (face.join(QString()) == catalogue.join(QString())) return true;
+    return startsWithWords(face, catalogue) || startsWithWords(catalogue, face);
+}
+
 }  // namespace
+
+bool faceMatches(const HZFont& font, const QString& family) {
+    const QStringList face = nameWords(family);
+    if (face.isEmpty()) return false;
+    if (font.name && sameFamily(face, nameWords(*font.name))) return true;
+    if (!font.systemName) return false;
+    static const QRegularExpression version(QStringLiteral("-\\d+$"));
+    QString system = *font.systemName;
+    system.remove(version);
+    return sameFamily(face, nameWords(system));
+}
 
 std::optional<QString> archivePath(const HZFont& font) {
     const auto file = plainFile(font);

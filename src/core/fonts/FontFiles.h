@@ -25,6 +25,14 @@ QString fontFileName(const HZFont& font);
 // The configured server base (ending in "/"), "en/", then `file`.
 std::optional<QUrl> downloadUrl(const HZFont& font);
 
+// True when `family`, the face a font file registered as, is the font the
+// catalogue entry names: its `name` (or its `systemName`, without the
+// catalogue's "-<n>" version suffix), compared without case, spaces,
+// hyphens or underscores. A family that adds whole words to the name, or
+// drops trailing ones ("GFS Didot" for "GFS Didot Display"), is the same
+// family; anything else is another font served under this one's name.
+bool faceMatches(const HZFont& font, const QString& family);
+
 // The four-character password the server's archives are protected with.
 QString archivePassword();
 

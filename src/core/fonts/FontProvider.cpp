@@ -124,6 +124,10 @@ void FontProvider::finishExtraction(const std::shared_ptr<Job>& job, bool extrac
         return;
     }
     const FontRegistration r = FontRegistrar::registerExtracted(*job->extraction);
+    if (r.status == FontRegistration::Status::WrongFace) {
+        finish(job, Outcome::DownloadFailed, r.detail);
+        return;
+    }
     if (!r.family) {
         finish(job, Outcome::NotAFont, r.detail);
         return;

@@ -26,7 +26,7 @@ public:
     enum class Outcome {
         Ready,           // `font` carries the face to draw with
         Cancelled,       // cancel() was called; nothing to show
-        DownloadFailed,  // the archive could not be fetched ("download_failed")
+        DownloadFailed,  // the archive could not be fetched, or held another font ("download_failed")
         LoadFailed,      // no archive file, bad archive, wrong password ("load_font_failed")
         NotAFont,        // the archive holds no usable face (the error with no text)
     };

@@ -7,6 +7,7 @@
 #include "fonts/FontFiles.h"
 #include "platform/AppPaths.h"
 #include "platform/Logging.h"
+#include "util/SetAside.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,9 +47,23 @@ void discardArchive(const QString& archive, const QString& folder) {
     QDir(folder).removeRecursively();
 }
 
+// The archive opened and holds a font, but not the one asked for: it is
+// kept aside for a look rather than deleted, and no longer counts as the
+// font's archive.
+QString setAsideWrongArchive(const QString& archive, const QString& folder) {
+    const QString keptAs = setAsideDamagedFile(archive);
+    QDir(folder).removeRecursively();
+    return keptAs;
+}
+
 QString loadFontFailedText() {
     //: Shown when a downloaded font cannot be opened
     return qtTrId("load_font_failed");
+}
+
+QString downloadFailedText() {
+    //: Shown when a font cannot be downloaded
+    return qtTrId("download_failed");
 }
 
 }  // namespace
@@ -79,8 +94,8 @@ std::optional<FontRegistrar::Extraction> FontRegistrar::prepareExtraction(const 
     // plain name inside the extraction folder.
     if (!archive || !folder || !isPlainFileName(fileName))
         return refuse(QStringLiteral("the font's file or name cannot name a file"));
-    return Extraction{*archive, *folder, *folder + QLatin1Char('/') + fileName,
-                      font_files::archivePassword()};
+    return Extraction{*archive, *folder, *folder + QLatin1Char('/') + fileName, font_files::archivePassword(),
+                      font};
 }
 
 bool FontRegistrar::extract(const Extraction& extraction, const FontFetch& fetch, QString* error) {
@@ -116,6 +131,16 @@ FontRegistration FontRegistrar::registerExtracted(const Extraction& extraction) 
     if (!result.family) {
         discardArchive(extraction.archive, extraction.folder);
         result.detail += QLatin1String(kDiscarded);
+    } else if (!font_files::faceMatches(extraction.entry, *result.family)) {
+        const QString keptAs = setAsideWrongArchive(extraction.archive, extraction.folder);
+        result.detail = QStringLiteral("the font server sent the face \"%1\" as %2, not %3")
+                            .arg(*result.family, fileName, extraction.entry.name.value_or(QString()));
+        result.detail += keptAs.isEmpty() ? QStringLiteral("; the archive could not be moved aside")
+                                          : QStringLiteral("; the archive was set aside as %1").arg(keptAs);
+        result.detail += QStringLiteral(", the next attempt downloads it again");
+        qCWarning(lcFonts).noquote() << "refused the downloaded font:" << result.detail;
+        result.status = FontRegistration::Status::WrongFace;
+        result.family.reset();
     }
     return result;
 }
@@ -130,6 +155,9 @@ void FontRegistrar::registerFont(const HZFont& font, const Completion& completio
             return;
         case FontRegistration::Status::Failed:
             if (showError) showError(loadFontFailedText());
+            return;
+        case FontRegistration::Status::WrongFace:
+            if (showError) showError(downloadFailedText());
             return;
         case FontRegistration::Status::NotAFont:
             // An archive without a usable face is a failure the user must see,
@@ -155,6 +183,9 @@ void FontRegistrar::ensureFontRegistered(const HZFont& font, const ErrorPresente
             return;
         case FontRegistration::Status::Failed:
             if (showError) showError(loadFontFailedText());
+            return;
+        case FontRegistration::Status::WrongFace:
+            if (showError) showError(downloadFailedText());
             return;
         case FontRegistration::Status::Registered:
         case FontRegistration::Status::NotAFont:

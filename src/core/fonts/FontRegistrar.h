@@ -17,6 +17,8 @@ struct FontRegistration {
         BuiltIn,     // a built-in font: nothing to extract; `family` is its map entry, if any
         Registered,  // `family` is the face the font registered under
         NotAFont,    // extracted, but the file is no usable font ("error with no text")
+        WrongFace,   // a usable font, but another family than the catalogue entry's: the
+                     // server sent the wrong file, a failed download ("download_failed")
         Failed,      // no file, bad archive, wrong password, unsafe entry ("load_font_failed")
     };
     Status status = Status::Failed;
@@ -48,6 +50,7 @@ public:
         QString folder;
         QString fontPath;  // the face file inside `folder`
         QString password;
+        HZFont entry;  // the catalogue entry the face must belong to
     };
     // Nothing, with the Failed outcome in `refused`, when the font has no
     // archive or name, or they cannot name a file.
@@ -55,7 +58,9 @@ public:
     // Opens the archive into its folder. Touches nothing shared but `fetch`,
     // which is safe on any thread: safe on any thread.
     static bool extract(const Extraction& extraction, const FontFetch& fetch, QString* error);
-    // Registers the extracted face and deletes its file. Main thread.
+    // Registers the extracted face and deletes its file. A face of another
+    // family than the entry's is refused and its archive set aside, so the
+    // next attempt asks the server again. Main thread.
     static FontRegistration registerExtracted(const Extraction& extraction);
 
     // Registers `font`, calls `completion` on success and shows failures.

@@ -3,6 +3,7 @@
 #include "catalog/BuiltInFaces.h"
 #include "catalog/StandInTable.h"
 #include "model/JsonReader.h"
+#include "model/TextLimits.h"
 #include "util/LayoutDevice.h"
 
 #include <QFontDatabase>
@@ -53,6 +54,10 @@ std::optional<BookConfig> BookConfig::fromJson(const QJsonObject& object, QStrin
     c.text = r.requireString(QStringLiteral("text"));
     c.subtextArray = r.requireStringList(QStringLiteral("subtextArray"));
     c.unsymbolSubtextArray = r.requireStringList(QStringLiteral("unsymbolSubtextArray"));
+    r.limitLength(QStringLiteral("text"), c.text.size(), TextLimits::kMaxTextLength);
+    r.limitLength(QStringLiteral("subtextArray"), c.subtextArray.size(), TextLimits::kMaxTextLength);
+    r.limitLength(QStringLiteral("unsymbolSubtextArray"), c.unsymbolSubtextArray.size(),
+                  TextLimits::kMaxTextLength);
     if (r.ok()) {
         const qint64 raw = r.requireInteger(QStringLiteral("lineType"));
         if (r.ok()) {

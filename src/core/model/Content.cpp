@@ -1,6 +1,7 @@
 #include "model/Content.h"
 
 #include "model/JsonReader.h"
+#include "model/TextLimits.h"
 
 namespace copybook {
 
@@ -30,6 +31,12 @@ std::optional<Content> Content::fromJson(const QJsonObject& object, QString* err
     c.style = r.optionalString(QStringLiteral("style"));
     c.type = r.optionalString(QStringLiteral("type"));
     c.detail = r.optionalString(QStringLiteral("detail"));
+    r.limitLength(QStringLiteral("title"), c.title.size(), TextLimits::kMaxNameLength);
+    r.limitLength(QStringLiteral("content"), c.content.size(), TextLimits::kMaxTextLength);
+    r.limitLength(QStringLiteral("author"), c.author, TextLimits::kMaxNameLength);
+    r.limitLength(QStringLiteral("style"), c.style, TextLimits::kMaxNameLength);
+    r.limitLength(QStringLiteral("type"), c.type, TextLimits::kMaxNameLength);
+    r.limitLength(QStringLiteral("detail"), c.detail, TextLimits::kMaxTextLength);
     if (!r.ok()) {
         if (error) *error = r.error();
         return std::nullopt;

@@ -1,6 +1,7 @@
 #include "model/HZFont.h"
 
 #include "model/JsonReader.h"
+#include "model/TextLimits.h"
 
 namespace copybook {
 
@@ -33,6 +34,10 @@ std::optional<HZFont> HZFont::fromJson(const QJsonObject& object, QString* error
     f.identifier = r.optionalString(QStringLiteral("identifier"));
     f.type = r.optionalString(QStringLiteral("type"));
     f.file = r.optionalString(QStringLiteral("file"));
+    for (const auto& [key, value] :
+         {std::pair{"systemName", &f.systemName}, std::pair{"name", &f.name},
+          std::pair{"identifier", &f.identifier}, std::pair{"type", &f.type}, std::pair{"file", &f.file}})
+        r.limitLength(QString::fromLatin1(key), *value, TextLimits::kMaxNameLength);
     f.isSimplified = r.optionalBool(QStringLiteral("isSimplified"));
     f.isTraditional = r.optionalBool(QStringLiteral("isTraditional"));
     if (!r.ok()) {

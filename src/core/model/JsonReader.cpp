@@ -36,6 +36,14 @@ void JsonReader::fail(const QString& message) {
     m_error = m_context.isEmpty() ? message : m_context + QStringLiteral(": ") + message;
 }
 
+void JsonReader::limitLength(const QString& key, qsizetype length, qsizetype max) {
+    if (length > max)
+        fail(QStringLiteral("\"%1\" holds %2 characters or items, more than the %3 it may have")
+                 .arg(key)
+                 .arg(length)
+                 .arg(max));
+}
+
 void JsonReader::failNested(const QString& key, const QString& nestedError) {
     fail(QStringLiteral("in \"%1\": %2").arg(key, nestedError));
 }

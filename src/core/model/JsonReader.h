@@ -26,6 +26,13 @@ public:
     QJsonObject requireObject(const QString& key);
     std::optional<QJsonObject> optionalObject(const QString& key);
 
+    // Fails when the text or list under `key` holds more than `max`
+    // characters or items.
+    void limitLength(const QString& key, qsizetype length, qsizetype max);
+    void limitLength(const QString& key, const std::optional<QString>& text, qsizetype max) {
+        if (text) limitLength(key, text->size(), max);
+    }
+
     // Records a problem found by the caller (a value out of range, say).
     void fail(const QString& message);
     // Adopts the error of a nested record, prefixed with the key it sits under.

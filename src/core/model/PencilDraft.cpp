@@ -1,6 +1,7 @@
 #include "model/PencilDraft.h"
 
 #include "model/JsonReader.h"
+#include "model/TextLimits.h"
 
 #include <QLocale>
 
@@ -26,6 +27,8 @@ std::optional<PencilDraft> PencilDraft::fromJson(const QJsonObject& object, QStr
     d.timestamp = r.optionalDouble(QStringLiteral("timestamp"));
     d.fileName = r.optionalString(QStringLiteral("fileName"));
     d.imageFileName = r.optionalString(QStringLiteral("imageFileName"));
+    r.limitLength(QStringLiteral("title"), d.title, TextLimits::kMaxTitleLength);
+    r.limitLength(QStringLiteral("subtitle"), d.subtitle, TextLimits::kMaxTitleLength);
     d.mode = r.requireInteger(QStringLiteral("mode"));
     if (const auto bookObject = r.optionalObject(QStringLiteral("book"))) {
         QString bookError;

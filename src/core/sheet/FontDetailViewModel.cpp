@@ -1,5 +1,6 @@
 #include "sheet/FontDetailViewModel.h"
 
+#include "model/TextLimits.h"
 #include "platform/Logging.h"
 #include "sheet/BookReducer.h"
 #include "sheet/LineFitter.h"
@@ -45,6 +46,14 @@ namespace {
 std::optional<BookConfig> decodeStoredConfig(QFile& file, QString* why) {
     if (!file.open(QIODevice::ReadOnly)) {
         *why = file.errorString();
+        return std::nullopt;
+    }
+    // Decoding takes several times the file's size: one far larger than any
+    // sheet's is set aside unread.
+    if (file.size() > TextLimits::kMaxStoredSheetBytes) {
+        *why = QStringLiteral("%1 bytes, more than the %2 a stored sheet may take")
+                   .arg(file.size())
+                   .arg(TextLimits::kMaxStoredSheetBytes);
         return std::nullopt;
     }
     const QByteArray bytes = file.readAll();

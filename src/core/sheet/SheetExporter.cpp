@@ -78,7 +78,8 @@ QList<QPair<double, double>> SheetExporter::pdfPages() const { return pdfPlan().
 
 bool SheetExporter::pdfFooterLeftOff() const { return m_withFooter && !pdfPlan().footer; }
 
-bool SheetExporter::writePdf(const QString& path, QString* error) const {
+bool SheetExporter::writePdf(const QString& path, QString* error,
+                             const std::function<void(double)>& progress) const {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
@@ -113,32 +114,49 @@ bool SheetExporter::writePdf(const QString& path, QString* error) const {
             painter.translate(0, -top);
             paintSheet(painter, QRectF(0, top, width(), pages[i].second - top), false, plan.footer);
             painter.restore();
+            if (progress) progress(double(i + 1) / double(pages.size()));
         }
         painter.end();
     }
     return commitSaveFile(file, error);
 }
 
-QString SheetExporter::pngLimitProblem(double scale) const {
-    // In floating point first: a huge sheet must not overflow an int.
-    const double pixelWidth = std::ceil(width() * scale);
-    const double pixelHeight = std::ceil(totalHeight() * scale);
+QString SheetExporter::pngSizeProblem(double pixelWidth, double pixelHeight, double scale, double files) {
     if (!(pixelWidth >= 1 && pixelHeight >= 1)) return QStringLiteral("the sheet is empty");
-    if (PngStripWriter::fits(static_cast<qint64>(std::min(pixelWidth, 1e18)),
-                             static_cast<qint64>(std::min(pixelHeight, 1e18))))
-        return {};
     const double side = static_cast<double>(PngStripWriter::kMaxSide);
-    const double largest = std::max(width(), totalHeight());
-    const double maxScale = std::floor(side / largest * 100) / 100;
+    const double pixels = pixelWidth * pixelHeight * files;
+    const bool sideFits = pixelWidth <= side && pixelHeight <= side;
+    if (sideFits && pixels <= kMaxPngPixels) return {};
+    // The largest scale that fits both limits, rounded down.
+    const double bySide = side / std::max(pixelWidth, pixelHeight) * scale;
+    const double byBudget = std::sqrt(kMaxPngPixels / pixels) * scale;
+    const double maxScale = std::floor(std::min(bySide, byBudget) * 100) / 100;
     QString instead = QStringLiteral("export it as a PDF instead, which is cut into pages");
-    if (maxScale >= 0.01) instead += QStringLiteral(", or choose a scale of at most %1").arg(maxScale);
+    if (maxScale >= 0.1) instead += QStringLiteral(", or choose a scale of at most %1").arg(maxScale);
+    const QString size =
+        QStringLiteral("%1 x %2 pixels").arg(pixelWidth, 0, 'f', 0).arg(pixelHeight, 0, 'f', 0);
+    if (!sideFits)
+        return QStringLiteral(
+                   "the sheet would be %1 at scale %2, more than the %3 a PNG can hold on a side; %4")
+            .arg(size)
+            .arg(scale)
+            .arg(PngStripWriter::kMaxSide)
+            .arg(instead);
+    const QString what = files > 1 ? QStringLiteral("%1 pages of %2").arg(files, 0, 'f', 0).arg(size)
+                                   : QStringLiteral("%1").arg(size);
     return QStringLiteral(
-               "the sheet would be %1 x %2 pixels at scale %3, more than the %4 a PNG can hold on a side; %5")
-        .arg(pixelWidth, 0, 'f', 0)
-        .arg(pixelHeight, 0, 'f', 0)
+               "the sheet would be %1 at scale %2, %3 million pixels, more than the %4 million one PNG "
+               "export may have; %5")
+        .arg(what)
         .arg(scale)
-        .arg(PngStripWriter::kMaxSide)
+        .arg(std::ceil(pixels / 1e6), 0, 'f', 0)
+        .arg(std::floor(kMaxPngPixels / 1e6), 0, 'f', 0)
         .arg(instead);
+}
+
+QString SheetExporter::pngLimitProblem(double scale) const {
+    // In floating point: a huge sheet must not overflow an int.
+    return pngSizeProblem(std::ceil(width() * scale), std::ceil(totalHeight() * scale), scale);
 }
 
 bool SheetExporter::writePng(const QString& path, double scale, QString* error,

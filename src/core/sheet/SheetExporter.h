@@ -25,6 +25,16 @@ class SheetExporter {
 public:
     // Widely used PDF readers refuse or shrink pages taller than this.
     static constexpr double kMaxPdfPageHeight = 14400;
+    // The most pixels one PNG export may paint, all its files together: a
+    // gigapixel (2048 x 524,288, about 19,000 characters of the default
+    // sheet at scale 2) already takes seconds and far more than most image
+    // viewers open; beyond it an export runs for minutes into gigabytes.
+    static constexpr double kMaxPngPixels = 1 << 30;
+
+    // Why `pixelWidth` x `pixelHeight` pixels (in `files` files of that size)
+    // at `scale` are too many for a PNG, with what to do instead (a PDF, or
+    // the largest scale that fits); empty when they are not.
+    static QString pngSizeProblem(double pixelWidth, double pixelHeight, double scale, double files = 1);
 
     // `withFooter` asks for the footer; a configuration whose "footer" is
     // none has none all the same.
@@ -46,9 +56,12 @@ public:
     bool pdfFooterLeftOff() const;
 
     // Writes the PDF (replacing `path` atomically); false with a reason.
-    bool writePdf(const QString& path, QString* error) const;
-    // Why the sheet cannot be a PNG at `scale` (too large for the format,
-    // or empty), with what to do instead; empty when it can.
+    // `progress` gets 0..1 as the pages are drawn.
+    bool writePdf(const QString& path, QString* error,
+                  const std::function<void(double)>& progress = {}) const;
+    // Why the sheet cannot be a PNG at `scale` (too large for the format or
+    // the pixel budget, or empty), with what to do instead; empty when it
+    // can. Costs nothing beyond the layout already made.
     QString pngLimitProblem(double scale) const;
     // Writes the PNG at `scale` pixels per point; `progress` gets 0..1. A
     // sheet beyond the format fails with pngLimitProblem's reason before

@@ -1,6 +1,7 @@
 #include "sheet/SheetPaginator.h"
 
 #include "sheet/PngStripWriter.h"
+#include "sheet/SheetExporter.h"
 #include "sheet/SheetRenderer.h"
 #include "sheet/WatermarkFooter.h"
 #include "util/AtomicFile.h"
@@ -131,7 +132,8 @@ void SheetPaginator::paintPage(QPainter& painter, int index, bool whiteFooter) c
     painter.restore();
 }
 
-bool SheetPaginator::writePdf(const QString& path, QString* error) const {
+bool SheetPaginator::writePdf(const QString& path, QString* error,
+                              const std::function<void(double)>& progress) const {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
@@ -153,6 +155,7 @@ bool SheetPaginator::writePdf(const QString& path, QString* error) const {
         for (qsizetype i = 0; i < m_pages.size(); ++i) {
             if (i > 0) writer.newPage();
             paintPage(painter, static_cast<int>(i), false);
+            if (progress) progress(double(i + 1) / double(m_pages.size()));
         }
         painter.end();
     }
@@ -163,7 +166,18 @@ bool SheetPaginator::writePdf(const QString& path, QString* error) const {
 
 namespace copybook {
 
-QStringList SheetPaginator::writePngs(const QString& path, double scale, QString* error) const {
+QString SheetPaginator::pngLimitProblem(double scale) const {
+    return SheetExporter::pngSizeProblem(std::ceil(m_pageSize.width() * scale),
+                                         std::ceil(m_pageSize.height() * scale), scale,
+                                         double(m_pages.size()));
+}
+
+QStringList SheetPaginator::writePngs(const QString& path, double scale, QString* error,
+                                      const std::function<void(double)>& progress) const {
+    if (const QString problem = pngLimitProblem(scale); !problem.isEmpty()) {
+        *error = problem;
+        return {};
+    }
     const QSize pixels(static_cast<int>(std::ceil(m_pageSize.width() * scale)),
                        static_cast<int>(std::ceil(m_pageSize.height() * scale)));
     const QFileInfo info(path);
@@ -190,6 +204,7 @@ QStringList SheetPaginator::writePngs(const QString& path, double scale, QString
             !png.finish(error))
             return {};
         written << file;
+        if (progress) progress(double(i + 1) / double(m_pages.size()));
     }
     return written;
 }

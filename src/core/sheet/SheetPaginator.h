@@ -5,6 +5,7 @@
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QPainter;
 
@@ -61,12 +62,19 @@ public:
     // Paints page `index` with the page's top left at the painter's origin.
     void paintPage(QPainter& painter, int index, bool whiteFooter) const;
 
-    // Writes every page into one PDF (replacing `path` atomically).
-    bool writePdf(const QString& path, QString* error) const;
+    // Writes every page into one PDF (replacing `path` atomically);
+    // `progress` gets 0..1 as the pages are drawn.
+    bool writePdf(const QString& path, QString* error,
+                  const std::function<void(double)>& progress = {}) const;
+    // Why the pages cannot be PNGs at `scale` (their pixels together beyond
+    // the budget of one PNG export), with what to do instead; empty when
+    // they can.
+    QString pngLimitProblem(double scale) const;
     // Writes one PNG per page at `scale` pixels per point: `path` itself for
     // a single page, else "name-01.png", "name-02.png", ... beside it. Returns
     // the files written, empty on failure.
-    QStringList writePngs(const QString& path, double scale, QString* error) const;
+    QStringList writePngs(const QString& path, double scale, QString* error,
+                          const std::function<void(double)>& progress = {}) const;
 
 private:
     int linesThatFit(double height) const;

@@ -11,7 +11,7 @@ namespace copybook {
 
 namespace likes {
 
-QByteArray readStoreFile(const QString& path, bool* ok, FileProblems* problems) {
+QByteArray readStoreFile(const QString& path, bool* ok, qint64 maxBytes, FileProblems* problems) {
     *ok = false;
     if (!QFileInfo::exists(path)) {
         *ok = true;
@@ -20,6 +20,13 @@ QByteArray readStoreFile(const QString& path, bool* ok, FileProblems* problems) 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         setAside(path, file.errorString(), problems);
+        return {};
+    }
+    if (file.size() > maxBytes) {
+        setAside(path, QStringLiteral("%1 bytes, more than the %2 a liked list may take")
+                           .arg(file.size())
+                           .arg(maxBytes),
+                 problems);
         return {};
     }
     QByteArray bytes = file.readAll();

@@ -21,8 +21,19 @@ class FileProblems;
 namespace likes {
 // The file-handling half of every liked list, shared by all item types.
 // Reads the stored file; a missing file is no error. A file that cannot be
-// read is set aside and nullopt-like: `ok` false, empty bytes.
-QByteArray readStoreFile(const QString& path, bool* ok, FileProblems* problems);
+// read, or is larger than `maxBytes`, is set aside unread and nullopt-like:
+// `ok` false, empty bytes.
+QByteArray readStoreFile(const QString& path, bool* ok, qint64 maxBytes, FileProblems* problems);
+
+// The largest list file read back. Decoding takes several times a file's
+// size in memory, so a file far beyond what the list could hold is set
+// aside before it is read. Fonts: a few hundred characters of fields each,
+// thousands of them. Texts: each up to a sheet's longest text, which takes
+// about 3 MB.
+template <typename T>
+inline constexpr qint64 kMaxListFileBytes = 8LL << 20;
+template <>
+inline constexpr qint64 kMaxListFileBytes<Content> = 128LL << 20;
 // Moves an undecodable file aside so the next save does not destroy it.
 void setAside(const QString& path, const QString& why, FileProblems* problems);
 // Writes one snapshot; on failure logs, tells `problems` and leaves the old
@@ -103,7 +114,7 @@ private:
     void load() {
         removeStaleTemporaryFilesOf(m_path);
         bool ok = false;
-        const QByteArray bytes = likes::readStoreFile(m_path, &ok, m_problems);
+        const QByteArray bytes = likes::readStoreFile(m_path, &ok, likes::kMaxListFileBytes<T>, m_problems);
         if (!ok || bytes.isNull()) return;
         QString why;
         QList<T> items = decodeJsonArray<T>(bytes, &why);

@@ -1,5 +1,6 @@
 #include "drafts/RenameDraftDialog.h"
 
+#include "model/TextLimits.h"
 #include "shell/Router.h"
 
 #include <QHBoxLayout>
@@ -26,6 +27,7 @@ RenameDraftDialog::RenameDraftDialog(const QString& current, Router& router,
     title->setFont(f);
     title->setAlignment(Qt::AlignCenter);
     textField = new QLineEdit(current, m_card);
+    textField->setMaxLength(int(TextLimits::kMaxTitleLength));
     //: Placeholder of the rename field
     textField->setPlaceholderText(qtTrId("input_name_no_empty"));
     auto* buttons = new QHBoxLayout;

@@ -520,16 +520,18 @@ void FontDetailViewController::startExport(int kind, const QString& path) {
             if (m_services.hud) m_services.hud->showText(idText("save_photo_success"));
             if (m_services.rater) m_services.rater->requestRating();
         });
-        // A large image takes a while: the busy display counts up.
+        // A long sheet takes a while, as an image or a PDF: the busy display
+        // counts up.
         connect(m_exportTask, &SheetExportTask::progress, this, [this](double fraction) {
-            if (m_services.hud && m_services.hud->state() == Hud::State::busy)
-                m_services.hud->showBusy(
-                    QStringLiteral("%1 %2 %").arg(idText("exporting")).arg(qRound(fraction * 100)));
+            if (m_services.hud) m_services.hud->showBusyProgress(idText("exporting"), fraction);
         });
-        connect(m_exportTask, &SheetExportTask::failed, this, [this](const QString& reason) {
+        connect(m_exportTask, &SheetExportTask::failed, this, [this](const QString& reason, bool tooLarge) {
             qWarning("export failed: %s", qPrintable(reason));
             const bool image = m_exportKindIsImage;
-            if (m_services.hud)
+            if (!m_services.hud) return;
+            if (tooLarge)
+                m_services.hud->showError(idText("image_too_large"));
+            else
                 m_services.hud->showError(image ? idText("save_failed") : idText("export_failed"));
         });
     }

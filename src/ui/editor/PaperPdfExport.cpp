@@ -14,6 +14,10 @@ PaperPdfExport::PaperPdfExport(AlertHelper* alerts, Hud* hud, QObject* parent)
         if (m_hud) m_hud->dismiss();
         Q_EMIT written(path);
     });
+    // A long sheet takes many pages: the busy display counts them up.
+    connect(m_task, &SheetExportTask::progress, this, [this](double fraction) {
+        if (m_hud) m_hud->showBusyProgress(qtTrId("exporting"), fraction);
+    });
     connect(m_task, &SheetExportTask::failed, this, [this](const QString& reason) {
         qWarning("PDF for printing failed: %s", qPrintable(reason));
         if (m_hud) m_hud->showError(qtTrId("export_failed"));

@@ -29,6 +29,8 @@ public:
     void choosePaper(const SheetExportTask::Request& request, QWidget* anchor);
     void write(SheetExportTask::Request request, const QPageSize& paper);
     bool isRunning() const { return m_task->isRunning(); }
+    // The export's task, whose progress the busy display shows.
+    SheetExportTask* task() const { return m_task; }
     void waitForFinished() { m_task->waitForFinished(); }
 
     static QString paperTitle(const QPageSize& paper);

@@ -26,6 +26,13 @@ bool SheetExportTask::start(const Request& request) {
     m_future = QtConcurrent::run([self, request] {
         QString error;
         bool ok = false;
+        bool imageTooLarge = false;
+        // Every kind counts up on the busy display: a long sheet takes a while.
+        auto progress = [self](double fraction) {
+            postToMainThread(self, [self, fraction] {
+                Q_EMIT static_cast<SheetExportTask*>(self.data())->progress(fraction);
+            });
+        };
         if (request.kind == Kind::paperPdf) {
             const double margin = SheetPaginator::pointsFromMillimetres(SheetPrinter::kMarginMm);
             // The editor's rows, scaled to the paper: never laid out anew.
@@ -33,27 +40,27 @@ bool SheetExportTask::start(const Request& request) {
                                      ? request.width
                                      : SheetPaginator::printableWidth(request.paper, false, margin);
             const SheetRenderer renderer(request.config, request.mode, request.dePunctuation, width);
-            ok = SheetPaginator(renderer, request.paper, false, margin, true).writePdf(request.path, &error);
+            ok = SheetPaginator(renderer, request.paper, false, margin, true)
+                     .writePdf(request.path, &error, progress);
         } else {
             const SheetRenderer renderer(request.config, request.mode, request.dePunctuation, request.width);
             const SheetExporter exporter(renderer, true);
             if (request.kind == Kind::pdf) {
-                ok = exporter.writePdf(request.path, &error);
+                ok = exporter.writePdf(request.path, &error, progress);
+            } else if (const QString problem = exporter.pngLimitProblem(request.scale); !problem.isEmpty()) {
+                error = problem;
+                imageTooLarge = true;
             } else {
-                ok = exporter.writePng(request.path, request.scale, &error, [self](double fraction) {
-                    postToMainThread(self, [self, fraction] {
-                        Q_EMIT static_cast<SheetExportTask*>(self.data())->progress(fraction);
-                    });
-                });
+                ok = exporter.writePng(request.path, request.scale, &error, progress);
             }
         }
-        postToMainThread(self, [self, ok, error, path = request.path] {
+        postToMainThread(self, [self, ok, error, imageTooLarge, path = request.path] {
             auto* task = static_cast<SheetExportTask*>(self.data());
             task->m_running = false;
             if (ok)
                 Q_EMIT task->finished(path);
             else
-                Q_EMIT task->failed(error);
+                Q_EMIT task->failed(error, imageTooLarge);
         });
     });
     return true;

@@ -45,7 +45,9 @@ public:
 Q_SIGNALS:
     void progress(double fraction);
     void finished(const QString& path);
-    void failed(const QString& reason);
+    // `imageTooLarge`: a PNG beyond the pixel budget, refused before any
+    // painting; a PDF would do.
+    void failed(const QString& reason, bool imageTooLarge);
 
 private:
     bool m_running = false;

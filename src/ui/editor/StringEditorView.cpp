@@ -1,6 +1,8 @@
 #include "editor/StringEditorView.h"
 
+#include "editor/BoundedTextEdit.h"
 #include "editor/KeyboardToolBar.h"
+#include "model/TextLimits.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -24,7 +26,7 @@ StringEditorView::StringEditorView(const QString& content, bool keepLineBreaks, 
     : QWidget(parent),
       m_content(content),
       m_contentKeepsLineBreaks(keepLineBreaks),
-      m_textView(new QTextEdit(this)),
+      m_textView(new BoundedTextEdit(TextLimits::kMaxTextLength, this)),
       m_toolBar(nullptr),
       m_placeholder(new QLabel(qtTrId("input_content"), m_textView)),
       m_keepLineBreaks(new QCheckBox(qtTrId("keep_line_breaks"), this)) {
@@ -71,6 +73,8 @@ StringEditorView::StringEditorView(const QString& content, bool keepLineBreaks, 
     m_toolBar->libraryAction = [this] { Q_EMIT libraryRequested(); };
     connect(m_textView, &QTextEdit::textChanged, this, &StringEditorView::textDidChange);
     connect(m_keepLineBreaks, &QCheckBox::toggled, this, &StringEditorView::textDidChange);
+    connect(static_cast<BoundedTextEdit*>(m_textView), &BoundedTextEdit::refusedTooLong, this,
+            &StringEditorView::textTooLong);
 }
 
 bool StringEditorView::keepLineBreaks() const { return m_keepLineBreaks->isChecked(); }
@@ -83,6 +87,10 @@ void StringEditorView::setText(const QString& text) {
 }
 
 void StringEditorView::clear() { m_textView->clear(); }
+
+bool StringEditorView::isWithinLimit() const {
+    return static_cast<const BoundedTextEdit*>(m_textView)->length() <= TextLimits::kMaxTextLength;
+}
 
 std::optional<QString> StringEditorView::changedText() const {
     const QString now = text();

@@ -42,6 +42,8 @@ public:
     // "done" also takes a text cleared on purpose: the sheet becomes empty
     // ruled rows to write on.
     bool canFinish() const { return canConfirm() || changedEdit().has_value(); }
+    // True when the text is no longer than a sheet's text may be.
+    bool isWithinLimit() const;
     // The edited text when it differs from the one the editor was opened
     // with; empty when "done" should do nothing.
     std::optional<QString> changedText() const;
@@ -57,6 +59,9 @@ public:
 Q_SIGNALS:
     // After every change of the text, with whether there is any.
     void confirmEnabledChanged(bool enabled);
+    // A paste or a drop was refused: the text would have been longer than
+    // a sheet's text may be.
+    void textTooLong();
     void libraryRequested();
 
 private:

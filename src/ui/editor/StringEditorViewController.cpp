@@ -2,12 +2,14 @@
 
 #include "editor/FavoriteTextSaver.h"
 #include "editor/StringEditorView.h"
+#include "model/TextLimits.h"
 #include "shell/EasyImpact.h"
 #include "shell/Hud.h"
 #include "shell/NavigationStack.h"
 #include "texts/ContentLibraryViewController.h"
 
 #include <QInputDialog>
+#include <QLocale>
 #include <QResizeEvent>
 #include <QTextEdit>
 #include <QToolButton>
@@ -38,6 +40,7 @@ StringEditorViewController::StringEditorViewController(const QString& content, b
     };
     connect(m_view, &StringEditorView::confirmEnabledChanged, this, &StringEditorViewController::updateItems);
     connect(m_view, &StringEditorView::libraryRequested, this, &StringEditorViewController::openLibrary);
+    connect(m_view, &StringEditorView::textTooLong, this, &StringEditorViewController::sayTextTooLong);
     updateItems();
 }
 
@@ -48,9 +51,20 @@ void StringEditorViewController::updateItems() {
 
 void StringEditorViewController::viewDidAppear() { m_view->textView()->setFocus(); }
 
+void StringEditorViewController::sayTextTooLong() {
+    //: Refuses a paste that would make the practice text too long; %1 is the limit
+    if (m_services.hud)
+        m_services.hud->showError(
+            qtTrId("text_too_long").arg(QLocale().toString(TextLimits::kMaxTextLength)));
+}
+
 void StringEditorViewController::done() {
     const std::optional<StringEditorView::Edit> changed = m_view->changedEdit();
     if (!changed) return;
+    if (!m_view->isWithinLimit()) {
+        sayTextTooLong();
+        return;
+    }
     if (m_services.impact) m_services.impact->impact();
     if (m_completion) m_completion(*changed);
 }
@@ -70,8 +84,10 @@ void StringEditorViewController::saveFavor() {
             [this, text](const QString& name) { saveUnderName(name, text); });
     m_prompt = prompt;
     prompt->open();
-    if (auto* field = prompt->findChild<QLineEdit*>())
+    if (auto* field = prompt->findChild<QLineEdit*>()) {
         field->setPlaceholderText(qtTrId("input_name_no_empty"));
+        field->setMaxLength(int(TextLimits::kMaxNameLength));
+    }
 }
 
 void StringEditorViewController::saveUnderName(const QString& name, const QString& text) {

@@ -26,6 +26,8 @@ public:
     // The title-bar actions, as a tap runs them.
     void done();
     void saveFavor();
+    // Says that a sheet's text may be no longer, with the limit.
+    void sayTextTooLong();
     void openLibrary();
     // The name prompt of the last "save_favor", while open.
     QInputDialog* namePrompt() const { return m_prompt; }

@@ -26,6 +26,9 @@ int Hud::displayMilliseconds(const QString& text) {
 }
 
 void Hud::showBusy(const QString& status) { showState(State::busy, status); }
+void Hud::showBusyProgress(const QString& status, double fraction) {
+    if (m_state == State::busy) showBusy(QStringLiteral("%1 %2 %").arg(status).arg(qRound(fraction * 100)));
+}
 void Hud::showText(const QString& text) { showState(State::text, text); }
 void Hud::showSuccess(const QString& text) { showState(State::success, text); }
 void Hud::showError(const QString& text) { showState(State::error, text); }

@@ -18,6 +18,9 @@ public:
     explicit Hud(QWidget* window);
 
     void showBusy(const QString& status = {});
+    // While busy, counts a long task up: `status` and the percentage done.
+    // Nothing when the display shows something else by now.
+    void showBusyProgress(const QString& status, double fraction);
     void showText(const QString& text);
     void showSuccess(const QString& text);
     void showError(const QString& text);
