@@ -23,10 +23,10 @@ QByteArray readStoreFile(const QString& path, bool* ok, qint64 maxBytes, FilePro
         return {};
     }
     if (file.size() > maxBytes) {
-        setAside(path, QStringLiteral("%1 bytes, more than the %2 a liked list may take")
-                           .arg(file.size())
-                           .arg(maxBytes),
-                 problems);
+        setAside(
+            path,
+            QStringLiteral("%1 bytes, more than the %2 a liked list may take").arg(file.size()).arg(maxBytes),
+            problems);
         return {};
     }
     QByteArray bytes = file.readAll();
