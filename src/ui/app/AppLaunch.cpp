@@ -26,7 +26,7 @@ int runApp(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("copybook"));
     QApplication::setApplicationDisplayName(QStringLiteral("Copybook"));
-    QApplication::setDesktopFileName(QStringLiteral("copybook"));
+    QApplication::setDesktopFileName(QStringLiteral("org.example.copybook"));
     bootstrapCore(args.home, args.lang);
     AppPaths::ensureFolders();
 
