@@ -5,10 +5,13 @@
 #include "app/FirstFrameProbe.h"
 
 #include "platform/AppPaths.h"
+#include "platform/Localization.h"
+#include "platform/Preferences.h"
 #include "services/AppServices.h"
 #include "services/Bootstrap.h"
 #include "shell/AppDelegate.h"
 #include "shell/MainWindow.h"
+#include "shell/PreferenceKeys.h"
 #include "shell/UiLogging.h"
 
 #include <QApplication>
@@ -30,8 +33,18 @@ int runApp(int argc, char** argv) {
     bootstrapCore(args.home, args.lang);
     AppPaths::ensureFolders();
 
+    AppServices services(AppPaths::home());
+    // --lang wins over the language chosen in the preferences, which wins
+    // over the system's.
+    QString chosen = args.lang;
+    if (chosen.isEmpty()) {
+        chosen = services.preferences()
+                     .value(QString::fromLatin1(ui::preference_keys::interfaceLanguage))
+                     .toString();
+        if (!chosen.isEmpty()) installTranslations(chosen);
+    }
     const QString language =
-        args.lang.isEmpty() ? QLocale::system().uiLanguages().value(0, QStringLiteral("en")) : args.lang;
+        chosen.isEmpty() ? QLocale::system().uiLanguages().value(0, QStringLiteral("en")) : chosen;
     if (language.startsWith(QLatin1String("zh"))) {
         // The Chinese interface draws with a CJK face where one is installed.
         QFont font = QApplication::font();
@@ -44,7 +57,6 @@ int runApp(int argc, char** argv) {
     ui::LaunchOptions options;
     options.forcePhone = args.phone;
     options.language = language;
-    AppServices services(AppPaths::home());
     ui::AppDelegate delegate(services, options);
     FirstFrameProbe probe;
     if (qEnvironmentVariableIsSet("COPYBOOK_QUIT_AFTER_FIRST_FRAME")) app.installEventFilter(&probe);
