@@ -21,6 +21,11 @@
 
 namespace copybook {
 
+QString startLanguage(const QString& commandLine, const Preferences& preferences) {
+    if (!commandLine.isEmpty()) return commandLine;
+    return preferences.value(QString::fromLatin1(ui::preference_keys::interfaceLanguage)).toString();
+}
+
 int runApp(int argc, char** argv) {
     const AppArguments args = AppArguments::parse(argc, argv);
     // The debug log stays quiet unless QT_LOGGING_RULES asks for it.
@@ -34,15 +39,8 @@ int runApp(int argc, char** argv) {
     AppPaths::ensureFolders();
 
     AppServices services(AppPaths::home());
-    // --lang wins over the language chosen in the preferences, which wins
-    // over the system's.
-    QString chosen = args.lang;
-    if (chosen.isEmpty()) {
-        chosen = services.preferences()
-                     .value(QString::fromLatin1(ui::preference_keys::interfaceLanguage))
-                     .toString();
-        if (!chosen.isEmpty()) installTranslations(chosen);
-    }
+    const QString chosen = startLanguage(args.lang, services.preferences());
+    if (args.lang.isEmpty() && !chosen.isEmpty()) installTranslations(chosen);
     const QString language =
         chosen.isEmpty() ? QLocale::system().uiLanguages().value(0, QStringLiteral("en")) : chosen;
     if (language.startsWith(QLatin1String("zh"))) {

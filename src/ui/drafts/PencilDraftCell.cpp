@@ -107,6 +107,16 @@ void PencilDraftCell::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Delete:
             Q_EMIT deleteRequested();
             return;
+        case Qt::Key_Menu:
+            Q_EMIT menuRequested(mapToGlobal(rect().center()));
+            return;
+        case Qt::Key_F10:
+            if (event->modifiers() == Qt::ShiftModifier) {
+                Q_EMIT menuRequested(mapToGlobal(rect().center()));
+                return;
+            }
+            QWidget::keyPressEvent(event);
+            return;
         default:
             QWidget::keyPressEvent(event);
     }

@@ -138,7 +138,7 @@ AppDelegate::AppDelegate(AppServices& core, LaunchOptions options, std::unique_p
     auto* preferences = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma), m_window);
     preferences->setContext(Qt::WindowShortcut);
     connect(preferences, &QShortcut::activated, this, [this] {
-        if (m_router->topScreen()) return;
+        if (!m_router->presentedChain().isEmpty()) return;
         TabBarController* tabs = m_window->tabs();
         for (int i = 0; tabs->stack(i); ++i)
             if (tabs->stack(i)->rootScreen() == m_settings) tabs->setSelectedIndex(i);
