@@ -458,6 +458,10 @@
             <numerusform>%n fonts downloaded, %1</numerusform>
         </translation>
     </message>
+    <message id="font_not_downloaded">
+        <source>font_not_downloaded</source>
+        <translation>Not downloaded yet</translation>
+    </message>
     <message id="privacy_policy">
         <source>privacy_policy</source>
         <translation>Privacy policy</translation>

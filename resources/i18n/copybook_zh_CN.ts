@@ -457,6 +457,10 @@
             <numerusform>已下载 %n 个字体，共 %1</numerusform>
         </translation>
     </message>
+    <message id="font_not_downloaded">
+        <source>font_not_downloaded</source>
+        <translation>尚未下载</translation>
+    </message>
     <message id="privacy_policy">
         <source>privacy_policy</source>
         <translation>隐私政策</translation>

@@ -258,6 +258,13 @@ private Q_SLOTS:
             archive.write(QByteArray(1000, 'x'));
         }
         app.core->systemNames().set(*fonts[0].name, QStringLiteral("Registered Face"));
+        // The font's card in the library: no mark while its archive is there.
+        HZFontCellTableViewCell* card = nullptr;
+        for (int tab = 0; tab < 2 && !card; ++tab)
+            for (HZFontCellTableViewCell* c : app.delegate->home()->listForIndex(tab)->cells())
+                if (c->font().name == fonts[0].name) card = c;
+        QVERIFY(card);
+        QVERIFY(!card->showsDownloadMark());
         QVERIFY(app.core->fontProvider().isReady(fonts[0]));
         QVERIFY(app.active);
         PreferencesViewController* page = app.openPreferences();
@@ -284,6 +291,7 @@ private Q_SLOTS:
             QVERIFY(!QFile::exists(AppPaths::documentPath(*f.file)));
         }
         QVERIFY(!app.core->fontProvider().isReady(fonts[0]));
+        QVERIFY(card->showsDownloadMark());
         QCOMPARE(page->downloadedLabel->text(), qtTrId("pref_no_downloaded_fonts"));
         QVERIFY(!page->clearFontsButton->isEnabled());
         QCOMPARE(app.delegate->services().hud->text(), qtTrId("pref_fonts_cleared"));
