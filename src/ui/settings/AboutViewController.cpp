@@ -1,7 +1,6 @@
 #include "settings/AboutViewController.h"
 
 #include "settings/AboutCredits.h"
-#include "shell/NavigationStack.h"
 #include "shell/Style.h"
 
 #include <QResizeEvent>
@@ -9,13 +8,7 @@
 namespace copybook::ui {
 
 AboutViewController::AboutViewController(QWidget* parent) : BaseWithNavBarViewController(parent) {
-    setHidesBottomBarWhenPushed(true);
-    leftNavItems = {NavbarItem::back()};
-    addNavButtons(leftNavItems, NavBarLayout::Side::left);
-    onTapCustomNavItem = [this](const NavbarItem& item) {
-        if (item.kind == NavbarItem::Kind::back)
-            if (NavigationStack* stack = navigationStack()) stack->pop(true);
-    };
+    addBackButton();
     //: Title of the About page and its row in the settings
     setTitle(qtTrId("about"));
 

@@ -10,7 +10,6 @@
 #include "shell/AlertHelper.h"
 #include "shell/DesktopServices.h"
 #include "shell/Hud.h"
-#include "shell/NavigationStack.h"
 #include "shell/PreferenceKeys.h"
 #include "shell/Style.h"
 
@@ -65,13 +64,7 @@ bool isServerAddress(const QString& text) {
 
 PreferencesViewController::PreferencesViewController(ScreenServices services, QWidget* parent)
     : BaseWithNavBarViewController(parent), m_services(services) {
-    setHidesBottomBarWhenPushed(true);
-    leftNavItems = {NavbarItem::back()};
-    addNavButtons(leftNavItems, NavBarLayout::Side::left);
-    onTapCustomNavItem = [this](const NavbarItem& item) {
-        if (item.kind == NavbarItem::Kind::back)
-            if (NavigationStack* stack = navigationStack()) stack->pop(true);
-    };
+    addBackButton();
     //: Title of the Preferences page and its row in the settings
     setTitle(qtTrId("preferences"));
 
