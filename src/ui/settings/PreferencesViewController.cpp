@@ -38,6 +38,16 @@ QWidget* card(QWidget* parent) {
     return w;
 }
 
+// A heading over a white card in `layout`; returns the card's own layout.
+QVBoxLayout* section(const QString& title, QVBoxLayout* layout, QWidget* content) {
+    layout->addWidget(heading(title, content));
+    QWidget* w = card(content);
+    auto* inner = new QVBoxLayout(w);
+    inner->setContentsMargins(16, 12, 16, 14);
+    layout->addWidget(w);
+    return inner;
+}
+
 QLabel* note(QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setFont(style::systemFont(13));
@@ -79,10 +89,8 @@ PreferencesViewController::PreferencesViewController(ScreenServices services, QW
 
     // The interface language.
     //: Preferences: heading of the interface language
-    layout->addWidget(heading(qtTrId("pref_language"), content));
-    QWidget* languageCard = card(content);
-    auto* languageLayout = new QVBoxLayout(languageCard);
-    languageLayout->setContentsMargins(16, 12, 16, 14);
+    QVBoxLayout* languageLayout = section(qtTrId("pref_language"), layout, content);
+    QWidget* languageCard = languageLayout->parentWidget();
     languageBox = new QComboBox(languageCard);
     //: Preferences: the interface follows the system's language
     languageBox->addItem(qtTrId("pref_language_system"), QString());
@@ -106,14 +114,11 @@ PreferencesViewController::PreferencesViewController(ScreenServices services, QW
     //: Preferences: when a new interface language applies
     languageNote->setText(qtTrId("pref_language_note"));
     languageLayout->addWidget(languageNote);
-    layout->addWidget(languageCard);
 
     // The font server.
     //: Preferences: heading of the font server's address
-    layout->addWidget(heading(qtTrId("pref_font_server"), content));
-    QWidget* serverCard = card(content);
-    auto* serverLayout = new QVBoxLayout(serverCard);
-    serverLayout->setContentsMargins(16, 12, 16, 14);
+    QVBoxLayout* serverLayout = section(qtTrId("pref_font_server"), layout, content);
+    QWidget* serverCard = serverLayout->parentWidget();
     serverField =
         new QLineEdit(AppSettings::value(QString::fromLatin1(settings_keys::fontServerBase)), serverCard);
     serverField->setAccessibleName(qtTrId("pref_font_server"));
@@ -139,14 +144,11 @@ PreferencesViewController::PreferencesViewController(ScreenServices services, QW
     //: Preferences: what the font server address is for
     serverStatus->setText(qtTrId("pref_font_server_note"));
     serverLayout->addWidget(serverStatus);
-    layout->addWidget(serverCard);
 
     // Where the files are.
     //: Preferences: heading of where the app keeps its files
-    layout->addWidget(heading(qtTrId("pref_files"), content));
-    QWidget* filesCard = card(content);
-    auto* filesLayout = new QVBoxLayout(filesCard);
-    filesLayout->setContentsMargins(16, 12, 16, 14);
+    QVBoxLayout* filesLayout = section(qtTrId("pref_files"), layout, content);
+    QWidget* filesCard = filesLayout->parentWidget();
     QLabel* homeNote = note(filesCard);
     //: Preferences: above the folder of drafts, sheets and downloaded fonts
     homeNote->setText(qtTrId("pref_files_home"));
@@ -169,21 +171,17 @@ PreferencesViewController::PreferencesViewController(ScreenServices services, QW
     openPicturesButton->setAccessibleDescription(picturesLabel->text());
     connect(openPicturesButton, &QPushButton::clicked, this, [this, pictures] { openFolder(pictures); });
     filesLayout->addWidget(openPicturesButton, 0, Qt::AlignLeft);
-    layout->addWidget(filesCard);
 
     // Downloaded fonts.
     //: Preferences: heading of the downloaded fonts
-    layout->addWidget(heading(qtTrId("pref_downloaded_fonts"), content));
-    QWidget* fontsCard = card(content);
-    auto* fontsLayout = new QVBoxLayout(fontsCard);
-    fontsLayout->setContentsMargins(16, 12, 16, 14);
+    QVBoxLayout* fontsLayout = section(qtTrId("pref_downloaded_fonts"), layout, content);
+    QWidget* fontsCard = fontsLayout->parentWidget();
     downloadedLabel = note(fontsCard);
     fontsLayout->addWidget(downloadedLabel);
     //: Preferences: removes every downloaded font (asks first)
     clearFontsButton = new QPushButton(qtTrId("pref_clear_fonts"), fontsCard);
     connect(clearFontsButton, &QPushButton::clicked, this, &PreferencesViewController::confirmClearFonts);
     fontsLayout->addWidget(clearFontsButton, 0, Qt::AlignLeft);
-    layout->addWidget(fontsCard);
     layout->addStretch();
 
     m_scroll->setWidget(content);
