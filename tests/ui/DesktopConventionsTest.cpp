@@ -369,9 +369,13 @@ private Q_SLOTS:
         library->selectTab(2);
         QTRY_VERIFY(!library->listForIndex(2)->cells().isEmpty());
         QCOMPARE(library->listForIndex(2)->cells().first()->font().name, fontName);
-        // Enter on the focused strip continues the sheet.
+        // Tab goes from the tab titles to the strip; Enter on it continues
+        // the sheet.
         QTRY_VERIFY(library->continueButton->isVisible());
-        library->continueButton->setFocus(Qt::TabFocusReason);
+        QVERIFY(QTest::qWaitForWindowActive(app.window()));
+        library->segmentedView->buttons().last()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), library->continueButton);
         QTest::keyClick(library->continueButton, Qt::Key_Return);
         QTRY_VERIFY(qobject_cast<FontDetailViewController*>(app.window()->tabs()->stack(0)->topScreen()));
         auto* editor = qobject_cast<FontDetailViewController*>(app.window()->tabs()->stack(0)->topScreen());

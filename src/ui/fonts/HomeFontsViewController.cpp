@@ -57,6 +57,8 @@ HomeFontsViewController::HomeFontsViewController(ScreenServices services, QList<
     continueButton = new ContinueSheetButton(this);
     continueButton->hide();
     connect(continueButton, &QAbstractButton::clicked, this, &HomeFontsViewController::continueLastSheet);
+    // Tab reaches it after the tab titles, before the cards below it.
+    if (!segmentedView->buttons().isEmpty()) setTabOrder(segmentedView->buttons().last(), continueButton);
     if (m_services.preferences)
         connect(m_services.preferences, &Preferences::changed, this, [this](const QString& key) {
             if (RecentSheets::isRecentKey(key)) queueRefreshRecent();
@@ -134,7 +136,7 @@ void HomeFontsViewController::refreshRecent() {
     if (font) continueButton->setSheet(*font, last->text);
     const bool wasVisible = !continueButton->isHidden();
     continueButton->setVisible(font.has_value());
-    if (wasVisible != font.has_value()) resizeEvent(nullptr);
+    if (wasVisible != font.has_value()) layoutContent();
     // A shown My collection follows at once.
     const int mine = int(titles.indexOf(HZFontSection::myCollection().title));
     if (ListCardViewController* list = childDic.value(titles.value(mine)))
@@ -155,7 +157,11 @@ void HomeFontsViewController::searchAction() {
 }
 
 void HomeFontsViewController::resizeEvent(QResizeEvent* event) {
-    if (event) BaseViewController::resizeEvent(event);
+    BaseViewController::resizeEvent(event);
+    layoutContent();
+}
+
+void HomeFontsViewController::layoutContent() {
     const int w = width();
     m_navBar->setGeometry(0, 0, w, FontLibraryHeader::kHeight);
     const int titleH = titleLabel->sizeHint().height();

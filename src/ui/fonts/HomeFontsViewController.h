@@ -53,6 +53,7 @@ protected:
 private:
     void didSelect(int index);
     void refreshRecent();
+    void layoutContent();
     void queueRefreshRecent();
 
     ScreenServices m_services;
