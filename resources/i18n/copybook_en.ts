@@ -291,6 +291,177 @@
         <source>tintvale_versebrook</source>
         <translation>Versebrook</translation>
     </message>
+    <message id="continue_sheet">
+        <source>continue_sheet</source>
+        <translation>Continue: %1</translation>
+    </message>
+    <message id="preferences">
+        <source>preferences</source>
+        <translation>Preferences</translation>
+    </message>
+    <message id="about">
+        <source>about</source>
+        <translation>About Copybook</translation>
+    </message>
+    <message id="about_version">
+        <source>about_version</source>
+        <translation>Version %1</translation>
+    </message>
+    <message id="about_credits">
+        <source>about_credits</source>
+        <translation>Bundled fonts and libraries</translation>
+    </message>
+    <message id="about_system_licences">
+        <source>about_system_licences</source>
+        <translation>The libraries without a text below are the system's; their licences are installed with them (on Debian under /usr/share/doc).</translation>
+    </message>
+    <message id="about_licence_of">
+        <source>about_licence_of</source>
+        <translation>Licence of %1</translation>
+    </message>
+    <message id="about_role_handwriting_face">
+        <source>about_role_handwriting_face</source>
+        <translation>the built-in handwriting face</translation>
+    </message>
+    <message id="about_role_footer_face">
+        <source>about_role_footer_face</source>
+        <translation>the footer of exported sheets</translation>
+    </message>
+    <message id="about_role_icons">
+        <source>about_role_icons</source>
+        <translation>the interface's icons</translation>
+    </message>
+    <message id="about_role_qt">
+        <source>about_role_qt</source>
+        <translation>the windows, drawing, PDF and downloads</translation>
+    </message>
+    <message id="about_role_icu">
+        <source>about_role_icu</source>
+        <translation>pinyin and traditional-to-simplified conversion</translation>
+    </message>
+    <message id="about_role_libzip">
+        <source>about_role_libzip</source>
+        <translation>opening the font archives</translation>
+    </message>
+    <message id="about_role_qrencode">
+        <source>about_role_qrencode</source>
+        <translation>the QR code in the footer</translation>
+    </message>
+    <message id="about_role_png">
+        <source>about_role_png</source>
+        <translation>PNG export</translation>
+    </message>
+    <message id="about_role_freetype">
+        <source>about_role_freetype</source>
+        <translation>the command line's fonts</translation>
+    </message>
+    <message id="pref_language">
+        <source>pref_language</source>
+        <translation>Interface language</translation>
+    </message>
+    <message id="pref_language_system">
+        <source>pref_language_system</source>
+        <translation>The system's language</translation>
+    </message>
+    <message id="pref_language_note">
+        <source>pref_language_note</source>
+        <translation>A new language applies the next time Copybook starts.</translation>
+    </message>
+    <message id="pref_font_server">
+        <source>pref_font_server</source>
+        <translation>Font server address</translation>
+    </message>
+    <message id="pref_save">
+        <source>pref_save</source>
+        <translation>Save</translation>
+    </message>
+    <message id="pref_use_default">
+        <source>pref_use_default</source>
+        <translation>Use the default</translation>
+    </message>
+    <message id="pref_font_server_note">
+        <source>pref_font_server_note</source>
+        <translation>Fonts that are not on this computer are downloaded from this address.</translation>
+    </message>
+    <message id="pref_font_server_invalid">
+        <source>pref_font_server_invalid</source>
+        <translation>Enter an address that starts with http:// or https://.</translation>
+    </message>
+    <message id="pref_save_failed">
+        <source>pref_save_failed</source>
+        <translation>The address could not be saved (%1).</translation>
+    </message>
+    <message id="pref_font_server_saved">
+        <source>pref_font_server_saved</source>
+        <translation>Saved. The next download uses this address.</translation>
+    </message>
+    <message id="pref_files">
+        <source>pref_files</source>
+        <translation>Where files are kept</translation>
+    </message>
+    <message id="pref_files_home">
+        <source>pref_files_home</source>
+        <translation>Drafts, the last sheet, preferences and downloaded fonts:</translation>
+    </message>
+    <message id="pref_files_pictures">
+        <source>pref_files_pictures</source>
+        <translation>Pictures saved from the app:</translation>
+    </message>
+    <message id="pref_open_folder">
+        <source>pref_open_folder</source>
+        <translation>Open folder</translation>
+    </message>
+    <message id="pref_open_folder_failed">
+        <source>pref_open_folder_failed</source>
+        <translation>The folder %1 could not be opened.</translation>
+    </message>
+    <message id="pref_downloaded_fonts">
+        <source>pref_downloaded_fonts</source>
+        <translation>Downloaded fonts</translation>
+    </message>
+    <message id="pref_no_downloaded_fonts">
+        <source>pref_no_downloaded_fonts</source>
+        <translation>No font has been downloaded.</translation>
+    </message>
+    <message id="pref_clear_fonts">
+        <source>pref_clear_fonts</source>
+        <translation>Clear downloaded fonts…</translation>
+    </message>
+    <message id="pref_clear_fonts_title">
+        <source>pref_clear_fonts_title</source>
+        <translation>Clear downloaded fonts?</translation>
+    </message>
+    <message id="pref_clear_fonts_message">
+        <source>pref_clear_fonts_message</source>
+        <translation>The fonts are downloaded again the next time you open them. Your sheets and drafts stay.</translation>
+    </message>
+    <message id="pref_clear">
+        <source>pref_clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message id="pref_fonts_cleared">
+        <source>pref_fonts_cleared</source>
+        <translation>Downloaded fonts cleared</translation>
+    </message>
+    <message id="pref_fonts_clear_failed">
+        <source>pref_fonts_clear_failed</source>
+        <translation>Some fonts could not be removed: %1</translation>
+    </message>
+    <message id="draft_menu">
+        <source>draft_menu</source>
+        <translation>Draft actions</translation>
+    </message>
+    <message id="pref_downloaded_fonts_count" numerus="yes">
+        <source>pref_downloaded_fonts_count</source>
+        <translation>
+            <numerusform>%n font downloaded, %1</numerusform>
+            <numerusform>%n fonts downloaded, %1</numerusform>
+        </translation>
+    </message>
+    <message id="font_not_downloaded">
+        <source>font_not_downloaded</source>
+        <translation>Not downloaded yet</translation>
+    </message>
     <message id="privacy_policy">
         <source>privacy_policy</source>
         <translation>Privacy policy</translation>

@@ -291,6 +291,176 @@
         <source>tintvale_versebrook</source>
         <translation>Versebrook</translation>
     </message>
+    <message id="continue_sheet">
+        <source>continue_sheet</source>
+        <translation>继续：%1</translation>
+    </message>
+    <message id="preferences">
+        <source>preferences</source>
+        <translation>偏好设置</translation>
+    </message>
+    <message id="about">
+        <source>about</source>
+        <translation>关于字帖</translation>
+    </message>
+    <message id="about_version">
+        <source>about_version</source>
+        <translation>版本 %1</translation>
+    </message>
+    <message id="about_credits">
+        <source>about_credits</source>
+        <translation>内置字体与程序库</translation>
+    </message>
+    <message id="about_system_licences">
+        <source>about_system_licences</source>
+        <translation>下方未附全文的程序库由系统提供，其许可证随之安装（Debian 上位于 /usr/share/doc）。</translation>
+    </message>
+    <message id="about_licence_of">
+        <source>about_licence_of</source>
+        <translation>%1 的许可证</translation>
+    </message>
+    <message id="about_role_handwriting_face">
+        <source>about_role_handwriting_face</source>
+        <translation>内置手写字体</translation>
+    </message>
+    <message id="about_role_footer_face">
+        <source>about_role_footer_face</source>
+        <translation>导出字帖的页脚</translation>
+    </message>
+    <message id="about_role_icons">
+        <source>about_role_icons</source>
+        <translation>界面图标</translation>
+    </message>
+    <message id="about_role_qt">
+        <source>about_role_qt</source>
+        <translation>窗口、绘制、PDF 与下载</translation>
+    </message>
+    <message id="about_role_icu">
+        <source>about_role_icu</source>
+        <translation>拼音与繁简转换</translation>
+    </message>
+    <message id="about_role_libzip">
+        <source>about_role_libzip</source>
+        <translation>解压字体压缩包</translation>
+    </message>
+    <message id="about_role_qrencode">
+        <source>about_role_qrencode</source>
+        <translation>页脚中的二维码</translation>
+    </message>
+    <message id="about_role_png">
+        <source>about_role_png</source>
+        <translation>PNG 导出</translation>
+    </message>
+    <message id="about_role_freetype">
+        <source>about_role_freetype</source>
+        <translation>命令行的字体</translation>
+    </message>
+    <message id="pref_language">
+        <source>pref_language</source>
+        <translation>界面语言</translation>
+    </message>
+    <message id="pref_language_system">
+        <source>pref_language_system</source>
+        <translation>跟随系统</translation>
+    </message>
+    <message id="pref_language_note">
+        <source>pref_language_note</source>
+        <translation>新的语言将在下次启动字帖时生效。</translation>
+    </message>
+    <message id="pref_font_server">
+        <source>pref_font_server</source>
+        <translation>字体服务器地址</translation>
+    </message>
+    <message id="pref_save">
+        <source>pref_save</source>
+        <translation>保存</translation>
+    </message>
+    <message id="pref_use_default">
+        <source>pref_use_default</source>
+        <translation>恢复默认</translation>
+    </message>
+    <message id="pref_font_server_note">
+        <source>pref_font_server_note</source>
+        <translation>本机没有的字体将从此地址下载。</translation>
+    </message>
+    <message id="pref_font_server_invalid">
+        <source>pref_font_server_invalid</source>
+        <translation>请输入以 http:// 或 https:// 开头的地址。</translation>
+    </message>
+    <message id="pref_save_failed">
+        <source>pref_save_failed</source>
+        <translation>地址未能保存（%1）。</translation>
+    </message>
+    <message id="pref_font_server_saved">
+        <source>pref_font_server_saved</source>
+        <translation>已保存。之后的下载将使用此地址。</translation>
+    </message>
+    <message id="pref_files">
+        <source>pref_files</source>
+        <translation>文件存放位置</translation>
+    </message>
+    <message id="pref_files_home">
+        <source>pref_files_home</source>
+        <translation>草稿、上次的字帖、偏好设置和已下载的字体：</translation>
+    </message>
+    <message id="pref_files_pictures">
+        <source>pref_files_pictures</source>
+        <translation>从应用保存的图片：</translation>
+    </message>
+    <message id="pref_open_folder">
+        <source>pref_open_folder</source>
+        <translation>打开文件夹</translation>
+    </message>
+    <message id="pref_open_folder_failed">
+        <source>pref_open_folder_failed</source>
+        <translation>无法打开文件夹 %1。</translation>
+    </message>
+    <message id="pref_downloaded_fonts">
+        <source>pref_downloaded_fonts</source>
+        <translation>已下载的字体</translation>
+    </message>
+    <message id="pref_no_downloaded_fonts">
+        <source>pref_no_downloaded_fonts</source>
+        <translation>尚未下载任何字体。</translation>
+    </message>
+    <message id="pref_clear_fonts">
+        <source>pref_clear_fonts</source>
+        <translation>清除已下载的字体…</translation>
+    </message>
+    <message id="pref_clear_fonts_title">
+        <source>pref_clear_fonts_title</source>
+        <translation>清除已下载的字体？</translation>
+    </message>
+    <message id="pref_clear_fonts_message">
+        <source>pref_clear_fonts_message</source>
+        <translation>下次打开这些字体时会重新下载。你的字帖和草稿不受影响。</translation>
+    </message>
+    <message id="pref_clear">
+        <source>pref_clear</source>
+        <translation>清除</translation>
+    </message>
+    <message id="pref_fonts_cleared">
+        <source>pref_fonts_cleared</source>
+        <translation>已清除下载的字体</translation>
+    </message>
+    <message id="pref_fonts_clear_failed">
+        <source>pref_fonts_clear_failed</source>
+        <translation>部分字体未能删除：%1</translation>
+    </message>
+    <message id="draft_menu">
+        <source>draft_menu</source>
+        <translation>草稿操作</translation>
+    </message>
+    <message id="pref_downloaded_fonts_count" numerus="yes">
+        <source>pref_downloaded_fonts_count</source>
+        <translation>
+            <numerusform>已下载 %n 个字体，共 %1</numerusform>
+        </translation>
+    </message>
+    <message id="font_not_downloaded">
+        <source>font_not_downloaded</source>
+        <translation>尚未下载</translation>
+    </message>
     <message id="privacy_policy">
         <source>privacy_policy</source>
         <translation>隐私政策</translation>

@@ -233,7 +233,13 @@ void RenderCommandTest::helpAndVersion() {
     QTemporaryDir dir;
     const CommandResult v = runBinary(dir.path(), {"--version"});
     QCOMPARE(v.code, 0);
-    QVERIFY(v.out.startsWith("copybook "));
+    QCOMPARE(v.out.trimmed(), QStringLiteral("copybook " COPYBOOK_VERSION));
+    // The top-level help tells how the app starts and lists its one option.
+    const CommandResult top = runBinary(dir.path(), {"--help"});
+    QCOMPARE(top.code, 0);
+    QVERIFY(top.out.contains("Without a command, copybook starts the app"));
+    QVERIFY(top.out.contains(QRegularExpression("\\n +--phone +\\S")));
+    QVERIFY(top.out.contains(QRegularExpression("\\n +--version +\\S")));
     const CommandResult h = runBinary(dir.path(), {"render", "--help"});
     QCOMPARE(h.code, 0);
     for (const char* option :

@@ -7,7 +7,9 @@
 #include "drafts/RenameDraftDialog.h"
 #include "practice/PencilKitViewController.h"
 
+#include <QContextMenuEvent>
 #include <QFile>
+#include <QMenu>
 
 using namespace copybook;
 using namespace copybook::ui;
@@ -139,6 +141,79 @@ private Q_SLOTS:
         QVERIFY(screen);
         QCOMPARE(screen->modeType(), ModeType::lm);
         QCOMPARE(screen->draft(), std::optional<PencilDraft>(copying));
+    }
+
+    // The desktop's ways with a card: F2, Delete and the context menu, by
+    // keys and a right click on the card as the user has it.
+    void cardKeysAndContextMenu() {
+        PracticeWorld w(QSize(1024, 768));
+        w.core->drafts().addDraft(draftNamed(QStringLiteral("First"), 1765765600.5));
+        w.core->drafts().addDraft(draftNamed(QStringLiteral("Second"), 1765765700.5));
+        auto* list = new PencilDraftListViewController(w.services, &w.window);
+        list->setGeometry(w.window.rect());
+        list->show();
+        QApplication::setActiveWindow(&w.window);
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        QCOMPARE(list->cells().size(), 2);
+
+        // Tab reaches the cards; F2 renames the focused one.
+        list->cells()[0]->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // its more button
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), list->cells()[1]);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        auto* dialog = qobject_cast<RenameDraftDialog*>(w.router.presentedChain().value(0));
+        QVERIFY(dialog);
+        QCOMPARE(dialog->textField->text(), QStringLiteral("First"));
+        w.router.dismiss(dialog, false);
+        QTRY_VERIFY(w.router.presentedChain().isEmpty());
+
+        // Delete asks first: cancelled, the draft stays; confirmed, it goes.
+        list->cells()[1]->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(list->cells()[1], Qt::Key_Delete);
+        QVERIFY(w.topAlert());
+        QCOMPARE(w.topAlert()->title(), qtTrId("delete_tip"));
+        w.topAlert()->trigger(1);  // cancel
+        QTRY_VERIFY(!w.topAlert());
+        QCOMPARE(w.core->drafts().list().size(), 2);
+        QTest::keyClick(list->cells()[1], Qt::Key_Delete);
+        QVERIFY(w.topAlert());
+        w.topAlert()->trigger(0);
+        QCOMPARE(w.core->drafts().list().size(), 1);
+        QTRY_COMPARE(list->cells().size(), 1);
+        QCOMPARE(list->cells()[0]->titleLabel->text(), QStringLiteral("Second"));
+
+        // A right click on the card opens its menu where the pointer is:
+        // open, rename, delete; Enter on the first opens the draft.
+        PencilDraftCell* cell = list->cells()[0];
+        const QPoint at(30, 25);
+        QContextMenuEvent click(QContextMenuEvent::Mouse, at, cell->mapToGlobal(at));
+        QApplication::sendEvent(cell, &click);
+        QMenu* menu = list->contextMenu();
+        QVERIFY(menu);
+        QTRY_VERIFY(menu->isVisible());
+        QStringList titles;
+        for (QAction* a : menu->actions()) titles << a->text().section(QLatin1Char('\t'), 0, 0);
+        QCOMPARE(titles, (QStringList{qtTrId("open"), qtTrId("rename"), qtTrId("delete")}));
+        QVERIFY(menu->geometry().contains(cell->mapToGlobal(at) + QPoint(1, 1)));
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+        QTRY_COMPARE(w.router.presentedChain().size(), 1);
+        QVERIFY(w.router.presentedChain().first()->findChild<PencilKitViewController*>());
+        QTRY_VERIFY(!list->contextMenu());
+        w.router.dismiss(w.router.presentedChain().first(), false);
+        QTRY_VERIFY(w.router.presentedChain().isEmpty());
+
+        // From the keyboard (the menu key) the menu opens over the card.
+        cell->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(cell, Qt::Key_Menu);
+        QVERIFY(list->contextMenu());
+        QTRY_VERIFY(list->contextMenu()->isVisible());
+        QVERIFY(list->contextMenu()->geometry().contains(cell->mapToGlobal(cell->rect().center()) +
+                                                         QPoint(1, 1)));
+        QTest::keyClick(list->contextMenu(), Qt::Key_Escape);
+        QTRY_VERIFY(!list->contextMenu());
+        QVERIFY(w.router.presentedChain().isEmpty());
     }
 
     void footerTip() {

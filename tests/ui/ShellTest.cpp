@@ -245,7 +245,8 @@ private Q_SLOTS:
         QList<QList<Settings>> expected;
         if (recommend) expected << QList<Settings>{Settings::versebrookApp, Settings::inkhavenApp};
         expected << QList<Settings>{Settings::shareFriends, Settings::rateUs, Settings::feedback}
-                 << QList<Settings>{Settings::privacyPolicy, Settings::userOfTerm};
+                 << QList<Settings>{Settings::privacyPolicy, Settings::userOfTerm}
+                 << QList<Settings>{Settings::preferences, Settings::about};
         QCOMPARE(rows, expected);
         QCOMPARE(SettingsSection::rowHeight(Settings::inkhavenApp), 60);
         QCOMPARE(SettingsSection::rowHeight(Settings::feedback), 48);

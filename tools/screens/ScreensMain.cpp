@@ -23,6 +23,7 @@
 #include "practice/StylusCanvasView.h"
 #include "services/AppServices.h"
 #include "services/Bootstrap.h"
+#include "settings/PreferencesViewController.h"
 #include "settings/SettingsListViewController.h"
 #include "sheet/FontDetailViewModel.h"
 #include "sheet/SheetExporter.h"
@@ -348,7 +349,24 @@ int main(int argc, char** argv) {
     delegate.settings()->select(Settings::privacyPolicy);
     ok &= shooter.shoot(window, QStringLiteral("privacy"));
     backToRoot(tabs);
+    // The app's own pages: preferences (and its question before clearing
+    // the downloaded fonts), About.
+    delegate.settings()->select(Settings::preferences);
+    ScreenShooter::settle();
+    ok &= shooter.shoot(window, QStringLiteral("preferences"));
+    if (auto* preferences = qobject_cast<PreferencesViewController*>(tabs->stack(2)->topScreen())) {
+        preferences->confirmClearFonts();
+        ok &= shooter.shoot(window, QStringLiteral("preferences-clear-fonts"));
+        services.router->escapeTop();
+    }
+    backToRoot(tabs);
+    delegate.settings()->select(Settings::about);
+    ScreenShooter::settle();
+    ok &= shooter.shoot(window, QStringLiteral("about"));
+    backToRoot(tabs);
+    // Back in the library, the sheet opened above can be continued.
     tabs->setSelectedIndex(0);
+    ok &= shooter.shoot(window, QStringLiteral("fonts-continue"));
 
     QTextStream outText(stdout);
     for (const QString& path : shooter.written()) outText << path << "\n";

@@ -52,13 +52,18 @@ std::optional<QString> languageFor(const QString& value) {
 }
 
 void printUsage(QTextStream& out) {
-    out << "Usage: copybook [--home DIR] [--lang LOCALE] COMMAND [OPTIONS]\n"
-           "       copybook --help | --version\n\nCommands:\n";
+    out << "Usage: copybook [--home DIR] [--lang LOCALE] [--phone]\n"
+           "       copybook [--home DIR] [--lang LOCALE] COMMAND [OPTIONS]\n"
+           "       copybook --help | --version\n\n"
+           "Without a command, copybook starts the app (a window). With one, it works\n"
+           "headless and opens no window.\n\nCommands:\n";
     for (const auto& c : kCommands)
         out << "  " << QString::fromLatin1(c.name).leftJustified(8) << c.summary << "\n";
     out << "\nGlobal options:\n"
            "  --home DIR     keep the app's files in DIR (default: $COPYBOOK_HOME or the app data folder)\n"
            "  --lang LOCALE  language of the texts: en or zh_CN (also zh-CN)\n"
+           "  --phone        (the app only) the phone layout, whatever the window's size\n"
+           "  --version      print the version and exit\n"
            "Run 'copybook COMMAND --help' for the options of a command.\n";
 }
 

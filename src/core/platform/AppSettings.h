@@ -13,6 +13,12 @@ class AppSettings {
 public:
     static QString value(const QString& key);
     static void setOverride(const QString& key, const QString& value);
+    // Keeps `value` under `key` in the home's settings.ini (an empty value
+    // removes the key, so the shipped default applies again). The file is
+    // replaced atomically; false, with the reason, when it could not be.
+    static bool setUserValue(const QString& key, const QString& value, QString* error = nullptr);
+    // The shipped default alone, whatever the home's file says.
+    static QString shippedValue(const QString& key);
     static void clearOverrides();
 };
 

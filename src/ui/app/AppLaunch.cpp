@@ -5,10 +5,13 @@
 #include "app/FirstFrameProbe.h"
 
 #include "platform/AppPaths.h"
+#include "platform/Localization.h"
+#include "platform/Preferences.h"
 #include "services/AppServices.h"
 #include "services/Bootstrap.h"
 #include "shell/AppDelegate.h"
 #include "shell/MainWindow.h"
+#include "shell/PreferenceKeys.h"
 #include "shell/UiLogging.h"
 
 #include <QApplication>
@@ -18,6 +21,11 @@
 
 namespace copybook {
 
+QString startLanguage(const QString& commandLine, const Preferences& preferences) {
+    if (!commandLine.isEmpty()) return commandLine;
+    return preferences.value(QString::fromLatin1(ui::preference_keys::interfaceLanguage)).toString();
+}
+
 int runApp(int argc, char** argv) {
     const AppArguments args = AppArguments::parse(argc, argv);
     // The debug log stays quiet unless QT_LOGGING_RULES asks for it.
@@ -26,12 +34,15 @@ int runApp(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("copybook"));
     QApplication::setApplicationDisplayName(QStringLiteral("Copybook"));
-    QApplication::setDesktopFileName(QStringLiteral("copybook"));
+    QApplication::setDesktopFileName(QStringLiteral("org.example.copybook"));
     bootstrapCore(args.home, args.lang);
     AppPaths::ensureFolders();
 
+    AppServices services(AppPaths::home());
+    const QString chosen = startLanguage(args.lang, services.preferences());
+    if (args.lang.isEmpty() && !chosen.isEmpty()) installTranslations(chosen);
     const QString language =
-        args.lang.isEmpty() ? QLocale::system().uiLanguages().value(0, QStringLiteral("en")) : args.lang;
+        chosen.isEmpty() ? QLocale::system().uiLanguages().value(0, QStringLiteral("en")) : chosen;
     if (language.startsWith(QLatin1String("zh"))) {
         // The Chinese interface draws with a CJK face where one is installed.
         QFont font = QApplication::font();
@@ -44,7 +55,6 @@ int runApp(int argc, char** argv) {
     ui::LaunchOptions options;
     options.forcePhone = args.phone;
     options.language = language;
-    AppServices services(AppPaths::home());
     ui::AppDelegate delegate(services, options);
     FirstFrameProbe probe;
     if (qEnvironmentVariableIsSet("COPYBOOK_QUIT_AFTER_FIRST_FRAME")) app.installEventFilter(&probe);

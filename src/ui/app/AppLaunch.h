@@ -1,9 +1,17 @@
 #pragma once
 
+#include <QString>
+
 namespace copybook {
+
+class Preferences;
 
 // Starts the window and runs until it closes.
 int runApp(int argc, char** argv);
+
+// The interface's language at start: --lang, else the one chosen in the
+// preferences; empty for the system's.
+QString startLanguage(const QString& commandLine, const Preferences& preferences);
 
 }  // namespace copybook
 

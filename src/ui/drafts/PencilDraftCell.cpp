@@ -2,7 +2,9 @@
 
 #include "shell/Icons.h"
 
+#include <QContextMenuEvent>
 #include <QDateTime>
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,6 +14,7 @@ namespace copybook::ui {
 
 PencilDraftCell::PencilDraftCell(bool isPad, QWidget* parent) : QWidget(parent) {
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
     titleLabel = new QLabel(this);
     QFont tf = titleLabel->font();
     tf.setPixelSize(isPad ? 18 : 15);
@@ -79,10 +82,61 @@ void PencilDraftCell::paintEvent(QPaintEvent*) {
     pink.setAlphaF(1.0f);
     g.setColorAt(1, pink);
     p.fillRect(band, g);
+    if (hasFocus()) {
+        p.setClipping(false);
+        p.setPen(QPen(Qt::black, 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 6, 6);
+    }
 }
 
 void PencilDraftCell::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) Q_EMIT tapped();
+}
+
+void PencilDraftCell::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            Q_EMIT tapped();
+            return;
+        case Qt::Key_F2:
+            Q_EMIT renameRequested();
+            return;
+        case Qt::Key_Delete:
+            Q_EMIT deleteRequested();
+            return;
+        case Qt::Key_Menu:
+            Q_EMIT menuRequested(mapToGlobal(rect().center()));
+            return;
+        case Qt::Key_F10:
+            if (event->modifiers() == Qt::ShiftModifier) {
+                Q_EMIT menuRequested(mapToGlobal(rect().center()));
+                return;
+            }
+            QWidget::keyPressEvent(event);
+            return;
+        default:
+            QWidget::keyPressEvent(event);
+    }
+}
+
+void PencilDraftCell::contextMenuEvent(QContextMenuEvent* event) {
+    // From the keyboard the menu opens over the card, not where the pointer is.
+    const QPoint at =
+        event->reason() == QContextMenuEvent::Mouse ? event->globalPos() : mapToGlobal(rect().center());
+    Q_EMIT menuRequested(at);
+}
+
+void PencilDraftCell::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void PencilDraftCell::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 }  // namespace copybook::ui

@@ -12,6 +12,8 @@ namespace copybook::ui {
 
 // One draft in the list: its preview image from the top, unscaled, and a
 // pink band along the bottom with the title, the time and the more button.
+// It takes focus: Enter or Space opens it, F2 renames, Delete deletes, and
+// the context menu (right click, the menu key, Shift+F10) offers all three.
 class PencilDraftCell : public QWidget {
     Q_OBJECT
 public:
@@ -31,11 +33,19 @@ public:
 
 Q_SIGNALS:
     void tapped();
+    void renameRequested();
+    void deleteRequested();
+    // At `globalPos`, in screen coordinates.
+    void menuRequested(const QPoint& globalPos);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QImage m_image;

@@ -11,6 +11,7 @@
 #include "stores/PencilDraftManager.h"
 
 #include <QGuiApplication>
+#include <QMenu>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
@@ -97,6 +98,14 @@ void PencilDraftListViewController::refresh() {
         const int index = int(m_cells.size());
         connect(cell, &PencilDraftCell::tapped, this, [this, index] { openDraft(index); });
         cell->tapAction = [this, index](QToolButton* button) { showMoreMenu(index, button); };
+        connect(cell, &PencilDraftCell::menuRequested, this,
+                [this, index](const QPoint& at) { showContextMenu(index, at); });
+        connect(cell, &PencilDraftCell::renameRequested, this, [this, index] {
+            if (index < m_data.size()) rename(m_data[index]);
+        });
+        connect(cell, &PencilDraftCell::deleteRequested, this, [this, index] {
+            if (index < m_data.size()) confirmDelete(m_data[index]);
+        });
         cell->show();
         m_cells.append(cell);
     }
@@ -162,6 +171,28 @@ void PencilDraftListViewController::showMoreMenu(int index, QWidget* anchor) {
                                                  if (self) self->confirmDelete(draft);
                                              }},
                                  qtTrId("cancel"), {}, AlertController::Style::sheet, anchor);
+}
+
+void PencilDraftListViewController::showContextMenu(int index, const QPoint& globalPos) {
+    if (index < 0 || index >= m_data.size()) return;
+    if (m_contextMenu) m_contextMenu->close();
+    const PencilDraft draft = m_data[index];
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    //: Accessible name of a draft card's context menu
+    menu->setAccessibleName(qtTrId("draft_menu"));
+    QPointer<PencilDraftListViewController> self(this);
+    menu->addAction(qtTrId("open"), this, [self, index] {
+        if (self) self->openDraft(index);
+    });
+    menu->addAction(qtTrId("rename") + QStringLiteral("\tF2"), this, [self, draft] {
+        if (self) self->rename(draft);
+    });
+    menu->addAction(qtTrId("delete") + QStringLiteral("\tDel"), this, [self, draft] {
+        if (self) self->confirmDelete(draft);
+    });
+    m_contextMenu = menu;
+    menu->popup(globalPos);
 }
 
 void PencilDraftListViewController::rename(const PencilDraft& draft) {

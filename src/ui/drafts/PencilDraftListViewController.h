@@ -7,6 +7,8 @@
 
 #include <QLabel>
 #include <QList>
+#include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 
@@ -15,8 +17,8 @@ namespace copybook::ui {
 class PencilDraftCell;
 
 // The drafts tab: the saved practice attempts as a grid of cards under the
-// app's own header. Tapping a card reopens it for practice; its more button
-// renames or deletes it. Every change of the drafts store shows here on the
+// app's own header. Tapping a card reopens it for practice; its more button,
+// its context menu and its keys rename or delete it. Every change of the drafts store shows here on the
 // next turn of the event loop.
 class PencilDraftListViewController : public BaseViewController {
     Q_OBJECT
@@ -39,6 +41,9 @@ public:
     void refresh();
     void openDraft(int index);
     void showMoreMenu(int index, QWidget* anchor);
+    // Open, rename, delete: the card's context menu at `globalPos`.
+    void showContextMenu(int index, const QPoint& globalPos);
+    QMenu* contextMenu() const { return m_contextMenu; }
     void rename(const PencilDraft& draft);
     void confirmDelete(const PencilDraft& draft);
     void showTip();
@@ -56,6 +61,7 @@ private:
     QWidget* m_grid = nullptr;
     DraftImageCache m_images;
     bool m_refreshQueued = false;
+    QPointer<QMenu> m_contextMenu;
 };
 
 }  // namespace copybook::ui

@@ -27,6 +27,7 @@
 #include "shell/Rater.h"
 #include "shell/Router.h"
 #include "shell/Style.h"
+#include "stores/RecentSheets.h"
 #include "texts/ContentLibraryViewController.h"
 #include "widgets/ActivityIndicator.h"
 
@@ -192,6 +193,15 @@ FontDetailViewController::FontDetailViewController(const HZFont& font, ScreenSer
         self->m_indicator->stop();
         self->m_indicator->hide();
         self->refreshSheet();
+        // Where the user left off, for the font library's "continue".
+        if (self->m_services.preferences) {
+            RecentSheets(*self->m_services.preferences)
+                .noteOpened(self->m_font, self->m_viewModel->bookConfig().text);
+            connect(self->m_viewModel, &FontDetailViewModel::bookConfigChanged, self,
+                    [self](const BookConfig& config) {
+                        if (self) RecentSheets(*self->m_services.preferences).noteText(config.text);
+                    });
+        }
     });
 }
 

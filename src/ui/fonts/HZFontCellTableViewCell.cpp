@@ -1,5 +1,7 @@
 #include "fonts/HZFontCellTableViewCell.h"
 
+#include "catalog/FontLibraryViewModel.h"
+
 #include "fonts/FontSampleImage.h"
 #include "shell/Icons.h"
 #include "shell/Style.h"
@@ -45,6 +47,8 @@ void HZFontCellTableViewCell::bind(const HZFont& font, bool liked) {
     //: Accessible name of a font card's like button
     likeButton->setAccessibleName(qtTrId("like"));
     setAccessibleName(titleLabel->text());
+    //: Accessible description of a font card whose font is still to be downloaded
+    setAccessibleDescription(showsDownloadMark() ? qtTrId("font_not_downloaded") : QString());
     m_fadeAnimation->stop();
     m_fade->setOpacity(1.0);
     setLikeImage(liked);
@@ -124,6 +128,16 @@ void HZFontCellTableViewCell::paintEvent(QPaintEvent*) {
             p.drawText(r, Qt::AlignCenter, QStringLiteral("abC"));
         }
     }
+    if (showsDownloadMark()) {
+        const int size = 22;
+        const QRect mark(card.right() - 12 - size, card.top() + 12, size, size);
+        p.drawPixmap(mark, Icons::pixmap(QStringLiteral("font_download"), size, QColor(0, 0, 0, 200),
+                                         devicePixelRatioF()));
+    }
+}
+
+bool HZFontCellTableViewCell::showsDownloadMark() const {
+    return m_font.name && !FontLibraryViewModel::isDownloaded(m_font);
 }
 
 void HZFontCellTableViewCell::resizeEvent(QResizeEvent* event) {

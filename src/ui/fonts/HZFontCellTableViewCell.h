@@ -14,7 +14,8 @@
 namespace copybook::ui {
 
 // One font card: the pink card with three rows of the font's sample, the
-// font's name and the like button. Enter or a click opens the font.
+// font's name and the like button, and a mark while the font is not
+// downloaded. Enter or a click opens the font.
 class HZFontCellTableViewCell : public QWidget {
     Q_OBJECT
 public:
@@ -31,6 +32,10 @@ public:
     void bind(const HZFont& font, bool liked);
     const HZFont& font() const { return m_font; }
     bool showsLiked() const { return m_liked; }
+    // The font is still to be downloaded: a cloud in the card's corner.
+    // Asked at every paint, so clearing or finishing a download shows on
+    // the next one.
+    bool showsDownloadMark() const;
     // The animated icon changes: fade out, swap the image, fade in.
     void showLiked();
     void showUnliked();

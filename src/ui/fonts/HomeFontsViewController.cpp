@@ -1,19 +1,24 @@
 #include "fonts/HomeFontsViewController.h"
 
+#include "catalog/FontLibraryViewModel.h"
+#include "fonts/ContinueSheetButton.h"
 #include "fonts/FontLibraryHeader.h"
 #include "fonts/FontOpener.h"
 #include "fonts/ListCardViewController.h"
 #include "fonts/SearchLibraryViewController.h"
+#include "platform/Preferences.h"
 #include "shell/DeviceInfo.h"
 #include "shell/Icons.h"
 #include "shell/NavigationStack.h"
 #include "shell/Style.h"
 #include "stores/LikeManager.h"
+#include "stores/RecentSheets.h"
 #include "widgets/PagedContainer.h"
 #include "widgets/SegmentedTitleBar.h"
 
 #include <QResizeEvent>
 #include <QShortcut>
+#include <QTimer>
 
 namespace copybook::ui {
 
@@ -48,6 +53,17 @@ HomeFontsViewController::HomeFontsViewController(ScreenServices services, QList<
     segmentedContainerView =
         new PagedContainer([this](int index) -> QWidget* { return listForIndex(index); }, this);
     segmentedContainerView->showPage(0);
+
+    continueButton = new ContinueSheetButton(this);
+    continueButton->hide();
+    connect(continueButton, &QAbstractButton::clicked, this, &HomeFontsViewController::continueLastSheet);
+    // Tab reaches it after the tab titles, before the cards below it.
+    if (!segmentedView->buttons().isEmpty()) setTabOrder(segmentedView->buttons().last(), continueButton);
+    if (m_services.preferences)
+        connect(m_services.preferences, &Preferences::changed, this, [this](const QString& key) {
+            if (RecentSheets::isRecentKey(key)) queueRefreshRecent();
+        });
+    refreshRecent();
 
     auto* find = new QShortcut(QKeySequence::Find, this);
     find->setContext(Qt::WidgetWithChildrenShortcut);
@@ -87,9 +103,51 @@ void HomeFontsViewController::didSelect(int index) {
     ListCardViewController* list = childDic.value(titles.value(index));
     if (!list) return;
     if (titles[index] == HZFontSection::myCollection().title)
-        list->updateData(m_services.likedFonts ? m_services.likedFonts->list() : QList<HZFont>{});
+        list->updateData(myCollectionFonts());
     else
         list->updateData(sections[index].list);
+}
+
+QList<HZFont> HomeFontsViewController::myCollectionFonts() const {
+    const QList<HZFont> liked = m_services.likedFonts ? m_services.likedFonts->list() : QList<HZFont>{};
+    if (!m_services.preferences || !m_services.catalogue) return liked;
+    return RecentSheets::recentFirst(RecentSheets(*m_services.preferences).recentFonts(), liked,
+                                     m_services.catalogue->cache);
+}
+
+void HomeFontsViewController::queueRefreshRecent() {
+    // The editor notes a sheet in several keys at once: one refresh for all.
+    if (m_recentQueued) return;
+    m_recentQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        m_recentQueued = false;
+        refreshRecent();
+    });
+}
+
+void HomeFontsViewController::refreshRecent() {
+    std::optional<RecentSheets::LastSheet> last;
+    if (m_services.preferences) last = RecentSheets(*m_services.preferences).lastSheet();
+    // Offered only while the catalogue still has the font, as it has it now.
+    std::optional<HZFont> font;
+    if (last && m_services.catalogue)
+        for (const HZFont& f : std::as_const(m_services.catalogue->cache))
+            if (f.name == last->font.name) font = f;
+    if (font) continueButton->setSheet(*font, last->text);
+    const bool wasVisible = !continueButton->isHidden();
+    continueButton->setVisible(font.has_value());
+    if (wasVisible != font.has_value()) layoutContent();
+    // A shown My collection follows at once.
+    const int mine = int(titles.indexOf(HZFontSection::myCollection().title));
+    if (ListCardViewController* list = childDic.value(titles.value(mine)))
+        if (mine != segmentedView->selectedIndex() || !list->isVisible())
+            list->updateData(myCollectionFonts());
+}
+
+void HomeFontsViewController::continueLastSheet() {
+    if (continueButton->isHidden() || !m_opener) return;
+    if (ListCardViewController* list = listForIndex(segmentedView->selectedIndex()))
+        m_opener->openFont(list, continueButton->font());
 }
 
 void HomeFontsViewController::searchAction() {
@@ -100,6 +158,10 @@ void HomeFontsViewController::searchAction() {
 
 void HomeFontsViewController::resizeEvent(QResizeEvent* event) {
     BaseViewController::resizeEvent(event);
+    layoutContent();
+}
+
+void HomeFontsViewController::layoutContent() {
     const int w = width();
     m_navBar->setGeometry(0, 0, w, FontLibraryHeader::kHeight);
     const int titleH = titleLabel->sizeHint().height();
@@ -108,8 +170,13 @@ void HomeFontsViewController::resizeEvent(QResizeEvent* event) {
     segmentedView->setGeometry(FontLibraryHeader::tabsRect(w));
     segmentedView->setSideMargin(
         FontLibraryHeader::tabsMargin(w, m_services.device && m_services.device->isPad()));
-    segmentedContainerView->setGeometry(0, FontLibraryHeader::kHeight, w,
-                                        qMax(0, height() - FontLibraryHeader::kHeight));
+    int top = FontLibraryHeader::kHeight;
+    if (!continueButton->isHidden()) {
+        // Lined up with the cards' left edge, no wider than a card reads well.
+        continueButton->setGeometry(20, top + 4, qMin(w - 40, 560), ContinueSheetButton::kHeight);
+        top += ContinueSheetButton::kHeight + 8;
+    }
+    segmentedContainerView->setGeometry(0, top, w, qMax(0, height() - top));
 }
 
 }  // namespace copybook::ui

@@ -2,7 +2,6 @@
 
 #include "platform/AppPaths.h"
 #include "shell/DesktopServices.h"
-#include "shell/NavigationStack.h"
 #include "shell/Style.h"
 
 #include <QFile>
@@ -25,13 +24,7 @@ DocumentViewController::DocumentViewController(Document document, const QString&
                                                const QString& hostedAddress, DesktopServices& desktop,
                                                QWidget* parent)
     : BaseWithNavBarViewController(parent) {
-    setHidesBottomBarWhenPushed(true);
-    leftNavItems = {NavbarItem::back()};
-    addNavButtons(leftNavItems, NavBarLayout::Side::left);
-    onTapCustomNavItem = [this](const NavbarItem& item) {
-        if (item.kind == NavbarItem::Kind::back)
-            if (NavigationStack* stack = navigationStack()) stack->pop(true);
-    };
+    addBackButton();
     setTitle(qtTrId(document == Document::privacy ? "privacy_policy" : "use_of_term"));
 
     m_browser = new QTextBrowser(this);

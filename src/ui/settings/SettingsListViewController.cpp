@@ -1,6 +1,8 @@
 #include "settings/SettingsListViewController.h"
 
+#include "settings/AboutViewController.h"
 #include "settings/DocumentViewController.h"
+#include "settings/PreferencesViewController.h"
 #include "settings/SettingsRowButton.h"
 #include "shell/AlertHelper.h"
 #include "shell/DesktopServices.h"
@@ -89,7 +91,27 @@ void SettingsListViewController::select(Settings row) {
         case Settings::userOfTerm:
             openDocument(row);
             return;
+        case Settings::preferences:
+            openPreferences();
+            return;
+        case Settings::about:
+            openAbout();
+            return;
     }
+}
+
+void SettingsListViewController::openPreferences() {
+    NavigationStack* stack = navigationStack();
+    if (!stack || qobject_cast<PreferencesViewController*>(stack->topScreen())) return;
+    if (stack->depth() > 1) stack->popToRoot(false);
+    stack->push(new PreferencesViewController(m_services), true);
+}
+
+void SettingsListViewController::openAbout() {
+    NavigationStack* stack = navigationStack();
+    if (!stack || qobject_cast<AboutViewController*>(stack->topScreen())) return;
+    if (stack->depth() > 1) stack->popToRoot(false);
+    stack->push(new AboutViewController, true);
 }
 
 void SettingsListViewController::share(QWidget* anchor) {

@@ -13,7 +13,8 @@ namespace copybook::ui {
 class SettingsRowButton;
 
 // The settings tab: share the app, rate it, send feedback, the recommended
-// applications, and our privacy policy and terms of use.
+// applications, our privacy policy and terms of use, the preferences and
+// the About page.
 class SettingsListViewController : public BaseViewController {
     Q_OBJECT
 public:
@@ -24,6 +25,10 @@ public:
     QList<SettingsSection> settings;
 
     void select(Settings row);
+    // Preferences and About on this tab's stack, over the list; a page
+    // already on top stays as it is.
+    void openPreferences();
+    void openAbout();
     SettingsRowButton* rowButton(Settings row) const { return m_rows.value(int(row)); }
 
 protected:

@@ -24,6 +24,7 @@ QList<SettingsSection> SettingsSection::sections(const UiSettings& s) {
     result.append({{Settings::shareFriends, Settings::rateUs, Settings::feedback}, qtTrId("general")});
     //: Section of the privacy policy and the terms of use
     result.append({{Settings::privacyPolicy, Settings::userOfTerm}, qtTrId("privacy")});
+    result.append({{Settings::preferences, Settings::about}, qtTrId("app_name")});
     return result;
 }
 
@@ -43,6 +44,10 @@ const char* SettingsSection::titleKey(Settings row) {
             return "privacy_policy";
         case Settings::userOfTerm:
             return "use_of_term";
+        case Settings::preferences:
+            return "preferences";
+        case Settings::about:
+            return "about";
     }
     return "";
 }

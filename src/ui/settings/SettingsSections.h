@@ -9,13 +9,24 @@ namespace copybook::ui {
 struct UiSettings;
 
 // The rows of the settings screen and the sections they stand in.
-enum class Settings { shareFriends, rateUs, feedback, inkhavenApp, versebrookApp, privacyPolicy, userOfTerm };
+enum class Settings {
+    shareFriends,
+    rateUs,
+    feedback,
+    inkhavenApp,
+    versebrookApp,
+    privacyPolicy,
+    userOfTerm,
+    preferences,
+    about
+};
 
 struct SettingsSection {
     QList<Settings> settings;
     std::optional<QString> title;
 
-    // App recommendation, general, privacy; a recommendation row whose
+    // App recommendation, general, privacy, the app's own (preferences,
+    // about); a recommendation row whose
     // address is not configured is left out, and so is a section left empty.
     static QList<SettingsSection> sections(const UiSettings& configured);
     static const char* titleKey(Settings row);

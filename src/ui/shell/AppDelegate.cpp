@@ -30,6 +30,7 @@
 
 #include <QDateTime>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace copybook::ui {
 
@@ -142,6 +143,16 @@ AppDelegate::AppDelegate(AppServices& core, LaunchOptions options, std::unique_p
     };
     m_window->setTabs(new TabBarController(stacks, items));
     m_window->restoreState();
+    // The desktop's key for an app's preferences; not under a dialog.
+    auto* preferences = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma), m_window);
+    preferences->setContext(Qt::WindowShortcut);
+    connect(preferences, &QShortcut::activated, this, [this] {
+        if (!m_router->presentedChain().isEmpty()) return;
+        TabBarController* tabs = m_window->tabs();
+        for (int i = 0; tabs->stack(i); ++i)
+            if (tabs->stack(i)->rootScreen() == m_settings) tabs->setSelectedIndex(i);
+        m_settings->openPreferences();
+    });
 }
 
 AppDelegate::~AppDelegate() { delete m_window; }

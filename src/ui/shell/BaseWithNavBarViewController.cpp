@@ -1,6 +1,7 @@
 #include "shell/BaseWithNavBarViewController.h"
 
 #include "shell/Icons.h"
+#include "shell/NavigationStack.h"
 #include "shell/Style.h"
 
 #include <QFontMetricsF>
@@ -19,6 +20,16 @@ BaseWithNavBarViewController::BaseWithNavBarViewController(QWidget* parent) : Ba
     titleLabel = new QLabel(navBar);
     titleLabel->setFont(style::systemFont(30, QFont::Medium));
     titleLabel->setStyleSheet(QStringLiteral("color: black;"));
+}
+
+void BaseWithNavBarViewController::addBackButton() {
+    setHidesBottomBarWhenPushed(true);
+    leftNavItems = {NavbarItem::back()};
+    addNavButtons(leftNavItems, NavBarLayout::Side::left);
+    onTapCustomNavItem = [this](const NavbarItem& item) {
+        if (item.kind == NavbarItem::Kind::back)
+            if (NavigationStack* stack = navigationStack()) stack->pop(true);
+    };
 }
 
 void BaseWithNavBarViewController::setTitle(const QString& title) {

@@ -33,6 +33,9 @@ public:
     std::function<void(const NavbarItem&)> onTapCustomNavItem;
 
     void setTitle(const QString& title);
+    // A page pushed over a tab's root: no bottom bar, and a back button
+    // (its only one on the left) that pops it.
+    void addBackButton();
     // Builds one button per item of `side` and returns the horizontal
     // extent the group uses.
     qreal addNavButtons(const QList<NavbarItem>& items, NavBarLayout::Side side);

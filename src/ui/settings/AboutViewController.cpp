@@ -1,0 +1,30 @@
+#include "settings/AboutViewController.h"
+
+#include "settings/AboutCredits.h"
+#include "shell/Style.h"
+
+#include <QResizeEvent>
+
+namespace copybook::ui {
+
+AboutViewController::AboutViewController(QWidget* parent) : BaseWithNavBarViewController(parent) {
+    addBackButton();
+    //: Title of the About page and its row in the settings
+    setTitle(qtTrId("about"));
+
+    m_browser = new QTextBrowser(this);
+    m_browser->setFrameShape(QFrame::NoFrame);
+    m_browser->setStyleSheet(
+        QStringLiteral("QTextBrowser { background: white; border-radius: 12px; padding: 16px; }"));
+    m_browser->document()->setDefaultFont(style::systemFont(14));
+    m_browser->setHtml(aboutHtml(QStringLiteral(COPYBOOK_VERSION)));
+}
+
+void AboutViewController::resizeEvent(QResizeEvent* event) {
+    BaseWithNavBarViewController::resizeEvent(event);
+    const QRect area = contentRect().adjusted(20, 8, -20, -20);
+    const int w = qMin(area.width(), 760);
+    m_browser->setGeometry(area.left() + (area.width() - w) / 2, area.top(), w, qMax(0, area.height()));
+}
+
+}  // namespace copybook::ui
