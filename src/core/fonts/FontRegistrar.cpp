@@ -51,7 +51,7 @@ void discardArchive(const QString& archive, const QString& folder) {
 // kept aside for a look rather than deleted, and no longer counts as the
 // font's archive.
 QString setAsideWrongArchive(const QString& archive, const QString& folder) {
-    const QString keptAs = setAsideDamagedFile(archive);
+    QString keptAs = setAsideDamagedFile(archive);
     QDir(folder).removeRecursively();
     return keptAs;
 }

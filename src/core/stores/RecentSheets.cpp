@@ -50,7 +50,7 @@ std::optional<RecentSheets::LastSheet> RecentSheets::lastSheet() const {
 QList<HZFont> RecentSheets::recentFonts() const {
     QList<HZFont> fonts;
     const QJsonDocument doc = QJsonDocument::fromJson(m_preferences.value(kFonts).toString().toUtf8());
-    for (const QJsonValue& v : doc.array())
+    for (const auto& v : doc.array())
         if (const auto font = fontFrom(v)) fonts.append(*font);
     return fonts;
 }

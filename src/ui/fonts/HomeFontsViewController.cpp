@@ -109,7 +109,7 @@ void HomeFontsViewController::didSelect(int index) {
 }
 
 QList<HZFont> HomeFontsViewController::myCollectionFonts() const {
-    const QList<HZFont> liked = m_services.likedFonts ? m_services.likedFonts->list() : QList<HZFont>{};
+    QList<HZFont> liked = m_services.likedFonts ? m_services.likedFonts->list() : QList<HZFont>{};
     if (!m_services.preferences || !m_services.catalogue) return liked;
     return RecentSheets::recentFirst(RecentSheets(*m_services.preferences).recentFonts(), liked,
                                      m_services.catalogue->cache);

@@ -29,7 +29,7 @@ class IdleInhibitor;
 class Rater;
 class Router;
 class ScreenshotService;
-class UiSettings;
+struct UiSettings;
 
 // What the screens are handed at construction: the core's process-wide
 // instances (borrowed from the composition root, `copybook::AppServices`)
