@@ -2,6 +2,7 @@
 // fresh temporary home, at a tablet, tablet-portrait or phone size.
 #include "ScreenShooter.h"
 
+#include "catalog/ContentManager.h"
 #include "catalog/FontLibraryViewModel.h"
 #include "editor/ContentPreviewView.h"
 #include "editor/DetailTabbar.h"
@@ -36,6 +37,7 @@
 #include "shell/Router.h"
 #include "shell/TabBarController.h"
 #include "stores/PencilDraftManager.h"
+#include "texts/ContentDetailViewController.h"
 #include "texts/ContentLibraryViewController.h"
 #include "widgets/SegmentedTitleBar.h"
 
@@ -210,6 +212,13 @@ int main(int argc, char** argv) {
             library->textField->setText(QStringLiteral("star"));
             library->search();
             ok &= shooter.shoot(window, QStringLiteral("texts-search"));
+            // A poem's detail screen: its own lines, stanza by stanza.
+            const QList<Content> poems = services.contents->contents(ContentType::poesy);
+            if (!poems.isEmpty()) {
+                tabs->stack(0)->push(new ContentDetailViewController(poems.first()), false);
+                ok &= shooter.shoot(window, QStringLiteral("text-detail"));
+                tabs->stack(0)->pop(false);
+            }
             tabs->stack(0)->pop(false);
         }
         editor->openTextEditor();

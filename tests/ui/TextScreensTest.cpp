@@ -1,0 +1,67 @@
+// The text library's own pieces: the detail screen's lines and the card's text.
+#include "UiTestMain.h"
+#include "texts/ContentDetailLines.h"
+
+using copybook::Content;
+using copybook::ui::ContentDetailLines;
+
+class TextScreensTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void detailLines_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<QString>("author");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<bool>("styleLine");
+        const QString none;
+        QTest::newRow("chinese four parts with style and author")
+            << QStringLiteral("床前明月光,疑是地上霜,举头望明月,低头思故乡") << QStringLiteral("五言绝句")
+            << QStringLiteral("李白")
+            << QStringList{QStringLiteral("【五言绝句】李白"), QStringLiteral("床前明月光，"),
+                           QStringLiteral("疑是地上霜。"), QStringLiteral("举头望明月，"),
+                           QStringLiteral("低头思故乡。")}
+            << true;
+        QTest::newRow("chinese without a comma") << QStringLiteral("春眠不觉晓") << none << none
+                                                 << QStringList{QStringLiteral("春眠不觉晓")} << false;
+        QTest::newRow("chinese with only a style")
+            << QStringLiteral("春眠不觉晓,处处闻啼鸟") << QStringLiteral("五言") << none
+            << QStringList{QStringLiteral("春眠不觉晓，"), QStringLiteral("处处闻啼鸟。")} << false;
+        QTest::newRow("english keeps its lines and punctuation")
+            << QStringLiteral(
+                   "Tyger Tyger, burning bright,\nIn the forests of the night;\n\nWhat immortal hand or eye,")
+            << QStringLiteral("lyric") << QStringLiteral("William Blake")
+            << QStringList{QStringLiteral("[lyric] William Blake"),
+                           QStringLiteral("Tyger Tyger, burning bright,"),
+                           QStringLiteral("In the forests of the night;"), QString(),
+                           QStringLiteral("What immortal hand or eye,")}
+            << true;
+        QTest::newRow("english blank runs and ends collapse")
+            << QStringLiteral("\n  One, two,\n\n\n\nbuckle my shoe  \n\n") << none << none
+            << QStringList{QStringLiteral("One, two,"), QString(), QStringLiteral("buckle my shoe")} << false;
+        QTest::newRow("english on one line with commas")
+            << QStringLiteral("Hello, world, again") << none << none
+            << QStringList{QStringLiteral("Hello, world, again")} << false;
+    }
+    void detailLines() {
+        QFETCH(QString, text);
+        QFETCH(QString, style);
+        QFETCH(QString, author);
+        QFETCH(QStringList, expected);
+        QFETCH(bool, styleLine);
+        Content content;
+        content.title = QStringLiteral("t");
+        content.content = text;
+        if (!style.isEmpty()) content.style = style;
+        if (!author.isEmpty()) content.author = author;
+        const ContentDetailLines built = ContentDetailLines::build(content);
+        QCOMPARE(built.lines, expected);
+        QCOMPARE(built.firstIsStyleLine, styleLine);
+        if (!ContentDetailLines::isChinese(text))
+            for (const QString& line : built.lines)
+                for (const QChar c : line) QVERIFY2(c.unicode() < 0x3000, qPrintable(line));
+    }
+};
+
+COPYBOOK_UI_TEST_MAIN(TextScreensTest)
+#include "TextScreensTest.moc"
