@@ -331,7 +331,7 @@ private Q_SLOTS:
         QList<QPointF> values;
         for (const auto& r : reports) values.append(r.first().toPointF());
         QCOMPARE(values, (QList<QPointF>{{99, 7}, {100, 7}, {100, 7}}));
-        QCOMPARE(panel.xLabel()->text(), QStringLiteral("Horizontal：100"));
+        QCOMPARE(panel.xLabel()->text(), QStringLiteral("Horizontal: 100"));
     }
 
     void restorePutsBothOffsetsBack() {
@@ -340,12 +340,12 @@ private Q_SLOTS:
         QSignalSpy fit(&panel, &TextAdjustViewController::fitToLinesRequested);
         panel.resize(390, 300);
         panel.show();
-        QCOMPARE(panel.yLabel()->text(), QStringLiteral("Vertical：35"));
+        QCOMPARE(panel.yLabel()->text(), QStringLiteral("Vertical: 35"));
         panel.restoreButton()->click();
         QCOMPARE(reports.size(), 1);
         QCOMPARE(reports.first().first().toPointF(), QPointF(0, 0));
-        QCOMPARE(panel.xLabel()->text(), QStringLiteral("Horizontal：0"));
-        QCOMPARE(panel.yLabel()->text(), QStringLiteral("Vertical：0"));
+        QCOMPARE(panel.xLabel()->text(), QStringLiteral("Horizontal: 0"));
+        QCOMPARE(panel.yLabel()->text(), QStringLiteral("Vertical: 0"));
         panel.fitButton()->click();
         QCOMPARE(fit.size(), 1);
         QCOMPARE(reports.size(), 1);  // fitting is the editor's: the panel reports no offset for it

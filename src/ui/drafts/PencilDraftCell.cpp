@@ -1,6 +1,7 @@
 #include "drafts/PencilDraftCell.h"
 
 #include "shell/Icons.h"
+#include "shell/Style.h"
 
 #include <QDateTime>
 #include <QLinearGradient>
@@ -21,7 +22,8 @@ PencilDraftCell::PencilDraftCell(bool isPad, QWidget* parent) : QWidget(parent) 
     QFont f = timeLabel->font();
     f.setPixelSize(12);
     timeLabel->setFont(f);
-    timeLabel->setStyleSheet(QStringLiteral("color: grey; background: transparent;"));
+    timeLabel->setStyleSheet(
+        QStringLiteral("color: %1; background: transparent;").arg(style::secondaryText.name()));
     moreButton = new QToolButton(this);
     moreButton->setAutoRaise(true);
     moreButton->setIcon(Icons::icon(QStringLiteral("more"), QColor(0, 0, 0, 230)));

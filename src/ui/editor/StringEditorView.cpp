@@ -1,6 +1,7 @@
 #include "editor/StringEditorView.h"
 
 #include "editor/KeyboardToolBar.h"
+#include "shell/Style.h"
 
 #include <QLabel>
 #include <QTextBlock>
@@ -49,7 +50,8 @@ StringEditorView::StringEditorView(const QString& content, QWidget* parent)
     QFont placeholderFont = m_placeholder->font();
     placeholderFont.setPixelSize(kTextPixelSize);
     m_placeholder->setFont(placeholderFont);
-    m_placeholder->setStyleSheet(QStringLiteral("color: #B0B0B0; background: transparent;"));
+    m_placeholder->setStyleSheet(
+        QStringLiteral("color: %1; background: transparent;").arg(style::unselected.name()));
     m_placeholder->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_placeholder->adjustSize();
     // Where the first letter of the text would stand.

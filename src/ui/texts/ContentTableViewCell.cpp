@@ -40,7 +40,8 @@ ContentTableViewCell::ContentTableViewCell(QWidget* parent) : QWidget(parent) {
         return b;
     };
     detailButton = makeButton(QStringLiteral("detail"));
-    detailButton->setAccessibleName(QStringLiteral("detail"));
+    //: Accessible name of a text card's button that opens the text's detail screen
+    detailButton->setAccessibleName(qtTrId("details"));
     favorButton = makeButton({});
     favorButton->setAccessibleName(qtTrId("like"));
     m_fade = new QGraphicsOpacityEffect(favorButton);
