@@ -14,8 +14,10 @@
 #include "editor/SheetExportTask.h"
 #include "editor/StringEditorView.h"
 #include "editor/StringEditorViewController.h"
+#include "panels/ColorListViewController.h"
 #include "panels/ColorPopupChildViewController.h"
 #include "panels/ColorPopupContainerViewController.h"
+#include "panels/ColorSwatchesView.h"
 #include "panels/LineTypeViewController.h"
 #include "panels/ScrollDegreeSliderView.h"
 #include "panels/StepperView.h"
@@ -47,7 +49,9 @@
 #include <QButtonGroup>
 #include <QJsonDocument>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -128,6 +132,8 @@ private Q_SLOTS:
     void undoTakesBackAWholeStepperHoldButNotTheRememberedOffsets();
     void historyStartsAtTheLoadedSheet();
     void undoRedoFromTheBarAndTheKeys();
+    void colourSheetStaysAfterASwatchThenASliderDrag_data();
+    void colourSheetStaysAfterASwatchThenASliderDrag();
 };
 
 void EditorScreenTest::opensTheLastSheetInTheChosenFont() {
@@ -791,3 +797,64 @@ void EditorScreenTest::undoRedoFromTheBarAndTheKeys() {
 
 COPYBOOK_UI_TEST_MAIN(EditorScreenTest)
 #include "EditorScreenTest.moc"
+
+// Clicked and dragged with the mouse through the window, as the user does:
+// a swatch, then the opacity slider. The sheet under them must not take
+// either for a drag of its own, nor hold on to a press it never saw end.
+void EditorScreenTest::colourSheetStaysAfterASwatchThenASliderDrag_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("grip");  // where along the slider the drag starts
+    QTest::newRow("tablet, on the handle") << QSize(1194, 834) << 1.0;
+    QTest::newRow("tablet, on the groove") << QSize(1194, 834) << 0.5;
+    QTest::newRow("phone, on the handle") << QSize(390, 844) << 1.0;
+    QTest::newRow("phone, on the groove") << QSize(390, 844) << 0.5;
+}
+
+void EditorScreenTest::colourSheetStaysAfterASwatchThenASliderDrag() {
+    QFETCH(QSize, size);
+    QFETCH(double, grip);
+    Rig rig(size);
+    FontDetailViewController* screen = rig.open(fontNamed(QStringLiteral("Swatch drag")));
+    QVERIFY(screen);
+    screen->tapItem(TabbarType::color, screen->tabbar()->cells().value(0));
+    auto* colors = qobject_cast<ColorPopupContainerViewController*>(screen->panels()->presentedPanel());
+    QVERIFY(colors);
+    BottomSheetView* sheet = nullptr;
+    for (QWidget* w = colors; w && !sheet; w = w->parentWidget()) sheet = qobject_cast<BottomSheetView*>(w);
+    QVERIFY(sheet);
+    const double resting = sheet->targetOffsets().value(0, -1);
+    QTRY_COMPARE(sheet->offset(), resting);
+    QWindow* window = rig.window.windowHandle();
+    QVERIFY(window);
+    const auto at = [&](QWidget* w, QPoint local) { return w->mapTo(&rig.window, local); };
+
+    auto* swatches = colors->page(0)->colorListVc()->collectionView()->findChild<ColorSwatchesView*>();
+    QVERIFY(swatches);
+    QSignalSpy clicked(swatches, &ColorSwatchesView::swatchClicked);
+    const QPoint swatch = at(swatches, QPoint(swatches->height() / 2 + 60, swatches->height() / 2));
+    // Held past the scroller's press delay, so that it replays the press.
+    QTest::mousePress(window, Qt::LeftButton, {}, swatch);
+    QTest::qWait(400);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, swatch, 400);
+    QTRY_COMPARE(clicked.size(), 1);
+
+    QSlider* slider = colors->page(0)->opacitySlider();
+    QVERIFY(slider && slider->isVisible());
+    const int before = slider->value();
+    QPoint p = at(slider, QPoint(int((slider->width() - 28) * grip) + 14, slider->height() / 2));
+    QTest::mousePress(window, Qt::LeftButton, {}, p, 200);
+    for (int i = 0; i < 12; ++i) {
+        p += QPoint(-15, 6);  // leftwards, and drifting down as a hand does
+        QTest::mouseMove(window, p, 16);
+    }
+    QTest::mouseRelease(window, Qt::LeftButton, {}, p, 16);
+    QVERIFY(slider->value() < before || grip < 1);
+    QTRY_COMPARE(sheet->offset(), resting);
+    // Nothing is left pressed: moving the mouse afterwards leaves the sheet be.
+    for (int i = 0; i < 6; ++i) {
+        p += QPoint(0, 20);
+        QTest::mouseMove(window, p, 16);
+    }
+    QTest::qWait(100);
+    QCOMPARE(sheet->offset(), resting);
+}
