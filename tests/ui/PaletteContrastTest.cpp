@@ -48,6 +48,7 @@ private Q_SLOTS:
         QTest::newRow("drafts tip link on the base") << style::accentText << style::base;
         QTest::newRow("restore button on a panel") << style::accentText << white;
         QTest::newRow("unselected tab title on the base") << style::unselected << style::base;
+        QTest::newRow("unselected panel page title on a panel") << style::unselected << white;
         QTest::newRow("text editor placeholder on the base") << style::unselected << style::base;
         QTest::newRow("settings section header on the base") << style::sectionHeader << style::base;
         QTest::newRow("draft card time on pink") << style::secondaryText << style::pink;
