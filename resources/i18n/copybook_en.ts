@@ -501,7 +501,7 @@
     </message>
     <message id="save_favor">
         <source>save_favor</source>
-        <translation>Save</translation>
+        <translation>Save to My collection</translation>
     </message>
     <message id="done">
         <source>done</source>

@@ -501,7 +501,7 @@
     </message>
     <message id="save_favor">
         <source>save_favor</source>
-        <translation>收藏</translation>
+        <translation>保存到我的收藏</translation>
     </message>
     <message id="done">
         <source>done</source>

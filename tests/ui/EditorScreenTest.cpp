@@ -52,6 +52,7 @@
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -345,6 +346,11 @@ void EditorScreenTest::textEditorHandsTheTextBack() {
     auto* editor = qobject_cast<StringEditorViewController*>(rig.stack->topScreen());
     QVERIFY(editor);
     QCOMPARE(editor->editorView()->text(), screen->viewModel()->bookConfig().text);
+    // One "Done", the one that applies: the bar over the text has none.
+    int dones = 0;
+    for (QAbstractButton* b : editor->findChildren<QAbstractButton*>())
+        if (b->text() == qtTrId("done") || b->text() == qtTrId("pack_up")) ++dones;
+    QCOMPARE(dones, 1);
     editor->done();  // unchanged: stays
     QCOMPARE(rig.stack->topScreen(), editor);
     editor->editorView()->setText(QStringLiteral("A new text to practise"));
@@ -354,6 +360,15 @@ void EditorScreenTest::textEditorHandsTheTextBack() {
     QCOMPARE(screen->contentPreviewView()->bookconfig()->text, QStringLiteral("A new text to practise"));
     screen->editHistory()->undo();
     QCOMPARE(screen->contentPreviewView()->bookconfig()->text, before);
+    // Ctrl+Enter from the text applies it too.
+    screen->openTextEditor();
+    editor = qobject_cast<StringEditorViewController*>(rig.stack->topScreen());
+    QVERIFY(editor);
+    editor->editorView()->setText(QStringLiteral("Typed and sent with the keys"));
+    editor->editorView()->textView()->setFocus();
+    QTest::keyClick(editor->editorView()->textView(), Qt::Key_Return, Qt::ControlModifier);
+    QTRY_COMPARE(rig.stack->topScreen(), static_cast<BaseViewController*>(screen));
+    QCOMPARE(screen->viewModel()->bookConfig().text, QStringLiteral("Typed and sent with the keys"));
 }
 
 void EditorScreenTest::saveFavorAsksForANameAndKeepsTheText() {
@@ -370,16 +385,19 @@ void EditorScreenTest::saveFavorAsksForANameAndKeepsTheText() {
     QVERIFY(editor->namePrompt());
     // What is saved is the text when the prompt opened.
     editor->editorView()->setText(QStringLiteral("changed meanwhile"));
-    editor->namePrompt()->setTextValue(QString());
-    editor->namePrompt()->accept();
+    // The app's own alert, the name field focused: typing goes to it.
+    QVERIFY(editor->namePrompt()->textField());
+    QTRY_VERIFY(editor->namePrompt()->textField()->hasFocus());
+    QTest::keyClick(editor->namePrompt()->textField(), Qt::Key_Return);
     QCOMPARE(rig.services.hud->text(), qtTrId("name_no_empty"));
     QCOMPARE(rig.core.likedTexts().list().size(), before);
 
     editor->editorView()->setText(QStringLiteral("Roses are red, violets are blue"));
     editor->saveFavor();
     editor->editorView()->setText(QStringLiteral("changed meanwhile"));
-    editor->namePrompt()->setTextValue(QStringLiteral("Roses"));
-    editor->namePrompt()->accept();
+    QTRY_VERIFY(editor->namePrompt()->textField()->hasFocus());
+    QTest::keyClicks(editor->namePrompt()->textField(), QStringLiteral("Roses"));
+    QTest::keyClick(editor->namePrompt()->textField(), Qt::Key_Return);
     QCOMPARE(rig.services.hud->state(), Hud::State::success);
     QCOMPARE(rig.core.likedTexts().list().size(), before + 1);
     const Content saved = rig.core.likedTexts().list().first();

@@ -25,7 +25,7 @@ StringEditorView::StringEditorView(const QString& content, QWidget* parent)
       m_textView(new QTextEdit(this)),
       m_toolBar(nullptr),
       m_placeholder(new QLabel(qtTrId("input_content"), m_textView)) {
-    m_toolBar = new KeyboardToolBar(m_textView, this);
+    m_toolBar = new KeyboardToolBar(this);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -70,7 +70,13 @@ void StringEditorView::setText(const QString& text) {
     applyLineSpacing();
 }
 
-void StringEditorView::clear() { m_textView->clear(); }
+// Emptied, the text keeps its line spacing and the focus: the user goes on
+// typing where the old text was.
+void StringEditorView::clear() {
+    m_textView->clear();
+    applyLineSpacing();
+    m_textView->setFocus();
+}
 
 std::optional<QString> StringEditorView::changedText() const {
     const QString now = text();

@@ -2,13 +2,16 @@
 
 #include "editor/FavoriteTextSaver.h"
 #include "editor/StringEditorView.h"
+#include "shell/AlertController.h"
+#include "shell/AlertHelper.h"
 #include "shell/EasyImpact.h"
 #include "shell/Hud.h"
 #include "shell/NavigationStack.h"
 #include "texts/ContentLibraryViewController.h"
 
-#include <QInputDialog>
+#include <QKeySequence>
 #include <QResizeEvent>
+#include <QShortcut>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -39,6 +42,14 @@ StringEditorViewController::StringEditorViewController(const QString& content,
     connect(m_view, &StringEditorView::confirmEnabledChanged, this, &StringEditorViewController::updateItems);
     connect(m_view, &StringEditorView::libraryRequested, this, &StringEditorViewController::openLibrary);
     updateItems(m_view->canConfirm());
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this] {
+            if (m_view->canConfirm()) done();
+        });
+    }
 }
 
 void StringEditorViewController::updateItems(bool enabled) {
@@ -56,21 +67,17 @@ void StringEditorViewController::done() {
 
 void StringEditorViewController::saveFavor() {
     const QString text = m_view->text();
-    if (text.isEmpty()) return;
-    auto* prompt = new QInputDialog(this);
-    prompt->setAttribute(Qt::WA_DeleteOnClose);
-    prompt->setWindowTitle(qtTrId("input_title"));
-    prompt->setLabelText(qtTrId("input_title"));
-    prompt->setInputMode(QInputDialog::TextInput);
-    prompt->setOkButtonText(qtTrId("confirm"));
-    prompt->setCancelButtonText(qtTrId("cancel"));
+    if (text.isEmpty() || !m_services.alerts) return;
     // The text saved is the one on screen when the prompt opened.
-    connect(prompt, &QInputDialog::textValueSelected, this,
-            [this, text](const QString& name) { saveUnderName(name, text); });
-    m_prompt = prompt;
-    prompt->open();
-    if (auto* field = prompt->findChild<QLineEdit*>())
-        field->setPlaceholderText(qtTrId("input_name_no_empty"));
+    auto prompt = std::make_shared<QPointer<AlertController>>();
+    AlertController* alert = m_services.alerts->showAlert(
+        qtTrId("input_title"), {},
+        AlertAction{qtTrId("confirm"), [this, prompt, text] {
+                        saveUnderName(*prompt ? (*prompt)->textFieldText() : QString(), text);
+                    }});
+    *prompt = alert;
+    alert->addTextField(qtTrId("input_name_no_empty"));
+    m_prompt = alert;
 }
 
 void StringEditorViewController::saveUnderName(const QString& name, const QString& text) {
