@@ -1,9 +1,15 @@
 // The text library's own pieces: the detail screen's lines and the card's text.
 #include "UiTestMain.h"
 #include "texts/ContentDetailLines.h"
+#include "texts/ContentTableViewCell.h"
+#include "widgets/ElidedText.h"
+
+#include <QFontMetricsF>
 
 using copybook::Content;
 using copybook::ui::ContentDetailLines;
+using copybook::ui::ContentTableViewCell;
+using copybook::ui::elideToLines;
 
 class TextScreensTest : public QObject {
     Q_OBJECT
@@ -60,6 +66,54 @@ private Q_SLOTS:
         if (!ContentDetailLines::isChinese(text))
             for (const QString& line : built.lines)
                 for (const QChar c : line) QVERIFY2(c.unicode() < 0x3000, qPrintable(line));
+    }
+
+    void elidedLines_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("maxLines");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("short") << QStringLiteral("Twinkle, twinkle") << 3 << false;
+        QTest::newRow("exactly its lines") << QStringLiteral("one\ntwo\nthree") << 3 << false;
+        QTest::newRow("more lines than fit") << QStringLiteral("one\ntwo\nthree\nfour") << 3 << true;
+        QTest::newRow("a long line wrapped past the room")
+            << QStringLiteral("word ").repeated(60).trimmed() << 3 << true;
+        QTest::newRow("the last line short, more after") << QStringLiteral("a\nb\nc\nd") << 3 << true;
+    }
+    void elidedLines() {
+        QFETCH(QString, text);
+        QFETCH(int, maxLines);
+        QFETCH(bool, cut);
+        QFont font;
+        font.setPixelSize(18);
+        const qreal width = 200;
+        const QString shown = elideToLines(text, font, width, maxLines);
+        const QStringList lines = shown.split(QLatin1Char('\n'));
+        QVERIFY(lines.size() <= maxLines);
+        const QFontMetricsF metrics(font);
+        for (const QString& line : lines)
+            QVERIFY2(metrics.horizontalAdvance(line) <= width, qPrintable(line));
+        QCOMPARE(shown.endsWith(QChar(0x2026)), cut);
+        if (!cut) QCOMPARE(shown, text);
+    }
+
+    // A card shows whole lines of its text: as many as the card holds.
+    void cardShowsWholeLines() {
+        ContentTableViewCell cell;
+        cell.resize(600, ContentTableViewCell::kRowHeight);
+        Content poem;
+        poem.title = QStringLiteral("The Tyger");
+        poem.content = QStringLiteral(
+            "Tyger Tyger, burning bright,\nIn the forests of the night;\n"
+            "What immortal hand or eye,\nCould frame thy fearful symmetry?");
+        cell.bind(poem, false);
+        cell.show();
+        const QLabel* label = cell.subtileLabel;
+        const QFontMetricsF metrics(label->font());
+        const QStringList lines = label->text().split(QLatin1Char('\n'));
+        QVERIFY(lines.size() >= 2);
+        QVERIFY(lines.size() * metrics.lineSpacing() <= label->height());
+        QVERIFY(label->text().endsWith(QChar(0x2026)));
+        QVERIFY(poem.content.startsWith(lines.first()));
     }
 };
 

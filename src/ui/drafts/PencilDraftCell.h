@@ -10,8 +10,9 @@
 
 namespace copybook::ui {
 
-// One draft in the list: its preview image from the top, unscaled, and a
-// pink band along the bottom with the title, the time and the more button.
+// One draft in the list: its preview image filling the card from the top,
+// and a pink band along the bottom with the title, the time and the more
+// button.
 class PencilDraftCell : public QWidget {
     Q_OBJECT
 public:
@@ -37,8 +38,15 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
+    // The whole title and time; the labels show what fits.
+    const QString& title() const { return m_title; }
+
 private:
+    void elideTexts();
+
     QImage m_image;
+    QString m_title;
+    QString m_time;
 };
 
 }  // namespace copybook::ui
