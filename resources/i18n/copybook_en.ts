@@ -851,5 +851,13 @@
         <source>copy_address</source>
         <translation>Copy address</translation>
     </message>
+    <message id="more_tabs_next">
+        <source>more_tabs_next</source>
+        <translation>More settings</translation>
+    </message>
+    <message id="more_tabs_previous">
+        <source>more_tabs_previous</source>
+        <translation>Earlier settings</translation>
+    </message>
 </context>
 </TS>

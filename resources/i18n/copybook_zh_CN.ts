@@ -851,5 +851,13 @@
         <source>copy_address</source>
         <translation>复制地址</translation>
     </message>
+    <message id="more_tabs_next">
+        <source>more_tabs_next</source>
+        <translation>更多设置</translation>
+    </message>
+    <message id="more_tabs_previous">
+        <source>more_tabs_previous</source>
+        <translation>前面的设置</translation>
+    </message>
 </context>
 </TS>

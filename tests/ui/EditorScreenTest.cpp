@@ -133,6 +133,7 @@ private Q_SLOTS:
     void undoTakesBackAWholeStepperHoldButNotTheRememberedOffsets();
     void historyStartsAtTheLoadedSheet();
     void undoRedoFromTheBarAndTheKeys();
+    void everySettingsTabCanBeBroughtIntoSight();
     void colourSheetStaysAfterASwatchThenASliderDrag_data();
     void colourSheetStaysAfterASwatchThenASliderDrag();
 };
@@ -875,4 +876,29 @@ void EditorScreenTest::colourSheetStaysAfterASwatchThenASliderDrag() {
     }
     QTest::qWait(100);
     QCOMPARE(sheet->offset(), resting);
+}
+
+// On a phone the settings bar scrolls: each tab can be brought whole into
+// sight by the keyboard and by the chevron that shows there are more.
+void EditorScreenTest::everySettingsTabCanBeBroughtIntoSight() {
+    Rig rig(QSize(390, 844));
+    FontDetailViewController* screen = rig.open(fontNamed(QStringLiteral("Phone bar")));
+    QVERIFY(screen);
+    DetailTabbar* bar = screen->tabbar();
+    const auto whole = [bar](QWidget* cell) {
+        const QRect shown(cell->mapTo(bar, QPoint(0, 0)), cell->size());
+        return bar->clearArea().contains(shown);
+    };
+    QVERIFY(!whole(bar->cells().last()));
+    QVERIFY(bar->nextButton()->isVisible());
+    QVERIFY(!bar->previousButton()->isVisible());
+    for (DetailTabbarCell* cell : bar->cells()) {
+        cell->setFocus(Qt::TabFocusReason);
+        QVERIFY2(whole(cell), qPrintable(cell->text()));
+    }
+    while (bar->previousButton()->isVisible()) bar->previousButton()->click();
+    QVERIFY(whole(bar->cells().first()));
+    for (int i = 0; i < 10 && bar->nextButton()->isVisible(); ++i) bar->nextButton()->click();
+    QVERIFY(!bar->nextButton()->isVisible());
+    QVERIFY(whole(bar->cells().last()));
 }
