@@ -96,6 +96,17 @@ void PracticePdfWriter::paintStrokes(QPainter& painter, const QRectF& sheetClip)
     painter.restore();
 }
 
+void PracticePdfWriter::paintWrittenSheet(QPainter& painter, const QRectF& sheet, double sheetBottom) const {
+    painter.save();
+    painter.setClipRect(sheet, Qt::IntersectClip);
+    m_renderer->paintBackground(painter, sheet);
+    m_renderer->paintHeader(painter, sheet);
+    m_renderer->paintRows(painter, sheet, sheetBottom);
+    m_renderer->paintText(painter, sheet, m_renderer->textOrigin());
+    painter.restore();
+    paintStrokes(painter, sheet);
+}
+
 bool PracticePdfWriter::writeTall(const QString& path, QString* error) const {
     QSaveFile file(path);
     if (!startPdf(file, path, error)) return false;
@@ -128,16 +139,7 @@ bool PracticePdfWriter::writeTall(const QString& path, QString* error) const {
             const QRectF sheet = page.intersected(QRectF(0, 0, width, sheetBottom));
             painter.save();
             painter.translate(0, -page.top());
-            if (!sheet.isEmpty()) {
-                painter.save();
-                painter.setClipRect(sheet, Qt::IntersectClip);
-                m_renderer->paintBackground(painter, sheet);
-                m_renderer->paintHeader(painter, sheet);
-                m_renderer->paintRows(painter, sheet, sheetBottom);
-                m_renderer->paintText(painter, sheet, m_renderer->textOrigin());
-                painter.restore();
-                paintStrokes(painter, sheet);
-            }
+            if (!sheet.isEmpty()) paintWrittenSheet(painter, sheet, sheetBottom);
             if (page.bottom() > sheetBottom) paintWatermarkFooter(painter, width, sheetBottom, std::nullopt);
             painter.restore();
         }
@@ -171,15 +173,7 @@ QImage PracticePdfWriter::thumbnail(QSizeF size, double devicePixelRatio) const 
     painter.scale(scale, scale);
     painter.translate(0, -top);
     const QRectF sheet(0, top, width, height);
-    const double sheetBottom = std::max(tallHeight() - kFooterHeight, sheet.bottom());
-    painter.save();
-    painter.setClipRect(sheet, Qt::IntersectClip);
-    m_renderer->paintBackground(painter, sheet);
-    m_renderer->paintHeader(painter, sheet);
-    m_renderer->paintRows(painter, sheet, sheetBottom);
-    m_renderer->paintText(painter, sheet, m_renderer->textOrigin());
-    painter.restore();
-    paintStrokes(painter, sheet);
+    paintWrittenSheet(painter, sheet, std::max(tallHeight() - kFooterHeight, sheet.bottom()));
     return image;
 }
 

@@ -72,6 +72,9 @@ public:
 private:
     double lowestStrokeOnSheet() const;
     void paintStrokes(QPainter& painter, const QRectF& sheetClip) const;
+    // The part `sheet` of the sheet (rows down to `sheetBottom`) with the
+    // handwriting over it.
+    void paintWrittenSheet(QPainter& painter, const QRectF& sheet, double sheetBottom) const;
 
     Sheet m_sheet;
     Drawing m_drawing;
