@@ -223,8 +223,11 @@ int main(int argc, char** argv) {
         }
         editor->openTextEditor();
         ScreenShooter::settle(500);
-        if (qobject_cast<StringEditorViewController*>(tabs->stack(0)->topScreen())) {
+        if (auto* textEditor = qobject_cast<StringEditorViewController*>(tabs->stack(0)->topScreen())) {
             ok &= shooter.shoot(window, QStringLiteral("text-editor"));
+            textEditor->saveFavor();
+            ok &= shooter.shoot(window, QStringLiteral("text-editor-name-prompt"));
+            services.router->escapeTop();
             tabs->stack(0)->pop(false);
         }
         ScreenShooter::settle(300);
@@ -350,6 +353,10 @@ int main(int argc, char** argv) {
     services.router->escapeTop();
     delegate.settings()->select(Settings::shareFriends);
     ok &= shooter.shoot(window, QStringLiteral("sheet-share"));
+    services.router->escapeTop();
+    // No browser here: the review page cannot open, and says so.
+    delegate.settings()->select(Settings::rateUs);
+    ok &= shooter.shoot(window, QStringLiteral("alert-no-browser"));
     services.router->escapeTop();
     delegate.settings()->select(Settings::privacyPolicy);
     ok &= shooter.shoot(window, QStringLiteral("privacy"));

@@ -84,6 +84,10 @@ void AlertController::rebuild() {
         layout->addWidget(b);
         m_buttons.append(b);
     }
+    // Rebuilt while on screen (a field added after presenting): the new
+    // parts show now, so that the card is measured with them.
+    if (isVisible())
+        for (QWidget* w : m_card->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) w->show();
     placeCard();
 }
 
