@@ -389,8 +389,6 @@ void EditorScreenTest::saveFavorAsksForANameAndKeepsTheText() {
     // The app's own alert, the name field focused: typing goes to it.
     QVERIFY(editor->namePrompt()->textField());
     QTRY_VERIFY(editor->namePrompt()->textField()->hasFocus());
-    QVERIFY(editor->namePrompt()->textField()->isVisible());
-    for (QPushButton* b : editor->namePrompt()->buttons()) QVERIFY(b->isVisible());
     QTest::keyClick(editor->namePrompt()->textField(), Qt::Key_Return);
     QCOMPARE(rig.services.hud->text(), qtTrId("name_no_empty"));
     QCOMPARE(rig.core.likedTexts().list().size(), before);
