@@ -213,7 +213,7 @@
     </message>
     <message id="no_liked_message">
         <source>no_liked_message</source>
-        <translation>Tap the heart on a font card to keep it here.</translation>
+        <translation>Click the heart on a font card to keep it here.</translation>
     </message>
     <message id="no_result">
         <source>no_result</source>
@@ -672,7 +672,7 @@
     </message>
     <message id="save_favor">
         <source>save_favor</source>
-        <translation>Save</translation>
+        <translation>Save to My collection</translation>
     </message>
     <message id="done">
         <source>done</source>
@@ -728,7 +728,7 @@
     </message>
     <message id="点击切换手指/触控笔写字">
         <source>点击切换手指/触控笔写字</source>
-        <translation>Tap to switch between finger and stylus writing</translation>
+        <translation>Click to switch between finger and stylus writing</translation>
     </message>
     <message id="finger_tip">
         <source>finger_tip</source>
@@ -808,7 +808,7 @@
     </message>
     <message id="start_writing_tip">
         <source>start_writing_tip</source>
-        <translation>Open a sheet, tap Practice, write on it and save a draft: it appears here.</translation>
+        <translation>Open a sheet, click Practise, write on it and save a draft: it appears here.</translation>
     </message>
     <message id="rename">
         <source>rename</source>
@@ -1025,6 +1025,42 @@
     <message id="text_too_long">
         <source>text_too_long</source>
         <translation>The text is too long: at most %1 characters</translation>
+    </message>
+    <message id="details">
+        <source>details</source>
+        <translation>Details</translation>
+    </message>
+    <message id="tool_color">
+        <source>tool_color</source>
+        <translation>Colour %1</translation>
+    </message>
+    <message id="label_separator">
+        <source>label_separator</source>
+        <translation>: </translation>
+    </message>
+    <message id="open_failed_title">
+        <source>open_failed_title</source>
+        <translation>Could not open the page</translation>
+    </message>
+    <message id="open_failed_message">
+        <source>open_failed_message</source>
+        <translation>No web browser opened %1. Copy the address to open it yourself.</translation>
+    </message>
+    <message id="address_missing_message">
+        <source>address_missing_message</source>
+        <translation>This copy of Copybook has no address for that page.</translation>
+    </message>
+    <message id="copy_address">
+        <source>copy_address</source>
+        <translation>Copy address</translation>
+    </message>
+    <message id="more_tabs_next">
+        <source>more_tabs_next</source>
+        <translation>More settings</translation>
+    </message>
+    <message id="more_tabs_previous">
+        <source>more_tabs_previous</source>
+        <translation>Earlier settings</translation>
     </message>
 </context>
 </TS>

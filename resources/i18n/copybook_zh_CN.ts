@@ -671,7 +671,7 @@
     </message>
     <message id="save_favor">
         <source>save_favor</source>
-        <translation>收藏</translation>
+        <translation>保存到我的收藏</translation>
     </message>
     <message id="done">
         <source>done</source>
@@ -1024,6 +1024,42 @@
     <message id="text_too_long">
         <source>text_too_long</source>
         <translation>文字太长：最多 %1 个字符</translation>
+    </message>
+    <message id="details">
+        <source>details</source>
+        <translation>详情</translation>
+    </message>
+    <message id="tool_color">
+        <source>tool_color</source>
+        <translation>颜色 %1</translation>
+    </message>
+    <message id="label_separator">
+        <source>label_separator</source>
+        <translation>：</translation>
+    </message>
+    <message id="open_failed_title">
+        <source>open_failed_title</source>
+        <translation>无法打开网页</translation>
+    </message>
+    <message id="open_failed_message">
+        <source>open_failed_message</source>
+        <translation>没有浏览器能打开 %1。可以复制地址，自行打开。</translation>
+    </message>
+    <message id="address_missing_message">
+        <source>address_missing_message</source>
+        <translation>此版本的 Copybook 没有这个网页的地址。</translation>
+    </message>
+    <message id="copy_address">
+        <source>copy_address</source>
+        <translation>复制地址</translation>
+    </message>
+    <message id="more_tabs_next">
+        <source>more_tabs_next</source>
+        <translation>更多设置</translation>
+    </message>
+    <message id="more_tabs_previous">
+        <source>more_tabs_previous</source>
+        <translation>前面的设置</translation>
     </message>
 </context>
 </TS>

@@ -127,6 +127,36 @@ private Q_SLOTS:
 
     // The sheet's text stays text and the writing is drawn as paths, not a
     // picture, where the screen shows it.
+    // A draft's preview shows the sheet and the handwriting, wherever on
+    // the sheet the writing starts.
+    void thumbnailShowsTheSheetAndTheWriting_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<double>("strokeY");  // drawing points
+        QTest::newRow("tracing on the first row") << 0 << 40.0;
+        QTest::newRow("copying under the first row") << 1 << 90.0;
+        QTest::newRow("writing far down the sheet") << 0 << 900.0;
+    }
+    void thumbnailShowsTheSheetAndTheWriting() {
+        QFETCH(int, mode);
+        QFETCH(double, strokeY);
+        const PracticePdfWriter writer(
+            practiceSheet(QStringLiteral("Practice makes the hand. ").repeated(8), ModeType(mode)),
+            Drawing{{inkLine(strokeY)}});
+        const QImage image = writer.thumbnail(QSizeF(384, 216), 2);
+        QCOMPARE(image.size(), QSize(768, 432));
+        QVERIFY(inkPixels(image, image.rect()) > 100);
+        // The sheet is there too: its letters or its rulings, however thin
+        // at this size.
+        int sheetPixels = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                const bool ink = c.green() > c.red() + 30 && c.green() > c.blue() + 30;
+                if (!ink && c != QColor(Qt::white)) ++sheetPixels;
+            }
+        QVERIFY(sheetPixels > 100);
+    }
+
     void handwritingIsVectorOverTheSheet() {
         Drawing d;
         d.strokes = {inkLine(150)};

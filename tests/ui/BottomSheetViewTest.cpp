@@ -10,6 +10,10 @@
 
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScroller>
+#include <QSlider>
+#include <QWindow>
 
 using namespace copybook;
 using namespace copybook::ui;
@@ -43,6 +47,19 @@ void sendMouse(QWidget* w, QEvent::Type type, QPointF local) {
     QMouseEvent event(type, local, local, global, Qt::LeftButton, buttons, Qt::NoModifier);
     QApplication::sendEvent(w, &event);
 }
+
+// Acts on the release of a click and leaves the press alone, as many
+// click targets do.
+class ReleaseClickStrip : public QWidget {
+public:
+    int clicks = 0;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        ++clicks;
+        event->accept();
+    }
+};
 
 bool waitForRest(BottomSheetView* view) {
     return QTest::qWaitFor([&] { return !view->springAnimator().isRunning(); }, 5000);
@@ -240,6 +257,48 @@ private Q_SLOTS:
         sendMouse(view, QEvent::MouseMove, {200, 60});
         QCOMPARE(view->offset(), 400.0);
         sendMouse(view, QEvent::MouseButtonRelease, {200, 60});
+    }
+
+    // Through the window, as the user clicks: a press the sheet takes but
+    // whose release Qt hands to another widget (a scroller holds a press
+    // back and replays it to a child that passes it on, then sends the
+    // release to that child) must not leave the sheet following the next
+    // drag that reaches it, here one that starts on a slider's groove.
+    void pressEndedElsewhereLeavesTheSheetAtRest() {
+        auto* content = new QWidget;
+        auto* strip = new QScrollArea(content);
+        strip->setGeometry(0, 20, 400, 80);
+        auto* inside = new ReleaseClickStrip;
+        inside->resize(1200, 80);
+        strip->setWidget(inside);
+        QScroller::grabGesture(strip->viewport(), QScroller::LeftMouseButtonGesture);
+        auto* slider = new QSlider(Qt::Horizontal, content);
+        slider->setGeometry(40, 140, 320, 30);
+        slider->setValue(100);
+        // Styled as the panels style theirs: a press on the groove steps a
+        // page and passes the drag's moves on to the sheet.
+        slider->setStyleSheet(
+            QStringLiteral("QSlider::groove:horizontal { height: 4px; }"
+                           "QSlider::handle:horizontal { width: 26px; margin: -11px 0; }"));
+        BottomSheetTransitioningDelegate transitions(panelParameters());
+        BottomSheetView* view = transitions.present(content, host_.get(), false)->bottomSheetView();
+        QVERIFY(waitForRest(view));
+        const double resting = view->offset();
+        QWindow* window = host_->windowHandle();
+        const QPoint inStrip = inside->mapTo(host_.get(), QPoint(100, 40));
+        QTest::mousePress(window, Qt::LeftButton, {}, inStrip);
+        QTest::qWait(400);  // past the scroller's press delay
+        QTest::mouseRelease(window, Qt::LeftButton, {}, inStrip, 400);
+        QCOMPARE(inside->clicks, 1);
+        QPoint p = slider->mapTo(host_.get(), QPoint(160, 15));
+        QTest::mousePress(window, Qt::LeftButton, {}, p, 200);
+        for (int i = 0; i < 8; ++i) {
+            p += QPoint(-10, 12);
+            QTest::mouseMove(window, p, 16);
+        }
+        QTest::mouseRelease(window, Qt::LeftButton, {}, p, 16);
+        QVERIFY(waitForRest(view));
+        QCOMPARE(view->offset(), resting);
     }
 
 private:

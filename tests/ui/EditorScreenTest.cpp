@@ -16,8 +16,10 @@
 #include "editor/StringEditorView.h"
 #include "editor/StringEditorViewController.h"
 #include "model/TextLimits.h"
+#include "panels/ColorListViewController.h"
 #include "panels/ColorPopupChildViewController.h"
 #include "panels/ColorPopupContainerViewController.h"
+#include "panels/ColorSwatchesView.h"
 #include "panels/LineTypeViewController.h"
 #include "panels/ScrollDegreeSliderView.h"
 #include "panels/StepperView.h"
@@ -52,7 +54,9 @@
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -137,6 +141,9 @@ private Q_SLOTS:
     void undoTakesBackAWholeStepperHoldButNotTheRememberedOffsets();
     void historyStartsAtTheLoadedSheet();
     void undoRedoFromTheBarAndTheKeys();
+    void everySettingsTabCanBeBroughtIntoSight();
+    void colourSheetStaysAfterASwatchThenASliderDrag_data();
+    void colourSheetStaysAfterASwatchThenASliderDrag();
 };
 
 void EditorScreenTest::opensTheLastSheetInTheChosenFont() {
@@ -348,6 +355,11 @@ void EditorScreenTest::textEditorHandsTheTextBack() {
     auto* editor = qobject_cast<StringEditorViewController*>(rig.stack->topScreen());
     QVERIFY(editor);
     QCOMPARE(editor->editorView()->text(), screen->viewModel()->bookConfig().text);
+    // One "Done", the one that applies: the bar over the text has none.
+    int dones = 0;
+    for (QAbstractButton* b : editor->findChildren<QAbstractButton*>())
+        if (b->text() == qtTrId("done") || b->text() == qtTrId("pack_up")) ++dones;
+    QCOMPARE(dones, 1);
     editor->done();  // unchanged: stays
     QCOMPARE(rig.stack->topScreen(), editor);
     editor->editorView()->setText(QStringLiteral("A new text to practise"));
@@ -357,6 +369,15 @@ void EditorScreenTest::textEditorHandsTheTextBack() {
     QCOMPARE(screen->contentPreviewView()->bookconfig()->text, QStringLiteral("A new text to practise"));
     screen->editHistory()->undo();
     QCOMPARE(screen->contentPreviewView()->bookconfig()->text, before);
+    // Ctrl+Enter from the text applies it too.
+    screen->openTextEditor();
+    editor = qobject_cast<StringEditorViewController*>(rig.stack->topScreen());
+    QVERIFY(editor);
+    editor->editorView()->setText(QStringLiteral("Typed and sent with the keys"));
+    editor->editorView()->textView()->setFocus();
+    QTest::keyClick(editor->editorView()->textView(), Qt::Key_Return, Qt::ControlModifier);
+    QTRY_COMPARE(rig.stack->topScreen(), static_cast<BaseViewController*>(screen));
+    QCOMPARE(screen->viewModel()->bookConfig().text, QStringLiteral("Typed and sent with the keys"));
 }
 
 void EditorScreenTest::textEditorKeepsLineBreaksAndTakesAnEmptyText() {
@@ -429,16 +450,19 @@ void EditorScreenTest::saveFavorAsksForANameAndKeepsTheText() {
     QVERIFY(editor->namePrompt());
     // What is saved is the text when the prompt opened.
     editor->editorView()->setText(QStringLiteral("changed meanwhile"));
-    editor->namePrompt()->setTextValue(QString());
-    editor->namePrompt()->accept();
+    // The app's own alert, the name field focused: typing goes to it.
+    QVERIFY(editor->namePrompt()->textField());
+    QTRY_VERIFY(editor->namePrompt()->textField()->hasFocus());
+    QTest::keyClick(editor->namePrompt()->textField(), Qt::Key_Return);
     QCOMPARE(rig.services.hud->text(), qtTrId("name_no_empty"));
     QCOMPARE(rig.core.likedTexts().list().size(), before);
 
     editor->editorView()->setText(QStringLiteral("Roses are red, violets are blue"));
     editor->saveFavor();
     editor->editorView()->setText(QStringLiteral("changed meanwhile"));
-    editor->namePrompt()->setTextValue(QStringLiteral("Roses"));
-    editor->namePrompt()->accept();
+    QTRY_VERIFY(editor->namePrompt()->textField()->hasFocus());
+    QTest::keyClicks(editor->namePrompt()->textField(), QStringLiteral("Roses"));
+    QTest::keyClick(editor->namePrompt()->textField(), Qt::Key_Return);
     QCOMPARE(rig.services.hud->state(), Hud::State::success);
     QCOMPARE(rig.core.likedTexts().list().size(), before + 1);
     const Content saved = rig.core.likedTexts().list().first();
@@ -874,3 +898,89 @@ void EditorScreenTest::undoRedoFromTheBarAndTheKeys() {
 
 COPYBOOK_UI_TEST_MAIN(EditorScreenTest)
 #include "EditorScreenTest.moc"
+
+// Clicked and dragged with the mouse through the window, as the user does:
+// a swatch, then the opacity slider. The sheet under them must not take
+// either for a drag of its own, nor hold on to a press it never saw end.
+void EditorScreenTest::colourSheetStaysAfterASwatchThenASliderDrag_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("grip");  // where along the slider the drag starts
+    QTest::newRow("tablet, on the handle") << QSize(1194, 834) << 1.0;
+    QTest::newRow("tablet, on the groove") << QSize(1194, 834) << 0.5;
+    QTest::newRow("phone, on the handle") << QSize(390, 844) << 1.0;
+    QTest::newRow("phone, on the groove") << QSize(390, 844) << 0.5;
+}
+
+void EditorScreenTest::colourSheetStaysAfterASwatchThenASliderDrag() {
+    QFETCH(QSize, size);
+    QFETCH(double, grip);
+    Rig rig(size);
+    FontDetailViewController* screen = rig.open(fontNamed(QStringLiteral("Swatch drag")));
+    QVERIFY(screen);
+    screen->tapItem(TabbarType::color, screen->tabbar()->cells().value(0));
+    auto* colors = qobject_cast<ColorPopupContainerViewController*>(screen->panels()->presentedPanel());
+    QVERIFY(colors);
+    BottomSheetView* sheet = nullptr;
+    for (QWidget* w = colors; w && !sheet; w = w->parentWidget()) sheet = qobject_cast<BottomSheetView*>(w);
+    QVERIFY(sheet);
+    const double resting = sheet->targetOffsets().value(0, -1);
+    QTRY_COMPARE(sheet->offset(), resting);
+    QWindow* window = rig.window.windowHandle();
+    QVERIFY(window);
+    const auto at = [&](QWidget* w, QPoint local) { return w->mapTo(&rig.window, local); };
+
+    auto* swatches = colors->page(0)->colorListVc()->collectionView()->findChild<ColorSwatchesView*>();
+    QVERIFY(swatches);
+    QSignalSpy clicked(swatches, &ColorSwatchesView::swatchClicked);
+    const QPoint swatch = at(swatches, QPoint(swatches->height() / 2 + 60, swatches->height() / 2));
+    // Held past the scroller's press delay, so that it replays the press.
+    QTest::mousePress(window, Qt::LeftButton, {}, swatch);
+    QTest::qWait(400);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, swatch, 400);
+    QTRY_COMPARE(clicked.size(), 1);
+
+    QSlider* slider = colors->page(0)->opacitySlider();
+    QVERIFY(slider && slider->isVisible());
+    const int before = slider->value();
+    QPoint p = at(slider, QPoint(int((slider->width() - 28) * grip) + 14, slider->height() / 2));
+    QTest::mousePress(window, Qt::LeftButton, {}, p, 200);
+    for (int i = 0; i < 12; ++i) {
+        p += QPoint(-15, 6);  // leftwards, and drifting down as a hand does
+        QTest::mouseMove(window, p, 16);
+    }
+    QTest::mouseRelease(window, Qt::LeftButton, {}, p, 16);
+    QVERIFY(slider->value() < before || grip < 1);
+    QTRY_COMPARE(sheet->offset(), resting);
+    // Nothing is left pressed: moving the mouse afterwards leaves the sheet be.
+    for (int i = 0; i < 6; ++i) {
+        p += QPoint(0, 20);
+        QTest::mouseMove(window, p, 16);
+    }
+    QTest::qWait(100);
+    QCOMPARE(sheet->offset(), resting);
+}
+
+// On a phone the settings bar scrolls: each tab can be brought whole into
+// sight by the keyboard and by the chevron that shows there are more.
+void EditorScreenTest::everySettingsTabCanBeBroughtIntoSight() {
+    Rig rig(QSize(390, 844));
+    FontDetailViewController* screen = rig.open(fontNamed(QStringLiteral("Phone bar")));
+    QVERIFY(screen);
+    DetailTabbar* bar = screen->tabbar();
+    const auto whole = [bar](QWidget* cell) {
+        const QRect shown(cell->mapTo(bar, QPoint(0, 0)), cell->size());
+        return bar->clearArea().contains(shown);
+    };
+    QVERIFY(!whole(bar->cells().last()));
+    QVERIFY(bar->nextButton()->isVisible());
+    QVERIFY(!bar->previousButton()->isVisible());
+    for (DetailTabbarCell* cell : bar->cells()) {
+        cell->setFocus(Qt::TabFocusReason);
+        QVERIFY2(whole(cell), qPrintable(cell->text()));
+    }
+    while (bar->previousButton()->isVisible()) bar->previousButton()->click();
+    QVERIFY(whole(bar->cells().first()));
+    for (int i = 0; i < 10 && bar->nextButton()->isVisible(); ++i) bar->nextButton()->click();
+    QVERIFY(!bar->nextButton()->isVisible());
+    QVERIFY(whole(bar->cells().last()));
+}

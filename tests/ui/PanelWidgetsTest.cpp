@@ -23,6 +23,7 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QToolButton>
+#include <QVariantAnimation>
 
 using namespace copybook;
 using namespace copybook::ui;
@@ -75,6 +76,43 @@ private Q_SLOTS:
         QCOMPARE(impact.count(), 3);
         QVERIFY(!ruler->draging());
         QCOMPARE(ruler->valueText(), QStringLiteral("59.0"));
+    }
+
+    // Numbers under the ruler are whole or absent: none is cut by the
+    // ruler's ends, wherever the ruler has been scrolled to.
+    void rulerLabelsAreNeverCut_data() {
+        QTest::addColumn<bool>("tabletSized");
+        QTest::addColumn<double>("value");
+        for (double v : {20.0, 56.0, 93.0, 97.5, 140.0}) {
+            QTest::addRow("phone %g", v) << false << v;
+            QTest::addRow("tablet %g", v) << true << v;
+        }
+    }
+    void rulerLabelsAreNeverCut() {
+        QFETCH(bool, tabletSized);
+        QFETCH(double, value);
+        auto panel = makeSizePanel(true, value, tabletSized ? tablet() : phone());
+        panel->resize(tabletSized ? 1024 : 390, 300);
+        panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
+        ScrollDegreeSliderView* ruler = panel->degreeSliderView();
+        // The opening scroll comes to rest.
+        auto* opening = ruler->findChild<QVariantAnimation*>();
+        QVERIFY(opening);
+        QTRY_COMPARE(opening->state(), QAbstractAnimation::Stopped);
+        const QImage image = ruler->grab().toImage();
+        const int scale = int(image.devicePixelRatio());
+        const int top =
+            (ScrollDegreeSliderView::kStripTop + ScrollDegreeSliderView::kStripHeight - 20) * scale;
+        const auto darkIn = [&](int x) {
+            for (int y = top; y < top + 14 * scale && y < image.height(); ++y) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.lightness() < 160 && c.red() < c.green() + 60) return true;  // black, not the red ticks
+            }
+            return false;
+        };
+        for (int x : {0, 1, image.width() - 2, image.width() - 1})
+            QVERIFY2(!darkIn(x), qPrintable(QString::number(x)));
     }
 
     void rulerStopsAtTheReachableEnd_data() {
@@ -282,6 +320,14 @@ private Q_SLOTS:
         QVERIFY(panel.targetScrollOffset() > 0);
         QCOMPARE(panel.cells().at(1)->geometry(), panel.metrics().cellRect(1).toAlignedRect());
 
+        // Every name shows whole under its picture, the longest included.
+        for (LineTypeCollectionViewCell* cell : panel.cells()) {
+            const QRect room = cell->titleRect();
+            const QRect needed = QFontMetrics(cell->titleFont(room.size()))
+                                     .boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, cell->title());
+            QVERIFY2(room.contains(needed), qPrintable(cell->title()));
+        }
+
         LineTypeCollectionViewCell* dashed = panel.cells().at(8);
         QCOMPARE(dashed->style(), LineType::sixianXu);
         QCOMPARE(dashed->title(), QStringLiteral("Dashed four lines"));
@@ -331,7 +377,7 @@ private Q_SLOTS:
         QList<QPointF> values;
         for (const auto& r : reports) values.append(r.first().toPointF());
         QCOMPARE(values, (QList<QPointF>{{99, 7}, {100, 7}, {100, 7}}));
-        QCOMPARE(panel.xLabel()->text(), QStringLiteral("Horizontal：100"));
+        QCOMPARE(panel.xLabel()->text(), QStringLiteral("Horizontal: 100"));
     }
 
     void restorePutsBothOffsetsBack() {
@@ -340,12 +386,12 @@ private Q_SLOTS:
         QSignalSpy fit(&panel, &TextAdjustViewController::fitToLinesRequested);
         panel.resize(390, 300);
         panel.show();
-        QCOMPARE(panel.yLabel()->text(), QStringLiteral("Vertical：35"));
+        QCOMPARE(panel.yLabel()->text(), QStringLiteral("Vertical: 35"));
         panel.restoreButton()->click();
         QCOMPARE(reports.size(), 1);
         QCOMPARE(reports.first().first().toPointF(), QPointF(0, 0));
-        QCOMPARE(panel.xLabel()->text(), QStringLiteral("Horizontal：0"));
-        QCOMPARE(panel.yLabel()->text(), QStringLiteral("Vertical：0"));
+        QCOMPARE(panel.xLabel()->text(), QStringLiteral("Horizontal: 0"));
+        QCOMPARE(panel.yLabel()->text(), QStringLiteral("Vertical: 0"));
         panel.fitButton()->click();
         QCOMPARE(fit.size(), 1);
         QCOMPARE(reports.size(), 1);  // fitting is the editor's: the panel reports no offset for it

@@ -1,5 +1,6 @@
 #include "UiTestMain.h"
 
+#include "catalog/FontLibraryViewModel.h"
 #include "editor/FontDetailViewController.h"
 #include "fonts/FontOpener.h"
 #include "fonts/HomeFontsViewController.h"
@@ -23,7 +24,9 @@
 #include "shell/Router.h"
 #include "shell/TabBarController.h"
 #include "shell/UiSettings.h"
+#include "texts/ContentTableViewCell.h"
 
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 
@@ -38,11 +41,12 @@ namespace {
 class FakeDesktop : public DesktopServices {
 public:
     bool mail = false;
+    bool browser = true;
     QList<QUrl> opened;
     QString clipboard;
     bool openUrl(const QUrl& url) override {
         opened << url;
-        return true;
+        return browser;
     }
     bool canSendMail() override { return mail; }
     void copyToClipboard(const QString& text) override { clipboard = text; }
@@ -264,7 +268,7 @@ private Q_SLOTS:
         app.settings()->select(Settings::feedback);
         auto* alert = qobject_cast<AlertController*>(app.services().router->topScreen());
         QVERIFY(alert);
-        QVERIFY(alert->message().endsWith(QStringLiteral("：") + address));
+        QVERIFY(alert->message().endsWith(QStringLiteral(": ") + address));
         QCOMPARE(alert->buttons().size(), 2);
         alert->trigger(0);
         QCOMPARE(fake->clipboard, address);
@@ -278,6 +282,79 @@ private Q_SLOTS:
         QVERIFY(fake->opened.first()
                     .query(QUrl::FullyDecoded)
                     .contains(qtTrId("app_name") + QStringLiteral("feedback")));
+    }
+
+    // Without a browser a page the user asked for is not silently dropped:
+    // an alert says so and copies the address on request.
+    void pageWithoutABrowserOffersItsAddress_data() {
+        QTest::addColumn<int>("row");
+        QTest::newRow("rate") << int(Settings::rateUs);
+        QTest::newRow("the app's page from share") << int(Settings::shareFriends);
+    }
+    void pageWithoutABrowserOffersItsAddress() {
+        QFETCH(int, row);
+        auto desktop = std::make_unique<FakeDesktop>();
+        FakeDesktop* fake = desktop.get();
+        fake->browser = false;
+        QTemporaryDir home;
+        AppServices core(home.path());
+        AppDelegate app(core, LaunchOptions{false, QStringLiteral("en")}, std::move(desktop));
+        app.window()->show();
+        app.settings()->select(Settings(row));
+        if (Settings(row) == Settings::shareFriends) {
+            auto* sheet = qobject_cast<AlertController*>(app.services().router->topScreen());
+            QVERIFY(sheet);
+            int open = -1;
+            for (int i = 0; i < sheet->buttons().size(); ++i)
+                if (sheet->buttons()[i]->text() == qtTrId("open_link")) open = i;
+            QVERIFY(open >= 0);
+            sheet->trigger(open);
+        }
+        QCOMPARE(fake->opened.size(), 1);
+        auto* alert = qobject_cast<AlertController*>(app.services().router->topScreen());
+        QVERIFY(alert);
+        QCOMPARE(alert->title(), qtTrId("open_failed_title"));
+        const QString address = fake->opened.first().toString();
+        QVERIFY(alert->message().contains(address));
+        QCOMPARE(alert->buttons().first()->text(), QStringLiteral("Copy address"));
+        alert->trigger(0);
+        QCOMPARE(fake->clipboard, address);
+        QCOMPARE(app.services().hud->state(), Hud::State::success);
+    }
+
+    // What a screen reader says is a word in the interface's language, not
+    // an icon's asset name or a colour code: every named widget on the
+    // three tabs, the editor and the text library.
+    void accessibleNamesAreWords() {
+        QTemporaryDir home;
+        AppServices core(home.path());
+        AppDelegate app(core, LaunchOptions{false, QStringLiteral("en")}, std::make_unique<FakeDesktop>());
+        app.window()->show();
+        const QRegularExpression identifier(QStringLiteral("^(#[0-9a-fA-F]{6}|[a-z0-9]+(_[a-z0-9]+)*)$"));
+        QStringList bad;
+        const auto sweep = [&] {
+            for (QWidget* w : app.window()->findChildren<QWidget*>()) {
+                const QString name = w->accessibleName();
+                if (!name.isEmpty() && identifier.match(name).hasMatch())
+                    bad << QStringLiteral("%1 \"%2\"")
+                               .arg(QString::fromLatin1(w->metaObject()->className()), name);
+            }
+        };
+        for (int tab = 0; tab < 3; ++tab) {
+            app.window()->tabs()->setSelectedIndex(tab);
+            sweep();
+        }
+        app.window()->tabs()->setSelectedIndex(0);
+        auto* editor = new FontDetailViewController(core.fontCatalogue().cache.value(0), app.services(),
+                                                    app.editorServices());
+        app.window()->tabs()->stack(0)->push(editor, false);
+        QTRY_VERIFY(editor->isLoaded());
+        sweep();
+        editor->openTextLibrary();
+        QTRY_VERIFY(app.window()->findChild<ContentTableViewCell*>());
+        sweep();
+        bad.removeDuplicates();
+        QVERIFY2(bad.isEmpty(), qPrintable(bad.join(QStringLiteral(", "))));
     }
 
     // Size and tab come back at the next start on the same home; a stored

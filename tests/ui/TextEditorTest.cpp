@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
 
 using namespace copybook;
@@ -79,6 +81,8 @@ void TextEditorTest::clearingDisablesAndShowsThePlaceholder() {
     QVERIFY(!view.placeholderLabel()->isVisible());
     QVERIFY(view.canConfirm());
 
+    const qreal spacing = view.textView()->document()->firstBlock().blockFormat().lineHeight();
+    QVERIFY(spacing > 0);
     view.toolBar()->clearButton()->click();
     QVERIFY(view.text().isEmpty());
     QVERIFY(!view.canConfirm());
@@ -87,9 +91,14 @@ void TextEditorTest::clearingDisablesAndShowsThePlaceholder() {
     QCOMPARE(view.changedEdit(), std::optional<StringEditorView::Edit>({QString(), false}));
     QVERIFY(view.placeholderLabel()->isVisible());
     QCOMPARE(enabled.last().first().toBool(), false);
-
-    view.textView()->setFocus();
+    // The user types on where the text was, at the text's line spacing.
+    QVERIFY(view.textView()->hasFocus());
     QTest::keyClicks(view.textView(), QStringLiteral("a"));
+    QTest::keyClick(view.textView(), Qt::Key_Return);
+    QTest::keyClicks(view.textView(), QStringLiteral("b"));
+    QCOMPARE(view.textView()->document()->blockCount(), 2);
+    for (QTextBlock b = view.textView()->document()->firstBlock(); b.isValid(); b = b.next())
+        QCOMPARE(b.blockFormat().lineHeight(), spacing);
     QVERIFY(view.canConfirm());
     QVERIFY(!view.placeholderLabel()->isVisible());
     QCOMPARE(enabled.last().first().toBool(), true);

@@ -2,6 +2,7 @@
 // fresh temporary home, at a tablet, tablet-portrait or phone size.
 #include "ScreenShooter.h"
 
+#include "catalog/ContentManager.h"
 #include "catalog/FontLibraryViewModel.h"
 #include "editor/ContentPreviewView.h"
 #include "editor/DetailTabbar.h"
@@ -37,6 +38,7 @@
 #include "shell/Router.h"
 #include "shell/TabBarController.h"
 #include "stores/PencilDraftManager.h"
+#include "texts/ContentDetailViewController.h"
 #include "texts/ContentLibraryViewController.h"
 #include "widgets/SegmentedTitleBar.h"
 
@@ -211,12 +213,22 @@ int main(int argc, char** argv) {
             library->textField->setText(QStringLiteral("star"));
             library->search();
             ok &= shooter.shoot(window, QStringLiteral("texts-search"));
+            // A poem's detail screen: its own lines, stanza by stanza.
+            const QList<Content> poems = services.contents->contents(ContentType::poesy);
+            if (!poems.isEmpty()) {
+                tabs->stack(0)->push(new ContentDetailViewController(poems.first()), false);
+                ok &= shooter.shoot(window, QStringLiteral("text-detail"));
+                tabs->stack(0)->pop(false);
+            }
             tabs->stack(0)->pop(false);
         }
         editor->openTextEditor();
         ScreenShooter::settle(500);
-        if (qobject_cast<StringEditorViewController*>(tabs->stack(0)->topScreen())) {
+        if (auto* textEditor = qobject_cast<StringEditorViewController*>(tabs->stack(0)->topScreen())) {
             ok &= shooter.shoot(window, QStringLiteral("text-editor"));
+            textEditor->saveFavor();
+            ok &= shooter.shoot(window, QStringLiteral("text-editor-name-prompt"));
+            services.router->escapeTop();
             tabs->stack(0)->pop(false);
         }
         ScreenShooter::settle(300);
@@ -345,6 +357,10 @@ int main(int argc, char** argv) {
     services.router->escapeTop();
     delegate.settings()->select(Settings::shareFriends);
     ok &= shooter.shoot(window, QStringLiteral("sheet-share"));
+    services.router->escapeTop();
+    // No browser here: the review page cannot open, and says so.
+    delegate.settings()->select(Settings::rateUs);
+    ok &= shooter.shoot(window, QStringLiteral("alert-no-browser"));
     services.router->escapeTop();
     delegate.settings()->select(Settings::privacyPolicy);
     ok &= shooter.shoot(window, QStringLiteral("privacy"));

@@ -91,6 +91,17 @@ void PracticePdfWriter::paintStrokes(QPainter& painter, const QRectF& sheetClip)
     painter.restore();
 }
 
+void PracticePdfWriter::paintWrittenSheet(QPainter& painter, const QRectF& sheet, double sheetBottom) const {
+    painter.save();
+    painter.setClipRect(sheet, Qt::IntersectClip);
+    m_renderer->paintBackground(painter, sheet);
+    m_renderer->paintHeader(painter, sheet);
+    m_renderer->paintRows(painter, sheet, sheetBottom);
+    m_renderer->paintText(painter, sheet, m_renderer->textOrigin());
+    painter.restore();
+    paintStrokes(painter, sheet);
+}
+
 bool PracticePdfWriter::writeTall(const QString& path, QString* error) const {
     QSaveFile file(path);
     if (!startPdf(file, path, error)) return false;
@@ -123,22 +134,42 @@ bool PracticePdfWriter::writeTall(const QString& path, QString* error) const {
             const QRectF sheet = page.intersected(QRectF(0, 0, width, sheetBottom));
             painter.save();
             painter.translate(0, -page.top());
-            if (!sheet.isEmpty()) {
-                painter.save();
-                painter.setClipRect(sheet, Qt::IntersectClip);
-                m_renderer->paintBackground(painter, sheet);
-                m_renderer->paintHeader(painter, sheet);
-                m_renderer->paintRows(painter, sheet, sheetBottom);
-                m_renderer->paintText(painter, sheet, m_renderer->textOrigin());
-                painter.restore();
-                paintStrokes(painter, sheet);
-            }
+            if (!sheet.isEmpty()) paintWrittenSheet(painter, sheet, sheetBottom);
             if (page.bottom() > sheetBottom) paintWatermarkFooter(painter, width, sheetBottom, std::nullopt);
             painter.restore();
         }
         painter.end();
     }
     return commitSaveFile(file, error);
+}
+
+QImage PracticePdfWriter::thumbnail(QSizeF size, double devicePixelRatio) const {
+    const double width = m_renderer->width();
+    if (width <= 0 || size.isEmpty()) return {};
+    const double scale = size.width() / width;
+    const double height = size.height() / scale;
+    double top = 0;
+    if (!m_drawing.isEmpty()) {
+        const double k = drawingScale();
+        const QRectF ink = m_drawing.bounds();
+        const SheetLayout& l = m_renderer->layout();
+        // The row above the writing (copying's model) when there is room
+        // for both, else as much of it as leaves the writing in sight.
+        const double inkTop = ink.top() * k;
+        if (ink.bottom() * k > height)
+            top = std::max(0.0, std::max(inkTop - (l.rowHeight + l.space), inkTop - 0.4 * height));
+    }
+    QImage image((size * devicePixelRatio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.scale(scale, scale);
+    painter.translate(0, -top);
+    const QRectF sheet(0, top, width, height);
+    paintWrittenSheet(painter, sheet, std::max(tallHeight() - kFooterHeight, sheet.bottom()));
+    return image;
 }
 
 int PracticePdfWriter::paperPageCount(const QPageSize& paper) const {

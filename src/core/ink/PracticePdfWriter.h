@@ -4,6 +4,7 @@
 #include "model/BookConfig.h"
 #include "model/ModeType.h"
 
+#include <QImage>
 #include <QList>
 #include <QPageSize>
 #include <QPair>
@@ -61,10 +62,19 @@ public:
     // returns the pages painted, 0 when painting could not start.
     int paintPaper(QPagedPaintDevice& device, const QPageSize& paper, bool landscape = false) const;
     int paperPageCount(const QPageSize& paper) const;
+    // A picture of the sheet with its handwriting, `size` points at
+    // `devicePixelRatio`: the sheet's width across, from its top, or from
+    // the row above the first stroke when the writing starts further down
+    // than the picture reaches (copying writes under each text row), so
+    // the handwriting is always in it.
+    QImage thumbnail(QSizeF size, double devicePixelRatio) const;
 
 private:
     double lowestStrokeOnSheet() const;
     void paintStrokes(QPainter& painter, const QRectF& sheetClip) const;
+    // The part `sheet` of the sheet (rows down to `sheetBottom`) with the
+    // handwriting over it.
+    void paintWrittenSheet(QPainter& painter, const QRectF& sheet, double sheetBottom) const;
 
     Sheet m_sheet;
     Drawing m_drawing;

@@ -34,6 +34,11 @@ struct PencilDraft {
     // exponent, then ".lm" ("1765765700.25.lm", "1765765700.0.lm").
     static QString drawingFileName(double timestamp);
     static QString imageFileNameFor(const QString& drawingFileName);
+
+    // The preview image's size in points: as wide and low as the draft
+    // cards that show it, which fill their width with it.
+    static constexpr double kImageWidth = 384;
+    static constexpr double kImageHeight = 216;
 };
 
 }  // namespace copybook

@@ -258,11 +258,16 @@ void BottomSheetView::mousePressEvent(QMouseEvent* event) {
     velocityTracker_.reset();
     velocityTracker_.add(0, event->globalPosition());
     if (spring_.isRunning()) spring_.pauseAnimation();
+    watchWindow();
     event->accept();
 }
 
 void BottomSheetView::mouseMoveEvent(QMouseEvent* event) {
     if (!pressGlobalY_) return event->ignore();
+    if (!(event->buttons() & Qt::LeftButton)) {
+        dropPress();
+        return event->ignore();
+    }
     velocityTracker_.add(dragClock_.elapsed(), event->globalPosition());
     dragTo(event->globalPosition().y());
 }
@@ -281,10 +286,67 @@ void BottomSheetView::dragTo(double globalY) {
     setOffset(target->translate(f));
 }
 
+void BottomSheetView::watchWindow() {
+    QWindow* w = window()->windowHandle();
+    if (w == pressWindow_) return;
+    stopWatchingWindow();
+    pressWindow_ = w;
+    if (w) w->installEventFilter(this);
+}
+
+void BottomSheetView::stopWatchingWindow() {
+    if (pressWindow_) pressWindow_->removeEventFilter(this);
+    pressWindow_.clear();
+}
+
+void BottomSheetView::dropPress() {
+    const bool held = pressGlobalY_.has_value();
+    initialOffset_.reset();
+    pressGlobalY_.reset();
+    stopWatchingWindow();
+    if (held && container_) reset();
+}
+
+bool BottomSheetView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != pressWindow_ || !pressGlobalY_) return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+        case QEvent::MouseButtonRelease: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::LeftButton) {
+                velocityTracker_.add(dragClock_.elapsed(), mouse->globalPosition());
+                endDrag(mouse->globalPosition().y());
+            }
+            break;
+        }
+        case QEvent::MouseButtonPress:
+            // A new press: the last one ended where we could not see it.
+            dropPress();
+            break;
+        case QEvent::MouseMove:
+            if (!(static_cast<QMouseEvent*>(event)->buttons() & Qt::LeftButton)) dropPress();
+            break;
+        case QEvent::FocusOut:
+        case QEvent::Hide:
+            dropPress();
+            break;
+        default:
+            break;
+    }
+    return false;  // the window still delivers the event as it would
+}
+
+void BottomSheetView::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    initialOffset_.reset();
+    pressGlobalY_.reset();
+    stopWatchingWindow();
+}
+
 void BottomSheetView::endDrag(double globalY) {
     const double f = *initialOffset_ + globalY - *pressGlobalY_;
     initialOffset_.reset();
     pressGlobalY_.reset();
+    stopWatchingWindow();
     const TranslationTarget* target = G::targetFor(targets_, f);
     if (!target) return reset();
     const QPointF velocity = target->nextVelocity(velocityTracker_.velocity(), f);

@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QWidget>
+#include <QWindow>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -66,6 +67,8 @@ public:
     double visibleHeightOf(double c) const;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -83,6 +86,13 @@ private:
     void onFrame(const QPointF& point);
     void dragTo(double globalY);
     void endDrag(double globalY);
+    // A press the sheet took ends with the window's release, wherever Qt
+    // delivers that (a scroller that held the press back replays it, and
+    // the release then goes to the widget it meant, not to us); a press
+    // whose end was never seen is dropped before it can move the sheet.
+    void watchWindow();
+    void stopWatchingWindow();
+    void dropPress();
 
     QPointer<QWidget> contentView_;
     BottomSheetParameters parameters_;
@@ -100,6 +110,7 @@ private:
     double contentHeightConstant_ = 0;
     std::optional<double> initialOffset_;
     std::optional<double> pressGlobalY_;
+    QPointer<QWindow> pressWindow_;
     VelocityTracker velocityTracker_;
     QElapsedTimer dragClock_;
 };

@@ -1,6 +1,7 @@
 #include "drafts/PencilDraftCell.h"
 
 #include "shell/Icons.h"
+#include "shell/Style.h"
 
 #include <QContextMenuEvent>
 #include <QDateTime>
@@ -24,7 +25,8 @@ PencilDraftCell::PencilDraftCell(bool isPad, QWidget* parent) : QWidget(parent) 
     QFont f = timeLabel->font();
     f.setPixelSize(12);
     timeLabel->setFont(f);
-    timeLabel->setStyleSheet(QStringLiteral("color: grey; background: transparent;"));
+    timeLabel->setStyleSheet(
+        QStringLiteral("color: %1; background: transparent;").arg(style::secondaryText.name()));
     moreButton = new QToolButton(this);
     moreButton->setAutoRaise(true);
     moreButton->setIcon(Icons::icon(QStringLiteral("more"), QColor(0, 0, 0, 230)));
@@ -43,11 +45,20 @@ QString PencilDraftCell::timeText(const PencilDraft& draft) {
 }
 
 void PencilDraftCell::configure(const PencilDraft& draft) {
-    titleLabel->setText(draft.title.value_or(QString()));
-    setAccessibleName(draft.title.value_or(QString()));
-    timeLabel->setText(timeText(draft));
+    m_title = draft.title.value_or(QString());
+    m_time = timeText(draft);
+    setAccessibleName(m_title);
+    setToolTip(m_title);
+    elideTexts();
     m_image = {};
     update();
+}
+
+// Cut at a whole character with "…" where the band is too narrow, never
+// in the middle of a letter.
+void PencilDraftCell::elideTexts() {
+    titleLabel->setText(titleLabel->fontMetrics().elidedText(m_title, Qt::ElideRight, titleLabel->width()));
+    timeLabel->setText(timeLabel->fontMetrics().elidedText(m_time, Qt::ElideRight, timeLabel->width()));
 }
 
 void PencilDraftCell::setSampleImage(const QImage& image) {
@@ -59,6 +70,7 @@ void PencilDraftCell::resizeEvent(QResizeEvent*) {
     const int w = width(), h = height();
     timeLabel->setGeometry(8, h - 4 - 16, w - 60, 16);
     titleLabel->setGeometry(8, h - 4 - 16 - 24, w - 60, 24);
+    elideTexts();
     moreButton->setGeometry(w - 44, h - kBandHeight + 7, 36, 36);
 }
 
@@ -70,9 +82,10 @@ void PencilDraftCell::paintEvent(QPaintEvent*) {
     p.setClipPath(clip);
     p.fillRect(rect(), Qt::white);
     if (!m_image.isNull()) {
-        // From the top, at the image's own size in points.
+        // As wide as the card, from the top: the sheet's first letters and
+        // the handwriting are never cut off at the sides.
         const QSizeF size = m_image.deviceIndependentSize();
-        p.drawImage(QRectF(QPointF((width() - size.width()) / 2, 0), size), m_image);
+        p.drawImage(QRectF(QPointF(0, 0), size * (width() / size.width())), m_image);
     }
     const QRectF band(0, height() - kBandHeight, width(), kBandHeight);
     QLinearGradient g(band.topLeft(), band.bottomLeft());

@@ -10,10 +10,11 @@
 
 namespace copybook::ui {
 
-// One draft in the list: its preview image from the top, unscaled, and a
-// pink band along the bottom with the title, the time and the more button.
-// It takes focus: Enter or Space opens it, F2 renames, Delete deletes, and
-// the context menu (right click, the menu key, Shift+F10) offers all three.
+// One draft in the list: its preview image filling the card from the top,
+// and a pink band along the bottom with the title, the time and the more
+// button. It takes focus: Enter or Space opens it, F2 renames, Delete
+// deletes, and the context menu (right click, the menu key, Shift+F10)
+// offers all three.
 class PencilDraftCell : public QWidget {
     Q_OBJECT
 public:
@@ -47,8 +48,15 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
+    // The whole title and time; the labels show what fits.
+    const QString& title() const { return m_title; }
+
 private:
+    void elideTexts();
+
     QImage m_image;
+    QString m_title;
+    QString m_time;
 };
 
 }  // namespace copybook::ui

@@ -8,6 +8,7 @@
 #include "shell/DeviceInfo.h"
 #include "shell/Hud.h"
 #include "shell/Router.h"
+#include "shell/Style.h"
 #include "stores/PencilDraftManager.h"
 
 #include <QGuiApplication>
@@ -34,7 +35,7 @@ PencilDraftListViewController::PencilDraftListViewController(const ScreenService
     sf.setPixelSize(24);
     sf.setWeight(QFont::Medium);
     subtitleLabel->setFont(sf);
-    subtitleLabel->setStyleSheet(QStringLiteral("color: #F5D548;"));
+    subtitleLabel->setStyleSheet(style::accentSubtitleSheet());
 
     collectionView = new QScrollArea(this);
     collectionView->setFrameShape(QFrame::NoFrame);
@@ -49,7 +50,9 @@ PencilDraftListViewController::PencilDraftListViewController(const ScreenService
     footerButton->setFlat(true);
     footerButton->setCursor(Qt::PointingHandCursor);
     footerButton->setStyleSheet(
-        QStringLiteral("QPushButton { color: #F5D548; font-size: 14px; border: none; }"));
+        QStringLiteral(
+            "QPushButton { color: %1; font-size: 14px; border: none; text-decoration: underline; }")
+            .arg(style::accentText.name()));
     connect(footerButton, &QPushButton::clicked, this, &PencilDraftListViewController::showTip);
 
     //: Shown in the middle of the drafts tab when there is none

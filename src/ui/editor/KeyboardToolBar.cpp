@@ -1,5 +1,7 @@
 #include "editor/KeyboardToolBar.h"
 
+#include "shell/Style.h"
+
 #include <QHBoxLayout>
 #include <QPushButton>
 
@@ -18,16 +20,14 @@ QPushButton* barButton(const QString& title, QWidget* parent) {
 }
 }  // namespace
 
-KeyboardToolBar::KeyboardToolBar(QWidget* input, QWidget* parent)
+KeyboardToolBar::KeyboardToolBar(QWidget* parent)
     : QWidget(parent),
-      m_input(input),
       m_library(barButton(qtTrId("select_from_lib"), this)),
-      m_clear(barButton(qtTrId("clear"), this)),
-      m_done(barButton(qtTrId("pack_up"), this)) {
+      m_clear(barButton(qtTrId("clear"), this)) {
     setFixedHeight(kHeight);
     setAutoFillBackground(true);
     QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(0xF9, 0xF9, 0xF9));
+    p.setColor(QPalette::Window, style::base);
     setPalette(p);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(12, 0, 12, 0);
@@ -36,15 +36,11 @@ KeyboardToolBar::KeyboardToolBar(QWidget* input, QWidget* parent)
     row->addSpacing(20);
     row->addWidget(m_clear);
     row->addStretch(1);
-    row->addWidget(m_done);
     connect(m_library, &QPushButton::clicked, this, [this] {
         if (libraryAction) libraryAction();
     });
     connect(m_clear, &QPushButton::clicked, this, [this] {
         if (clearAction) clearAction();
-    });
-    connect(m_done, &QPushButton::clicked, this, [this] {
-        if (m_input) m_input->clearFocus();
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "shell/DesktopServices.h"
 #include "shell/Hud.h"
+#include "shell/Style.h"
 #include "util/AtomicFile.h"
 
 #include <QApplication>
@@ -59,7 +60,7 @@ ShareDialog::ShareDialog(QString file, QWidget* parent)
     column->setContentsMargins(20, 20, 20, 20);
     column->setSpacing(10);
     auto* name = new QLabel(QFileInfo(m_file).fileName(), this);
-    name->setStyleSheet(QStringLiteral("font-size: 15px; color: #979797;"));
+    name->setStyleSheet(QStringLiteral("font-size: 15px; color: %1;").arg(style::secondaryText.name()));
     column->addWidget(name);
     for (QPushButton* b : {m_save, m_print, m_open, m_copy}) column->addWidget(b);
     auto* cancel = actionButton(qtTrId("cancel"), this);

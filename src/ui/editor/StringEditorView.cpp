@@ -3,6 +3,7 @@
 #include "editor/BoundedTextEdit.h"
 #include "editor/KeyboardToolBar.h"
 #include "model/TextLimits.h"
+#include "shell/Style.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -30,7 +31,7 @@ StringEditorView::StringEditorView(const QString& content, bool keepLineBreaks, 
       m_toolBar(nullptr),
       m_placeholder(new QLabel(qtTrId("input_content"), m_textView)),
       m_keepLineBreaks(new QCheckBox(qtTrId("keep_line_breaks"), this)) {
-    m_toolBar = new KeyboardToolBar(m_textView, this);
+    m_toolBar = new KeyboardToolBar(this);
     m_keepLineBreaks->setChecked(keepLineBreaks);
     m_keepLineBreaks->setToolTip(qtTrId("keep_line_breaks_tip"));
     auto* options = new QHBoxLayout;
@@ -62,7 +63,8 @@ StringEditorView::StringEditorView(const QString& content, bool keepLineBreaks, 
     QFont placeholderFont = m_placeholder->font();
     placeholderFont.setPixelSize(kTextPixelSize);
     m_placeholder->setFont(placeholderFont);
-    m_placeholder->setStyleSheet(QStringLiteral("color: #B0B0B0; background: transparent;"));
+    m_placeholder->setStyleSheet(
+        QStringLiteral("color: %1; background: transparent;").arg(style::unselected.name()));
     m_placeholder->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_placeholder->adjustSize();
     // Where the first letter of the text would stand.
@@ -86,7 +88,13 @@ void StringEditorView::setText(const QString& text) {
     applyLineSpacing();
 }
 
-void StringEditorView::clear() { m_textView->clear(); }
+// Emptied, the text keeps its line spacing and the focus: the user goes on
+// typing where the old text was.
+void StringEditorView::clear() {
+    m_textView->clear();
+    applyLineSpacing();
+    m_textView->setFocus();
+}
 
 bool StringEditorView::isWithinLimit() const {
     return static_cast<const BoundedTextEdit*>(m_textView)->length() <= TextLimits::kMaxTextLength;

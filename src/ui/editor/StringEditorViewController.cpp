@@ -3,14 +3,17 @@
 #include "editor/FavoriteTextSaver.h"
 #include "editor/StringEditorView.h"
 #include "model/TextLimits.h"
+#include "shell/AlertController.h"
+#include "shell/AlertHelper.h"
 #include "shell/EasyImpact.h"
 #include "shell/Hud.h"
 #include "shell/NavigationStack.h"
 #include "texts/ContentLibraryViewController.h"
 
-#include <QInputDialog>
+#include <QKeySequence>
 #include <QLocale>
 #include <QResizeEvent>
+#include <QShortcut>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -42,6 +45,14 @@ StringEditorViewController::StringEditorViewController(const QString& content, b
     connect(m_view, &StringEditorView::libraryRequested, this, &StringEditorViewController::openLibrary);
     connect(m_view, &StringEditorView::textTooLong, this, &StringEditorViewController::sayTextTooLong);
     updateItems();
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this] {
+            if (m_view->canFinish()) done();
+        });
+    }
 }
 
 void StringEditorViewController::updateItems() {
@@ -71,23 +82,18 @@ void StringEditorViewController::done() {
 
 void StringEditorViewController::saveFavor() {
     const QString text = m_view->text();
-    if (text.isEmpty()) return;
-    auto* prompt = new QInputDialog(this);
-    prompt->setAttribute(Qt::WA_DeleteOnClose);
-    prompt->setWindowTitle(qtTrId("input_title"));
-    prompt->setLabelText(qtTrId("input_title"));
-    prompt->setInputMode(QInputDialog::TextInput);
-    prompt->setOkButtonText(qtTrId("confirm"));
-    prompt->setCancelButtonText(qtTrId("cancel"));
+    if (text.isEmpty() || !m_services.alerts) return;
     // The text saved is the one on screen when the prompt opened.
-    connect(prompt, &QInputDialog::textValueSelected, this,
-            [this, text](const QString& name) { saveUnderName(name, text); });
-    m_prompt = prompt;
-    prompt->open();
-    if (auto* field = prompt->findChild<QLineEdit*>()) {
-        field->setPlaceholderText(qtTrId("input_name_no_empty"));
-        field->setMaxLength(int(TextLimits::kMaxNameLength));
-    }
+    auto prompt = std::make_shared<QPointer<AlertController>>();
+    AlertController* alert = m_services.alerts->showAlert(
+        qtTrId("input_title"), {},
+        AlertAction{qtTrId("confirm"), [this, prompt, text] {
+                        saveUnderName(*prompt ? (*prompt)->textFieldText() : QString(), text);
+                    }});
+    *prompt = alert;
+    alert->addTextField(qtTrId("input_name_no_empty"));
+    if (QLineEdit* field = alert->textField()) field->setMaxLength(int(TextLimits::kMaxNameLength));
+    m_prompt = alert;
 }
 
 void StringEditorViewController::saveUnderName(const QString& name, const QString& text) {

@@ -7,13 +7,14 @@
 #include <QPointer>
 #include <functional>
 
-#include <QInputDialog>
-
 namespace copybook::ui {
 
+class AlertController;
+
 // The full-screen text editor: the sheet's text to change, "save_favor" to
-// keep it as a liked text under a name, "done" to hand a changed text back.
-// The sheet editor applies what comes back and leaves this screen itself.
+// keep it as a liked text under a name, "done" (the only one: Ctrl+Enter
+// too) to hand a changed text back. The sheet editor applies what comes
+// back and leaves this screen itself.
 class StringEditorViewController : public BaseWithNavBarViewController {
     Q_OBJECT
 public:
@@ -30,7 +31,7 @@ public:
     void sayTextTooLong();
     void openLibrary();
     // The name prompt of the last "save_favor", while open.
-    QInputDialog* namePrompt() const { return m_prompt; }
+    AlertController* namePrompt() const { return m_prompt; }
     void viewDidAppear() override;
 
 protected:
@@ -43,7 +44,7 @@ private:
     Completion m_completion;
     ScreenServices m_services;
     StringEditorView* m_view;
-    QPointer<QInputDialog> m_prompt;
+    QPointer<AlertController> m_prompt;
 };
 
 }  // namespace copybook::ui

@@ -36,7 +36,13 @@ void ColorSwatchesView::paintEvent(QPaintEvent* event) {
     const int last = std::min(int(list_.size()) - 1, event->rect().right() / swatchWidth_);
     for (int i = first; i <= last; ++i) {
         const QRect cell(i * swatchWidth_, 0, swatchWidth_, height_);
-        p.fillRect(cell.adjusted(kInset, kInset, -kInset, -kInset), colorFromHex(list_[i]));
+        const QRect swatch = cell.adjusted(kInset, kInset, -kInset, -kInset);
+        p.fillRect(swatch, colorFromHex(list_[i]));
+        // A hairline edge, so white and the palest colours show on the
+        // panel's white.
+        p.setPen(QPen(QColor(0, 0, 0, 60), 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(swatch).adjusted(0.5, 0.5, -0.5, -0.5));
         if (i == marked_) {
             QPen pen(QColor(0, 0, 0, int(255 * 0.8)), kBorder);
             pen.setJoinStyle(Qt::MiterJoin);

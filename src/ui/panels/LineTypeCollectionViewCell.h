@@ -17,6 +17,10 @@ public:
     LineType style() const { return style_; }
     QString title() const { return text(); }
     const QImage& picture() const { return picture_; }
+    // Where the title goes, under the picture, and the font it is drawn in
+    // to fit `room`.
+    QRect titleRect() const;
+    QFont titleFont(QSize room) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,5 +1,7 @@
 #include "panels/PanelTabBar.h"
 
+#include "shell/Style.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -29,7 +31,7 @@ void PanelTabBar::paintEvent(QPaintEvent*) {
     font.setWeight(QFont::Medium);
     p.setFont(font);
     for (int i = 0; i < titles_.size(); ++i) {
-        p.setPen(i == current_ ? QColor(Qt::black) : QColor(0x97, 0x97, 0x97));
+        p.setPen(i == current_ ? QColor(Qt::black) : style::unselected);
         p.drawText(tabRect(i), Qt::AlignCenter, titles_[i]);
     }
 }

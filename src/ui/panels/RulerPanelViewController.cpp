@@ -24,7 +24,7 @@ RulerPanelViewController::RulerPanelViewController(double fontSize, const PanelE
     //: Hint under the size rulers
     messageLabel_ = new QLabel(qtTrId("adjust_position_tip"), this);
     messageLabel_->setFont(style::systemFont(12));
-    messageLabel_->setStyleSheet(QStringLiteral("color: #AAAAAA;"));
+    messageLabel_->setStyleSheet(QStringLiteral("color: %1;").arg(style::secondaryText.name()));
     messageLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 }
 

@@ -251,6 +251,9 @@ void ScrollDegreeSliderView::paintTicks(QPainter& p, const QRect& strip) {
 
 void ScrollDegreeSliderView::paintLabel(QPainter& p, double x, double top, const QString& text) {
     const double lw = QFontMetricsF(p.font()).horizontalAdvance(text);
+    // A label the strip's edge would cut in half is left out until it has
+    // scrolled in whole: half a number reads as another number.
+    if (x - lw / 2 < 0 || x + lw / 2 > width()) return;
     p.drawText(QRectF(x - lw / 2, top + kStripHeight - 20, lw, 14), Qt::AlignCenter, text);
 }
 

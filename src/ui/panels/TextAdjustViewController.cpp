@@ -1,6 +1,7 @@
 #include "panels/TextAdjustViewController.h"
 
 #include "panels/StepperView.h"
+#include "shell/Style.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -14,7 +15,8 @@ constexpr int kFitGap = 28;
 
 QString caption(const char* id, double value) {
     // The full-width colon belongs to the caption format in every language.
-    return qtTrId(id) + QStringLiteral("：") + QString::asprintf("%.0f", value);
+    //: Between a label and its value (": " in English, "：" in Chinese)
+    return qtTrId(id) + qtTrId("label_separator") + QString::asprintf("%.0f", value);
 }
 }  // namespace
 
@@ -51,9 +53,10 @@ TextAdjustViewController::TextAdjustViewController(const QPointF& offset, const 
     restoreButton_->setFont(buttonFont);
     restoreButton_->setFlat(true);
     restoreButton_->setCursor(Qt::PointingHandCursor);
-    restoreButton_->setStyleSheet(
-        QStringLiteral("QPushButton { color: #F5D548; border: none; padding: 4px; }"
-                       "QPushButton:pressed { color: #C9AE3A; }"));
+    restoreButton_->setStyleSheet(QStringLiteral("QPushButton { color: %1; border-width: 0 0 2px 0; "
+                                                 "border-style: solid; border-color: %2; padding: 4px; }"
+                                                 "QPushButton:pressed { color: black; }")
+                                      .arg(style::accentText.name(), style::yellow.name()));
     connect(restoreButton_, &QPushButton::clicked, this, &TextAdjustViewController::restoreAction);
 
     //: Button that sets the text size so the text fills the ruled rows

@@ -1,6 +1,7 @@
 #include "practice/PencilKitViewController.h"
 
 #include "fonts/FontProvider.h"
+#include "ink/PracticePdfWriter.h"
 #include "ink/StrokeRenderer.h"
 #include "model/Color.h"
 #include "platform/PhotoAlbum.h"
@@ -374,20 +375,24 @@ void PencilKitViewController::saveDraft(std::function<void()> completion) {
         done();
     };
     const QString imagePath = drafts->folder() + QLatin1Char('/') + PencilDraft::imageFileNameFor(fileName);
+    const PracticePdfWriter::Sheet sheet = practiceSheet();
     drawings->saveDrawing(
         path, drawing,
-        [drawings, hud, drawing, imagePath, record, done](bool ok, const QString& error) {
+        [drawings, hud, drawing, sheet, imagePath, record, done](bool ok, const QString& error) {
             if (!ok) {
                 //: Shown, followed by the reason, when a draft could not be written
                 if (hud) hud->showError(qtTrId("save_failed") + error);
                 done();
                 return;
             }
-            // The small picture the draft list shows, rendered and encoded in
-            // the background; a failed write leaves the draft without it,
-            // nothing more.
-            QtConcurrent::run([drawings, drawing, imagePath] {
-                const QImage preview = drawings->renderThumbnail(drawing);
+            // The small picture the draft list shows (the sheet with the
+            // handwriting on it), rendered and encoded in the background; a
+            // failed write leaves the draft without it, nothing more.
+            const double scale = drawings->screenScale();
+            QtConcurrent::run([sheet, drawing, scale, imagePath] {
+                const QImage preview =
+                    PracticePdfWriter(sheet, drawing)
+                        .thumbnail(QSizeF(PencilDraft::kImageWidth, PencilDraft::kImageHeight), scale);
                 QByteArray png;
                 QBuffer buffer(&png);
                 buffer.open(QIODevice::WriteOnly);
@@ -437,16 +442,22 @@ void PencilKitViewController::exportAction() {
     m_services.router->present(choice, false, false, true);
 }
 
+PracticePdfWriter::Sheet PencilKitViewController::practiceSheet() const {
+    PracticePdfWriter::Sheet sheet;
+    const SheetRenderer* renderer = previewView->renderer();
+    sheet.config = renderer ? renderer->config() : m_bookConfig;
+    sheet.mode = m_modeType;
+    sheet.dePunctuation =
+        m_services.preferences && m_services.preferences->value(QStringLiteral("dePunctuation")).toBool();
+    sheet.layoutWidth = renderer ? renderer->width() : PracticeRules::kCanvasWidth;
+    sheet.textHidden = previewView->isTextHidden();
+    return sheet;
+}
+
 void PencilKitViewController::exportPdf(bool onPaper) {
     if (!m_pdfExport) m_pdfExport = new PracticePdfExport(m_services, this);
     PracticePdfExport::Request request;
-    const SheetRenderer* renderer = previewView->renderer();
-    request.sheet.config = renderer ? renderer->config() : m_bookConfig;
-    request.sheet.mode = m_modeType;
-    request.sheet.dePunctuation =
-        m_services.preferences && m_services.preferences->value(QStringLiteral("dePunctuation")).toBool();
-    request.sheet.layoutWidth = renderer ? renderer->width() : PracticeRules::kCanvasWidth;
-    request.sheet.textHidden = previewView->isTextHidden();
+    request.sheet = practiceSheet();
     request.drawing = canvasView->drawing();
     request.page = onPaper ? PracticePdfExport::Page::paper : PracticePdfExport::Page::tall;
     request.paper = PaperSizes::defaultFor(QLocale::system());

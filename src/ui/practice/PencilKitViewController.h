@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ink/Drawing.h"
+#include "ink/PracticePdfWriter.h"
 #include "model/BookConfig.h"
 #include "model/ModeType.h"
 #include "model/PencilDraft.h"
@@ -68,6 +69,8 @@ public:
     void exportAction();
     void exportImage();
     void exportPdf(bool onPaper);
+    // The sheet as this screen shows it, for the PDF and the draft's preview.
+    PracticePdfWriter::Sheet practiceSheet() const;
     PracticePdfExport* pdfExport() const { return m_pdfExport; }
     void hideAction();
     void toggleFingerPencilDrawing();

@@ -86,7 +86,8 @@ ToolPalette::ToolPalette(const QList<QColor>& colors, bool compact, QWidget* par
     for (int i = 0; i < m_colors.size(); ++i) {
         auto* b = toggle(this, compact);
         b->setIcon(colorIcon(m_colors[i]));
-        b->setAccessibleName(m_colors[i].name());
+        //: Accessible name of an ink colour button of the practice palette; %1 is 1 to 3
+        b->setAccessibleName(qtTrId("tool_color").arg(i + 1));
         m_colorButtons.addButton(b, i);
         row->addWidget(b);
     }

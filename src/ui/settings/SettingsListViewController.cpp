@@ -4,6 +4,7 @@
 #include "settings/DocumentViewController.h"
 #include "settings/PreferencesViewController.h"
 #include "settings/SettingsRowButton.h"
+#include "shell/AddressOpener.h"
 #include "shell/AlertHelper.h"
 #include "shell/DesktopServices.h"
 #include "shell/DeviceInfo.h"
@@ -31,7 +32,7 @@ SettingsListViewController::SettingsListViewController(ScreenServices services, 
     //: Subtitle of the settings tab, beside the app's name
     subtitleLabel = new QLabel(qtTrId("more"), m_navBar);
     subtitleLabel->setFont(style::systemFont(24, QFont::Medium));
-    subtitleLabel->setStyleSheet(QStringLiteral("color: #F5D548;"));
+    subtitleLabel->setStyleSheet(style::accentSubtitleSheet());
 
     m_scroll = new QScrollArea(this);
     m_scroll->setFrameShape(QFrame::NoFrame);
@@ -43,7 +44,8 @@ SettingsListViewController::SettingsListViewController(ScreenServices services, 
     for (const SettingsSection& section : settings) {
         auto* header = new QLabel(section.title.value_or(QString()), content);
         header->setFont(style::systemFont(13));
-        header->setStyleSheet(QStringLiteral("color: #6D6D72; padding-top: 14px; padding-left: 4px;"));
+        header->setStyleSheet(QStringLiteral("color: %1; padding-top: 14px; padding-left: 4px;")
+                                  .arg(style::sectionHeader.name()));
         layout->addWidget(header);
         for (Settings row : section.settings) {
             QString desc;
@@ -76,16 +78,18 @@ void SettingsListViewController::select(Settings row) {
             share(rowButton(row));
             return;
         case Settings::rateUs:
-            if (m_services.rater) m_services.rater->openStoreReview();
+            if (m_services.rater) m_services.rater->openStoreReview(m_services.hud);
             return;
         case Settings::feedback:
             feedback();
             return;
         case Settings::inkhavenApp:
-            m_services.desktop->openUrl(QUrl(s.inkhavenAddress, QUrl::StrictMode));
+            openAddress(*m_services.desktop, *m_services.alerts, m_services.hud,
+                        QUrl(s.inkhavenAddress, QUrl::StrictMode));
             return;
         case Settings::versebrookApp:
-            m_services.desktop->openUrl(QUrl(s.versebrookAddress, QUrl::StrictMode));
+            openAddress(*m_services.desktop, *m_services.alerts, m_services.hud,
+                        QUrl(s.versebrookAddress, QUrl::StrictMode));
             return;
         case Settings::privacyPolicy:
         case Settings::userOfTerm:
@@ -128,7 +132,9 @@ void SettingsListViewController::share(QWidget* anchor) {
     std::optional<AlertAction> open;
     //: Share action that opens the app's page
     if (valid)
-        open = AlertAction{qtTrId("open_link"), [this, address] { m_services.desktop->openUrl(address); }};
+        open = AlertAction{qtTrId("open_link"), [this, address] {
+                               openAddress(*m_services.desktop, *m_services.alerts, m_services.hud, address);
+                           }};
     m_services.alerts->showAlert(name, valid ? address.toString() : QString(), copy, open, {}, {},
                                  AlertController::Style::sheet, anchor);
 }

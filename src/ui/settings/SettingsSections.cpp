@@ -2,6 +2,7 @@
 
 #include "shell/UiSettings.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 
 namespace copybook::ui {
@@ -57,7 +58,7 @@ int SettingsSection::rowHeight(Settings row) { return isRecommendation(row) ? 60
 QString feedbackSubject(const QString& appName) { return appName + QStringLiteral("feedback"); }
 
 QString feedbackFallbackMessage(const QString& text, const QString& address) {
-    return text + QStringLiteral("：") + address;
+    return text + qtTrId("label_separator") + address;
 }
 
 }  // namespace copybook::ui

@@ -58,7 +58,22 @@ void AlertController::rebuild() {
         m->setContentsMargins(16, 0, 16, 0);
         layout->addWidget(m);
     }
-    layout->addSpacing(m_title.isEmpty() && m_message.isEmpty() ? 0 : 16);
+    if (m_hasField) {
+        m_field = new QLineEdit(m_fieldText, m_card);
+        m_field->setPlaceholderText(m_fieldPlaceholder);
+        m_field->setFont(style::systemFont(15));
+        m_field->setStyleSheet(
+            QStringLiteral("QLineEdit { background: %1; border: none; border-radius: 8px; padding: 7px 10px;"
+                           " color: black; margin: 12px 16px 0 16px; }")
+                .arg(style::fieldBackground.name()));
+        connect(m_field, &QLineEdit::textChanged, this, [this](const QString& text) { m_fieldText = text; });
+        connect(m_field, &QLineEdit::returnPressed, this, [this] {
+            for (int i = 0; i < m_actions.size(); ++i)
+                if (m_actions[i].style != AlertAction::Style::cancel) return trigger(i);
+        });
+        layout->addWidget(m_field);
+    }
+    layout->addSpacing(m_title.isEmpty() && m_message.isEmpty() && !m_hasField ? 0 : 16);
     for (int i = 0; i < m_actions.size(); ++i) {
         auto* b = new QPushButton(m_actions[i].title, m_card);
         b->setProperty("cancel", m_actions[i].style == AlertAction::Style::cancel);
@@ -69,7 +84,19 @@ void AlertController::rebuild() {
         layout->addWidget(b);
         m_buttons.append(b);
     }
+    // Rebuilt while on screen (a field added after presenting): the new
+    // parts show now, so that the card is measured with them.
+    if (isVisible())
+        for (QWidget* w : m_card->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) w->show();
     placeCard();
+}
+
+void AlertController::addTextField(const QString& placeholder, const QString& text) {
+    m_hasField = true;
+    m_fieldPlaceholder = placeholder;
+    m_fieldText = text;
+    rebuild();
+    if (isVisible()) m_field->setFocus();
 }
 
 void AlertController::trigger(int index) {
@@ -135,6 +162,10 @@ void AlertController::mousePressEvent(QMouseEvent* event) {
 void AlertController::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     placeCard();
+    if (m_field) {
+        m_field->setFocus();
+        return;
+    }
     // Enter takes the cancel button unless another is focused: the safe way out.
     if (!m_buttons.isEmpty()) {
         QPushButton* preferred = m_buttons.last();

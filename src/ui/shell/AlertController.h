@@ -3,6 +3,7 @@
 #include "shell/AlertAction.h"
 #include "shell/EscapeTarget.h"
 
+#include <QLineEdit>
 #include <QList>
 #include <QPointer>
 #include <QPushButton>
@@ -32,6 +33,11 @@ public:
     Style style() const { return m_style; }
     // Runs the button at `index` as a tap would.
     void trigger(int index);
+    // A one-line field under the message (a name to give, say). It takes
+    // the focus; Enter in it runs the first button that is not cancel.
+    void addTextField(const QString& placeholder, const QString& text = {});
+    QLineEdit* textField() const { return m_field; }
+    QString textFieldText() const { return m_fieldText; }
 
     bool handleEscape() override;
 
@@ -54,6 +60,10 @@ private:
     QList<AlertAction> m_actions;
     QList<QPushButton*> m_buttons;
     QWidget* m_card = nullptr;
+    bool m_hasField = false;
+    QString m_fieldPlaceholder;
+    QString m_fieldText;
+    QPointer<QLineEdit> m_field;
     bool m_done = false;
 };
 

@@ -51,7 +51,7 @@ qreal BaseWithNavBarViewController::addNavButtons(const QList<NavbarItem>& items
         if (item.isIcon()) {
             button->setIcon(Icons::icon(item.iconName()));
             button->setIconSize(QSize(24, 24));
-            button->setAccessibleName(item.iconName());
+            button->setAccessibleName(item.accessibleName());
         } else {
             button->setText(item.title);
             button->setFont(textItemFont());

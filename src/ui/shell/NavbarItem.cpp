@@ -1,5 +1,7 @@
 #include "shell/NavbarItem.h"
 
+#include <QCoreApplication>
+
 namespace copybook::ui {
 
 QString NavbarItem::iconName() const {
@@ -22,6 +24,32 @@ QString NavbarItem::iconName() const {
             break;
     }
     return {};
+}
+
+QString NavbarItem::accessibleName() const {
+    switch (kind) {
+        case Kind::back:
+            return qtTrId("back");
+        case Kind::like:
+            return qtTrId("like");
+        case Kind::search:
+            return qtTrId("search");
+        case Kind::draft:
+            return qtTrId("my_drafts");
+        case Kind::printer: {
+            // The menu-style ellipsis of the print command is not a word.
+            QString name = qtTrId("print");
+            while (name.endsWith(QChar(0x2026)) || name.endsWith(QLatin1Char('.'))) name.chop(1);
+            return name;
+        }
+        case Kind::undo:
+            return qtTrId("undo");
+        case Kind::redo:
+            return qtTrId("redo");
+        case Kind::text:
+            break;
+    }
+    return title;
 }
 
 }  // namespace copybook::ui

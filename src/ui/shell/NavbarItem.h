@@ -22,6 +22,9 @@ struct NavbarItem {
     bool isIcon() const { return kind != Kind::text; }
     // The icon asset of an icon item; empty for text.
     QString iconName() const;
+    // What a screen reader says for an icon item, in the interface's
+    // language; the title of a text item.
+    QString accessibleName() const;
 
     friend bool operator==(const NavbarItem&, const NavbarItem&) = default;
 };

@@ -1,5 +1,6 @@
 #include "shell/Rater.h"
 
+#include "shell/AddressOpener.h"
 #include "shell/AlertHelper.h"
 #include "shell/DesktopServices.h"
 
@@ -13,10 +14,7 @@ QUrl Rater::storeReviewUrl() const {
     return url.isValid() && !url.scheme().isEmpty() ? url : QUrl();
 }
 
-bool Rater::openStoreReview() {
-    const QUrl url = storeReviewUrl();
-    return url.isValid() && m_desktop.openUrl(url);
-}
+bool Rater::openStoreReview(Hud* hud) { return openAddress(m_desktop, m_alerts, hud, storeReviewUrl()); }
 
 void Rater::requestRating() {
     if (m_requested) return;

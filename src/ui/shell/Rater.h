@@ -7,6 +7,7 @@ namespace copybook::ui {
 
 class AlertHelper;
 class DesktopServices;
+class Hud;
 
 // Asks for a review at most once per run, and opens the write-review page.
 // The desktop has no built-in review prompt: the request is a small alert
@@ -20,7 +21,9 @@ public:
           m_appId(std::move(appId)) {}
 
     void requestRating();
-    bool openStoreReview();
+    // Opens the review page; says so, and offers the address to copy, when
+    // no browser takes it. `hud` confirms a copy and may be null.
+    bool openStoreReview(Hud* hud = nullptr);
     // prefix + identifier + "?mt=8&action=write-review"; invalid when
     // either is missing.
     QUrl storeReviewUrl() const;

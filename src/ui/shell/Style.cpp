@@ -12,6 +12,11 @@ QFont systemFont(qreal size, QFont::Weight weight) {
     return font;
 }
 
+QString accentSubtitleSheet() {
+    return QStringLiteral("color: %1; border-width: 0 0 3px 0; border-style: solid; border-color: %2;")
+        .arg(accentText.name(), yellow.name());
+}
+
 void makeTransparentScrollArea(QScrollArea* area) {
     area->setFrameShape(QFrame::NoFrame);
     area->setStyleSheet(QStringLiteral(

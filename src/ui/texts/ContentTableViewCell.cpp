@@ -2,7 +2,9 @@
 
 #include "shell/Icons.h"
 #include "shell/Style.h"
+#include "widgets/ElidedText.h"
 
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -19,7 +21,8 @@ ContentTableViewCell::ContentTableViewCell(QWidget* parent) : QWidget(parent) {
     contentBackgroundView->setStyleSheet(QStringLiteral("background: #F4B6CC; border-radius: 12px;"));
     subtileLabel = new QLabel(contentBackgroundView);
     subtileLabel->setFont(style::systemFont(18));
-    subtileLabel->setWordWrap(true);
+    // Wrapped by elideToLines(): whole lines, the last one ending in "…".
+    subtileLabel->setWordWrap(false);
     subtileLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     subtileLabel->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
     arrowImageView = new QLabel(this);
@@ -40,7 +43,8 @@ ContentTableViewCell::ContentTableViewCell(QWidget* parent) : QWidget(parent) {
         return b;
     };
     detailButton = makeButton(QStringLiteral("detail"));
-    detailButton->setAccessibleName(QStringLiteral("detail"));
+    //: Accessible name of a text card's button that opens the text's detail screen
+    detailButton->setAccessibleName(qtTrId("details"));
     favorButton = makeButton({});
     favorButton->setAccessibleName(qtTrId("like"));
     m_fade = new QGraphicsOpacityEffect(favorButton);
@@ -56,11 +60,18 @@ ContentTableViewCell::ContentTableViewCell(QWidget* parent) : QWidget(parent) {
 
 void ContentTableViewCell::bind(const Content& content, bool liked) {
     titleLabel->setText(content.title);
-    subtileLabel->setText(content.content);
+    m_text = content.content;
+    updateSubtitle();
     setAccessibleName(content.title);
     m_fadeAnimation->stop();
     m_fade->setOpacity(1);
     setLikeImage(liked);
+}
+
+void ContentTableViewCell::updateSubtitle() {
+    const QFontMetricsF metrics(subtileLabel->font());
+    const int lines = int(subtileLabel->height() / metrics.lineSpacing());
+    subtileLabel->setText(elideToLines(m_text, subtileLabel->font(), subtileLabel->width(), lines));
 }
 
 void ContentTableViewCell::setLikeImage(bool liked) {
@@ -90,6 +101,7 @@ void ContentTableViewCell::resizeEvent(QResizeEvent* event) {
     const QRect card(20, 20, qMax(0, width() - 20 - 32), 102);
     contentBackgroundView->setGeometry(card);
     subtileLabel->setGeometry(10, 10, qMax(0, card.width() - 20), card.height() - 20);
+    updateSubtitle();
     arrowImageView->setGeometry(card.right() + 1 + 6 - 2, card.center().y() - 7, 14, 14);
     const int buttonsY = height() - 20 - 30;
     detailButton->setGeometry(card.right() + 1 - 30, buttonsY, 30, 30);

@@ -41,9 +41,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void updateSubtitle();
     void setLikeImage(bool liked);
 
     bool m_liked = false;
+    QString m_text;  // the whole text; the label shows what fits
     QGraphicsOpacityEffect* m_fade = nullptr;
     QPropertyAnimation* m_fadeAnimation = nullptr;
 };
