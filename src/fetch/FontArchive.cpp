@@ -94,6 +94,11 @@ bool FontArchive::extract(const QString& archivePath, const QString& folder, con
             entries.append({name, {}, true});
             continue;
         }
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        const bool encrypted = zip_stat_index(z.get(), static_cast<zip_uint64_t>(i), 0, &stat) == 0 &&
+                               (stat.valid & ZIP_STAT_ENCRYPTION_METHOD) &&
+                               stat.encryption_method != ZIP_EM_NONE;
         Entry file(zip_fopen_index(z.get(), static_cast<zip_uint64_t>(i), 0));
         if (!file) {
             const int code = zip_error_code_zip(zip_get_error(z.get()));
@@ -108,8 +113,9 @@ bool FontArchive::extract(const QString& archivePath, const QString& folder, con
             const zip_int64_t n = zip_fread(file.get(), buffer, sizeof buffer);
             if (n < 0) {
                 const int code = zip_error_code_zip(zip_file_get_error(file.get()));
-                // A wrong password that passes the one-byte header check ends here.
-                if (code == ZIP_ER_CRC || code == ZIP_ER_WRONGPASSWD)
+                // A wrong password that passes the one-byte header check ends
+                // here: as a bad checksum, or as garbage the inflater refuses.
+                if (code == ZIP_ER_CRC || code == ZIP_ER_WRONGPASSWD || (encrypted && code == ZIP_ER_ZLIB))
                     return fail(error, QStringLiteral("wrong archive password or damaged archive"));
                 return fail(error, QStringLiteral("cannot read \"%1\" from the archive: %2")
                                        .arg(name, QString::fromUtf8(zip_file_strerror(file.get()))));

@@ -244,6 +244,26 @@ private Q_SLOTS:
         }
     }
 
+    // The archive format checks a password against one byte, so about one
+    // wrong password in 256 opens the entry and fails only while reading it:
+    // that too must say it may be the password, not a bare inflate error.
+    void aWrongPasswordPastTheHeaderCheckIsNamed() {
+        const QString archive = home->filePath(QStringLiteral("locked.zip"));
+        QVERIFY(writeFile(
+            archive, infoZip({{QStringLiteral("DejaVu Sans.ttf"), readAll(realFontPath())}}, kPassword)));
+        const QString folder = home->filePath(QStringLiteral("out"));
+        int pastTheCheck = 0;
+        for (int i = 0; i < 4000 && pastTheCheck < 3; ++i) {
+            QString error;
+            QVERIFY(!FontArchive::extract(archive, folder, QStringLiteral("wrong%1").arg(i), &error));
+            QVERIFY2(error.contains(QLatin1String("password")), qPrintable(error));
+            if (error.contains(QLatin1String("damaged"))) ++pastTheCheck;
+            QVERIFY(!QFile::exists(folder + QStringLiteral("/DejaVu Sans.ttf")));
+        }
+        // The loop met the case it is about.
+        QCOMPARE(pastTheCheck, 3);
+    }
+
     void registration() {
         SystemNameMap map;
         const HZFont f = catalogueFont();
