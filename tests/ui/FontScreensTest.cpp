@@ -5,8 +5,10 @@
 
 #include "catalog/HZFontSection.h"
 #include "catalog/SystemNameMap.h"
+#include "editor/FontDetailViewController.h"
 #include "fonts/DownloadingView.h"
 #include "fonts/FontFetchModule.h"
+#include "fonts/FontFiles.h"
 #include "fonts/FontOpener.h"
 #include "fonts/FontProvider.h"
 #include "fonts/FontSampleImage.h"
@@ -19,13 +21,17 @@
 #include "platform/AppSettings.h"
 #include "platform/IdleInhibitor.h"
 #include "platform/Preferences.h"
+#include "services/AppServices.h"
 #include "shell/AlertHelper.h"
+#include "shell/AppDelegate.h"
 #include "shell/DeviceInfo.h"
 #include "shell/EasyImpact.h"
 #include "shell/Hud.h"
+#include "shell/MainWindow.h"
 #include "shell/NavigationStack.h"
 #include "shell/PreferenceKeys.h"
 #include "shell/Router.h"
+#include "shell/TabBarController.h"
 #include "stores/LikeManager.h"
 #include "widgets/SegmentedTitleBar.h"
 
@@ -315,7 +321,7 @@ private Q_SLOTS:
     void failureThenRetry() {
         Rig rig;
         TestHttpServer server;
-        server.route("/en/deja.zip", {503, "busy", TestHttpServer::Mode::Whole, {}});
+        server.route("/en/deja.zip", {503, "<html>busy</html>", TestHttpServer::Mode::Whole, {}});
         AppSettings::setOverride(QString::fromLatin1(settings_keys::fontServerBase), server.base());
         const HZFont deja = font(QStringLiteral("Deja"), QStringLiteral("deja.zip"));
         ListCardViewController list(rig.services, {deja}, &rig.window);
@@ -333,12 +339,153 @@ private Q_SLOTS:
                       infoZip({{QStringLiteral("Deja.ttf"), readAll(realFontPath())}}, kPassword),
                       TestHttpServer::Mode::Whole,
                       {}});
+        // An error page is no progress: the failed state does not read 100 %.
+        QCOMPARE(overlay->progressLabel->text(), QStringLiteral("0%"));
         overlay->retryButton->click();
-        QCOMPARE(overlay->statusLabel->text(), qtTrId("neterror_try"));
+        // The status says what happens, not what the button said.
+        QCOMPARE(overlay->statusLabel->text(), qtTrId("download_retrying"));
+        QVERIFY(overlay->statusLabel->text() != overlay->retryButton->text());
         QCOMPARE(overlay->progressLabel->text(), QStringLiteral("0%"));
         QVERIFY(overlay->retryButton->isHidden());
         QTRY_COMPARE(rig.opened.size(), 1);
         QTRY_VERIFY(!rig.overlay());
+    }
+
+    // A list that goes while its font downloads (its screen was popped)
+    // does not leave the overlay behind: it closes when the job ends.
+    void overlayGoesWhenItsListHasGone() {
+        Rig rig;
+        TestHttpServer server;
+        server.route("/en/deja.zip",
+                     {200,
+                      infoZip({{QStringLiteral("Deja.ttf"), readAll(realFontPath())}}, kPassword),
+                      TestHttpServer::Mode::Held,
+                      {}});
+        AppSettings::setOverride(QString::fromLatin1(settings_keys::fontServerBase), server.base());
+        const HZFont deja = font(QStringLiteral("Deja"), QStringLiteral("deja.zip"));
+        auto* list = new ListCardViewController(rig.services, {deja}, &rig.window);
+        rig.opener()->openFont(list, deja);
+        QTRY_VERIFY(rig.overlay() && rig.overlay()->progress() > 0);
+        delete list;
+        server.release();
+        QTRY_VERIFY(!rig.overlay());
+        QVERIFY(rig.opened.isEmpty());  // nowhere to open it
+        QCOMPARE(rig.names.value(QStringLiteral("Deja")),
+                 std::optional<QString>(QStringLiteral("DejaVu Sans")));  // but ready for the next pick
+    }
+
+    // The whole window: a font picked in the search downloads slowly; the
+    // keyboard stays in the overlay (Tab, Shift+Tab, Space, even focus put
+    // on the screen below), and the download ends in the editor, on the
+    // search's stack, with the overlay gone.
+    void overlayKeepsTheKeyboardUntilTheEditorOpens() {
+        QTemporaryDir home;
+        AppServices core(home.path());
+        AppDelegate app(core, LaunchOptions{false, QStringLiteral("en")});
+        MainWindow* window = app.window();
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        HZFont picked;
+        for (const HZFont& f : app.home()->listForIndex(0)->data)
+            if (f.file && !FontProvider::isPresent(f)) {
+                picked = f;
+                break;
+            }
+        QVERIFY(picked.file);
+        TestHttpServer server;
+        const QByteArray path = "/en/" + picked.file->toUtf8();
+        server.route(path, {200,
+                            infoZip({{font_files::fontFileName(picked), readAll(realFontPath())}}, kPassword),
+                            TestHttpServer::Mode::Held,
+                            {}});
+        AppSettings::setOverride(QString::fromLatin1(settings_keys::fontServerBase), server.base());
+
+        app.home()->searchAction();
+        NavigationStack* stack = window->tabs()->stack(0);
+        QTRY_VERIFY(qobject_cast<SearchLibraryViewController*>(stack->topScreen()));
+        auto* search = qobject_cast<SearchLibraryViewController*>(stack->topScreen());
+        search->textField->setText(*picked.name);
+        QTRY_VERIFY(!search->selectedList()->cells().isEmpty());
+        HZFontCellTableViewCell* card = search->selectedList()->cells().first();
+        card->setFocus();
+        QTest::keyClick(card, Qt::Key_Return);
+        auto* overlay = window->findChild<DownloadingView*>();
+        QVERIFY(overlay && overlay->isVisible());
+        QTRY_VERIFY(overlay->progress() > 0);
+
+        const auto inOverlay = [overlay] {
+            QWidget* f = QApplication::focusWidget();
+            return f == overlay || overlay->isAncestorOf(f);
+        };
+        QVERIFY(inOverlay());
+        for (int i = 0; i < 5; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY2(inOverlay(), qPrintable(QApplication::focusWidget()->metaObject()->className()));
+        }
+        for (int i = 0; i < 5; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+            QVERIFY(inOverlay());
+        }
+        // Space where Tab leads from cancel: nothing below moves.
+        overlay->cancelButton->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(stack->topScreen(), search);
+        QVERIFY(overlay->isVisible());
+        // Focus put on a screen below comes back.
+        search->textField->setFocus();
+        QTRY_VERIFY(inOverlay());
+
+        server.release();
+        QTRY_VERIFY(qobject_cast<FontDetailViewController*>(stack->topScreen()));
+        QTRY_VERIFY(!window->findChild<DownloadingView*>());
+    }
+
+    // Enter on the focused Retry, in the whole window: the failed download
+    // is tried again, saying so, and the editor opens.
+    void enterOnRetryTriesAgain() {
+        QTemporaryDir home;
+        AppServices core(home.path());
+        AppDelegate app(core, LaunchOptions{false, QStringLiteral("en")});
+        MainWindow* window = app.window();
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        ListCardViewController* list = app.home()->listForIndex(0);
+        HZFont picked;
+        for (const HZFont& f : list->data)
+            if (f.file && !FontProvider::isPresent(f)) {
+                picked = f;
+                break;
+            }
+        QVERIFY(picked.file);
+        TestHttpServer server;
+        const QByteArray path = "/en/" + picked.file->toUtf8();
+        server.route(path, {503, QByteArray(20000, 'b'), TestHttpServer::Mode::Whole, {}});
+        AppSettings::setOverride(QString::fromLatin1(settings_keys::fontServerBase), server.base());
+        app.opener()->openFont(list, picked);
+        auto* overlay = window->findChild<DownloadingView*>();
+        QVERIFY(overlay);
+        QTRY_VERIFY(overlay->isFailed());
+        QCOMPARE(overlay->progressLabel->text(), QStringLiteral("0%"));
+        QCOMPARE(QApplication::focusWidget(), overlay->retryButton);
+
+        server.route(path, {200,
+                            infoZip({{font_files::fontFileName(picked), readAll(realFontPath())}}, kPassword),
+                            TestHttpServer::Mode::Held,
+                            {}});
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(server.hits(path), 2);
+        QCOMPARE(overlay->statusLabel->text(), qtTrId("download_retrying"));
+        QVERIFY(overlay->retryButton->isHidden());
+        // A second Enter does not stop the attempt it started.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(overlay->isVisible());
+        server.release();
+        NavigationStack* stack = window->tabs()->stack(0);
+        QTRY_VERIFY(qobject_cast<FontDetailViewController*>(stack->topScreen()));
+        QTRY_VERIFY(!window->findChild<DownloadingView*>());
     }
 
     void cancelIsQuiet() {

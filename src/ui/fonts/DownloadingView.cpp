@@ -3,14 +3,20 @@
 #include "shell/Style.h"
 #include "widgets/CircleRingView.h"
 
+#include <QFocusEvent>
 #include <QGraphicsOpacityEffect>
 #include <QPainter>
+#include <QTimer>
 
 namespace copybook::ui {
 
 DownloadingView::DownloadingView(QWidget* parent, bool blur) : QWidget(parent), needBlur(blur) {
     setProperty("copybook.overlay", true);
     setAttribute(Qt::WA_NoSystemBackground);
+    // The overlay is a stop of its own, so that Tab from its one button does
+    // not land on it again, where Space would cancel.
+    setFocusPolicy(Qt::TabFocus);
+    installEventFilter(this);
     //: Button that stops a font download
     cancelTitle = qtTrId("cancel");
     //: Button that tries a failed font download again
@@ -45,6 +51,8 @@ DownloadingView::DownloadingView(QWidget* parent, bool blur) : QWidget(parent), 
         QStringLiteral("QPushButton { color: rgba(255,255,255,0.7); background: transparent;"
                        " border: none; } QPushButton:focus { color: white; text-decoration: underline; }"));
     retryButton->hide();
+    cancelButton->installEventFilter(this);
+    retryButton->installEventFilter(this);
     connect(cancelButton, &QPushButton::clicked, this, &DownloadingView::cancelAction);
     connect(retryButton, &QPushButton::clicked, this, &DownloadingView::retryAction);
 
@@ -75,11 +83,18 @@ void DownloadingView::setProgress(double value) {
     m_progress = value;
     ringView->setProgress(value);
     progressLabel->setText(percentText(value));
+    updateAccessibleName();
+}
+
+void DownloadingView::updateAccessibleName() {
+    setAccessibleName(statusLabel->text());
+    setAccessibleDescription(progressLabel->text());
 }
 
 void DownloadingView::showWithTitle(const QString& status) {
     title = status;
     statusLabel->setText(status);
+    updateAccessibleName();
     show();
     raise();
     cancelButton->setFocus();
@@ -92,6 +107,7 @@ void DownloadingView::showWithTitle(const QString& status) {
 void DownloadingView::showFailedWithTitle(const QString& status) {
     title = status;
     statusLabel->setText(status);
+    updateAccessibleName();
     retryButton->show();
     retryButton->setFocus();
     ringView->progerssBackgroundColor = QColor(0xD3, 0xD3, 0xD3);
@@ -101,9 +117,12 @@ void DownloadingView::showFailedWithTitle(const QString& status) {
 void DownloadingView::showRetryingWithTitle(const QString& status) {
     title = status;
     statusLabel->setText(status);
+    updateAccessibleName();
     ringView->progerssBackgroundColor = QColor(0xD3, 0xD3, 0xD3);
+    // On the overlay rather than on cancel: a second Enter must not stop
+    // the attempt it has just started.
+    setFocus(Qt::OtherFocusReason);
     retryButton->hide();
-    cancelButton->setFocus();
     ringView->update();
 }
 
@@ -118,6 +137,47 @@ void DownloadingView::retryAction() {
 bool DownloadingView::handleEscape() {
     cancelAction();
     return true;
+}
+
+QList<QWidget*> DownloadingView::focusStops() {
+    QList<QWidget*> stops{this};
+    for (QWidget* b : {static_cast<QWidget*>(cancelButton), static_cast<QWidget*>(retryButton)})
+        if (!b->isHidden() && b->isEnabled()) stops << b;
+    return stops;
+}
+
+bool DownloadingView::focusNextPrevChild(bool next) {
+    const QList<QWidget*> stops = focusStops();
+    const int at = stops.indexOf(window()->focusWidget());
+    const int n = int(stops.size());
+    const int to = at < 0 ? 0 : (at + (next ? 1 : n - 1)) % n;
+    stops[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+bool DownloadingView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        // Another window or a menu may take the keyboard; the window's own
+        // screens may not.
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            QTimer::singleShot(0, this, &DownloadingView::takeBackFocus);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void DownloadingView::takeBackFocus() {
+    QWidget* host = parentWidget();
+    if (!isVisible() || !host || !window()->isActiveWindow()) return;
+    QWidget* focused = window()->focusWidget();
+    if (focused == this || isAncestorOf(focused)) return;
+    if (focused) {
+        // A screen presented over the overlay (an alert) keeps its focus.
+        QWidget* layer = focused;
+        while (layer && layer->parentWidget() != host) layer = layer->parentWidget();
+        if (!layer || host->children().indexOf(layer) > host->children().indexOf(this)) return;
+    }
+    (retryButton->isHidden() ? cancelButton : retryButton)->setFocus(Qt::OtherFocusReason);
 }
 
 void DownloadingView::paintEvent(QPaintEvent*) {

@@ -3,6 +3,7 @@
 #include "shell/Router.h"
 #include "shell/Style.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -25,7 +26,10 @@ AlertController::AlertController(const QString& title, const QString& message, S
                        " background: transparent; }"
                        "QPushButton:hover { background: #F2F2F2; } QPushButton:focus { background: #ECECEC; }"
                        "QPushButton[cancel=\"true\"] { font-weight: 600; }"
-                       "QPushButton[destructive=\"true\"] { color: #D70015; }"));
+                       "QPushButton[destructive=\"true\"] { color: #D70015; }"
+                       "QLineEdit { border: 1px solid #D1D1D6; border-radius: 6px; padding: 6px 8px;"
+                       " font-size: 15px; color: black; background: white; }"
+                       "QLineEdit:focus { border-color: #8E8E93; }"));
     rebuild();
 }
 
@@ -34,9 +38,18 @@ void AlertController::addAction(const AlertAction& action) {
     rebuild();
 }
 
+QLineEdit* AlertController::addTextField(const QString& text, const QString& placeholder) {
+    if (!m_textField) m_textField = new QLineEdit(m_card);
+    m_textField->setText(text);
+    m_textField->setPlaceholderText(placeholder);
+    rebuild();
+    return m_textField;
+}
+
 void AlertController::rebuild() {
     delete m_card->layout();
-    qDeleteAll(m_card->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
+    for (QWidget* w : m_card->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (w != m_textField) delete w;
     m_buttons.clear();
     auto* layout = new QVBoxLayout(m_card);
     layout->setContentsMargins(0, 16, 0, 0);
@@ -58,7 +71,14 @@ void AlertController::rebuild() {
         m->setContentsMargins(16, 0, 16, 0);
         layout->addWidget(m);
     }
-    layout->addSpacing(m_title.isEmpty() && m_message.isEmpty() ? 0 : 16);
+    if (m_textField) {
+        layout->addSpacing(12);
+        auto* row = new QHBoxLayout;
+        row->setContentsMargins(16, 0, 16, 0);
+        row->addWidget(m_textField);
+        layout->addLayout(row);
+    }
+    layout->addSpacing(m_title.isEmpty() && m_message.isEmpty() && !m_textField ? 0 : 16);
     for (int i = 0; i < m_actions.size(); ++i) {
         auto* b = new QPushButton(m_actions[i].title, m_card);
         b->setProperty("cancel", m_actions[i].style == AlertAction::Style::cancel);
@@ -130,11 +150,16 @@ void AlertController::mousePressEvent(QMouseEvent* event) {
 void AlertController::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     placeCard();
-    // Enter takes the cancel button unless another is focused: the safe way out.
+    // Enter takes the cancel button unless another is focused: the safe way
+    // out. An alert that asks for text gives its field the keyboard.
     if (!m_buttons.isEmpty()) {
         QPushButton* preferred = m_buttons.last();
         preferred->setDefault(true);
-        preferred->setFocus();
+        if (!m_textField) preferred->setFocus();
+    }
+    if (m_textField) {
+        m_textField->setFocus();
+        m_textField->selectAll();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "shell/AlertAction.h"
 #include "shell/EscapeTarget.h"
 
+#include <QLineEdit>
 #include <QList>
 #include <QPointer>
 #include <QPushButton>
@@ -16,6 +17,8 @@ class Router;
 // of actions anchored at its button on a tablet, a sheet at the bottom on a
 // phone). It draws its own dim backdrop; every button dismisses it first
 // and then runs its action. Esc and a click outside a sheet mean cancel.
+// An alert may ask for a line of text: its field sits above the buttons and
+// has the keyboard when the alert appears.
 class AlertController : public QWidget, public EscapeTarget {
     Q_OBJECT
 public:
@@ -25,6 +28,9 @@ public:
                     QWidget* anchor = nullptr);
 
     void addAction(const AlertAction& action);
+    // The alert's one text field, made on the first call.
+    QLineEdit* addTextField(const QString& text, const QString& placeholder);
+    QLineEdit* textField() const { return m_textField; }
     const QList<AlertAction>& actions() const { return m_actions; }
     QList<QPushButton*> buttons() const { return m_buttons; }
     QString title() const { return m_title; }
@@ -54,6 +60,7 @@ private:
     QList<AlertAction> m_actions;
     QList<QPushButton*> m_buttons;
     QWidget* m_card = nullptr;
+    QLineEdit* m_textField = nullptr;
     bool m_done = false;
 };
 
