@@ -3,6 +3,7 @@
 #include "ScreenShooter.h"
 
 #include "catalog/FontLibraryViewModel.h"
+#include "drafts/PencilDraftListViewController.h"
 #include "editor/ContentPreviewView.h"
 #include "editor/DetailTabbar.h"
 #include "editor/DetailTabbarCell.h"
@@ -333,6 +334,14 @@ int main(int argc, char** argv) {
         }
         ScreenShooter::settle(300);
         ok &= shooter.shoot(window, QStringLiteral("drafts"));
+        if (auto* list = window->findChild<PencilDraftListViewController*>();
+            list && !list->data().isEmpty()) {
+            list->rename(list->data().first());
+            ScreenShooter::settle(300);
+            ok &= shooter.shoot(window, QStringLiteral("drafts-rename"));
+            services.router->escapeTop();
+            ScreenShooter::settle(300);
+        }
     }
     tabs->setSelectedIndex(2);
     ok &= shooter.shoot(window, QStringLiteral("settings"));
