@@ -26,9 +26,10 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from app_e2e import ClickableMaps, Failure, click, quit_app, running_app, wait_for, xdotool  # noqa: E402
+from app_e2e import ClickableMaps, Failure, quit_app, running_app, wait_for, xdotool  # noqa: E402
 from font_server import FontServer  # noqa: E402
-from practice_e2e import buttons_named, latest_areas, strokes_in  # noqa: E402
+from practice_e2e import (buttons_named, latest_areas, open_tracing, press, save_and_leave,  # noqa: E402
+                          strokes_in)
 
 # The one-time hints already seen, so that nothing covers the canvas.
 HINTS = "[General]\ndrawingViewControllerFirstShow=true\nfirstAlertDepictClick=true\n"
@@ -159,28 +160,14 @@ def drafts(copybook, source, work):
         search_and_open(display, font, focus, maps)
         wait_for("the editor", lambda: opened(log, font), 40)
 
-        practise = maps.wait_for("Practise", 20)
-        maps.mark()
-        click(display, practise)
-        tracing = maps.wait_for("Tracing", 20)
-        maps.mark()
-        click(display, tracing)
-        canvas = wait_for("the practice canvas", lambda: latest_areas(maps).get("Writing surface"), 20)
-        close = maps.wait_for("Close", 5)
+        canvas, close = open_tracing(display, maps)
         if not buttons_named(maps, "Finger writing"):
             raise Failure("no stylus has been seen, yet the mouse does not draw: " + repr(maps.latest()))
         x, y, w, h = canvas
         for i in range(strokes):
             top = y + 80 + i * 100
             drag(display, [(x + w // 8, top), (x + w // 3, top + 30), (x + w // 2, top), (x + 2 * w // 3, top + 25)])
-
-        maps.mark()
-        click(display, close)
-        save = maps.wait_for("Save draft and leave", 20)
-        maps.mark()
-        click(display, save)
-        wait_for("the editor again",
-                 lambda: buttons_named(maps, "Practise") and "Writing surface" not in latest_areas(maps), 20)
+        save_and_leave(display, maps, close)
         documents = os.path.join(home, "Documents")
         drawing = wait_for("the drawing file", lambda: [n for n in os.listdir(documents) if n.endswith(".lm")], 10)
         drawn = strokes_in(os.path.join(documents, drawing[0]))
@@ -188,15 +175,11 @@ def drafts(copybook, source, work):
             raise Failure(f"the draft holds {len(drawn)} strokes, {strokes} were drawn with the mouse")
 
         back_to_library(display, maps)
-        maps.mark()
-        click(display, maps.wait_for("Drafts", 20))
+        press(display, maps, "Drafts")
         wait_for("the draft in the list", lambda: latest_areas(maps).get(f"{font} Tracing"), 20)
-        more = maps.wait_for("More", 20)
-        maps.mark()
-        click(display, more)
-        rename = maps.wait_for("Rename", 20)
+        press(display, maps, "More")
         focus.mark()
-        click(display, rename)
+        press(display, maps, "Rename")
         focus.reach("QLineEdit", "the rename alert's field")
         key(display, "ctrl+a")
         xdotool(display, "type", "--delay", "30", renamed)

@@ -111,6 +111,32 @@ struct Rig {
     }
 };
 
+// What the font server sends for `f`: its face file in the archive.
+TestHttpServer::Route archiveOf(const HZFont& f, TestHttpServer::Mode mode = TestHttpServer::Mode::Whole) {
+    return {200, infoZip({{font_files::fontFileName(f), readAll(realFontPath())}}, kPassword), mode, {}};
+}
+
+// The whole app's window, shown and active, on a home of its own.
+struct AppWindow {
+    QTemporaryDir home;
+    AppServices core{home.path()};
+    AppDelegate app{core, LaunchOptions{false, QStringLiteral("en")}};
+    MainWindow* window = app.window();
+
+    bool show() {
+        window->show();
+        window->activateWindow();
+        return QTest::qWaitForWindowActive(window);
+    }
+    // A catalogue font of the library's first tab that is not on disk.
+    HZFont absentFont() const {
+        for (const HZFont& f : app.home()->listForIndex(0)->data)
+            if (f.file && !FontProvider::isPresent(f)) return f;
+        return {};
+    }
+    NavigationStack* libraryStack() const { return window->tabs()->stack(0); }
+};
+
 QList<QString> names(const QList<HZFont>& fonts) {
     QList<QString> out;
     for (const HZFont& f : fonts) out << f.name.value_or(QString());
@@ -356,13 +382,9 @@ private Q_SLOTS:
     void overlayGoesWhenItsListHasGone() {
         Rig rig;
         TestHttpServer server;
-        server.route("/en/deja.zip",
-                     {200,
-                      infoZip({{QStringLiteral("Deja.ttf"), readAll(realFontPath())}}, kPassword),
-                      TestHttpServer::Mode::Held,
-                      {}});
-        AppSettings::setOverride(QString::fromLatin1(settings_keys::fontServerBase), server.base());
         const HZFont deja = font(QStringLiteral("Deja"), QStringLiteral("deja.zip"));
+        server.route("/en/deja.zip", archiveOf(deja, TestHttpServer::Mode::Held));
+        AppSettings::setOverride(QString::fromLatin1(settings_keys::fontServerBase), server.base());
         auto* list = new ListCardViewController(rig.services, {deja}, &rig.window);
         rig.opener()->openFont(list, deja);
         QTRY_VERIFY(rig.overlay() && rig.overlay()->progress() > 0);
@@ -379,30 +401,18 @@ private Q_SLOTS:
     // on the screen below), and the download ends in the editor, on the
     // search's stack, with the overlay gone.
     void overlayKeepsTheKeyboardUntilTheEditorOpens() {
-        QTemporaryDir home;
-        AppServices core(home.path());
-        AppDelegate app(core, LaunchOptions{false, QStringLiteral("en")});
-        MainWindow* window = app.window();
-        window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        HZFont picked;
-        for (const HZFont& f : app.home()->listForIndex(0)->data)
-            if (f.file && !FontProvider::isPresent(f)) {
-                picked = f;
-                break;
-            }
+        AppWindow w;
+        QVERIFY(w.show());
+        const HZFont picked = w.absentFont();
         QVERIFY(picked.file);
         TestHttpServer server;
-        const QByteArray path = "/en/" + picked.file->toUtf8();
-        server.route(path, {200,
-                            infoZip({{font_files::fontFileName(picked), readAll(realFontPath())}}, kPassword),
-                            TestHttpServer::Mode::Held,
-                            {}});
+        server.route("/en/" + picked.file->toUtf8(), archiveOf(picked, TestHttpServer::Mode::Held));
         AppSettings::setOverride(QString::fromLatin1(settings_keys::fontServerBase), server.base());
+        AppDelegate& app = w.app;
+        MainWindow* window = w.window;
 
         app.home()->searchAction();
-        NavigationStack* stack = window->tabs()->stack(0);
+        NavigationStack* stack = w.libraryStack();
         QTRY_VERIFY(qobject_cast<SearchLibraryViewController*>(stack->topScreen()));
         auto* search = qobject_cast<SearchLibraryViewController*>(stack->topScreen());
         search->textField->setText(*picked.name);
@@ -445,26 +455,17 @@ private Q_SLOTS:
     // Enter on the focused Retry, in the whole window: the failed download
     // is tried again, saying so, and the editor opens.
     void enterOnRetryTriesAgain() {
-        QTemporaryDir home;
-        AppServices core(home.path());
-        AppDelegate app(core, LaunchOptions{false, QStringLiteral("en")});
-        MainWindow* window = app.window();
-        window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        ListCardViewController* list = app.home()->listForIndex(0);
-        HZFont picked;
-        for (const HZFont& f : list->data)
-            if (f.file && !FontProvider::isPresent(f)) {
-                picked = f;
-                break;
-            }
+        AppWindow w;
+        QVERIFY(w.show());
+        const HZFont picked = w.absentFont();
         QVERIFY(picked.file);
         TestHttpServer server;
         const QByteArray path = "/en/" + picked.file->toUtf8();
         server.route(path, {503, QByteArray(20000, 'b'), TestHttpServer::Mode::Whole, {}});
         AppSettings::setOverride(QString::fromLatin1(settings_keys::fontServerBase), server.base());
-        app.opener()->openFont(list, picked);
+        MainWindow* window = w.window;
+        ListCardViewController* list = w.app.home()->listForIndex(0);
+        w.app.opener()->openFont(list, picked);
         auto* overlay = window->findChild<DownloadingView*>();
         QVERIFY(overlay);
         QTRY_VERIFY(overlay->isFailed());
@@ -483,8 +484,7 @@ private Q_SLOTS:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QVERIFY(overlay->isVisible());
         server.release();
-        NavigationStack* stack = window->tabs()->stack(0);
-        QTRY_VERIFY(qobject_cast<FontDetailViewController*>(stack->topScreen()));
+        QTRY_VERIFY(qobject_cast<FontDetailViewController*>(w.libraryStack()->topScreen()));
         QTRY_VERIFY(!window->findChild<DownloadingView*>());
     }
 
