@@ -443,9 +443,10 @@ private Q_SLOTS:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QCOMPARE(stack->topScreen(), search);
         QVERIFY(overlay->isVisible());
-        // Focus put on a screen below comes back.
+        // Focus put on a screen below comes back, to where it was.
+        QCOMPARE(QApplication::focusWidget(), overlay);
         search->textField->setFocus();
-        QTRY_VERIFY(inOverlay());
+        QTRY_COMPARE(QApplication::focusWidget(), overlay);
 
         server.release();
         QTRY_VERIFY(qobject_cast<FontDetailViewController*>(stack->topScreen()));

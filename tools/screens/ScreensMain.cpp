@@ -284,6 +284,9 @@ int main(int argc, char** argv) {
         ok &= shooter.shoot(window, QStringLiteral("download-progress"));
         overlay->showFailedWithTitle(qtTrId("download_failed"));
         ok &= shooter.shoot(window, QStringLiteral("download-failed"));
+        overlay->showRetryingWithTitle(qtTrId("download_retrying"));
+        overlay->setProgress(0);
+        ok &= shooter.shoot(window, QStringLiteral("download-retrying"));
         delete overlay;
     }
 

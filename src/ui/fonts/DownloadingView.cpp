@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace copybook::ui {
 
 DownloadingView::DownloadingView(QWidget* parent, bool blur) : QWidget(parent), needBlur(blur) {
@@ -156,6 +158,8 @@ bool DownloadingView::focusNextPrevChild(bool next) {
 }
 
 bool DownloadingView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == this && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) update();
+    if (event->type() == QEvent::FocusIn) m_lastStop = qobject_cast<QWidget*>(watched);
     if (event->type() == QEvent::FocusOut) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         // Another window or a menu may take the keyboard; the window's own
@@ -177,12 +181,24 @@ void DownloadingView::takeBackFocus() {
         while (layer && layer->parentWidget() != host) layer = layer->parentWidget();
         if (!layer || host->children().indexOf(layer) > host->children().indexOf(this)) return;
     }
-    (retryButton->isHidden() ? cancelButton : retryButton)->setFocus(Qt::OtherFocusReason);
+    QWidget* back = m_lastStop && focusStops().contains(m_lastStop.data())
+                        ? m_lastStop.data()
+                        : (retryButton->isHidden() ? cancelButton : retryButton);
+    back->setFocus(Qt::OtherFocusReason);
 }
 
 void DownloadingView::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), QColor(0, 0, 0, qRound(0.7 * 255 * m_opacity)));
+    if (!hasFocus()) return;
+    // The overlay's own stop in the Tab order is its status: ring it.
+    const int textWidth = statusLabel->fontMetrics().horizontalAdvance(statusLabel->text());
+    const int w = std::max(ringView->width(), textWidth) + 48;
+    const int top = ringView->y() - 12;
+    const QRect status((width() - w) / 2, top, w, statusLabel->geometry().bottom() + 12 - top);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(255, 255, 255, qRound(200 * m_opacity)), 2));
+    p.drawRoundedRect(QRectF(status).adjusted(1, 1, -1, -1), 12, 12);
 }
 
 void DownloadingView::resizeEvent(QResizeEvent* event) {

@@ -3,6 +3,7 @@
 #include "shell/EscapeTarget.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QVariantAnimation>
 #include <QWidget>
@@ -64,6 +65,8 @@ private:
     QList<QWidget*> focusStops();
     void takeBackFocus();
 
+    // The stop the keyboard was at last, where taken-back focus returns.
+    QPointer<QWidget> m_lastStop;
     double m_progress = 0;
     double m_opacity = 1;
     QVariantAnimation m_fade;
