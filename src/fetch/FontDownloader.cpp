@@ -121,6 +121,16 @@ void FontDownloader::downloadFont(const HZFont& font, Callback callback, QPointe
     current = reply;
     qCInfo(lcFonts).noquote() << "downloading" << url->toString(QUrl::RemoveUserInfo);
 
+    // Progress is what reached the file, told on every arrival:
+    // downloadProgress is held back for a while after the request starts
+    // and is not sent again until more comes, so a transfer that pauses
+    // early would go on showing 0 %.
+    const auto reportWritten = [reply, job] {
+        if (job->writeFailed || job->tooLarge) return;
+        const qint64 total = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        report(job->callback, job->context, job->hasContext, false,
+               total > 0 ? double(job->written) / double(total) : 0.0, false, std::nullopt);
+    };
     connect(reply, &QNetworkReply::metaDataChanged, this, [reply, job] {
         if (isErrorAnswer(reply)) return;  // its body is never kept
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
@@ -129,7 +139,7 @@ void FontDownloader::downloadFont(const HZFont& font, Callback callback, QPointe
             reply->abort();
         }
     });
-    connect(reply, &QNetworkReply::readyRead, this, [reply, job] {
+    connect(reply, &QNetworkReply::readyRead, this, [reply, job, reportWritten] {
         if (isErrorAnswer(reply)) {
             // Read only far enough to know it for an error page.
             job->errorPageBytes += reply->readAll().size();
@@ -148,16 +158,9 @@ void FontDownloader::downloadFont(const HZFont& font, Callback callback, QPointe
                 reply->abort();
             }
         }
-        // Progress is what reached the file, told on every arrival:
-        // downloadProgress is held back for a while after the request
-        // starts and is not sent again until more comes, so a transfer that
-        // pauses early would go on showing 0 %.
-        const qint64 total = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-        if (job->written != before && !job->writeFailed && !job->tooLarge)
-            report(job->callback, job->context, job->hasContext, false,
-                   total > 0 ? double(job->written) / double(total) : 0.0, false, std::nullopt);
+        if (job->written != before) reportWritten();
     });
-    connect(reply, &QNetworkReply::finished, this, [this, reply, job] {
+    connect(reply, &QNetworkReply::finished, this, [this, reply, job, reportWritten] {
         reply->deleteLater();
         jobsByReply.remove(reply);
         if (current == reply) current.clear();
@@ -170,6 +173,8 @@ void FontDownloader::downloadFont(const HZFont& font, Callback callback, QPointe
                 job->tooLarge = true;
             else if (!rest.isEmpty() && job->part->write(rest) != rest.size())
                 job->writeFailed = true;
+            else if (!rest.isEmpty())
+                reportWritten();
         }
 
         if (job->cancelled) {
