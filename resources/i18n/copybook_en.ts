@@ -143,6 +143,10 @@
         <source>neterror_try</source>
         <translation>Retry</translation>
     </message>
+    <message id="download_retrying">
+        <source>download_retrying</source>
+        <translation>Trying again…</translation>
+    </message>
     <message id="app_recommend">
         <source>app_recommend</source>
         <translation>Recommended apps</translation>

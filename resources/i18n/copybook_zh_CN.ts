@@ -143,6 +143,10 @@
         <source>neterror_try</source>
         <translation>重试</translation>
     </message>
+    <message id="download_retrying">
+        <source>download_retrying</source>
+        <translation>正在重试…</translation>
+    </message>
     <message id="app_recommend">
         <source>app_recommend</source>
         <translation>推荐应用</translation>

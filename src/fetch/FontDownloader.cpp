@@ -26,12 +26,24 @@ struct FontDownloader::Job {
     std::unique_ptr<QTemporaryFile> part;
     qint64 sizeCap = 0;
     qint64 written = 0;
+    qint64 errorPageBytes = 0;
     bool cancelled = false;
     bool writeFailed = false;
     bool tooLarge = false;
 };
 
 namespace {
+constexpr qint64 kErrorPageBytes = 64 * 1024;
+
+// An answer other than the archive (an error page): its body is neither
+// written nor counted as the font's progress. Redirects are followed.
+bool isErrorAnswer(const QNetworkReply* reply) {
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!status.isValid()) return false;
+    const int code = status.toInt();
+    return code != 200 && (code < 300 || code > 399);
+}
+
 // Reports always arrive on a later turn: a cancel never calls back into the
 // code that is cancelling.
 void report(const FontDownloader::Callback& callback, QPointer<QObject> context, bool hasContext,
@@ -109,14 +121,32 @@ void FontDownloader::downloadFont(const HZFont& font, Callback callback, QPointe
     current = reply;
     qCInfo(lcFonts).noquote() << "downloading" << url->toString(QUrl::RemoveUserInfo);
 
+    // Progress is what reached the file, told on every arrival:
+    // downloadProgress is held back for a while after the request starts
+    // and is not sent again until more comes, so a transfer that pauses
+    // early would go on showing 0 %.
+    const auto reportWritten = [reply, job] {
+        if (job->writeFailed || job->tooLarge) return;
+        const qint64 total = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        report(job->callback, job->context, job->hasContext, false,
+               total > 0 ? double(job->written) / double(total) : 0.0, false, std::nullopt);
+    };
     connect(reply, &QNetworkReply::metaDataChanged, this, [reply, job] {
+        if (isErrorAnswer(reply)) return;  // its body is never kept
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
         if (length.isValid() && length.toLongLong() > job->sizeCap && !job->tooLarge) {
             job->tooLarge = true;
             reply->abort();
         }
     });
-    connect(reply, &QNetworkReply::readyRead, this, [reply, job] {
+    connect(reply, &QNetworkReply::readyRead, this, [reply, job, reportWritten] {
+        if (isErrorAnswer(reply)) {
+            // Read only far enough to know it for an error page.
+            job->errorPageBytes += reply->readAll().size();
+            if (job->errorPageBytes > kErrorPageBytes) reply->abort();
+            return;
+        }
+        const qint64 before = job->written;
         while (!job->writeFailed && !job->tooLarge && reply->bytesAvailable() > 0) {
             const QByteArray chunk = reply->read(kReadBufferBytes);
             job->written += chunk.size();
@@ -128,24 +158,23 @@ void FontDownloader::downloadFont(const HZFont& font, Callback callback, QPointe
                 reply->abort();
             }
         }
+        if (job->written != before) reportWritten();
     });
-    connect(reply, &QNetworkReply::downloadProgress, this, [job](qint64 received, qint64 total) {
-        const double fraction = total > 0 ? double(received) / double(total) : 0.0;
-        report(job->callback, job->context, job->hasContext, false, fraction, false, std::nullopt);
-    });
-    connect(reply, &QNetworkReply::finished, this, [this, reply, job] {
+    connect(reply, &QNetworkReply::finished, this, [this, reply, job, reportWritten] {
         reply->deleteLater();
         jobsByReply.remove(reply);
         if (current == reply) current.clear();
         std::optional<DownloadError> error;
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (!job->writeFailed && !job->tooLarge && reply->isOpen()) {
+        if (!job->writeFailed && !job->tooLarge && reply->isOpen() && !isErrorAnswer(reply)) {
             const QByteArray rest = reply->readAll();  // at most one read buffer
             job->written += rest.size();
             if (job->written > job->sizeCap)
                 job->tooLarge = true;
             else if (!rest.isEmpty() && job->part->write(rest) != rest.size())
                 job->writeFailed = true;
+            else if (!rest.isEmpty())
+                reportWritten();
         }
 
         if (job->cancelled) {
@@ -159,6 +188,9 @@ void FontDownloader::downloadFont(const HZFont& font, Callback callback, QPointe
         } else if (job->writeFailed || !job->part->flush()) {
             error =
                 DownloadError{DownloadError::Kind::WriteFailed, QStringLiteral("cannot write the archive")};
+        } else if (isErrorAnswer(reply)) {
+            error = DownloadError{DownloadError::Kind::HttpStatus,
+                                  QStringLiteral("the font server answered HTTP %1").arg(status)};
         } else if (reply->error() == QNetworkReply::OperationCanceledError) {
             // Not ours: the transfer timeout aborted a stalled transfer.
             error = DownloadError{DownloadError::Kind::Timeout,

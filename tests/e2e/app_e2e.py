@@ -141,10 +141,11 @@ class Session:
 
 
 @contextlib.contextmanager
-def running_app(copybook, source, work, env=None, preferences=None):
+def running_app(copybook, source, work, env=None, preferences=None, port=None):
     """Starts Xvfb, the font server and the app (its window focused) on a
     fresh home, with `preferences` as its preferences.ini; stops all three
-    when the block ends, and shows the app's log when it ends in a Failure."""
+    when the block ends, and shows the app's log when it ends in a Failure.
+    With `port`, the fonts come from the server the caller runs there."""
     home = os.path.join(work, "home")
     os.makedirs(home)
     log_path = os.path.join(work, "app.log")
@@ -152,8 +153,9 @@ def running_app(copybook, source, work, env=None, preferences=None):
     try:
         xvfb, display = start_xvfb()
         processes.append(xvfb)
-        server, port = start_font_server(source)
-        processes.append(server)
+        if port is None:
+            server, port = start_font_server(source)
+            processes.append(server)
         with open(os.path.join(home, "settings.ini"), "w") as f:
             f.write(f"[fonts]\nserverBase=http://127.0.0.1:{port}/\n")
         if preferences:

@@ -120,6 +120,33 @@ def strokes_in(path):
     return drawing["strokes"]
 
 
+def press(display, maps, name, timeout=20):
+    """Clicks the button called `name` once it is on screen; only maps
+    written after the click count from then on."""
+    at = maps.wait_for(name, timeout)
+    maps.mark()
+    click(display, at)
+
+
+def open_tracing(display, maps):
+    """From the editor: the practice button, then tracing; returns the
+    canvas's area and where its close button is, with the canvas's map
+    still the latest."""
+    press(display, maps, "Practise")
+    press(display, maps, "Tracing")
+    canvas = wait_for("the practice canvas", lambda: latest_areas(maps).get(CANVAS), 20)
+    return canvas, maps.wait_for("Close", 5)
+
+
+def save_and_leave(display, maps, close):
+    """The close sheet's "Save draft and leave", back to the editor."""
+    maps.mark()
+    click(display, close)
+    press(display, maps, "Save draft and leave")
+    wait_for("the editor again",
+             lambda: buttons_named(maps, "Practise") and CANVAS not in latest_areas(maps), 20)
+
+
 def run(copybook, source, work):
     # Finger (mouse) drawing allowed; the one-time hints already seen.
     preferences = ("[General]\nallowsFingerDrawingKey=0\ndrawingViewControllerFirstShow=true\n"
@@ -133,14 +160,7 @@ def run(copybook, source, work):
         wait_for("the editor", lambda: re.search(r'opened font "%s"' % FONT, app_log()), 40)
 
         # The editor's practice button, then tracing.
-        practise = maps.wait_for("Practise", 20)
-        maps.mark()
-        click(display, practise)
-        tracing = maps.wait_for("Tracing", 20)
-        maps.mark()
-        click(display, tracing)
-        canvas = wait_for("the practice canvas", lambda: latest_areas(maps).get(CANVAS), 20)
-        close = maps.wait_for("Close", 5)
+        canvas, close = open_tracing(display, maps)
         if not buttons_named(maps, "Finger writing"):
             raise Failure("finger drawing is not on: " + repr(maps.latest()))
 
@@ -161,17 +181,10 @@ def run(copybook, source, work):
         xdotool(display, "key", "Escape")
         time.sleep(0.5)
 
-        # Leave through the close sheet: save the draft and leave.
-        maps.mark()
-        click(display, close)
-        save = maps.wait_for("Save draft and leave", 20)
-        maps.mark()
-        click(display, save)
-
-        # Back in the editor once saved; back to the search and the library,
-        # where the tab bar is.
-        wait_for("the editor again",
-                 lambda: buttons_named(maps, "Practise") and CANVAS not in latest_areas(maps), 20)
+        # Leave through the close sheet: save the draft and leave; back in
+        # the editor once saved; back to the search and the library, where
+        # the tab bar is.
+        save_and_leave(display, maps, close)
         maps.mark()
         for _ in range(2):
             xdotool(display, "key", "Escape")

@@ -493,6 +493,34 @@ private Q_SLOTS:
         QCOMPARE(server.hits("/en/dejavu.zip"), 2);
     }
 
+    // An error page is not the archive: however long its body, the overlay
+    // must not count it as the font's progress (it showed "100%" beside
+    // "Download failed"), and an endless one does not hold the download.
+    void errorPagesAreNoProgress_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QByteArray>("body");
+        using M = TestHttpServer::Mode;
+        QTest::newRow("404 page") << 404 << int(M::Whole) << QByteArray(200000, 'p');
+        QTest::newRow("503 busy") << 503 << int(M::Whole) << QByteArray("<html>busy</html>");
+        QTest::newRow("500 endless") << 500 << int(M::Endless) << QByteArray();
+    }
+    void errorPagesAreNoProgress() {
+        QFETCH(int, status);
+        QFETCH(int, mode);
+        QFETCH(QByteArray, body);
+        TestHttpServer server;
+        server.route("/en/dejavu.zip", {status, body, TestHttpServer::Mode(mode), {}});
+        AppSettings::setOverride(QString::fromLatin1(settings_keys::fontServerBase), server.base());
+        FontDownloader downloader;
+        const Outcome o = runDownload(downloader, catalogueFont());
+        QVERIFY(o.finished);
+        QCOMPARE(o.error ? int(o.error->kind) : -1, int(DownloadError::Kind::HttpStatus));
+        QVERIFY2(o.error->message.contains(QString::number(status)), qPrintable(o.error->message));
+        for (double p : o.progress) QCOMPARE(p, 0.0);
+        QVERIFY(documentFiles().isEmpty());
+    }
+
     void cancelEndsQuietly() {
         TestHttpServer server;
         server.route("/en/dejavu.zip", {200, goodArchive(), TestHttpServer::Mode::Stall, {}});

@@ -4,19 +4,23 @@
 // answers in one of a few ways, so a test can make the font server fail
 // exactly as it likes: a status, a body cut short, a reset, a stall, a body
 // that never ends (bounded here all the same: it stops by itself after
-// kEndlessLimit bytes, or when the client goes).
+// kEndlessLimit bytes, or when the client goes), or a body held two thirds
+// of the way until the test releases it (a slow download the test can act
+// in without racing it).
 #include <QByteArray>
 #include <QHash>
 #include <QHostAddress>
+#include <QList>
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <memory>
+#include <utility>
 
 class TestHttpServer : public QObject {
 public:
-    enum class Mode { Whole, CutShort, Reset, Stall, Endless };
+    enum class Mode { Whole, CutShort, Reset, Stall, Endless, Held };
     static constexpr qint64 kEndlessLimit = 2LL * 1024 * 1024 * 1024;
     struct Route {
         int status = 200;
@@ -35,6 +39,15 @@ public:
     QString base() const { return QStringLiteral("http://127.0.0.1:%1/").arg(server.serverPort()); }
     void route(const QByteArray& path, Route r) { routes.insert(path, std::move(r)); }
     int hits(const QByteArray& path) const { return hitCount.value(path); }
+    // Sends the rest of every held body and ends those answers.
+    void release() {
+        for (const auto& [socket, rest] : std::as_const(held))
+            if (socket) {
+                socket->write(rest);
+                socket->disconnectFromHost();
+            }
+        held.clear();
+    }
 
 private:
     void serve(QTcpSocket* socket) {
@@ -91,6 +104,13 @@ private:
                 topUp();
                 break;
             }
+            case Mode::Held: {
+                const qsizetype sent = r.body.size() * 2 / 3;
+                socket->write(r.body.left(sent));
+                socket->flush();
+                held.append({QPointer<QTcpSocket>(socket), r.body.mid(sent)});
+                break;
+            }
             case Mode::Stall:
                 // Part of the body, then nothing until the client gives up.
                 socket->write(r.body.left(r.body.size() / 3));
@@ -102,4 +122,5 @@ private:
     QTcpServer server;
     QHash<QByteArray, Route> routes;
     QHash<QByteArray, int> hitCount;
+    QList<std::pair<QPointer<QTcpSocket>, QByteArray>> held;
 };

@@ -124,6 +124,53 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([&] { return list->emptyTitleLabel->isVisible(); }));
     }
 
+    // Rename is one of the app's alerts (the same backdrop over the whole
+    // window, the same card), and typing goes straight into its field.
+    void renameIsAnAlertThatTakesTyping() {
+        PracticeWorld w(QSize(1024, 768));
+        w.core->drafts().addDraft(draftNamed(QStringLiteral("Old"), 1765765700.5));
+        auto* list = new PencilDraftListViewController(w.services, &w.window);
+        list->setGeometry(w.window.rect());
+        list->show();
+        w.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        QCOMPARE(list->cells().size(), 1);
+
+        // An ordinary alert, for its look.
+        w.alerts.showAlert(qtTrId("delete_tip"), QString(), std::nullopt, std::nullopt, qtTrId("cancel"));
+        AlertController* plain = w.topAlert();
+        QVERIFY(plain);
+        QTRY_VERIFY(plain->isVisible());
+        const QImage plainShot = w.window.grab().toImage();
+        const QSize plainCard = plain->findChild<QWidget*>(QStringLiteral("alertCard"))->size();
+        plain->trigger(0);
+        QTRY_VERIFY(w.window.findChildren<AlertController*>().isEmpty());
+
+        list->cells()[0]->moreButton->click();
+        w.topAlert()->trigger(0);  // rename
+        auto* dialog = qobject_cast<RenameDraftDialog*>(w.router.presentedChain().last());
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->isVisible());
+        // The menu it came from has faded out.
+        const auto shownAlerts = [&] {
+            int n = 0;
+            for (AlertController* a : w.window.findChildren<AlertController*>()) n += a->isVisible() ? 1 : 0;
+            return n;
+        };
+        QTRY_COMPARE(shownAlerts(), 1);
+        QCOMPARE(dialog->mapTo(&w.window, QPoint(0, 0)), QPoint(0, 0));
+        QCOMPARE(dialog->size(), w.window.size());
+        const QImage renameShot = w.window.grab().toImage();
+        // The backdrop where neither card lies: a corner of the window.
+        QCOMPARE(renameShot.pixel(4, 4), plainShot.pixel(4, 4));
+        QCOMPARE(dialog->findChild<QWidget*>(QStringLiteral("alertCard"))->width(), plainCard.width());
+
+        QCOMPARE(QApplication::focusWidget(), dialog->textField);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Typed"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(w.core->drafts().list()[0].title, QStringLiteral("Typed"));
+    }
+
     void tappingOpensPractice() {
         PracticeWorld w(QSize(1024, 768));
         w.core->drafts().addDraft(draftNamed(QStringLiteral("no sheet"), 1765765600.5, false));

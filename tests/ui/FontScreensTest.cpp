@@ -5,8 +5,10 @@
 
 #include "catalog/HZFontSection.h"
 #include "catalog/SystemNameMap.h"
+#include "editor/FontDetailViewController.h"
 #include "fonts/DownloadingView.h"
 #include "fonts/FontFetchModule.h"
+#include "fonts/FontFiles.h"
 #include "fonts/FontOpener.h"
 #include "fonts/FontProvider.h"
 #include "fonts/FontSampleImage.h"
@@ -19,13 +21,17 @@
 #include "platform/AppSettings.h"
 #include "platform/IdleInhibitor.h"
 #include "platform/Preferences.h"
+#include "services/AppServices.h"
 #include "shell/AlertHelper.h"
+#include "shell/AppDelegate.h"
 #include "shell/DeviceInfo.h"
 #include "shell/EasyImpact.h"
 #include "shell/Hud.h"
+#include "shell/MainWindow.h"
 #include "shell/NavigationStack.h"
 #include "shell/PreferenceKeys.h"
 #include "shell/Router.h"
+#include "shell/TabBarController.h"
 #include "stores/LikeManager.h"
 #include "widgets/SegmentedTitleBar.h"
 
@@ -103,6 +109,36 @@ struct Rig {
     DownloadingView* overlay() const {
         return window.findChild<DownloadingView*>(QString(), Qt::FindDirectChildrenOnly);
     }
+};
+
+// What the font server sends for `f`: its face file in the archive.
+// The font's archive as the server has it, holding a real face of the
+// font's own family (the app refuses an archive whose face is another).
+TestHttpServer::Route archiveOf(const HZFont& f, TestHttpServer::Mode mode = TestHttpServer::Mode::Whole) {
+    const QString face = f.name == QStringLiteral("Comic Neue") ? comicNeuePath() : realFontPath();
+    return {200, infoZip({{font_files::fontFileName(f), readAll(face)}}, kPassword), mode, {}};
+}
+
+// The whole app's window, shown and active, on a home of its own.
+struct AppWindow {
+    QTemporaryDir home;
+    AppServices core{home.path()};
+    AppDelegate app{core, LaunchOptions{false, QStringLiteral("en")}};
+    MainWindow* window = app.window();
+
+    bool show() {
+        window->show();
+        window->activateWindow();
+        return QTest::qWaitForWindowActive(window);
+    }
+    // A catalogue font of the library's first tab that is not on disk.
+    // A catalogue font still to download, whose face the tests can serve.
+    HZFont absentFont() const {
+        for (const HZFont& f : app.home()->listForIndex(0)->data)
+            if (f.file && f.name == QStringLiteral("Comic Neue") && !FontProvider::isPresent(f)) return f;
+        return {};
+    }
+    NavigationStack* libraryStack() const { return window->tabs()->stack(0); }
 };
 
 QList<QString> names(const QList<HZFont>& fonts) {
@@ -317,7 +353,7 @@ private Q_SLOTS:
     void failureThenRetry_data() {
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
-        QTest::newRow("server busy") << 503 << QByteArray("busy");
+        QTest::newRow("server busy") << 503 << QByteArray("<html>busy</html>");
         QTest::newRow("another face")
             << 200 << infoZip({{QStringLiteral("DejaVu Sans.ttf"), readAll(comicNeuePath())}}, kPassword);
     }
@@ -345,12 +381,125 @@ private Q_SLOTS:
                       infoZip({{QStringLiteral("DejaVu Sans.ttf"), readAll(realFontPath())}}, kPassword),
                       TestHttpServer::Mode::Whole,
                       {}});
+        // An error page is no progress: the failed state does not read 100 %.
+        if (status != 200) QCOMPARE(overlay->progressLabel->text(), QStringLiteral("0%"));
         overlay->retryButton->click();
-        QCOMPARE(overlay->statusLabel->text(), qtTrId("neterror_try"));
+        // The status says what happens, not what the button said.
+        QCOMPARE(overlay->statusLabel->text(), qtTrId("download_retrying"));
+        QVERIFY(overlay->statusLabel->text() != overlay->retryButton->text());
         QCOMPARE(overlay->progressLabel->text(), QStringLiteral("0%"));
         QVERIFY(overlay->retryButton->isHidden());
         QTRY_COMPARE(rig.opened.size(), 1);
         QTRY_VERIFY(!rig.overlay());
+    }
+
+    // A list that goes while its font downloads (its screen was popped)
+    // does not leave the overlay behind: it closes when the job ends.
+    void overlayGoesWhenItsListHasGone() {
+        Rig rig;
+        TestHttpServer server;
+        const HZFont deja = font(QStringLiteral("DejaVu Sans"), QStringLiteral("deja.zip"));
+        server.route("/en/deja.zip", archiveOf(deja, TestHttpServer::Mode::Held));
+        AppSettings::setOverride(QString::fromLatin1(settings_keys::fontServerBase), server.base());
+        auto* list = new ListCardViewController(rig.services, {deja}, &rig.window);
+        rig.opener()->openFont(list, deja);
+        QTRY_VERIFY(rig.overlay() && rig.overlay()->progress() > 0);
+        delete list;
+        server.release();
+        QTRY_VERIFY(!rig.overlay());
+        QVERIFY(rig.opened.isEmpty());  // nowhere to open it
+        QCOMPARE(rig.names.value(QStringLiteral("DejaVu Sans")),
+                 std::optional<QString>(QStringLiteral("DejaVu Sans")));  // but ready for the next pick
+    }
+
+    // The whole window: a font picked in the search downloads slowly; the
+    // keyboard stays in the overlay (Tab, Shift+Tab, Space, even focus put
+    // on the screen below), and the download ends in the editor, on the
+    // search's stack, with the overlay gone.
+    void overlayKeepsTheKeyboardUntilTheEditorOpens() {
+        AppWindow w;
+        QVERIFY(w.show());
+        const HZFont picked = w.absentFont();
+        QVERIFY(picked.file);
+        TestHttpServer server;
+        server.route("/en/" + picked.file->toUtf8(), archiveOf(picked, TestHttpServer::Mode::Held));
+        AppSettings::setOverride(QString::fromLatin1(settings_keys::fontServerBase), server.base());
+        AppDelegate& app = w.app;
+        MainWindow* window = w.window;
+
+        app.home()->searchAction();
+        NavigationStack* stack = w.libraryStack();
+        QTRY_VERIFY(qobject_cast<SearchLibraryViewController*>(stack->topScreen()));
+        auto* search = qobject_cast<SearchLibraryViewController*>(stack->topScreen());
+        search->textField->setText(*picked.name);
+        QTRY_VERIFY(!search->selectedList()->cells().isEmpty());
+        HZFontCellTableViewCell* card = search->selectedList()->cells().first();
+        card->setFocus();
+        QTest::keyClick(card, Qt::Key_Return);
+        auto* overlay = window->findChild<DownloadingView*>();
+        QVERIFY(overlay && overlay->isVisible());
+        QTRY_VERIFY(overlay->progress() > 0);
+
+        const auto inOverlay = [overlay] {
+            QWidget* f = QApplication::focusWidget();
+            return f == overlay || overlay->isAncestorOf(f);
+        };
+        QVERIFY(inOverlay());
+        for (int i = 0; i < 5; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY2(inOverlay(), qPrintable(QApplication::focusWidget()->metaObject()->className()));
+        }
+        for (int i = 0; i < 5; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+            QVERIFY(inOverlay());
+        }
+        // Space where Tab leads from cancel: nothing below moves.
+        overlay->cancelButton->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(stack->topScreen(), search);
+        QVERIFY(overlay->isVisible());
+        // Focus put on a screen below comes back, to where it was.
+        QCOMPARE(QApplication::focusWidget(), overlay);
+        search->textField->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), overlay);
+
+        server.release();
+        QTRY_VERIFY(qobject_cast<FontDetailViewController*>(stack->topScreen()));
+        QTRY_VERIFY(!window->findChild<DownloadingView*>());
+    }
+
+    // Enter on the focused Retry, in the whole window: the failed download
+    // is tried again, saying so, and the editor opens.
+    void enterOnRetryTriesAgain() {
+        AppWindow w;
+        QVERIFY(w.show());
+        const HZFont picked = w.absentFont();
+        QVERIFY(picked.file);
+        TestHttpServer server;
+        const QByteArray path = "/en/" + picked.file->toUtf8();
+        server.route(path, {503, QByteArray(20000, 'b'), TestHttpServer::Mode::Whole, {}});
+        AppSettings::setOverride(QString::fromLatin1(settings_keys::fontServerBase), server.base());
+        MainWindow* window = w.window;
+        ListCardViewController* list = w.app.home()->listForIndex(0);
+        w.app.opener()->openFont(list, picked);
+        auto* overlay = window->findChild<DownloadingView*>();
+        QVERIFY(overlay);
+        QTRY_VERIFY(overlay->isFailed());
+        QCOMPARE(overlay->progressLabel->text(), QStringLiteral("0%"));
+        QCOMPARE(QApplication::focusWidget(), overlay->retryButton);
+
+        server.route(path, archiveOf(picked, TestHttpServer::Mode::Held));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(server.hits(path), 2);
+        QCOMPARE(overlay->statusLabel->text(), qtTrId("download_retrying"));
+        QVERIFY(overlay->retryButton->isHidden());
+        // A second Enter does not stop the attempt it started.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(overlay->isVisible());
+        server.release();
+        QTRY_VERIFY(qobject_cast<FontDetailViewController*>(w.libraryStack()->topScreen()));
+        QTRY_VERIFY(!window->findChild<DownloadingView*>());
     }
 
     void cancelIsQuiet() {

@@ -1,5 +1,7 @@
 #include "UiTestMain.h"
 
+#include "TabletInput.h"
+
 #include "ink/StrokeRenderer.h"
 #include "practice/InkEraser.h"
 #include "practice/PracticeRules.h"
@@ -10,7 +12,6 @@
 
 #include <QPainter>
 #include <QPointingDevice>
-#include <QTabletEvent>
 
 using namespace copybook;
 using namespace copybook::ui;
@@ -25,24 +26,6 @@ InkStroke line(QPointF from, QPointF to, int points, double width = 4) {
         s.points.append({float(p.x()), float(p.y()), 1, 0.01f * i, 0, 0});
     }
     return s;
-}
-
-const QPointingDevice* stylus() {
-    // Never freed: it must outlive the application, which unregisters devices.
-    static const auto* device =
-        new QPointingDevice(QStringLiteral("test stylus"), 42, QInputDevice::DeviceType::Stylus,
-                            QPointingDevice::PointerType::Pen,
-                            QInputDevice::Capability::Position | QInputDevice::Capability::Pressure |
-                                QInputDevice::Capability::XTilt | QInputDevice::Capability::YTilt,
-                            1, 3);
-    return device;
-}
-
-void sendTablet(QWidget* w, QEvent::Type type, QPointF pos, double pressure) {
-    QTabletEvent e(type, stylus(), pos, w->mapToGlobal(pos), pressure, 0, 0, 0, 0, 0, Qt::KeyboardModifiers(),
-                   type == QEvent::TabletRelease ? Qt::NoButton : Qt::LeftButton,
-                   type == QEvent::TabletRelease ? Qt::NoButton : Qt::LeftButton);
-    QApplication::sendEvent(w, &e);
 }
 
 // Strokes of every tool, some translucent, crossing each other and spread
@@ -227,20 +210,28 @@ private Q_SLOTS:
     void fingerPreference_data() {
         QTest::addColumn<QVariant>("stored");
         QTest::addColumn<bool>("pad");
+        QTest::addColumn<bool>("stylusSeen");
         QTest::addColumn<bool>("allowed");
-        QTest::newRow("absent, tablet") << QVariant() << true << false;
-        QTest::newRow("absent, phone") << QVariant() << false << true;
-        QTest::newRow("1 stylus only") << QVariant(QStringLiteral("1")) << false << false;
-        QTest::newRow("0 finger") << QVariant(QStringLiteral("0")) << true << true;
-        QTest::newRow("other finger") << QVariant(QStringLiteral("x")) << true << true;
+        QTest::newRow("absent, tablet with a stylus") << QVariant() << true << true << false;
+        // Without a stylus the mouse and the finger are all there is.
+        QTest::newRow("absent, tablet, no stylus yet") << QVariant() << true << false << true;
+        QTest::newRow("absent, phone") << QVariant() << false << false << true;
+        QTest::newRow("absent, phone with a stylus") << QVariant() << false << true << true;
+        QTest::newRow("1 stylus only") << QVariant(QStringLiteral("1")) << false << false << false;
+        QTest::newRow("1 stylus only, no stylus yet")
+            << QVariant(QStringLiteral("1")) << true << false << false;
+        QTest::newRow("0 finger") << QVariant(QStringLiteral("0")) << true << true << true;
+        QTest::newRow("other finger") << QVariant(QStringLiteral("x")) << true << true << true;
     }
     void fingerPreference() {
         QFETCH(QVariant, stored);
         QFETCH(bool, pad);
-        QTEST(PracticeRules::allowsFingerDrawing(stored, pad), "allowed");
-        const bool allowed = PracticeRules::allowsFingerDrawing(stored, pad);
-        QCOMPARE(PracticeRules::allowsFingerDrawing(PracticeRules::storedFingerDrawing(allowed), pad),
-                 allowed);
+        QFETCH(bool, stylusSeen);
+        QTEST(PracticeRules::allowsFingerDrawing(stored, pad, stylusSeen), "allowed");
+        const bool allowed = PracticeRules::allowsFingerDrawing(stored, pad, stylusSeen);
+        QCOMPARE(
+            PracticeRules::allowsFingerDrawing(PracticeRules::storedFingerDrawing(allowed), pad, stylusSeen),
+            allowed);
     }
 
     void pressureRampWidens() {

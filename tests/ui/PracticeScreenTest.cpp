@@ -1,6 +1,7 @@
 #include "UiTestMain.h"
 
 #include "PracticeFixture.h"
+#include "TabletInput.h"
 #include "ink/DrawingFormat.h"
 #include "platform/Preferences.h"
 #include "platform/ScreenshotService.h"
@@ -166,6 +167,7 @@ private Q_SLOTS:
 
     void fingerToggle() {
         PracticeWorld w;
+        w.core->preferences().setValue(QStringLiteral("stylusSeen"), true);
         auto* screen = open(w, ModeType::mh, sheet(0.6));
         QVERIFY(screen);
         QVERIFY(!screen->canvasView->allowsFingerDrawing());  // a tablet, nothing stored
@@ -181,6 +183,51 @@ private Q_SLOTS:
         QCOMPARE(w.core->preferences().value(QStringLiteral("allowsFingerDrawingKey")).toString(),
                  QStringLiteral("1"));
         QCOMPARE(w.hud->text(), qtTrId("pen_tip"));
+    }
+
+    // A window with no tablet: the mouse draws until a stylus shows up; from
+    // its first touch the tablet's stylus-only default holds, on this screen
+    // and the next, unless the user chose otherwise.
+    void mouseDrawsUntilAStylusIsSeen() {
+        PracticeWorld w;
+        auto* screen = open(w, ModeType::mh, sheet(0.6));
+        QVERIFY(screen);
+        StylusCanvasView* canvas = screen->canvasView;
+        QVERIFY(canvas->allowsFingerDrawing());
+        QCOMPARE(screen->fingerButton->text(), qtTrId("finger_writing"));
+        const auto dragAt = [canvas](int y) {
+            QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(100, y));
+            QTest::mouseMove(canvas, QPoint(200, y + 20));
+            QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(300, y));
+        };
+        dragAt(200);
+        QCOMPARE(canvas->drawing().strokes.size(), qsizetype(1));
+
+        sendTablet(canvas, QEvent::TabletPress, QPointF(100, 300), 0.5);
+        sendTablet(canvas, QEvent::TabletMove, QPointF(200, 320), 0.7);
+        sendTablet(canvas, QEvent::TabletRelease, QPointF(300, 300), 0);
+        QCOMPARE(canvas->drawing().strokes.size(), qsizetype(2));
+        QVERIFY(!canvas->allowsFingerDrawing());
+        QCOMPARE(screen->fingerButton->text(), qtTrId("stylus_writing"));
+        QVERIFY(!w.core->preferences().contains(QStringLiteral("allowsFingerDrawingKey")));
+        dragAt(400);  // the finger scrolls now
+        QCOMPARE(canvas->drawing().strokes.size(), qsizetype(2));
+        w.router.dismiss(screen, false);
+
+        auto* next = open(w, ModeType::mh, sheet(0.6));
+        QVERIFY(next);
+        QVERIFY(!next->canvasView->allowsFingerDrawing());
+        w.router.dismiss(next, false);
+
+        // A choice stored by the toggle outlives the stylus.
+        PracticeWorld chosen;
+        chosen.core->preferences().setValue(QStringLiteral("allowsFingerDrawingKey"), QStringLiteral("0"));
+        auto* mine = open(chosen, ModeType::mh, sheet(0.6));
+        QVERIFY(mine);
+        sendTablet(mine->canvasView, QEvent::TabletPress, QPointF(100, 300), 0.5);
+        sendTablet(mine->canvasView, QEvent::TabletRelease, QPointF(120, 300), 0);
+        QVERIFY(mine->canvasView->allowsFingerDrawing());
+        QCOMPARE(mine->fingerButton->text(), qtTrId("finger_writing"));
     }
 
     void clearUndoRedoFromBar() {

@@ -26,9 +26,13 @@
 #include "shell/UiSettings.h"
 #include "texts/ContentTableViewCell.h"
 
+#include <QCheckBox>
+#include <QDialog>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 using namespace copybook;
 using namespace copybook::ui;
@@ -73,6 +77,62 @@ class ShellTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // Enter (and the keypad's) presses the focused button as Space does,
+    // whatever kind of button and wherever it sits, once the app runs;
+    // once per press, not again while the key is held.
+    void enterPressesTheFocusedButton_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("tool button") << QStringLiteral("tool");
+        QTest::newRow("push button") << QStringLiteral("push");
+        QTest::newRow("check box") << QStringLiteral("check");
+        QTest::newRow("a dialog's push button") << QStringLiteral("dialog");
+    }
+    void enterPressesTheFocusedButton() {
+        QFETCH(QString, kind);
+        QTemporaryDir home;
+        AppServices core(home.path());
+        AppDelegate app(core, LaunchOptions{false, QStringLiteral("en")});
+        std::unique_ptr<QWidget> top(kind == QLatin1String("dialog") ? new QDialog : new QWidget);
+        QAbstractButton* button = nullptr;
+        if (kind == QLatin1String("tool")) {
+            auto* b = new QToolButton(top.get());
+            b->setText(QStringLiteral("tool"));
+            button = b;
+        } else if (kind == QLatin1String("check")) {
+            button = new QCheckBox(QStringLiteral("check"), top.get());
+        } else {
+            button = new QPushButton(QStringLiteral("push"), top.get());
+        }
+        int others = 0;
+        if (kind == QLatin1String("dialog")) {
+            // The dialog's default button must not take the focused one's Enter.
+            auto* other = new QPushButton(QStringLiteral("other"), top.get());
+            other->move(0, 40);
+            other->setDefault(true);
+            connect(other, &QPushButton::clicked, this, [&others] { ++others; });
+        }
+        button->setFocusPolicy(Qt::StrongFocus);
+        top->show();
+        top->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(top.get()));
+        button->setFocus();
+        int clicks = 0;
+        connect(button, &QAbstractButton::clicked, this, [&clicks] { ++clicks; });
+        QTest::keyClick(button, Qt::Key_Return);
+        QTRY_COMPARE(clicks, 1);
+        QTRY_VERIFY(!button->isDown());
+        QTest::keyClick(button, Qt::Key_Enter, Qt::KeypadModifier);
+        QTRY_COMPARE(clicks, 2);
+        QTRY_VERIFY(!button->isDown());
+        QTest::keyClick(button, Qt::Key_Space);
+        QTRY_COMPARE(clicks, 3);
+        QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(button, &held);
+        QVERIFY(!button->isDown());  // no click on its way
+        QCOMPARE(clicks, 3);
+        QCOMPARE(others, 0);
+    }
+
     void navPlacement_data() {
         QTest::addColumn<QList<NavbarItem>>("items");
         QTest::addColumn<bool>("right");

@@ -4,6 +4,7 @@
 
 #include "catalog/ContentManager.h"
 #include "catalog/FontLibraryViewModel.h"
+#include "drafts/PencilDraftListViewController.h"
 #include "editor/ContentPreviewView.h"
 #include "editor/DetailTabbar.h"
 #include "editor/DetailTabbarCell.h"
@@ -296,6 +297,9 @@ int main(int argc, char** argv) {
         ok &= shooter.shoot(window, QStringLiteral("download-progress"));
         overlay->showFailedWithTitle(qtTrId("download_failed"));
         ok &= shooter.shoot(window, QStringLiteral("download-failed"));
+        overlay->showRetryingWithTitle(qtTrId("download_retrying"));
+        overlay->setProgress(0);
+        ok &= shooter.shoot(window, QStringLiteral("download-retrying"));
         delete overlay;
     }
 
@@ -349,6 +353,14 @@ int main(int argc, char** argv) {
         }
         ScreenShooter::settle(300);
         ok &= shooter.shoot(window, QStringLiteral("drafts"));
+        if (auto* list = window->findChild<PencilDraftListViewController*>();
+            list && !list->data().isEmpty()) {
+            list->rename(list->data().first());
+            ScreenShooter::settle(300);
+            ok &= shooter.shoot(window, QStringLiteral("drafts-rename"));
+            services.router->escapeTop();
+            ScreenShooter::settle(300);
+        }
     }
     tabs->setSelectedIndex(2);
     ok &= shooter.shoot(window, QStringLiteral("settings"));

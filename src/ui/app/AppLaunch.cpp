@@ -59,7 +59,10 @@ int runApp(int argc, char** argv) {
     FirstFrameProbe probe;
     if (qEnvironmentVariableIsSet("COPYBOOK_QUIT_AFTER_FIRST_FRAME")) app.installEventFilter(&probe);
     ui::ClickableMapLog clickables;
-    if (lcUi().isDebugEnabled()) app.installEventFilter(&clickables);
+    if (lcUi().isDebugEnabled()) {
+        app.installEventFilter(&clickables);
+        QObject::connect(&app, &QApplication::focusChanged, &clickables, &ui::ClickableMapLog::focusChanged);
+    }
     delegate.window()->show();
     return app.exec();
 }

@@ -34,6 +34,14 @@ bool ClickableMapLog::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
+void ClickableMapLog::focusChanged(QWidget*, QWidget* now) const {
+    QString name;
+    if (auto* button = qobject_cast<QAbstractButton*>(now)) name = button->text();
+    if (now && name.isEmpty()) name = now->accessibleName();
+    if (now && name.isEmpty()) name = QString::fromLatin1(now->metaObject()->className());
+    qCDebug(lcUi).noquote() << QStringLiteral("focus \"%1\"").arg(name);
+}
+
 void ClickableMapLog::write() const {
     qCDebug(lcUi) << "clickable map begin";
     for (QWidget* top : QApplication::topLevelWidgets()) {

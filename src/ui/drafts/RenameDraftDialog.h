@@ -1,18 +1,18 @@
 #pragma once
 
-#include "shell/EscapeTarget.h"
+#include "shell/AlertController.h"
 
 #include <QLineEdit>
-#include <QWidget>
 #include <functional>
 
 namespace copybook::ui {
 
 class Router;
 
-// The rename alert: a title, one text field prefilled with the current
-// name, confirm and cancel. It hands back the text exactly as typed.
-class RenameDraftDialog : public QWidget, public EscapeTarget {
+// The rename alert: one of the app's alerts, with a title, one text field
+// prefilled with the current name (it has the keyboard when the alert
+// appears), confirm and cancel. It hands back the text exactly as typed.
+class RenameDraftDialog : public AlertController {
     Q_OBJECT
 public:
     RenameDraftDialog(const QString& current, Router& router, std::function<void(const QString&)> confirmed,
@@ -21,16 +21,9 @@ public:
     QLineEdit* textField = nullptr;
     void confirm();
     void cancel();
-    bool handleEscape() override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    Router& m_router;
     std::function<void(const QString&)> m_confirmed;
-    QWidget* m_card = nullptr;
 };
 
 }  // namespace copybook::ui

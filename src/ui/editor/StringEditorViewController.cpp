@@ -91,7 +91,7 @@ void StringEditorViewController::saveFavor() {
                         saveUnderName(*prompt ? (*prompt)->textFieldText() : QString(), text);
                     }});
     *prompt = alert;
-    alert->addTextField(qtTrId("input_name_no_empty"));
+    alert->addTextField(QString(), qtTrId("input_name_no_empty"));
     if (QLineEdit* field = alert->textField()) field->setMaxLength(int(TextLimits::kMaxNameLength));
     m_prompt = alert;
 }

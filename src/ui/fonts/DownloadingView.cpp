@@ -3,14 +3,22 @@
 #include "shell/Style.h"
 #include "widgets/CircleRingView.h"
 
+#include <QFocusEvent>
 #include <QGraphicsOpacityEffect>
 #include <QPainter>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace copybook::ui {
 
 DownloadingView::DownloadingView(QWidget* parent, bool blur) : QWidget(parent), needBlur(blur) {
     setProperty("copybook.overlay", true);
     setAttribute(Qt::WA_NoSystemBackground);
+    // The overlay is a stop of its own, so that Tab from its one button does
+    // not land on it again, where Space would cancel.
+    setFocusPolicy(Qt::TabFocus);
+    installEventFilter(this);
     //: Button that stops a font download
     cancelTitle = qtTrId("cancel");
     //: Button that tries a failed font download again
@@ -45,6 +53,8 @@ DownloadingView::DownloadingView(QWidget* parent, bool blur) : QWidget(parent), 
         QStringLiteral("QPushButton { color: rgba(255,255,255,0.7); background: transparent;"
                        " border: none; } QPushButton:focus { color: white; text-decoration: underline; }"));
     retryButton->hide();
+    cancelButton->installEventFilter(this);
+    retryButton->installEventFilter(this);
     connect(cancelButton, &QPushButton::clicked, this, &DownloadingView::cancelAction);
     connect(retryButton, &QPushButton::clicked, this, &DownloadingView::retryAction);
 
@@ -75,11 +85,18 @@ void DownloadingView::setProgress(double value) {
     m_progress = value;
     ringView->setProgress(value);
     progressLabel->setText(percentText(value));
+    updateAccessibleName();
+}
+
+void DownloadingView::updateAccessibleName() {
+    setAccessibleName(statusLabel->text());
+    setAccessibleDescription(progressLabel->text());
 }
 
 void DownloadingView::showWithTitle(const QString& status) {
     title = status;
     statusLabel->setText(status);
+    updateAccessibleName();
     show();
     raise();
     cancelButton->setFocus();
@@ -92,6 +109,7 @@ void DownloadingView::showWithTitle(const QString& status) {
 void DownloadingView::showFailedWithTitle(const QString& status) {
     title = status;
     statusLabel->setText(status);
+    updateAccessibleName();
     retryButton->show();
     retryButton->setFocus();
     ringView->progerssBackgroundColor = QColor(0xD3, 0xD3, 0xD3);
@@ -101,9 +119,12 @@ void DownloadingView::showFailedWithTitle(const QString& status) {
 void DownloadingView::showRetryingWithTitle(const QString& status) {
     title = status;
     statusLabel->setText(status);
+    updateAccessibleName();
     ringView->progerssBackgroundColor = QColor(0xD3, 0xD3, 0xD3);
+    // On the overlay rather than on cancel: a second Enter must not stop
+    // the attempt it has just started.
+    setFocus(Qt::OtherFocusReason);
     retryButton->hide();
-    cancelButton->setFocus();
     ringView->update();
 }
 
@@ -120,9 +141,64 @@ bool DownloadingView::handleEscape() {
     return true;
 }
 
+QList<QWidget*> DownloadingView::focusStops() {
+    QList<QWidget*> stops{this};
+    for (QWidget* b : {static_cast<QWidget*>(cancelButton), static_cast<QWidget*>(retryButton)})
+        if (!b->isHidden() && b->isEnabled()) stops << b;
+    return stops;
+}
+
+bool DownloadingView::focusNextPrevChild(bool next) {
+    const QList<QWidget*> stops = focusStops();
+    const int at = stops.indexOf(window()->focusWidget());
+    const int n = int(stops.size());
+    const int to = at < 0 ? 0 : (at + (next ? 1 : n - 1)) % n;
+    stops[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+bool DownloadingView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == this && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) update();
+    if (event->type() == QEvent::FocusIn) m_lastStop = qobject_cast<QWidget*>(watched);
+    if (event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        // Another window or a menu may take the keyboard; the window's own
+        // screens may not.
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            QTimer::singleShot(0, this, &DownloadingView::takeBackFocus);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void DownloadingView::takeBackFocus() {
+    QWidget* host = parentWidget();
+    if (!isVisible() || !host || !window()->isActiveWindow()) return;
+    QWidget* focused = window()->focusWidget();
+    if (focused == this || isAncestorOf(focused)) return;
+    if (focused) {
+        // A screen presented over the overlay (an alert) keeps its focus.
+        QWidget* layer = focused;
+        while (layer && layer->parentWidget() != host) layer = layer->parentWidget();
+        if (!layer || host->children().indexOf(layer) > host->children().indexOf(this)) return;
+    }
+    QWidget* back = m_lastStop && focusStops().contains(m_lastStop.data())
+                        ? m_lastStop.data()
+                        : (retryButton->isHidden() ? cancelButton : retryButton);
+    back->setFocus(Qt::OtherFocusReason);
+}
+
 void DownloadingView::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), QColor(0, 0, 0, qRound(0.7 * 255 * m_opacity)));
+    if (!hasFocus()) return;
+    // The overlay's own stop in the Tab order is its status: ring it.
+    const int textWidth = statusLabel->fontMetrics().horizontalAdvance(statusLabel->text());
+    const int w = std::max(ringView->width(), textWidth) + 48;
+    const int top = ringView->y() - 12;
+    const QRect status((width() - w) / 2, top, w, statusLabel->geometry().bottom() + 12 - top);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(255, 255, 255, qRound(200 * m_opacity)), 2));
+    p.drawRoundedRect(QRectF(status).adjusted(1, 1, -1, -1), 12, 12);
 }
 
 void DownloadingView::resizeEvent(QResizeEvent* event) {

@@ -3,6 +3,7 @@
 #include "shell/EscapeTarget.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QVariantAnimation>
 #include <QWidget>
@@ -14,6 +15,9 @@ class CircleRingView;
 
 // The overlay that covers the whole window while a font downloads: the
 // ring, the percentage, a status line, cancel, and retry after a failure.
+// While it is shown the keyboard stays inside it: Tab and Shift+Tab go round
+// the overlay itself (its status, for a screen reader) and its buttons, and
+// focus that lands on a screen below it is taken back.
 class DownloadingView : public QWidget, public EscapeTarget {
     Q_OBJECT
 public:
@@ -51,10 +55,18 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void relayout();
+    void updateAccessibleName();
+    // The overlay, then its visible buttons, in Tab order.
+    QList<QWidget*> focusStops();
+    void takeBackFocus();
 
+    // The stop the keyboard was at last, where taken-back focus returns.
+    QPointer<QWidget> m_lastStop;
     double m_progress = 0;
     double m_opacity = 1;
     QVariantAnimation m_fade;

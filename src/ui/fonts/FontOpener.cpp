@@ -5,6 +5,7 @@
 #include "platform/IdleInhibitor.h"
 #include "shell/Hud.h"
 #include "shell/Router.h"
+#include "shell/UiLogging.h"
 
 namespace copybook::ui {
 
@@ -24,15 +25,14 @@ void FontOpener::openFont(ListCardViewController* list, const HZFont& font) {
     // Only an absent archive gets the overlay; a present one is extracted
     // and registered quickly enough to need none.
     if (!FontProvider::isPresent(font)) {
+        removeOverlay();
         QWidget* window = m_services.router->window();
         auto* overlay = new DownloadingView(window);
-        QPointer<ListCardViewController> weakList = list;
-        overlay->retryCompletion = [this, weakList, font] {
-            if (!weakList || !weakList->downloadingView) return;
+        overlay->retryCompletion = [this, font] {
+            if (!m_overlay) return;
             //: Status while a failed download is tried again
-            weakList->downloadingView->showRetryingWithTitle(qtTrId("neterror_try"));
-            weakList->downloadingView->setProgress(0);
-            m_list = weakList;
+            m_overlay->showRetryingWithTitle(qtTrId("download_retrying"));
+            m_overlay->setProgress(0);
             startJob(font);
         };
         overlay->cancelCompletion = [this] { cancelDownload(); };
@@ -41,6 +41,8 @@ void FontOpener::openFont(ListCardViewController* list, const HZFont& font) {
         overlay->setProgress(0);
         if (list->downloadingView) list->downloadingView->deleteLater();
         list->downloadingView = overlay;
+        m_overlay = overlay;
+        qCInfo(lcUi) << "download overlay shown";
         if (m_services.idle) m_services.idle->inhibit(QStringLiteral("Downloading a font"));
     }
     m_list = list;
@@ -50,20 +52,24 @@ void FontOpener::openFont(ListCardViewController* list, const HZFont& font) {
 void FontOpener::startJob(const HZFont& font) { m_services.fontProvider->provide(font); }
 
 void FontOpener::onProgress(double fraction) {
-    if (m_list && m_list->downloadingView) m_list->downloadingView->setProgress(fraction);
+    if (m_overlay) m_overlay->setProgress(fraction);
 }
 
 void FontOpener::onFinished(const FontProvider::Result& result) {
     // The screen may sleep again once the job has ended, however it ended.
     if (m_services.idle) m_services.idle->release();
-    if (!m_list) return;
     switch (result.outcome) {
         case FontProvider::Outcome::Cancelled:
             return;  // the overlay went with the cancel
         case FontProvider::Outcome::DownloadFailed:
-            //: Status of a font download that failed
-            if (m_list->downloadingView)
-                m_list->downloadingView->showFailedWithTitle(qtTrId("download_failed"));
+            if (m_overlay && m_list) {
+                //: Status of a font download that failed
+                m_overlay->showFailedWithTitle(qtTrId("download_failed"));
+                return;
+            }
+            // Nothing to retry for: the list that asked is gone.
+            removeOverlay();
+            m_services.hud->showError(qtTrId("download_failed"));
             return;
         case FontProvider::Outcome::LoadFailed:
             removeOverlay();
@@ -79,7 +85,8 @@ void FontOpener::onFinished(const FontProvider::Result& result) {
     removeOverlay();
     ListCardViewController* list = m_list;
     m_list = nullptr;
-    m_open(list, result.font);
+    // The face stays registered; a list that has gone has nowhere to open it.
+    if (list) m_open(list, result.font);
     // The face is registered and usable; only its extracted file stayed behind.
     if (result.cleanupFailed) m_services.hud->showError(qtTrId("load_font_failed"));
 }
@@ -87,20 +94,14 @@ void FontOpener::onFinished(const FontProvider::Result& result) {
 void FontOpener::cancelDownload() {
     m_services.fontProvider->cancel();
     removeOverlay();
-    // An overlay whose list has gone is still a child of the window.
-    if (QWidget* window = m_services.router->window())
-        for (DownloadingView* v :
-             window->findChildren<DownloadingView*>(QString(), Qt::FindDirectChildrenOnly)) {
-            v->hide();
-            v->deleteLater();
-        }
 }
 
 void FontOpener::removeOverlay() {
-    if (!m_list || !m_list->downloadingView) return;
-    m_list->downloadingView->hide();
-    m_list->downloadingView->deleteLater();
-    m_list->downloadingView = nullptr;
+    if (!m_overlay) return;
+    m_overlay->hide();
+    m_overlay->deleteLater();
+    m_overlay = nullptr;
+    qCInfo(lcUi) << "download overlay closed";
 }
 
 }  // namespace copybook::ui

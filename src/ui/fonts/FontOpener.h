@@ -16,7 +16,8 @@ class ListCardViewController;
 // The selection flow of the font lists over the core's font provider: a
 // font that is ready opens at once; a missing one is downloaded under the
 // overlay (cancel, retry), extracted off the main thread and registered,
-// then opened. Reports for a list that is gone are dropped.
+// then opened. However the job ends, its overlay goes (unless it failed
+// and offers retry); a font whose list has gone meanwhile is not opened.
 class FontOpener : public QObject {
     Q_OBJECT
 public:
@@ -35,8 +36,10 @@ private:
 
     ScreenServices m_services;
     OpenAction m_open;
-    // The list whose selection the running job serves.
+    // The list whose selection the running job serves, and the job's
+    // overlay: a child of the window, which outlives the list.
     QPointer<ListCardViewController> m_list;
+    QPointer<DownloadingView> m_overlay;
 };
 
 }  // namespace copybook::ui

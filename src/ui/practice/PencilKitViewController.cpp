@@ -41,6 +41,9 @@ namespace {
 
 constexpr const char* kFingerKey = "allowsFingerDrawingKey";
 constexpr const char* kFirstShowKey = "drawingViewControllerFirstShow";
+// Set once a stylus has written on this home's canvas: from then on a
+// tablet starts in stylus-only writing, as it would with a stylus at hand.
+constexpr const char* kStylusSeenKey = "stylusSeen";
 constexpr const char* kPaperOpacityKey = "Linmo_PaperOpacity";
 
 bool isPlainName(const QString& name) {
@@ -114,6 +117,7 @@ PencilKitViewController::PencilKitViewController(const ScreenServices& services,
     canvasView->setTool(toolPalette->tool());
     connect(toolPalette, &ToolPalette::toolChanged, canvasView, &StylusCanvasView::setTool);
     connect(canvasView, &StylusCanvasView::scrolled, previewView, &SheetUnderlayView::setContentOffset);
+    connect(canvasView, &StylusCanvasView::stylusSeen, this, &PencilKitViewController::onStylusSeen);
     connect(canvasView, &StylusCanvasView::drawingChanged, this, [this] {
         if (m_sizingQueued) return;
         m_sizingQueued = true;
@@ -266,14 +270,27 @@ void PencilKitViewController::showEvent(QShowEvent* event) {
 
 void PencilKitViewController::firstAppearance() {
     canvasView->setDrawing(m_drawing);
-    const bool pad = m_services.device ? m_services.device->isPad() : true;
-    const QVariant stored =
-        m_services.preferences ? m_services.preferences->value(QLatin1String(kFingerKey)) : QVariant();
-    canvasView->setAllowsFingerDrawing(PracticeRules::allowsFingerDrawing(stored, pad));
-    updateFingerTitle();
+    applyFingerPreference();
     layoutViews();
     canvasView->setFocus();
     if (m_services.preferences && !m_services.preferences->contains(QLatin1String(kFirstShowKey))) showTip();
+}
+
+void PencilKitViewController::applyFingerPreference() {
+    const bool pad = m_services.device ? m_services.device->isPad() : true;
+    Preferences* prefs = m_services.preferences;
+    const QVariant stored = prefs ? prefs->value(QLatin1String(kFingerKey)) : QVariant();
+    const bool stylusSeen = prefs && prefs->value(QLatin1String(kStylusSeenKey)).toBool();
+    canvasView->setAllowsFingerDrawing(PracticeRules::allowsFingerDrawing(stored, pad, stylusSeen));
+    updateFingerTitle();
+}
+
+void PencilKitViewController::onStylusSeen() {
+    if (!m_services.preferences || m_services.preferences->value(QLatin1String(kStylusSeenKey)).toBool())
+        return;
+    m_services.preferences->setValue(QLatin1String(kStylusSeenKey), true);
+    // A choice the user made stays; the default changes with the stylus.
+    applyFingerPreference();
 }
 
 void PencilKitViewController::updateFingerTitle() {

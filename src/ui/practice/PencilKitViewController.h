@@ -92,6 +92,9 @@ private:
     void firstAppearance();
     void layoutViews();
     void updateFingerTitle();
+    // Finger drawing as the preferences and the stylus seen so far say.
+    void applyFingerPreference();
+    void onStylusSeen();
     void showTip();
     void ensureFontRegistered();
     void saveToAlbum(const QImage& image);

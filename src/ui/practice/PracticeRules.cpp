@@ -20,8 +20,8 @@ double PracticeRules::contentHeight(double canvasHeight, std::optional<double> l
     return std::max(drawingHeight, sheetHeight);
 }
 
-bool PracticeRules::allowsFingerDrawing(const QVariant& stored, bool isPad) {
-    if (!stored.isValid() || stored.isNull()) return !isPad;
+bool PracticeRules::allowsFingerDrawing(const QVariant& stored, bool isPad, bool stylusSeen) {
+    if (!stored.isValid() || stored.isNull()) return !(isPad && stylusSeen);
     return stored.toString() != QLatin1String("1");
 }
 

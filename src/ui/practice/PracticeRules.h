@@ -40,8 +40,10 @@ public:
                                 ModeType mode, const SheetExtent& sheet);
 
     // "allowsFingerDrawingKey": "1" means stylus only, any other stored
-    // value finger drawing; absent means stylus only on a tablet.
-    static bool allowsFingerDrawing(const QVariant& stored, bool isPad);
+    // value finger drawing; absent means stylus only on a tablet once a
+    // stylus has been seen there (until then the mouse and the finger are
+    // all there is to write with), finger drawing on a phone.
+    static bool allowsFingerDrawing(const QVariant& stored, bool isPad, bool stylusSeen);
     static QString storedFingerDrawing(bool allowed) {
         return allowed ? QStringLiteral("0") : QStringLiteral("1");
     }

@@ -208,6 +208,10 @@ void StylusCanvasView::tabletEvent(QTabletEvent* event) {
         case QEvent::TabletPress:
             m_stylusDown = true;
             pointer(Phase::begin, s);
+            if (!m_stylusSeen) {
+                m_stylusSeen = true;
+                Q_EMIT stylusSeen();
+            }
             break;
         case QEvent::TabletMove:
             if (m_stylusDown) pointer(Phase::move, s);

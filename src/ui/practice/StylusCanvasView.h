@@ -22,6 +22,8 @@ namespace copybook::ui {
 //
 // A stylus (QTabletEvent) always draws; the mouse and touch are the finger,
 // which draws only when finger drawing is allowed and otherwise scrolls.
+// The first stylus press says so (stylusSeen), so that the screen can
+// apply the rules meant for a machine with a stylus.
 // Committed strokes live in a StrokeLayer of the visible area at the device
 // pixel ratio, which renders only what scrolled in or changed; the stroke
 // being drawn is painted over it, and each sample repaints only the
@@ -72,6 +74,8 @@ public:
 
 Q_SIGNALS:
     void drawingChanged();
+    // A stylus touched the canvas (once per canvas).
+    void stylusSeen();
     void scrolled(double offset);
 
 protected:
@@ -109,6 +113,7 @@ private:
     bool m_panning = false;
     double m_panLastY = 0;
     bool m_stylusDown = false;
+    bool m_stylusSeen = false;
 
     StrokeLayer m_layer;
     QRect m_lastDirty;

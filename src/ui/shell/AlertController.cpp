@@ -3,6 +3,7 @@
 #include "shell/Router.h"
 #include "shell/Style.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -25,7 +26,10 @@ AlertController::AlertController(const QString& title, const QString& message, S
                        " background: transparent; }"
                        "QPushButton:hover { background: #F2F2F2; } QPushButton:focus { background: #ECECEC; }"
                        "QPushButton[cancel=\"true\"] { font-weight: 600; }"
-                       "QPushButton[destructive=\"true\"] { color: #D70015; }"));
+                       "QPushButton[destructive=\"true\"] { color: #D70015; }"
+                       "QLineEdit { border: 1px solid #D1D1D6; border-radius: 6px; padding: 6px 8px;"
+                       " font-size: 15px; color: black; background: white; }"
+                       "QLineEdit:focus { border-color: #8E8E93; }"));
     rebuild();
 }
 
@@ -34,9 +38,25 @@ void AlertController::addAction(const AlertAction& action) {
     rebuild();
 }
 
+QLineEdit* AlertController::addTextField(const QString& text, const QString& placeholder) {
+    if (!m_textField) {
+        m_textField = new QLineEdit(m_card);
+        connect(m_textField, &QLineEdit::returnPressed, this, [this] {
+            for (int i = 0; i < m_actions.size(); ++i)
+                if (m_actions[i].style != AlertAction::Style::cancel) return trigger(i);
+        });
+    }
+    m_textField->setText(text);
+    m_textField->setPlaceholderText(placeholder);
+    rebuild();
+    if (isVisible()) m_textField->setFocus();
+    return m_textField;
+}
+
 void AlertController::rebuild() {
     delete m_card->layout();
-    qDeleteAll(m_card->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
+    for (QWidget* w : m_card->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (w != m_textField) delete w;
     m_buttons.clear();
     auto* layout = new QVBoxLayout(m_card);
     layout->setContentsMargins(0, 16, 0, 0);
@@ -58,22 +78,14 @@ void AlertController::rebuild() {
         m->setContentsMargins(16, 0, 16, 0);
         layout->addWidget(m);
     }
-    if (m_hasField) {
-        m_field = new QLineEdit(m_fieldText, m_card);
-        m_field->setPlaceholderText(m_fieldPlaceholder);
-        m_field->setFont(style::systemFont(15));
-        m_field->setStyleSheet(
-            QStringLiteral("QLineEdit { background: %1; border: none; border-radius: 8px; padding: 7px 10px;"
-                           " color: black; margin: 12px 16px 0 16px; }")
-                .arg(style::fieldBackground.name()));
-        connect(m_field, &QLineEdit::textChanged, this, [this](const QString& text) { m_fieldText = text; });
-        connect(m_field, &QLineEdit::returnPressed, this, [this] {
-            for (int i = 0; i < m_actions.size(); ++i)
-                if (m_actions[i].style != AlertAction::Style::cancel) return trigger(i);
-        });
-        layout->addWidget(m_field);
+    if (m_textField) {
+        layout->addSpacing(12);
+        auto* row = new QHBoxLayout;
+        row->setContentsMargins(16, 0, 16, 0);
+        row->addWidget(m_textField);
+        layout->addLayout(row);
     }
-    layout->addSpacing(m_title.isEmpty() && m_message.isEmpty() && !m_hasField ? 0 : 16);
+    layout->addSpacing(m_title.isEmpty() && m_message.isEmpty() && !m_textField ? 0 : 16);
     for (int i = 0; i < m_actions.size(); ++i) {
         auto* b = new QPushButton(m_actions[i].title, m_card);
         b->setProperty("cancel", m_actions[i].style == AlertAction::Style::cancel);
@@ -89,14 +101,6 @@ void AlertController::rebuild() {
     if (isVisible())
         for (QWidget* w : m_card->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) w->show();
     placeCard();
-}
-
-void AlertController::addTextField(const QString& placeholder, const QString& text) {
-    m_hasField = true;
-    m_fieldPlaceholder = placeholder;
-    m_fieldText = text;
-    rebuild();
-    if (isVisible()) m_field->setFocus();
 }
 
 void AlertController::trigger(int index) {
@@ -162,15 +166,16 @@ void AlertController::mousePressEvent(QMouseEvent* event) {
 void AlertController::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     placeCard();
-    if (m_field) {
-        m_field->setFocus();
-        return;
-    }
-    // Enter takes the cancel button unless another is focused: the safe way out.
+    // Enter takes the cancel button unless another is focused: the safe way
+    // out. An alert that asks for text gives its field the keyboard.
     if (!m_buttons.isEmpty()) {
         QPushButton* preferred = m_buttons.last();
         preferred->setDefault(true);
-        preferred->setFocus();
+        if (!m_textField) preferred->setFocus();
+    }
+    if (m_textField) {
+        m_textField->setFocus();
+        m_textField->selectAll();
     }
 }
 

@@ -17,6 +17,8 @@ class Router;
 // of actions anchored at its button on a tablet, a sheet at the bottom on a
 // phone). It draws its own dim backdrop; every button dismisses it first
 // and then runs its action. Esc and a click outside a sheet mean cancel.
+// An alert may ask for a line of text: its field sits above the buttons and
+// has the keyboard when the alert appears.
 class AlertController : public QWidget, public EscapeTarget {
     Q_OBJECT
 public:
@@ -26,6 +28,12 @@ public:
                     QWidget* anchor = nullptr);
 
     void addAction(const AlertAction& action);
+    // The alert's one text field (a name to give, say), made on the first
+    // call. It takes the focus; Enter in it runs the first button that is
+    // not cancel.
+    QLineEdit* addTextField(const QString& text, const QString& placeholder);
+    QLineEdit* textField() const { return m_textField; }
+    QString textFieldText() const { return m_textField ? m_textField->text() : QString(); }
     const QList<AlertAction>& actions() const { return m_actions; }
     QList<QPushButton*> buttons() const { return m_buttons; }
     QString title() const { return m_title; }
@@ -33,11 +41,6 @@ public:
     Style style() const { return m_style; }
     // Runs the button at `index` as a tap would.
     void trigger(int index);
-    // A one-line field under the message (a name to give, say). It takes
-    // the focus; Enter in it runs the first button that is not cancel.
-    void addTextField(const QString& placeholder, const QString& text = {});
-    QLineEdit* textField() const { return m_field; }
-    QString textFieldText() const { return m_fieldText; }
 
     bool handleEscape() override;
 
@@ -60,10 +63,7 @@ private:
     QList<AlertAction> m_actions;
     QList<QPushButton*> m_buttons;
     QWidget* m_card = nullptr;
-    bool m_hasField = false;
-    QString m_fieldPlaceholder;
-    QString m_fieldText;
-    QPointer<QLineEdit> m_field;
+    QLineEdit* m_textField = nullptr;
     bool m_done = false;
 };
 

@@ -27,7 +27,9 @@
 #include "shell/UiLogging.h"
 #include "stores/PencilDraftManager.h"
 #include "util/AtomicFile.h"
+#include "widgets/ButtonKeys.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QPushButton>
 #include <QShortcut>
@@ -59,6 +61,9 @@ AppDelegate::AppDelegate(AppServices& core, LaunchOptions options, std::unique_p
     m_events =
         std::make_unique<UsageEventLog>(m_core.home(), UsageEventLog::kMaxEvents, &m_core.fileProblems());
     m_album = std::make_unique<PhotoAlbum>(PhotoAlbum::defaultFolder(), m_core.preferences());
+
+    // Enter presses the focused button in every window the app opens.
+    if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(new ButtonKeys(this));
 
     m_window = new MainWindow(m_core.preferences(), *m_router);
     m_window->setAttribute(Qt::WA_DeleteOnClose, false);

@@ -43,7 +43,9 @@ void PresentationFrame::showAnimated(bool animated, std::function<void()> comple
     if (m_content) {
         m_content->setGeometry(contentGeometry(animated ? 0 : 1));
         m_content->show();
-        m_content->setFocus();
+        // A screen that gave the keyboard to one of its own controls as it
+        // appeared (an alert's button, a prompt's field) keeps it there.
+        if (!m_content->isAncestorOf(window()->focusWidget())) m_content->setFocus();
     }
     if (!animated) {
         m_progress = 1;
