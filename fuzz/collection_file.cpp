@@ -5,31 +5,19 @@
 // one thumbnail per drawing, and on the disk in the store's own encoding; a
 // file that does not is set aside unchanged and the store starts empty.
 // Either way no temporary file is left behind.
+#include "FuzzFiles.h"
 #include "stores/PencilDrawingManager.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
-#include <cstdio>
-#include <cstdlib>
 #include <exception>
 
 using namespace copybook;
+using namespace copybook::fuzz;
 
 namespace {
 QTemporaryDir* scratch = nullptr;
-
-[[noreturn]] void fail(const char* what) {
-    std::fprintf(stderr, "%s\n", what);
-    std::abort();
-}
-
-QByteArray contents(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // What the store should have made of the bytes.
 std::optional<PencilDrawingModel> expectedModel(const QByteArray& bytes) {
@@ -50,15 +38,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    QDir folder(scratch->filePath(QStringLiteral("documents")));
-    folder.removeRecursively();
-    if (!QDir().mkpath(folder.path())) std::abort();
+    const QDir folder = freshFolder(scratch->filePath(QStringLiteral("documents")));
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     const QString path = folder.filePath(QStringLiteral("InkhavenMasterDraw.data"));
-    {
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) std::abort();
-    }
+    writeInput(path, bytes);
 
     const auto expected = expectedModel(bytes);
     {

@@ -7,27 +7,16 @@
 #include "model/JsonLoader.h"
 #include "model/PencilDraft.h"
 
-#include <QDir>
-#include <QFile>
+#include "FuzzFiles.h"
+
 #include <QLoggingCategory>
 #include <QTemporaryDir>
-#include <cstdio>
-#include <cstdlib>
 
 using namespace copybook;
+using namespace copybook::fuzz;
 
 namespace {
 QTemporaryDir* scratch = nullptr;
-
-[[noreturn]] void fail(const char* what) {
-    std::fprintf(stderr, "%s\n", what);
-    std::abort();
-}
-
-QByteArray contents(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -37,15 +26,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    QDir folder(scratch->filePath(QStringLiteral("documents")));
-    folder.removeRecursively();
-    if (!QDir().mkpath(folder.path())) std::abort();
+    const QDir folder = freshFolder(scratch->filePath(QStringLiteral("documents")));
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     const QString path = folder.filePath(QStringLiteral("drafts.dat"));
-    {
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) std::abort();
-    }
+    writeInput(path, bytes);
 
     QString error;
     const QList<PencilDraft> decoded = decodeJsonArray<PencilDraft>(bytes, &error);

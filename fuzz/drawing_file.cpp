@@ -2,16 +2,15 @@
 // screen opens it: through the store's loader, which maps the file rather
 // than reading it. The loader must fail cleanly where the decoder fails, and
 // otherwise give what the decoder gives for the same bytes.
+#include "FuzzFiles.h"
 #include "ink/DrawingFormat.h"
 #include "stores/PencilDrawingManager.h"
 
-#include <QFile>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
-#include <cstdio>
-#include <cstdlib>
 
 using namespace copybook;
+using namespace copybook::fuzz;
 
 namespace {
 QTemporaryDir* scratch = nullptr;
@@ -30,22 +29,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString path = scratch->filePath(QStringLiteral("draft.lm"));
-    {
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) std::abort();
-        if (f.write(reinterpret_cast<const char*>(data), qint64(size)) != qint64(size)) std::abort();
-    }
-    const auto loaded = store->loadDrawing(path);
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+    writeInput(path, bytes);
+    const auto loaded = store->loadDrawing(path);
     const auto decoded = decodeDrawing(bytes);
-    if (loaded.has_value() != decoded.has_value()) {
-        std::fprintf(stderr, "the loader %s a file the decoder %s\n", loaded ? "took" : "refused",
-                     decoded ? "takes" : "refuses");
-        std::abort();
-    }
-    if (loaded && encodeDrawing(*loaded) != encodeDrawing(*decoded)) {
-        std::fprintf(stderr, "the loader and the decoder read the same file differently\n");
-        std::abort();
-    }
+    if (loaded.has_value() != decoded.has_value())
+        fail(loaded ? "the loader took a file the decoder refuses"
+                    : "the loader refused a file the decoder takes");
+    if (loaded && !(*loaded == *decoded)) fail("the loader and the decoder read the same file differently");
     return 0;
 }
