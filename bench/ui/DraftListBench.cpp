@@ -9,6 +9,8 @@
 // that makes only the cards in view stays near 1. "cards" counts the cards
 // made for the first frame, "rss_added_MiB" the resident memory the screen
 // adds by then, "peak_rss_growth_MiB" how far it raised the process's peak.
+// "store_load_ms" is the drafts store reading "drafts.dat" at start, which
+// comes before the tab and is not part of its figure.
 // QT_SCALE_FACTOR=2 runs it at device pixel ratio 2.
 #include "drafts/PencilDraftCell.h"
 #include "drafts/PencilDraftListViewController.h"
@@ -76,6 +78,7 @@ QByteArray previewPng() {
 struct DraftHome {
     QTemporaryDir home;
     std::unique_ptr<AppServices> core;
+    double storeLoadSeconds = 0;
 
     explicit DraftHome(int count) {
         const QString documents = home.path() + QStringLiteral("/Documents");
@@ -99,7 +102,10 @@ struct DraftHome {
         if (list.open(QIODevice::WriteOnly)) list.write(encodeJsonArray(drafts));
         list.close();
         core = std::make_unique<AppServices>(home.path());
+        QElapsedTimer timer;
+        timer.start();
         core->drafts();  // the store loads with the app, before the tab opens
+        storeLoadSeconds = timer.nsecsElapsed() / 1e9;
     }
 };
 
@@ -195,6 +201,7 @@ void BM_DraftListFirstFrame(benchmark::State& state) {
     state.counters["cards"] = double(cards);
     state.counters["rss_added_MiB"] = added / n;
     state.counters["peak_rss_growth_MiB"] = peakGrowth / n;
+    state.counters["store_load_ms"] = large.storeLoadSeconds * 1000;
     state.counters["dpr"] = largeWindow.window.devicePixelRatioF();
 }
 BENCHMARK(BM_DraftListFirstFrame)->Arg(2000)->Arg(8000)->Iterations(3)->Unit(benchmark::kMillisecond);
