@@ -184,7 +184,10 @@ private Q_SLOTS:
         QCOMPARE(list->cells()[2]->sampleImage().size(), QSize(40, 30));
         QCOMPARE(list->imageCache().cachedCount(), 1);
 
-        for (const PencilDraft& d : w.core->drafts().list()) w.core->drafts().deleteDraft(d);
+        // Over a copy: each deletion changes the store's list, whose old
+        // elements only the pending save still holds.
+        const QList<PencilDraft> all = w.core->drafts().list();
+        for (const PencilDraft& d : all) w.core->drafts().deleteDraft(d);
         QVERIFY(QTest::qWaitFor([&] { return list->emptyTitleLabel->isVisible(); }));
         QVERIFY(list->cells().isEmpty());
     }
