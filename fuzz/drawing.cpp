@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray once = encodeDrawing(*drawing);
     QString why;
     const auto again = decodeDrawing(once, &why);
-    if (!again || encodeDrawing(*again) != once) {
+    if (!again || encodeDrawing(*again) != once || !(*again == *drawing)) {
         std::fprintf(stderr, "a decoded drawing does not survive its own encoding: %s\n", qPrintable(why));
         std::abort();
     }

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray once = model->encode();
     QString why;
     const auto again = PencilDrawingModel::decode(once, &why);
-    if (!again || again->encode() != once) {
+    if (!again || again->encode() != once || !(*again == *model)) {
         std::fprintf(stderr, "a decoded collection does not survive its own encoding: %s\n", qPrintable(why));
         std::abort();
     }

@@ -264,6 +264,26 @@ private Q_SLOTS:
         QCOMPARE(pastTheCheck, 3);
     }
 
+    // A local header that disagrees with the central directory (a folder
+    // entry whose file claims another name and size): refused, nothing
+    // written. libzip 1.7.3 leaks a directory entry on this path, the one
+    // leak the sanitizer stage lets through (tests/lsan.supp).
+    void mismatchedLocalHeaderIsRefused() {
+        const QByteArray bytes = QByteArray::fromBase64(
+            "UEsDBAoAAAAAAFklj10AAAAAAAAAAAAAAAAGAAAAZm9udHMvUEsDBAoAAAAAAFklj11DvrfoAQAAAAEAAAALAAAAZm9udHMv"
+            "QS50"
+            "dGZhUEsBAh4DCgAAAAAAWSWPXQAAAAAAAAAAAAAAAAYAAAAAAAAAAAAA7RBBAAAAAGZvbnRzL1BLAQIe9fX//"
+            "wAAAFklj11Dvrfo"
+            "AQAAAAEAAAALAAAAAAAAAAEAAACkgSQAAABmb250cy9BLnR0ZlBLBQYAAAAAAgACAG0AAABOAAAAAAA=");
+        const QString archive = home->filePath(QStringLiteral("mismatch.zip"));
+        QVERIFY(writeFile(archive, bytes));
+        const QString folder = home->filePath(QStringLiteral("mismatch"));
+        QString error;
+        QVERIFY(!FontArchive::extract(archive, folder, QStringLiteral("k7Qm"), &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!QFile::exists(folder + QStringLiteral("/fonts/A.ttf")));
+    }
+
     void registration() {
         SystemNameMap map;
         const HZFont f = catalogueFont();

@@ -7,6 +7,7 @@
 #include <QCborMap>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <limits>
 
 using namespace copybook;
 
@@ -192,6 +193,25 @@ private Q_SLOTS:
         QTest::newRow("partial point")
             << replaced("5830", "582f").left(v1.size() - 1) << QStringLiteral("partial");
         QTest::newRow("nan coordinate") << replaced("00002041", "0000c07f") << QStringLiteral("finite");
+        // Every number of a point: a NaN is not even equal to itself, so a
+        // drawing holding one never equals what it was loaded from.
+        auto withPoint = [](InkPoint p, bool tilt) {
+            Drawing d;
+            InkStroke s;
+            s.hasTilt = tilt;
+            s.points = {InkPoint{1, 2, 0.5f, 0, 0, 0}, p};
+            d.strokes.append(s);
+            return encodeDrawing(d);
+        };
+        const float nan = std::numeric_limits<float>::quiet_NaN();
+        const float inf = std::numeric_limits<float>::infinity();
+        QTest::newRow("nan time") << withPoint({1, 2, 0.5f, nan, 0, 0}, false) << QStringLiteral("finite");
+        QTest::newRow("infinite time")
+            << withPoint({1, 2, 0.5f, -inf, 0, 0}, false) << QStringLiteral("finite");
+        QTest::newRow("nan tilt x") << withPoint({1, 2, 0.5f, 0.1f, nan, 0}, true)
+                                    << QStringLiteral("finite");
+        QTest::newRow("infinite tilt y")
+            << withPoint({1, 2, 0.5f, 0.1f, 3, inf}, true) << QStringLiteral("finite");
         QTest::newRow("truncated") << v1.left(v1.size() / 2) << QStringLiteral("not a drawing");
         QTest::newRow("not cbor at all") << QByteArray("PNG\x89 hello") << QStringLiteral("not a drawing");
         QTest::newRow("empty") << QByteArray() << QStringLiteral("not a drawing");
@@ -212,6 +232,27 @@ private Q_SLOTS:
         QString error;
         QVERIFY(!decodeDrawing(bytes, &error));
         QVERIFY2(error.contains(reason), qPrintable(error));
+    }
+
+    // A start that is no time reads as none, so the drawing equals itself
+    // and what it is written back as.
+    void nonFiniteStartReadsAsNone_data() {
+        QTest::addColumn<double>("start");
+        QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("infinity") << std::numeric_limits<double>::infinity();
+    }
+    void nonFiniteStartReadsAsNone() {
+        QFETCH(double, start);
+        Drawing d;
+        InkStroke s;
+        s.points = {InkPoint{1, 2, 0.5f, 0, 0, 0}};
+        s.startTime = start;
+        d.strokes.append(s);
+        QString error;
+        const auto back = decodeDrawing(encodeDrawing(d), &error);
+        QVERIFY2(back, qPrintable(error));
+        QCOMPARE(back->strokes.first().startTime, 0.0);
+        QVERIFY(*back == *decodeDrawing(encodeDrawing(*back)));
     }
 
     // A stroke that has tilt and no points is an empty stroke, not a copy

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 using namespace copybook;
 
@@ -256,6 +257,41 @@ private Q_SLOTS:
         store.addDraft(draft(QStringLiteral("new"), 1));
         store.waitUntilSaved();
         QCOMPARE(decodeJsonArray<PencilDraft>(readAll(store.listPath())).size(), 1);
+    }
+
+    // Changes in quick succession, some while the save of the one before
+    // is being written and some just after it is on the disk: the file ends
+    // with the last, and under ThreadSanitizer (scripts/test) no change
+    // writes into a list a save is reading or has just let go of.
+    void changesWhileSaving() {
+        QList<PencilDraft> expected;
+        {
+            PencilDraftManager store(m_docs);
+            // Told by the file's size alone: reading it would order the
+            // save before the next change for ThreadSanitizer, as nothing
+            // in the store does.
+            const auto saved = [&] {
+                return QFileInfo(store.listPath()).size() == encodeJsonArray(store.list()).size();
+            };
+            for (int i = 0; i < 24; ++i) {
+                PencilDraft d = draft(QStringLiteral("d%1").arg(i), 1000 + i);
+                d.book = sheet(QStringLiteral("text %1").arg(i));
+                store.addDraft(d);
+                if (i % 2 == 0) QVERIFY(QTest::qWaitFor(saved));
+                if (i % 3 == 0) store.renameDraft(store.list().first(), QStringLiteral("r%1").arg(i));
+                if (i % 2 == 1) QVERIFY(QTest::qWaitFor(saved));
+                if (i % 4 == 0) store.deleteDraft(store.list().last());
+                if (i % 5 == 0) {
+                    QVERIFY(QTest::qWaitFor(saved));
+                    store.replaceDraftFiles(store.list().at(store.list().size() / 2),
+                                            PencilDraft::drawingFileName(5000 + i),
+                                            sheet(QStringLiteral("x")));
+                }
+            }
+            expected = store.list();
+        }
+        QCOMPARE(expected.size(), 24 - 6);
+        QCOMPARE(PencilDraftManager(m_docs).list(), expected);
     }
 
     // Every change is told once, before the operation returns, and after

@@ -2,6 +2,7 @@
 
 #include "PracticeFixture.h"
 #include "drafts/DraftGridMetrics.h"
+#include "drafts/DraftImageCache.h"
 #include "drafts/PencilDraftCell.h"
 #include "drafts/PencilDraftListViewController.h"
 #include "drafts/RenameDraftDialog.h"
@@ -10,6 +11,9 @@
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QMenu>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 
 using namespace copybook;
 using namespace copybook::ui;
@@ -50,6 +54,107 @@ private Q_SLOTS:
         QTEST(DraftGridMetrics::cardSize(screen.width(), columns, pad), "card");
     }
 
+    void rowsInView_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<double>("top");
+        QTest::addColumn<double>("height");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("end");
+        // Three columns, cards 80 tall: a row every 100 points.
+        QTest::newRow("none") << 0 << 0.0 << 500.0 << 0 << 0;
+        QTest::newRow("fewer than a screenful") << 7 << 0.0 << 500.0 << 0 << 7;
+        QTest::newRow("top: rows 0-4 and one more") << 300 << 0.0 << 450.0 << 0 << 18;
+        QTest::newRow("a row on the edge counts") << 300 << 0.0 << 500.0 << 0 << 21;
+        QTest::newRow("middle: one row either side") << 300 << 1050.0 << 450.0 << 27 << 51;
+        QTest::newRow("bottom, short last row") << 299 << 9600.0 << 500.0 << 285 << 299;
+        QTest::newRow("past the end") << 30 << 5000.0 << 500.0 << 27 << 30;
+        QTest::newRow("no height yet") << 30 << 0.0 << 0.0 << 0 << 0;
+    }
+    void rowsInView() {
+        QFETCH(int, count);
+        QFETCH(double, top);
+        QFETCH(double, height);
+        QFETCH(int, first);
+        QFETCH(int, end);
+        const DraftGridMetrics::Range range = DraftGridMetrics::rowsInView(count, 3, 80, top, height);
+        QCOMPARE(range.first, first);
+        QCOMPARE(range.end, end);
+    }
+
+    // Thousands of drafts make no more cards than a screenful: the same
+    // cards show the drafts scrolled to, and a tap opens the one it shows.
+    void longListBindsTheRowsInView() {
+        PracticeWorld w(QSize(1024, 768));
+        const int count = 150;
+        for (int i = 0; i < count; ++i)
+            w.core->drafts().addDraft(draftNamed(QString::number(i), 1765765700.5 + i, i != count - 40));
+        auto* list = new PencilDraftListViewController(w.services, &w.window);
+        list->setGeometry(w.window.rect());
+        list->show();
+        QScrollBar* bar = list->collectionView->verticalScrollBar();
+        QWidget* viewport = list->collectionView->viewport();
+        const auto coversView = [&] {
+            // The bound cards are in order and reach past both edges of the view.
+            const QList<PencilDraftCell*> cells = list->cells();
+            if (cells.isEmpty()) return false;
+            for (int k = 0; k < cells.size(); ++k)
+                if (cells[k]->titleLabel->text() != list->data()[list->firstCellIndex() + k].title)
+                    return false;
+            return cells.first()->geometry().top() <= bar->value() &&
+                   (cells.last()->geometry().bottom() >= bar->value() + viewport->height() ||
+                    list->firstCellIndex() + cells.size() == count);
+        };
+        QVERIFY(coversView());
+        QCOMPARE(list->firstCellIndex(), 0);
+        // The view is 678 points tall and a row 197: at most seven rows,
+        // those partly in view and one either side.
+        const int mostCards = 7 * 3;
+        QVERIFY(list->cells().size() <= mostCards);
+
+        for (const int value : {bar->maximum() / 2, bar->maximum(), 0, bar->maximum() / 3}) {
+            bar->setValue(value);
+            QVERIFY(coversView());
+            QVERIFY(list->findChildren<PencilDraftCell*>().size() <= mostCards);
+        }
+        QVERIFY(list->firstCellIndex() > 0);
+
+        // The draft at count - 40 from the bottom has no sheet: its card opens nothing.
+        const int noSheet = 39;  // newest first
+        bar->setValue(int(noSheet / 3 * (DraftGridMetrics::cardSize(1024, 3, true).height() + 20)));
+        QVERIFY(coversView());
+        const int k = noSheet - list->firstCellIndex();
+        QVERIFY(k >= 0 && k < list->cells().size());
+        QTest::mouseClick(list->cells()[k], Qt::LeftButton, {}, QPoint(20, 20));
+        QVERIFY(w.router.presentedChain().isEmpty());
+        QTest::mouseClick(list->cells()[k + 1], Qt::LeftButton, {}, QPoint(20, 20));
+        QCOMPARE(w.router.presentedChain().size(), 1);
+        auto* screen = w.router.presentedChain().first()->findChild<PencilKitViewController*>();
+        QVERIFY(screen);
+        QCOMPARE(screen->draft(), std::optional<PencilDraft>(list->data()[noSheet + 1]));
+    }
+
+    // Scrolling through every draft keeps a bounded number of previews.
+    void imageCacheKeepsItsBudget() {
+        QTemporaryDir dir;
+        DraftImageCache cache(nullptr, 2 * 40 * 30 * 4 + 100);
+        QImage img(40, 30, QImage::Format_ARGB32);
+        img.fill(Qt::blue);
+        QStringList paths;
+        for (int i = 0; i < 3; ++i) {
+            paths << dir.filePath(QStringLiteral("%1.png").arg(i));
+            QVERIFY(img.save(paths.last()));
+        }
+        QSignalSpy loaded(&cache, &DraftImageCache::loaded);
+        for (const QString& path : paths) {
+            QVERIFY(cache.image(path).isNull());
+            QVERIFY(loaded.wait());
+            QCOMPARE(loaded.last().at(1).value<QImage>().size(), QSize(40, 30));
+        }
+        QCOMPARE(cache.cachedCount(), 2);
+        QVERIFY(cache.image(paths[0]).isNull());  // the oldest went first
+        QCOMPARE(cache.image(paths[2]).size(), QSize(40, 30));
+    }
+
     void emptyThenFilledThenEmpty() {
         PracticeWorld w(QSize(1024, 768));
         auto* list = new PencilDraftListViewController(w.services, &w.window);
@@ -81,7 +186,10 @@ private Q_SLOTS:
         QCOMPARE(list->cells()[2]->sampleImage().size(), QSize(40, 30));
         QCOMPARE(list->imageCache().cachedCount(), 1);
 
-        for (const PencilDraft& d : w.core->drafts().list()) w.core->drafts().deleteDraft(d);
+        // Over a copy: each deletion changes the store's list, whose old
+        // elements only the pending save still holds.
+        const QList<PencilDraft> all = w.core->drafts().list();
+        for (const PencilDraft& d : all) w.core->drafts().deleteDraft(d);
         QVERIFY(QTest::qWaitFor([&] { return list->emptyTitleLabel->isVisible(); }));
         QVERIFY(list->cells().isEmpty());
     }

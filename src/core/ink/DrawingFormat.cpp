@@ -83,9 +83,13 @@ void widenInPlace(InkPoint* raw, qsizetype count, qsizetype floats) {
     }
 }
 
+// Every number of a point, time and tilt too: a NaN equals nothing, not
+// even itself, so a drawing holding one would never equal what it was read
+// from, and the canvas and the stores compare drawings.
 bool checkPoints(const InkStroke& stroke, QString* why) {
     for (const InkPoint& p : stroke.points) {
-        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.pressure)) {
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.pressure) ||
+            !std::isfinite(p.time) || !std::isfinite(p.tiltX) || !std::isfinite(p.tiltY)) {
             *why = QStringLiteral("a point is not a finite number");
             return false;
         }
@@ -312,7 +316,8 @@ bool readStrokeV1(QCborStreamReader& r, const Input& input, InkStroke* stroke, Q
                 problem(QStringLiteral("a stroke's width is out of range"));
         } else if (key == QLatin1String("start")) {
             if (!readNumber(r, &stroke->startTime, &ok)) return false;
-            if (!ok) stroke->startTime = 0;
+            // Only a label: one that is no time reads as none, as a missing one does.
+            if (!ok || !std::isfinite(stroke->startTime)) stroke->startTime = 0;
         } else if (key == QLatin1String("tilt")) {
             if (!readBool(r, &stroke->hasTilt, &ok)) return false;
         } else if (key == QLatin1String("points")) {

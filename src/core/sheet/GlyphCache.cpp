@@ -1,10 +1,10 @@
 #include "sheet/GlyphCache.h"
 
 #include <QHash>
-#include <QMutex>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
+#include <mutex>
 
 namespace copybook {
 
@@ -33,7 +33,9 @@ size_t qHash(const Key& k, size_t seed = 0) {
 // starts over rather than tracking use.
 constexpr qsizetype kMaxGlyphs = 4096;
 
-QMutex cacheMutex;
+// A standard mutex rather than QMutex: ThreadSanitizer sees every path
+// through it (QMutex waits inside Qt, which it does not instrument).
+std::mutex cacheMutex;
 QHash<Key, GlyphCache::Glyph>& entries() {
     static QHash<Key, GlyphCache::Glyph> map;
     return map;
@@ -87,19 +89,19 @@ GlyphCache::Glyph GlyphCache::glyph(const QRawFont& font, quint32 index, double 
                   static_cast<int>(style.kind),
                   std::llround(style.strokeWidth * 1000)};
     {
-        QMutexLocker lock(&cacheMutex);
+        std::lock_guard lock(cacheMutex);
         const auto it = entries().constFind(key);
         if (it != entries().constEnd()) return it.value();
     }
     Glyph g = renderGlyph(font, index, scale, QPointF(key.phaseX / 4.0, key.phaseY / 4.0), color, style);
-    QMutexLocker lock(&cacheMutex);
+    std::lock_guard lock(cacheMutex);
     if (entries().size() >= kMaxGlyphs) entries().clear();
     entries().insert(key, g);
     return g;
 }
 
 void GlyphCache::clear() {
-    QMutexLocker lock(&cacheMutex);
+    std::lock_guard lock(cacheMutex);
     entries().clear();
 }
 

@@ -5,6 +5,7 @@
 #include "platform/Logging.h"
 #include "util/AtomicFile.h"
 #include "util/FileProblems.h"
+#include "util/OwnCopy.h"
 #include "util/SetAside.h"
 
 #include <QDir>
@@ -65,14 +66,20 @@ void PencilDraftManager::removeFile(const std::optional<QString>& name) const {
 }
 
 void PencilDraftManager::addDraft(const PencilDraft& draft) {
-    m_list.prepend(draft);
+    QList<PencilDraft> next;
+    next.reserve(m_list.size() + 1);
+    next.append(draft);
+    next.append(m_list);
+    m_list = std::move(next);
     changed();
 }
 
 void PencilDraftManager::renameDraft(const PencilDraft& draft, const QString& title) {
     const qsizetype i = indexOf(draft);
     if (i < 0) return;
-    m_list[i].title = title;
+    QList<PencilDraft> next = ownCopy(m_list);
+    next[i].title = title;
+    m_list = std::move(next);
     changed();
 }
 
@@ -81,7 +88,9 @@ qsizetype PencilDraftManager::deleteDraft(const PencilDraft& draft) {
     if (i < 0) return -1;
     removeFile(m_list.at(i).fileName);
     removeFile(m_list.at(i).imageFileName);
-    m_list.removeAt(i);
+    QList<PencilDraft> next = ownCopy(m_list);
+    next.removeAt(i);
+    m_list = std::move(next);
     changed();
     return i;
 }
@@ -101,7 +110,9 @@ std::optional<PencilDraft> PencilDraftManager::replaceDraftFiles(const PencilDra
     updated.fileName = fileName;
     updated.imageFileName = PencilDraft::imageFileNameFor(fileName);
     if (!updated.book) updated.book = book;
-    m_list[i] = updated;
+    QList<PencilDraft> next = ownCopy(m_list);
+    next[i] = updated;
+    m_list = std::move(next);
     changed();
     return updated;
 }

@@ -41,6 +41,9 @@ void SerialQueue::run() {
             m_busy = true;
         }
         job();
+        // Its copies go before the queue counts as idle: whoever waits for
+        // that may then change what they were copied from.
+        job = nullptr;
         {
             std::lock_guard lock(m_mutex);
             m_busy = false;

@@ -21,7 +21,8 @@ public:
     SerialQueue& operator=(const SerialQueue&) = delete;
 
     void async(std::function<void()> job);
-    // Blocks until every job queued before the call has run.
+    // Blocks until every job queued before the call has run and its copies
+    // are gone.
     void waitUntilIdle();
     const QString& label() const { return m_label; }
 

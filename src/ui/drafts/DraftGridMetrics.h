@@ -2,6 +2,9 @@
 
 #include <QSizeF>
 
+#include <algorithm>
+#include <cmath>
+
 namespace copybook::ui {
 
 // The draft grid's geometry: 20-point gaps and margins, two columns when
@@ -15,6 +18,23 @@ struct DraftGridMetrics {
     static QSizeF cardSize(double viewWidth, int columns, bool isPad) {
         const double w = (viewWidth - (columns + 1) * kSpacing) / columns;
         return {w, isPad ? w * 9 / 16 : w};
+    }
+
+    // The drafts [first, end) whose rows meet the band from `top` down
+    // `height` points, widened by a row on each side, in a grid of `count`
+    // cards whose rows are `cardHeight` tall.
+    struct Range {
+        int first = 0;
+        int end = 0;
+        bool operator==(const Range&) const = default;
+    };
+    static Range rowsInView(int count, int columns, double cardHeight, double top, double height) {
+        if (count <= 0 || columns <= 0 || cardHeight <= 0 || height <= 0) return {};
+        const double pitch = cardHeight + kSpacing;
+        const int rows = (count + columns - 1) / columns;
+        const int firstRow = std::clamp(int(std::floor(top / pitch)) - 1, 0, rows - 1);
+        const int lastRow = std::clamp(int(std::floor((top + height) / pitch)) + 1, 0, rows - 1);
+        return {firstRow * columns, std::min(count, (lastRow + 1) * columns)};
     }
 };
 

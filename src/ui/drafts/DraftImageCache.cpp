@@ -15,8 +15,7 @@ QString DraftImageCache::keyOf(const QString& path) {
 
 QImage DraftImageCache::image(const QString& path) {
     const QString key = keyOf(path);
-    const auto it = m_images.constFind(key);
-    if (it != m_images.constEnd()) return *it;
+    if (const QImage* cached = m_images.object(key)) return *cached;
     if (m_loading.contains(key) || !QFileInfo::exists(path)) return {};
     m_loading.insert(key);
     QPointer<DraftImageCache> self(this);
@@ -29,8 +28,8 @@ QImage DraftImageCache::image(const QString& path) {
             [self, path, key, image] {
                 if (!self) return;
                 self->m_loading.remove(key);
-                self->m_images.insert(key, image);
-                Q_EMIT self->loaded(path);
+                self->m_images.insert(key, new QImage(image), qMax<qsizetype>(1, image.sizeInBytes()));
+                Q_EMIT self->loaded(path, image);
             },
             Qt::QueuedConnection);
     });

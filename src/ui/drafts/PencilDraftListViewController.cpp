@@ -1,6 +1,5 @@
 #include "drafts/PencilDraftListViewController.h"
 
-#include "drafts/DraftGridMetrics.h"
 #include "drafts/PencilDraftCell.h"
 #include "drafts/RenameDraftDialog.h"
 #include "practice/PencilKitViewController.h"
@@ -65,9 +64,14 @@ PencilDraftListViewController::PencilDraftListViewController(const ScreenService
     emptyTitleLabel->setStyleSheet(QStringLiteral("color: rgba(0,0,0,0.8);"));
     emptyTitleLabel->hide();
 
-    connect(&m_images, &DraftImageCache::loaded, this, [this](const QString& path) {
-        for (int i = 0; i < m_cells.size() && i < m_data.size(); ++i)
-            if (imagePath(m_data[i]) == path) m_cells[i]->setSampleImage(m_images.image(path));
+    connect(collectionView->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this] { bindRowsInView(false); });
+    // The view's height decides the rows in view, and it is laid out after
+    // this screen when both are shown for the first time.
+    collectionView->viewport()->installEventFilter(this);
+    connect(&m_images, &DraftImageCache::loaded, this, [this](const QString& path, const QImage& image) {
+        for (int i = m_bound.first; i < m_bound.end && i < m_data.size(); ++i)
+            if (imagePath(m_data[i]) == path) m_cells[i - m_bound.first]->setSampleImage(image);
     });
     if (m_services.drafts)
         connect(m_services.drafts, &PencilDraftManager::draftsChanged, this, [this] {
@@ -94,29 +98,6 @@ QString PencilDraftListViewController::imagePath(const PencilDraft& draft) const
 void PencilDraftListViewController::refresh() {
     m_data = m_services.drafts ? m_services.drafts->list() : QList<PencilDraft>();
     emptyTitleLabel->setVisible(m_data.isEmpty());
-    const bool pad = m_services.device ? m_services.device->isPad() : true;
-    while (m_cells.size() > m_data.size()) delete m_cells.takeLast();
-    while (m_cells.size() < m_data.size()) {
-        auto* cell = new PencilDraftCell(pad, m_grid);
-        const int index = int(m_cells.size());
-        connect(cell, &PencilDraftCell::tapped, this, [this, index] { openDraft(index); });
-        cell->tapAction = [this, index](QToolButton* button) { showMoreMenu(index, button); };
-        connect(cell, &PencilDraftCell::menuRequested, this,
-                [this, index](const QPoint& at) { showContextMenu(index, at); });
-        connect(cell, &PencilDraftCell::renameRequested, this, [this, index] {
-            if (index < m_data.size()) rename(m_data[index]);
-        });
-        connect(cell, &PencilDraftCell::deleteRequested, this, [this, index] {
-            if (index < m_data.size()) confirmDelete(m_data[index]);
-        });
-        cell->show();
-        m_cells.append(cell);
-    }
-    for (int i = 0; i < m_data.size(); ++i) {
-        m_cells[i]->configure(m_data[i]);
-        const QString path = imagePath(m_data[i]);
-        if (!path.isEmpty()) m_cells[i]->setSampleImage(m_images.image(path));
-    }
     layoutGrid();
 }
 
@@ -133,26 +114,81 @@ void PencilDraftListViewController::resizeEvent(QResizeEvent* event) {
     layoutGrid();
 }
 
-void PencilDraftListViewController::layoutGrid() {
-    const QScreen* screen =
-        window() && window()->screen() ? window()->screen() : QGuiApplication::primaryScreen();
+namespace {
+
+struct GridShape {
+    int columns = 2;
+    QSizeF card;
+};
+
+GridShape gridShape(const QWidget* view, bool pad) {
+    const QWidget* window = view->window();
+    const QScreen* screen = window && window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     // The window stands for the device's screen: its shape decides the columns.
     const QSizeF shape =
-        window() ? QSizeF(window()->size()) : (screen ? QSizeF(screen->size()) : QSizeF(size()));
+        window ? QSizeF(window->size()) : (screen ? QSizeF(screen->size()) : QSizeF(view->size()));
     const int columns = DraftGridMetrics::columns(shape);
+    return {columns, DraftGridMetrics::cardSize(view->width(), columns, pad)};
+}
+
+}  // namespace
+
+bool PencilDraftListViewController::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == collectionView->viewport() && event->type() == QEvent::Resize) bindRowsInView(false);
+    return BaseViewController::eventFilter(watched, event);
+}
+
+void PencilDraftListViewController::layoutGrid() {
     const bool pad = m_services.device ? m_services.device->isPad() : true;
+    const GridShape grid = gridShape(this, pad);
     const double s = DraftGridMetrics::kSpacing;
-    const QSizeF card = DraftGridMetrics::cardSize(width(), columns, pad);
-    double bottom = 0;
-    for (int i = 0; i < m_cells.size(); ++i) {
-        const int row = i / columns, column = i % columns;
-        const QRectF r(s + column * (card.width() + s), row * (card.height() + s), card.width(),
-                       card.height());
-        m_cells[i]->setGeometry(r.toRect());
-        bottom = r.bottom() + s;
-    }
+    const qsizetype rows = (m_data.size() + grid.columns - 1) / grid.columns;
+    const double bottom = rows > 0 ? rows * (grid.card.height() + s) : 0;
     footerButton->setGeometry(0, int(bottom), width(), int(DraftGridMetrics::kFooterHeight));
     m_grid->resize(width(), int(bottom + DraftGridMetrics::kFooterHeight + s));
+    bindRowsInView(true);
+}
+
+void PencilDraftListViewController::bindRowsInView(bool force) {
+    const bool pad = m_services.device ? m_services.device->isPad() : true;
+    const GridShape grid = gridShape(this, pad);
+    const DraftGridMetrics::Range range = DraftGridMetrics::rowsInView(
+        int(m_data.size()), grid.columns, grid.card.height(), collectionView->verticalScrollBar()->value(),
+        collectionView->viewport()->height());
+    if (!force && range == m_bound) return;
+    m_bound = range;
+    while (m_cells.size() < range.end - range.first) {
+        auto* cell = new PencilDraftCell(pad, m_grid);
+        // A card shows another draft after each scroll: its index is read
+        // at the tap.
+        const auto indexOf = [this, cell] { return m_bound.first + int(m_cells.indexOf(cell)); };
+        connect(cell, &PencilDraftCell::tapped, this, [this, indexOf] { openDraft(indexOf()); });
+        cell->tapAction = [this, indexOf](QToolButton* button) { showMoreMenu(indexOf(), button); };
+        connect(cell, &PencilDraftCell::menuRequested, this,
+                [this, indexOf](const QPoint& at) { showContextMenu(indexOf(), at); });
+        connect(cell, &PencilDraftCell::renameRequested, this, [this, indexOf] {
+            const int index = indexOf();
+            if (index >= 0 && index < m_data.size()) rename(m_data[index]);
+        });
+        connect(cell, &PencilDraftCell::deleteRequested, this, [this, indexOf] {
+            const int index = indexOf();
+            if (index >= 0 && index < m_data.size()) confirmDelete(m_data[index]);
+        });
+        m_cells.append(cell);
+    }
+    const double s = DraftGridMetrics::kSpacing;
+    for (int i = range.first; i < range.end; ++i) {
+        PencilDraftCell* cell = m_cells[i - range.first];
+        const int row = i / grid.columns, column = i % grid.columns;
+        const QRectF r(s + column * (grid.card.width() + s), row * (grid.card.height() + s),
+                       grid.card.width(), grid.card.height());
+        cell->setGeometry(r.toRect());
+        cell->configure(m_data[i]);
+        const QString path = imagePath(m_data[i]);
+        if (!path.isEmpty()) cell->setSampleImage(m_images.image(path));
+        cell->show();
+    }
+    for (qsizetype k = range.end - range.first; k < m_cells.size(); ++k) m_cells[k]->hide();
 }
 
 void PencilDraftListViewController::openDraft(int index) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drafts/DraftGridMetrics.h"
 #include "drafts/DraftImageCache.h"
 #include "model/PencilDraft.h"
 #include "shell/BaseViewController.h"
@@ -18,8 +19,11 @@ class PencilDraftCell;
 
 // The drafts tab: the saved practice attempts as a grid of cards under the
 // app's own header. Tapping a card reopens it for practice; its more button,
-// its context menu and its keys rename or delete it. Every change of the drafts store shows here on the
-// next turn of the event loop.
+// its context menu and its keys rename or delete it. Every change of the
+// drafts store shows here on the next turn of the event loop. Only the rows
+// in view (and one either side) have cards: scrolling binds the same few
+// cards to other drafts, so a long list opens as fast, and takes as little
+// memory, as a short one.
 class PencilDraftListViewController : public BaseViewController {
     Q_OBJECT
 public:
@@ -35,7 +39,9 @@ public:
     QPushButton* footerButton = nullptr;
 
     const QList<PencilDraft>& data() const { return m_data; }
-    QList<PencilDraftCell*> cells() const { return m_cells; }
+    // The cards in view, in order: the first shows data()[firstCellIndex()].
+    QList<PencilDraftCell*> cells() const { return m_cells.mid(0, m_bound.end - m_bound.first); }
+    int firstCellIndex() const { return m_bound.first; }
     DraftImageCache& imageCache() { return m_images; }
 
     void refresh();
@@ -50,14 +56,21 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void layoutGrid();
+    // Binds cards to the drafts in view; `force` rebinds them when the range
+    // is the same (the drafts or the card size changed).
+    void bindRowsInView(bool force);
     QString imagePath(const PencilDraft& draft) const;
 
     ScreenServices m_services;
     QList<PencilDraft> m_data;
+    // Made as the view needs them and kept; the first m_bound.end -
+    // m_bound.first show drafts, the rest are hidden.
     QList<PencilDraftCell*> m_cells;
+    DraftGridMetrics::Range m_bound;
     QWidget* m_grid = nullptr;
     DraftImageCache m_images;
     bool m_refreshQueued = false;

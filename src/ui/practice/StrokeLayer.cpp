@@ -2,6 +2,7 @@
 
 #include "ink/StrokeRasterizer.h"
 #include "ink/StrokeRenderer.h"
+#include "util/ThreadSanitizer.h"
 
 #include <QPainter>
 #include <QThread>
@@ -119,15 +120,21 @@ void StrokeLayer::render(const QRect& area) {
             bands.emplace_back(left, area.top(), right - left, area.height());
         }
     }
-    auto renderOne = [this, bits, bpl](const QRect& band) {
+    auto renderOne = [this, bits, bpl, token = &bands](const QRect& band) {
+        tsan::acquire(token);
         // A view of the band's rows: each thread paints its own pixels.
         QImage rows(bits + band.top() * bpl, m_image.width(), band.height(), bpl, m_image.format());
         renderBand(rows, band.top(), band.left(), band.width());
+        tsan::release(token);
     };
-    if (bands.size() == 1)
+    if (bands.size() == 1) {
         renderOne(bands.front());
-    else
+    } else {
+        // The pool's threads start after this and are done when it returns.
+        tsan::release(&bands);
         QtConcurrent::blockingMap(bands, renderOne);
+        tsan::acquire(&bands);
+    }
 }
 
 void StrokeLayer::renderBand(QImage& rows, int top, int left, int width) const {
