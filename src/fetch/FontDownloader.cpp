@@ -46,8 +46,8 @@ bool isErrorAnswer(const QNetworkReply* reply) {
 
 // Reports always arrive on a later turn: a cancel never calls back into the
 // code that is cancelling.
-void report(const FontDownloader::Callback& callback, QPointer<QObject> context, bool hasContext,
-            bool success, double progress, bool finished, std::optional<DownloadError> error) {
+void report(const FontDownloader::Callback& callback, const QPointer<QObject>& context, bool hasContext,
+            bool success, double progress, bool finished, const std::optional<DownloadError>& error) {
     QObject* app = QCoreApplication::instance();
     if (!app || !callback) return;
     QMetaObject::invokeMethod(
@@ -188,7 +188,7 @@ void FontDownloader::downloadFont(const HZFont& font, Callback callback, QPointe
         } else if (job->writeFailed || !job->part->flush()) {
             error =
                 DownloadError{DownloadError::Kind::WriteFailed, QStringLiteral("cannot write the archive")};
-        } else if (isErrorAnswer(reply)) {
+        } else if (isErrorAnswer(reply)) {  // NOLINT(bugprone-branch-clone): before the timeout's check
             error = DownloadError{DownloadError::Kind::HttpStatus,
                                   QStringLiteral("the font server answered HTTP %1").arg(status)};
         } else if (reply->error() == QNetworkReply::OperationCanceledError) {

@@ -345,7 +345,7 @@ void PencilKitViewController::clearAllAction() { canvasView->replaceDrawing(Draw
 void PencilKitViewController::undoAction() { canvasView->undoStack().undo(); }
 void PencilKitViewController::redoAction() { canvasView->undoStack().redo(); }
 
-void PencilKitViewController::saveDraft(std::function<void()> completion) {
+void PencilKitViewController::saveDraft(const std::function<void()>& completion) {
     auto* drafts = m_services.drafts;
     auto* drawings = m_services.drawings;
     Hud* hud = m_services.hud;

@@ -62,7 +62,7 @@ public:
     const BookConfig& bookConfig() const { return m_bookConfig; }
     const std::optional<PencilDraft>& draft() const { return m_draft; }
 
-    void saveDraft(std::function<void()> completion = {});
+    void saveDraft(const std::function<void()>& completion = {});
     void closeAction();
     // Export asks which: the handwriting image to the photo folder, the
     // sheet with the handwriting as one tall PDF page, or on paper.

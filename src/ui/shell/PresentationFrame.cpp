@@ -37,7 +37,7 @@ QRect PresentationFrame::contentGeometry(double progress) const {
     return r.translated(0, qRound((1 - progress) * (height() - r.top())));
 }
 
-void PresentationFrame::showAnimated(bool animated, std::function<void()> completion) {
+void PresentationFrame::showAnimated(bool animated, const std::function<void()>& completion) {
     show();
     raise();
     if (m_content) {
@@ -60,7 +60,7 @@ void PresentationFrame::showAnimated(bool animated, std::function<void()> comple
     m_animation.start();
 }
 
-void PresentationFrame::closeAnimated(bool animated, std::function<void()> completion) {
+void PresentationFrame::closeAnimated(bool animated, const std::function<void()>& completion) {
     if (!animated || !isVisible()) {
         if (completion) completion();
         deleteLater();

@@ -23,8 +23,8 @@ public:
     PresentationFrame(QWidget* content, Mode mode, const DeviceInfo& device, QWidget* window);
 
     QWidget* content() const { return m_content; }
-    void showAnimated(bool animated, std::function<void()> completion);
-    void closeAnimated(bool animated, std::function<void()> completion);
+    void showAnimated(bool animated, const std::function<void()>& completion);
+    void closeAnimated(bool animated, const std::function<void()>& completion);
     bool handleEscape() override;
 
 protected:
