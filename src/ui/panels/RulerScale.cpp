@@ -21,7 +21,9 @@ float RulerScale::reachableMax() const { return minValue_ + float(stepNum_ * bet
 
 float RulerScale::valueAt(double offset) const {
     const long long whole = (long long)std::trunc(offset);
-    return minValue_ + step_ * float(whole / tickSpacing_);
+    // Whole ticks only: the value steps at each tick, not between them.
+    const long long ticks = whole / tickSpacing_;
+    return minValue_ + step_ * float(ticks);
 }
 
 double RulerScale::offsetFor(float value) const {

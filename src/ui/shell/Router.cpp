@@ -15,7 +15,7 @@ void Router::prune() {
 }
 
 QWidget* Router::present(QWidget* screen, bool wrapInNavigation, bool fullScreen, bool animated,
-                         std::function<void()> completion) {
+                         const std::function<void()>& completion) {
     QWidget* shown = screen;
     if (wrapInNavigation)
         if (auto* base = qobject_cast<BaseViewController*>(screen)) shown = new NavigationStack(base);
@@ -30,7 +30,7 @@ QWidget* Router::present(QWidget* screen, bool wrapInNavigation, bool fullScreen
         prune();
         Q_EMIT chainChanged();
     });
-    frame->showAnimated(animated, std::move(completion));
+    frame->showAnimated(animated, completion);
     Q_EMIT chainChanged();
     return shown;
 }
@@ -44,7 +44,7 @@ PresentationFrame* Router::frameOf(QWidget* screen) const {
     return nullptr;
 }
 
-void Router::dismiss(QWidget* screen, bool animated, std::function<void()> completion) {
+void Router::dismiss(QWidget* screen, bool animated, const std::function<void()>& completion) {
     prune();
     PresentationFrame* frame = frameOf(screen);
     if (!frame) {
@@ -57,7 +57,7 @@ void Router::dismiss(QWidget* screen, bool animated, std::function<void()> compl
         if (above) above->closeAnimated(false, {});
     }
     m_frames.removeLast();
-    frame->closeAnimated(animated, std::move(completion));
+    frame->closeAnimated(animated, completion);
     Q_EMIT chainChanged();
 }
 

@@ -27,10 +27,10 @@ public:
     // or the screen. With no window nothing is shown, and the screen is
     // still returned.
     QWidget* present(QWidget* screen, bool wrapInNavigation, bool fullScreen, bool animated,
-                     std::function<void()> completion = {});
+                     const std::function<void()>& completion = {});
     // Dismisses the presented screen that is or holds `screen`, and all
     // presented above it.
-    void dismiss(QWidget* screen, bool animated = true, std::function<void()> completion = {});
+    void dismiss(QWidget* screen, bool animated = true, const std::function<void()>& completion = {});
 
     // The presented screens, bottom to top (what `present` returned).
     QList<QWidget*> presentedChain() const;
