@@ -102,7 +102,8 @@ void colorRow(const char* name, int page, double opacity, ExpectedAction expecte
     };
     const PanelReport report = [page, opacity](QWidget* panel) {
         auto* colors = qobject_cast<ColorPopupContainerViewController*>(panel);
-        Q_EMIT colors->onTapColor(colors->titles().value(page), QStringLiteral("3366CC"), opacity);
+        Q_EMIT colors->onTapColor(ColorPopupContainerViewController::pageKeys().value(page),
+                                  QStringLiteral("3366CC"), opacity);
     };
     QTest::newRow(name) << TabbarType::color << true << start << report << expected;
 }

@@ -241,7 +241,7 @@ private Q_SLOTS:
         slider->setSliderDown(false);
         QCOMPARE(reports.size(), streamed);
         QVERIFY(!panel.page(0)->valueTipLabel()->isVisible());
-        QCOMPARE(reports.last().at(0).toString(), QStringLiteral("Text"));
+        QCOMPARE(reports.last().at(0).toString(), QStringLiteral("textColor"));
         QCOMPARE(reports.last().at(1).toString(), QStringLiteral("000000"));
         QCOMPARE(reports.last().at(2).toDouble(), 0.3);
         QCOMPARE(panel.page(0)->valueLabel()->text(), QStringLiteral("Opacity 30%"));
@@ -250,7 +250,7 @@ private Q_SLOTS:
         panel.showPage(2);
         ColorListViewController* strip = panel.page(2)->colorListVc();
         strip->chooseSwatch(50);
-        QCOMPARE(reports.last().at(0).toString(), QStringLiteral("Background"));
+        QCOMPARE(reports.last().at(0).toString(), QStringLiteral("background"));
         QCOMPARE(reports.last().at(1).toString(), ColorPalette::entries().at(50));
         QCOMPARE(reports.last().at(2).toDouble(), 1.0);
         QCOMPARE(panel.page(2)->colorHex(), ColorPalette::entries().at(50));

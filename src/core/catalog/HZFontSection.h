@@ -14,6 +14,9 @@ class FontLibraryViewModel;
 struct HZFontSection {
     QString title;
     QList<HZFont> list;
+    // What screens know a tab by: the id of its title, never the translated
+    // title itself.
+    QString key;
 
     // The predefined tabs. Titles are translated once, on first use, and
     // kept for the process; the lists come from the catalogue given.
@@ -22,6 +25,8 @@ struct HZFontSection {
     static HZFontSection classic(const FontLibraryViewModel& catalogue);
     // Empty: the home screen fills it from the liked fonts when shown.
     static HZFontSection myCollection();
+    static constexpr const char* kMyCollectionKey = "my_collection";
+    bool isMyCollection() const { return key == QLatin1String(kMyCollectionKey); }
 };
 
 }  // namespace copybook

@@ -82,8 +82,8 @@ FontDetailViewController::FontDetailViewController(const HZFont& font, ScreenSer
 
     leftNavItems = {NavbarItem::back()};
     addNavButtons(leftNavItems, NavBarLayout::Side::left);
-    rightNavItems = {NavbarItem::text(idText("export")), NavbarItem::text(idText("content_library")),
-                     NavbarItem::text(idText("edit"))};
+    rightNavItems = {NavbarItem::forKey("export"), NavbarItem::forKey("content_library"),
+                     NavbarItem::forKey("edit")};
     const bool tablet = services.device ? services.device->isPad() : true;
     if (tablet) rightNavItems = QList<NavbarItem>{NavbarItem::undo(), NavbarItem::redo()} + rightNavItems;
     addNavButtons(rightNavItems, NavBarLayout::Side::right);
@@ -95,11 +95,11 @@ FontDetailViewController::FontDetailViewController(const HZFont& font, ScreenSer
             m_history->undo();
         } else if (item.kind == NavbarItem::Kind::redo) {
             m_history->redo();
-        } else if (item == NavbarItem::text(idText("export"))) {
+        } else if (item.is("export")) {
             chooseExport();
-        } else if (item == NavbarItem::text(idText("content_library"))) {
+        } else if (item.is("content_library")) {
             openTextLibrary();
-        } else {
+        } else if (item.is("edit")) {
             openTextEditor();
         }
     };
@@ -458,7 +458,7 @@ void FontDetailViewController::chooseExport() {
     }
     if (!m_services.alerts) return;
     QPointer<FontDetailViewController> self(this);
-    QWidget* anchor = rightNavButton(NavbarItem::text(idText("export")));
+    QWidget* anchor = rightNavButton(NavbarItem::forKey("export"));
     m_services.alerts->showActions(idText("choose_export_way"), idText("export_way_mes"),
                                    {AlertAction{idText("pdf_export"),
                                                 [self] {
@@ -509,7 +509,7 @@ SheetExportTask::Request FontDetailViewController::shownSheet() const {
 void FontDetailViewController::exportPdfForPrinting() {
     SheetExportTask::Request request = shownSheet();
     request.path = SheetExporter::pdfPathFor(request.config.font.name.value_or(QString()));
-    m_paperPdf->choosePaper(request, rightNavButton(NavbarItem::text(idText("export"))));
+    m_paperPdf->choosePaper(request, rightNavButton(NavbarItem::forKey("export")));
 }
 
 double FontDetailViewController::exportScale() const {

@@ -28,13 +28,6 @@ BottomSheetParameters panelSheet() {
     return p;
 }
 
-// The colour panel's pages carry translated titles; the editor knows them by key.
-QString colorPageKey(const ColorPopupContainerViewController* panel, const QString& title) {
-    static const char* const keys[] = {"textColor", "lineColor", "background"};
-    const qsizetype index = panel->titles().indexOf(title);
-    return index >= 0 && index < qsizetype(std::size(keys)) ? QString::fromLatin1(keys[index]) : QString();
-}
-
 }  // namespace
 
 SettingPanelPresenter::SettingPanelPresenter(QObject* parent)
@@ -97,8 +90,8 @@ QWidget* SettingPanelPresenter::makePanel(TabbarType type, const BookConfig& con
                                                                 config.lineColorHex,
                                                                 config.backgroundColorHex, environment);
             connect(panel, &ColorPopupContainerViewController::onTapColor, this,
-                    [this, panel](const QString& title, const QString& hex, double opacity) {
-                        if (onColor) onColor(colorPageKey(panel, title), hex, opacity);
+                    [this, panel](const QString& pageKey, const QString& hex, double opacity) {
+                        if (onColor) onColor(pageKey, hex, opacity);
                         // A swatch tap or a key on the slider is a gesture of its own.
                         const auto* slider = panel->findChild<QSlider*>();
                         if (!slider || !slider->isSliderDown()) endGesture();

@@ -29,15 +29,15 @@ StringEditorViewController::StringEditorViewController(const QString& content, b
     setHidesBottomBarWhenPushed(true);
     leftNavItems = {NavbarItem::back()};
     addNavButtons(leftNavItems, NavBarLayout::Side::left);
-    rightNavItems = {NavbarItem::text(qtTrId("save_favor")), NavbarItem::text(qtTrId("done"))};
+    rightNavItems = {NavbarItem::forKey("save_favor"), NavbarItem::forKey("done")};
     addNavButtons(rightNavItems, NavBarLayout::Side::right);
     setTitle(qtTrId("edit"));
     onTapCustomNavItem = [this](const NavbarItem& item) {
         if (item.kind == NavbarItem::Kind::back) {
             if (NavigationStack* stack = navigationStack()) stack->pop(true);
-        } else if (item == rightNavItems.value(0)) {
+        } else if (item.is("save_favor")) {
             saveFavor();
-        } else {
+        } else if (item.is("done")) {
             done();
         }
     };

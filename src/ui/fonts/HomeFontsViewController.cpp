@@ -102,7 +102,7 @@ void HomeFontsViewController::didSelect(int index) {
     segmentedContainerView->showPage(index);
     ListCardViewController* list = childDic.value(titles.value(index));
     if (!list) return;
-    if (titles[index] == HZFontSection::myCollection().title)
+    if (sections[index].isMyCollection())
         list->updateData(myCollectionFonts());
     else
         list->updateData(sections[index].list);
@@ -138,7 +138,9 @@ void HomeFontsViewController::refreshRecent() {
     continueButton->setVisible(font.has_value());
     if (wasVisible != font.has_value()) layoutContent();
     // A shown My collection follows at once.
-    const int mine = int(titles.indexOf(HZFontSection::myCollection().title));
+    int mine = -1;
+    for (int i = 0; i < sections.size() && mine < 0; ++i)
+        if (sections[i].isMyCollection()) mine = i;
     if (ListCardViewController* list = childDic.value(titles.value(mine)))
         if (mine != segmentedView->selectedIndex() || !list->isVisible())
             list->updateData(myCollectionFonts());

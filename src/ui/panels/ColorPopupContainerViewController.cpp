@@ -9,6 +9,10 @@
 
 namespace copybook::ui {
 
+QStringList ColorPopupContainerViewController::pageKeys() {
+    return {QStringLiteral("textColor"), QStringLiteral("lineColor"), QStringLiteral("background")};
+}
+
 QStringList ColorPopupContainerViewController::localizedTitles() {
     //: Colour panel page: the text colour
     return {qtTrId("textColor"),
@@ -38,8 +42,8 @@ ColorPopupContainerViewController::ColorPopupContainerViewController(
             auto* child = new ColorPopupChildViewController(
                 titles_[index], hex, textPage ? textColorOpacity_ : 1.0, textPage, environment_);
             connect(child, &ColorPopupChildViewController::onTapColor, this,
-                    [this, title = titles_[index]](const QString& h, double opacity) {
-                        Q_EMIT onTapColor(title, h, opacity);
+                    [this, key = pageKeys().value(index)](const QString& h, double opacity) {
+                        Q_EMIT onTapColor(key, h, opacity);
                     });
             return child;
         },

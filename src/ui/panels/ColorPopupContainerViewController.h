@@ -12,8 +12,9 @@ class PagedContainer;
 class PanelTabBar;
 
 // The colour panel: text, ruling and background pages under their titles.
-// Pages are made when first shown. Every choice is reported with the page
-// title the editor tells the pages apart by.
+// Pages are made when first shown. Every choice is reported with the page's
+// key ("textColor", "lineColor", "background": the ids of the titles), which
+// the editor tells the pages apart by; the translated title is only shown.
 class ColorPopupContainerViewController : public BasePopupViewController {
     Q_OBJECT
 public:
@@ -21,7 +22,8 @@ public:
                                       const QString& lineColorHex, const QString& bgColorHex,
                                       const PanelEnvironment& environment, QWidget* parent = nullptr);
 
-    // "textColor", "lineColor", "background", localised.
+    // The pages' keys, in order, and their titles: the keys localised.
+    static QStringList pageKeys();
     static QStringList localizedTitles();
     const QStringList& titles() const { return titles_; }
     PanelTabBar* tabBar() const { return tabBar_; }
@@ -30,7 +32,7 @@ public:
     void showPage(int index);
 
 Q_SIGNALS:
-    void onTapColor(const QString& pageTitle, const QString& hex, double opacity);
+    void onTapColor(const QString& pageKey, const QString& hex, double opacity);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
