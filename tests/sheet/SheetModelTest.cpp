@@ -5,6 +5,7 @@
 #include "sheet/BookReducer.h"
 #include "sheet/FontDetailViewModel.h"
 #include "sheet/FontOffsetMemory.h"
+#include "sheet/PunctuationPreference.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -53,6 +54,7 @@ private Q_SLOTS:
     void offsetsFollowTheFont();
     void restoreSavesButRemembersNothing();
     void unchangedActionsDoNotSave();
+    void punctuationIsTheUsersNotTheSheets();
     void twoQuickSavesLandInOrder();
     void loadFallsBackToDefault_data();
     void loadFallsBackToDefault();
@@ -233,6 +235,21 @@ void SheetModelTest::unchangedActionsDoNotSave() {
     QVERIFY(model.apply(a::lineColor{"0000FF"}));
     model.operationQueue().waitUntilIdle();
     QVERIFY(readState().contains("0000FF"));
+}
+
+// The choice outlives the sheet and every editor: it is kept in the
+// preferences, where the practice screen and the command line read it too.
+void SheetModelTest::punctuationIsTheUsersNotTheSheets() {
+    auto owner = makeModel();
+    QVERIFY(!owner->dePunctuation());
+    const BookConfig before = owner->bookConfig();
+    owner->setDePunctuation(true);
+    QVERIFY(owner->dePunctuation());
+    QCOMPARE(owner->bookConfig(), before);  // the sheet itself is unchanged
+    QVERIFY(dePunctuationPreference(*m_preferences));
+    QVERIFY(makeModel()->dePunctuation());
+    setDePunctuationPreference(*m_preferences, false);
+    QVERIFY(!owner->dePunctuation());
 }
 
 void SheetModelTest::twoQuickSavesLandInOrder() {

@@ -18,6 +18,7 @@
 #include "sheet/FontOffsetMemory.h"
 #include "sheet/LineFitter.h"
 #include "sheet/MissingGlyphs.h"
+#include "sheet/PunctuationPreference.h"
 #include "sheet/SheetExporter.h"
 #include "sheet/SheetLimits.h"
 #include "sheet/SheetPaginator.h"
@@ -324,9 +325,7 @@ bool buildOptions(const QCommandLineParser& p, CommandContext& context, RenderOp
     // A size of the user's own with rows of no height of theirs: the rows
     // are made to hold the letters in the ruling's x-height band.
     o.keep.rowsFollowSize = o.keep.size && !p.isSet("row-height") && !o.configSetsRowHeight;
-    o.dePunctuation =
-        p.isSet("no-punctuation") ||
-        context.services.preferences().value(QString::fromLatin1(kDePunctuationKey), false).toBool();
+    o.dePunctuation = p.isSet("no-punctuation") || dePunctuationPreference(context.services.preferences());
     if (!numberOption(p, "width", 16, SheetExporter::kMaxPdfPageHeight, o.width, error)) return false;
     if (!numberOption(p, "scale", 0.1, 16, o.scale, error)) return false;
     o.output = p.value("output");

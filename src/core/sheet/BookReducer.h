@@ -12,7 +12,4 @@ namespace copybook {
 // touches preferences.
 BookConfig reduce(const BookActionType& action, const BookConfig& config);
 
-// Preference that hides punctuation on the sheet.
-inline constexpr const char* kDePunctuationKey = "dePunctuation";
-
 }  // namespace copybook

@@ -4,6 +4,7 @@
 #include "platform/Logging.h"
 #include "sheet/BookReducer.h"
 #include "sheet/LineFitter.h"
+#include "sheet/PunctuationPreference.h"
 #include "util/AtomicFile.h"
 #include "util/FileProblems.h"
 #include "util/MainThread.h"
@@ -27,6 +28,7 @@ FontDetailViewModel::FontDetailViewModel(bool isTablet, Preferences& preferences
                                          FileProblems* problems, QObject* parent)
     : QObject(parent),
       m_isTablet(isTablet),
+      m_preferences(preferences),
       m_offsets(preferences),
       m_documentsFolder(std::move(documentsFolder)),
       m_problems(problems),
@@ -121,6 +123,13 @@ bool FontDetailViewModel::apply(const BookActionType& action, bool save) {
     if (std::holds_alternative<book_action::fitToLines>(action))
         m_offsets.rememberFitted(next.font.name, QPointF(next.horizontalOffsetX, next.verticalOffsetY));
     return replace(std::move(next), save);
+}
+
+bool FontDetailViewModel::dePunctuation() const { return dePunctuationPreference(m_preferences); }
+
+bool FontDetailViewModel::setDePunctuation(bool hide) {
+    setDePunctuationPreference(m_preferences, hide);
+    return apply(book_action::unsymbol{hide});
 }
 
 void FontDetailViewModel::openWithFont(const HZFont& font) {

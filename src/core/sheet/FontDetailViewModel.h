@@ -27,6 +27,12 @@ public:
     ~FontDetailViewModel() override;
 
     const BookConfig& bookConfig() const { return m_bookConfig; }
+    // The user's choice to hide punctuation, which the sheet is laid out
+    // with (the preference, read here for every screen of the sheet).
+    bool dePunctuation() const;
+    // Stores the choice and applies `unsymbol` with it; returns whether the
+    // sheet changed.
+    bool setDePunctuation(bool hide);
 
     // Restores the last sheet (the default when there is none, when it is
     // JSON null, or when it cannot be read; an unreadable file is set aside
@@ -72,6 +78,7 @@ private:
     bool replace(BookConfig next, bool save);
 
     bool m_isTablet;
+    Preferences& m_preferences;
     FontOffsetMemory m_offsets;
     QString m_documentsFolder;
     FileProblems* m_problems;

@@ -50,7 +50,6 @@ constexpr int kModeButtonWidth = 68;
 constexpr int kModeButtonHeight = 40;
 constexpr int kModeButtonMargin = 18;
 constexpr int kFullScreenMs = 250;
-constexpr const char* kDePunctuation = "dePunctuation";
 constexpr const char* kFirstPracticeTap = "firstAlertDepictClick";
 
 QString idText(const char* key) { return qtTrId(key); }
@@ -218,8 +217,7 @@ void FontDetailViewController::refreshSheet() {
     const BookConfig& config = m_viewModel->bookConfig();
     setTitle(config.font.name.value_or(QString()));
     m_preview->setBookConfig(config);
-    m_preview->setDePunctuation(
-        m_services.preferences->value(QString::fromLatin1(kDePunctuation), false).toBool());
+    m_preview->setDePunctuation(m_viewModel->dePunctuation());
     m_preview->refresh();
     m_preview->show();
     m_modeButtonWrapper->raise();
@@ -292,8 +290,8 @@ void FontDetailViewController::showPunctuationChoice(QWidget* cell) {
     QPointer<FontDetailViewController> self(this);
     auto choose = [self](bool hide) {
         if (!self) return;
-        self->m_services.preferences->setValue(QString::fromLatin1(kDePunctuation), hide);
-        self->applyFromPanel(book_action::unsymbol{hide});
+        self->m_viewModel->setDePunctuation(hide);
+        self->refreshSheet();
     };
     m_services.alerts->showAlert({}, {}, AlertAction{idText("unsymbol"), [choose] { choose(true); }},
                                  AlertAction{idText("restore_symbol"), [choose] { choose(false); }}, {}, {},
@@ -500,8 +498,7 @@ SheetExportTask::Request FontDetailViewController::shownSheet() const {
     SheetExportTask::Request request;
     request.config = m_viewModel->bookConfig();
     request.mode = ModeType::mh;
-    request.dePunctuation =
-        m_services.preferences->value(QString::fromLatin1(kDePunctuation), false).toBool();
+    request.dePunctuation = m_viewModel->dePunctuation();
     request.width = m_preview->sheetWidth();
     return request;
 }

@@ -14,6 +14,7 @@
 #include "practice/StylusCanvasView.h"
 #include "practice/ToolPalette.h"
 #include "sheet/PaperSizes.h"
+#include "sheet/PunctuationPreference.h"
 #include "sheet/SheetRenderer.h"
 #include "shell/AlertHelper.h"
 #include "shell/DeviceInfo.h"
@@ -229,8 +230,7 @@ void PencilKitViewController::layoutViews() {
     // A tablet lays the text out at its long side in either orientation, so
     // turning it keeps the lines; a phone at its short side.
     const double layoutWidth = pad ? std::max(width(), height()) : std::min(width(), height());
-    const bool dePunctuation =
-        m_services.preferences && m_services.preferences->value(QStringLiteral("dePunctuation")).toBool();
+    const bool dePunctuation = m_services.preferences && dePunctuationPreference(*m_services.preferences);
     if (!previewView->renderer() || previewView->renderer()->width() != layoutWidth ||
         !(previewView->renderer()->config() == m_bookConfig) || previewView->geometry() != area) {
         previewView->setGeometry(area);
@@ -464,8 +464,7 @@ PracticePdfWriter::Sheet PencilKitViewController::practiceSheet() const {
     const SheetRenderer* renderer = previewView->renderer();
     sheet.config = renderer ? renderer->config() : m_bookConfig;
     sheet.mode = m_modeType;
-    sheet.dePunctuation =
-        m_services.preferences && m_services.preferences->value(QStringLiteral("dePunctuation")).toBool();
+    sheet.dePunctuation = m_services.preferences && dePunctuationPreference(*m_services.preferences);
     sheet.layoutWidth = renderer ? renderer->width() : PracticeRules::kCanvasWidth;
     sheet.textHidden = previewView->isTextHidden();
     return sheet;

@@ -1,0 +1,19 @@
+#include "sheet/PunctuationPreference.h"
+
+#include "platform/Preferences.h"
+
+namespace copybook {
+
+namespace {
+constexpr const char* kKey = "dePunctuation";
+}  // namespace
+
+bool dePunctuationPreference(const Preferences& preferences) {
+    return preferences.value(QString::fromLatin1(kKey), false).toBool();
+}
+
+void setDePunctuationPreference(Preferences& preferences, bool hide) {
+    preferences.setValue(QString::fromLatin1(kKey), hide);
+}
+
+}  // namespace copybook

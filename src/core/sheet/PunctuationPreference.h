@@ -1,0 +1,12 @@
+#pragma once
+
+namespace copybook {
+
+class Preferences;
+
+// Whether the sheet hides its punctuation: a preference of the user's, not
+// of one sheet ("dePunctuation"). Every reader and writer goes through here.
+bool dePunctuationPreference(const Preferences& preferences);
+void setDePunctuationPreference(Preferences& preferences, bool hide);
+
+}  // namespace copybook
