@@ -5,7 +5,7 @@
 namespace copybook::ui {
 
 BottomSheetLayer::BottomSheetLayer(QWidget* host, std::function<void()> onEscape)
-    : QWidget(host), onEscape_(std::move(onEscape)) {
+    : QWidget(host), m_onEscape(std::move(onEscape)) {
     setAttribute(Qt::WA_NoSystemBackground);
     setProperty("copybook.overlay", true);
     setGeometry(host->rect());
@@ -15,8 +15,8 @@ BottomSheetLayer::BottomSheetLayer(QWidget* host, std::function<void()> onEscape
 }
 
 bool BottomSheetLayer::handleEscape() {
-    if (!onEscape_) return false;
-    onEscape_();
+    if (!m_onEscape) return false;
+    m_onEscape();
     return true;
 }
 

@@ -21,7 +21,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    std::function<void()> onEscape_;
+    std::function<void()> m_onEscape;
 };
 
 }  // namespace copybook::ui

@@ -12,106 +12,106 @@ BottomSheetPresentationController::BottomSheetPresentationController(
     BottomSheetPresentationControllerDelegate* presentationDelegate,
     BottomSheetViewAnimationDelegate* animationDelegate)
     : QObject(host),
-      presented_(presented),
-      host_(host),
-      parameters_(std::move(parameters)),
-      startTargetIndex_(startTargetIndex),
-      presentationDelegate_(presentationDelegate),
-      animationDelegate_(animationDelegate) {}
+      m_presented(presented),
+      m_host(host),
+      m_parameters(std::move(parameters)),
+      m_startTargetIndex(startTargetIndex),
+      m_presentationDelegate(presentationDelegate),
+      m_animationDelegate(animationDelegate) {}
 
 BottomSheetPresentationController::~BottomSheetPresentationController() {
-    if (bottomSheetView_) {
-        bottomSheetView_->setDismissalDelegate(nullptr);
-        bottomSheetView_->setAnimationDelegate(nullptr);
+    if (m_bottomSheetView) {
+        m_bottomSheetView->setDismissalDelegate(nullptr);
+        m_bottomSheetView->setAnimationDelegate(nullptr);
     }
-    delete layer_.data();
+    delete m_layer.data();
 }
 
-QWidget* BottomSheetPresentationController::containerView() const { return layer_; }
+QWidget* BottomSheetPresentationController::containerView() const { return m_layer; }
 
 void BottomSheetPresentationController::makeSheet() {
-    layer_ = new BottomSheetLayer(host_, [this] { requestDismissal(); });
-    bottomSheetView_ = new BottomSheetView(presented_, parameters_, this, animationDelegate_, layer_);
-    bottomSheetView_->setDimViewHidden(false);
+    m_layer = new BottomSheetLayer(m_host, [this] { requestDismissal(); });
+    m_bottomSheetView = new BottomSheetView(m_presented, m_parameters, this, m_animationDelegate, m_layer);
+    m_bottomSheetView->setDimViewHidden(false);
 }
 
 void BottomSheetPresentationController::present(bool animated) {
-    if (bottomSheetView_ || !host_) return;
+    if (m_bottomSheetView || !m_host) return;
     makeSheet();
     if (!animated) {
-        bottomSheetView_->present(layer_, startTargetIndex_, false);
+        m_bottomSheetView->present(m_layer, m_startTargetIndex, false);
         return;
     }
-    transitionState_ = TransitionState::presenting;
-    bottomSheetView_->present(layer_, startTargetIndex_, true, [this](bool finished) {
-        if (transitionState_ == TransitionState::presenting) transitionState_.reset();
+    m_transitionState = TransitionState::presenting;
+    m_bottomSheetView->present(m_layer, m_startTargetIndex, true, [this](bool finished) {
+        if (m_transitionState == TransitionState::presenting) m_transitionState.reset();
         Q_EMIT presentationFinished(finished);
     });
 }
 
 QRect BottomSheetPresentationController::frameOfPresentedViewInContainerView() const {
-    if (!layer_ || !bottomSheetView_ || startTargetIndex_ < 0 ||
-        startTargetIndex_ >= parameters_.contentHeights.size())
+    if (!m_layer || !m_bottomSheetView || m_startTargetIndex < 0 ||
+        m_startTargetIndex >= m_parameters.contentHeights.size())
         return {};
-    return QRect(0, 0, layer_->width(),
-                 int(bottomSheetView_->visibleHeightOf(parameters_.contentHeights[startTargetIndex_])));
+    return QRect(0, 0, m_layer->width(),
+                 int(m_bottomSheetView->visibleHeightOf(m_parameters.contentHeights[m_startTargetIndex])));
 }
 
 void BottomSheetPresentationController::setContentHeights(const QList<double>& heights,
                                                           int startTargetIndex) {
-    parameters_.contentHeights = heights;
-    startTargetIndex_ = startTargetIndex;
-    if (bottomSheetView_) bottomSheetView_->reload(heights, startTargetIndex);
+    m_parameters.contentHeights = heights;
+    m_startTargetIndex = startTargetIndex;
+    if (m_bottomSheetView) m_bottomSheetView->reload(heights, startTargetIndex);
 }
 
 void BottomSheetPresentationController::dismissBottomSheet(BottomSheetView*, const DismissAction& action) {
-    if (!bottomSheetView_) return;
-    if (presentationDelegate_ && !presentationDelegate_->shouldDismissBottomSheet(this, action)) {
-        bottomSheetView_->reset();
-        presentationDelegate_->didRefuseDismissingBottomSheet(this, action);
+    if (!m_bottomSheetView) return;
+    if (m_presentationDelegate && !m_presentationDelegate->shouldDismissBottomSheet(this, action)) {
+        m_bottomSheetView->reset();
+        m_presentationDelegate->didRefuseDismissingBottomSheet(this, action);
         return;
     }
-    dismissAction_ = action;
+    m_dismissAction = action;
     startDismissal(action.kind == DismissAction::Kind::drag ? action.velocity : QPointF());
 }
 
 void BottomSheetPresentationController::dismiss(bool animated) {
-    if (!bottomSheetView_) return;
-    if (!dismissAction_) dismissAction_ = DismissAction::tap();
+    if (!m_bottomSheetView) return;
+    if (!m_dismissAction) m_dismissAction = DismissAction::tap();
     if (animated) return startDismissal({});
-    if (transitionState_ == TransitionState::dismissing) return;
-    transitionState_ = TransitionState::dismissing;
-    if (presentationDelegate_) presentationDelegate_->willDismissBottomSheet(this, *dismissAction_);
+    if (m_transitionState == TransitionState::dismissing) return;
+    m_transitionState = TransitionState::dismissing;
+    if (m_presentationDelegate) m_presentationDelegate->willDismissBottomSheet(this, *m_dismissAction);
     finishDismissal();
 }
 
 void BottomSheetPresentationController::startDismissal(const QPointF& velocity) {
-    if (transitionState_ == TransitionState::dismissing) return;
-    if (transitionState_ == TransitionState::presenting) {
+    if (m_transitionState == TransitionState::dismissing) return;
+    if (m_transitionState == TransitionState::presenting) {
         // Still rising: the presentation is cancelled and the sheet removed.
-        transitionState_ = TransitionState::dismissing;
-        bottomSheetView_->animateOut(velocity, [this](bool finished) {
+        m_transitionState = TransitionState::dismissing;
+        m_bottomSheetView->animateOut(velocity, [this](bool finished) {
             if (!finished) return;
             Q_EMIT presentationFinished(false);
             finishDismissal();
         });
         return;
     }
-    transitionState_ = TransitionState::dismissing;
-    dismissVelocity_ = velocity;
-    if (presentationDelegate_) presentationDelegate_->willDismissBottomSheet(this, *dismissAction_);
-    bottomSheetView_->animateOut(dismissVelocity_, [this](bool finished) {
+    m_transitionState = TransitionState::dismissing;
+    m_dismissVelocity = velocity;
+    if (m_presentationDelegate) m_presentationDelegate->willDismissBottomSheet(this, *m_dismissAction);
+    m_bottomSheetView->animateOut(m_dismissVelocity, [this](bool finished) {
         if (finished) finishDismissal();
     });
 }
 
 void BottomSheetPresentationController::finishDismissal() {
-    transitionState_.reset();
-    if (layer_) {
-        layer_->hide();
-        layer_->deleteLater();
+    m_transitionState.reset();
+    if (m_layer) {
+        m_layer->hide();
+        m_layer->deleteLater();
     }
-    if (presentationDelegate_) presentationDelegate_->didDismissBottomSheet(this, *dismissAction_);
+    if (m_presentationDelegate) m_presentationDelegate->didDismissBottomSheet(this, *m_dismissAction);
     Q_EMIT dismissed();
     deleteLater();
 }

@@ -33,22 +33,22 @@ public:
     // it has arrived. Not animated: it appears at its height at once.
     void present(bool animated = true);
     // Dismisses as a tap would, asking the delegate first.
-    void requestDismissal() { dismissBottomSheet(bottomSheetView_, DismissAction::tap()); }
+    void requestDismissal() { dismissBottomSheet(m_bottomSheetView, DismissAction::tap()); }
     // Dismisses without asking (the presenting screen closes the panel).
     void dismiss(bool animated = true);
 
-    std::optional<TransitionState> transitionState() const { return transitionState_; }
-    BottomSheetView* bottomSheetView() const { return bottomSheetView_; }
-    QWidget* presentedWidget() const { return presented_; }
-    std::optional<DismissAction> dismissAction() const { return dismissAction_; }
+    std::optional<TransitionState> transitionState() const { return m_transitionState; }
+    BottomSheetView* bottomSheetView() const { return m_bottomSheetView; }
+    QWidget* presentedWidget() const { return m_presented; }
+    std::optional<DismissAction> dismissAction() const { return m_dismissAction; }
     // Where the presented screen sits when the sheet rests at its start height.
     QRect frameOfPresentedViewInContainerView() const;
     // What the sheet is laid in: a layer over the host.
     QWidget* containerView() const;
 
     void setContentHeights(const QList<double>& heights, int startTargetIndex);
-    const QList<double>& contentHeights() const { return parameters_.contentHeights; }
-    int startTargetIndex() const { return startTargetIndex_; }
+    const QList<double>& contentHeights() const { return m_parameters.contentHeights; }
+    int startTargetIndex() const { return m_startTargetIndex; }
 
     void dismissBottomSheet(BottomSheetView* view, const DismissAction& action) override;
 
@@ -63,17 +63,17 @@ private:
     void startDismissal(const QPointF& velocity);
     void finishDismissal();
 
-    QPointer<QWidget> presented_;
-    QPointer<QWidget> host_;
-    BottomSheetParameters parameters_;
-    int startTargetIndex_;
-    BottomSheetPresentationControllerDelegate* presentationDelegate_;
-    BottomSheetViewAnimationDelegate* animationDelegate_;
-    QPointer<BottomSheetLayer> layer_;
-    QPointer<BottomSheetView> bottomSheetView_;
-    std::optional<TransitionState> transitionState_;
-    std::optional<DismissAction> dismissAction_;
-    QPointF dismissVelocity_;
+    QPointer<QWidget> m_presented;
+    QPointer<QWidget> m_host;
+    BottomSheetParameters m_parameters;
+    int m_startTargetIndex;
+    BottomSheetPresentationControllerDelegate* m_presentationDelegate;
+    BottomSheetViewAnimationDelegate* m_animationDelegate;
+    QPointer<BottomSheetLayer> m_layer;
+    QPointer<BottomSheetView> m_bottomSheetView;
+    std::optional<TransitionState> m_transitionState;
+    std::optional<DismissAction> m_dismissAction;
+    QPointF m_dismissVelocity;
 };
 
 }  // namespace copybook::ui

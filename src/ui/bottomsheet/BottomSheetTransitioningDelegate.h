@@ -23,7 +23,7 @@ public:
 
     // Shows `presented` as a sheet over `host`; the sheet owns it from now on.
     BottomSheetPresentationController* present(QWidget* presented, QWidget* host, bool animated = true);
-    BottomSheetPresentationController* presentationController() const { return weakPresentationController_; }
+    BottomSheetPresentationController* presentationController() const { return m_weakPresentationController; }
 
     // Springs the current sheet to content height `index`.
     void transition(int index);
@@ -32,15 +32,15 @@ public:
     // otherwise it moves to the first one.
     void reload(const QList<double>& contentHeights);
 
-    const BottomSheetParameters& parameters() const { return parameters_; }
-    int startTargetIndex() const { return startTargetIndex_; }
+    const BottomSheetParameters& parameters() const { return m_parameters; }
+    int startTargetIndex() const { return m_startTargetIndex; }
 
 private:
-    BottomSheetParameters parameters_;
-    int startTargetIndex_;
-    BottomSheetPresentationControllerDelegate* presentationDelegate_;
-    BottomSheetViewAnimationDelegate* animationDelegate_;
-    QPointer<BottomSheetPresentationController> weakPresentationController_;
+    BottomSheetParameters m_parameters;
+    int m_startTargetIndex;
+    BottomSheetPresentationControllerDelegate* m_presentationDelegate;
+    BottomSheetViewAnimationDelegate* m_animationDelegate;
+    QPointer<BottomSheetPresentationController> m_weakPresentationController;
 };
 
 }  // namespace copybook::ui

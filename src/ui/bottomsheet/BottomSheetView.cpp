@@ -24,18 +24,18 @@ constexpr double kContentTop = HandleView::kTop + HandleView::kHeight + 8;
 // to its current height, as after a rotation.
 class ContainerWatcher : public QObject {
 public:
-    ContainerWatcher(BottomSheetView* sheet, DimView* dim) : QObject(sheet), sheet_(sheet), dim_(dim) {}
+    ContainerWatcher(BottomSheetView* sheet, DimView* dim) : QObject(sheet), m_sheet(sheet), m_dim(dim) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Resize && watched == sheet_->parentWidget()) {
-            dim_->setGeometry(sheet_->parentWidget()->rect());
-            sheet_->reset();
+        if (event->type() == QEvent::Resize && watched == m_sheet->parentWidget()) {
+            m_dim->setGeometry(m_sheet->parentWidget()->rect());
+            m_sheet->reset();
         }
         return false;
     }
 
 private:
-    BottomSheetView* sheet_;
-    DimView* dim_;
+    BottomSheetView* m_sheet;
+    DimView* m_dim;
 };
 }  // namespace
 
@@ -43,93 +43,93 @@ BottomSheetView::BottomSheetView(QWidget* contentView, BottomSheetParameters par
                                  BottomSheetViewDismissalDelegate* dismissalDelegate,
                                  BottomSheetViewAnimationDelegate* animationDelegate, QWidget* host)
     : QWidget(host),
-      contentView_(contentView),
-      parameters_(std::move(parameters)),
-      dismissalDelegate_(dismissalDelegate),
-      animationDelegate_(animationDelegate) {
-    if (parameters_.contentHeights.isEmpty()) parameters_.contentHeights = {G::kFitContent};
+      m_contentView(contentView),
+      m_parameters(std::move(parameters)),
+      m_dismissalDelegate(dismissalDelegate),
+      m_animationDelegate(animationDelegate) {
+    if (m_parameters.contentHeights.isEmpty()) m_parameters.contentHeights = {G::kFitContent};
     setAttribute(Qt::WA_NoSystemBackground);
-    if (contentView_) contentView_->setParent(this);
-    handleView_ = new HandleView(this);
-    connect(handleView_, &QAbstractButton::clicked, this, [this] {
-        if (dismissalDelegate_) dismissalDelegate_->dismissBottomSheet(this, DismissAction::tap());
+    if (m_contentView) m_contentView->setParent(this);
+    m_handleView = new HandleView(this);
+    connect(m_handleView, &QAbstractButton::clicked, this, [this] {
+        if (m_dismissalDelegate) m_dismissalDelegate->dismissBottomSheet(this, DismissAction::tap());
     });
-    dimView_ = new DimView(host);
-    dimView_->hide();
+    m_dimView = new DimView(host);
+    m_dimView->hide();
     hide();
-    connect(dimView_, &DimView::tapped, this, &BottomSheetView::handleTap);
+    connect(m_dimView, &DimView::tapped, this, &BottomSheetView::handleTap);
     //: Accessibility name of a bottom sheet
     setAccessibleName(qtTrId("bottom_sheet_accessibility_label"));
 }
 
 BottomSheetView::~BottomSheetView() {
-    if (ticker_) ticker_->stop();
-    spring_.setRunningHook({});
-    spring_.setCompletion({});
-    spring_.clearAnimations();
-    delete dimView_.data();  // a sibling in the host, not a child
+    if (m_ticker) m_ticker->stop();
+    m_spring.setRunningHook({});
+    m_spring.setCompletion({});
+    m_spring.clearAnimations();
+    delete m_dimView.data();  // a sibling in the host, not a child
 }
 
 void BottomSheetView::present(QWidget* container, int targetIndex, bool animated,
                               std::function<void(bool)> completion) {
-    if (!container || container == container_) return;
-    if (targetIndex < 0 || targetIndex >= parameters_.contentHeights.size()) return;
-    container_ = container;
-    if (dimView_->parentWidget() != container) dimView_->setParent(container);
-    dimView_->setGeometry(container->rect());
+    if (!container || container == m_container) return;
+    if (targetIndex < 0 || targetIndex >= m_parameters.contentHeights.size()) return;
+    m_container = container;
+    if (m_dimView->parentWidget() != container) m_dimView->setParent(container);
+    m_dimView->setGeometry(container->rect());
     if (parentWidget() != container) setParent(container);
-    container->installEventFilter(new ContainerWatcher(this, dimView_));
+    container->installEventFilter(new ContainerWatcher(this, m_dimView));
 
     const double rate = container->screen() ? container->screen()->refreshRate() : 60.0;
-    ticker_ = new FrameTicker(rate, this);
-    connect(ticker_, &FrameTicker::frame, this, [this](double dt) { spring_.step(dt); });
-    spring_.setScale(1.0 / std::max(1.0, container->devicePixelRatioF()));
-    spring_.setRunningHook([this](bool running) { running ? ticker_->start() : ticker_->stop(); });
-    spring_.clearAnimations();
-    spring_.addAnimation([this](const QPointF& p) { onFrame(p); });
+    m_ticker = new FrameTicker(rate, this);
+    connect(m_ticker, &FrameTicker::frame, this, [this](double dt) { m_spring.step(dt); });
+    m_spring.setScale(1.0 / std::max(1.0, container->devicePixelRatioF()));
+    m_spring.setRunningHook([this](bool running) { running ? m_ticker->start() : m_ticker->stop(); });
+    m_spring.clearAnimations();
+    m_spring.addAnimation([this](const QPointF& p) { onFrame(p); });
     auto once = std::make_shared<std::function<void(bool)>>(std::move(completion));
-    spring_.setCompletion([this, once](bool finished) {
+    m_spring.setCompletion([this, once](bool finished) {
         // The presenting completion belongs to the first arrival only.
         if (*once) std::exchange(*once, {})(finished);
-        if (animationDelegate_) animationDelegate_->didCompleteBottomSheetAnimation(this, finished);
+        if (m_animationDelegate) m_animationDelegate->didCompleteBottomSheetAnimation(this, finished);
     });
 
     layoutContent();
-    const double target = offsetForContentHeight(parameters_.contentHeights[targetIndex]);
+    const double target = offsetForContentHeight(m_parameters.contentHeights[targetIndex]);
     if (animated) {
         setOffset(containerHeight());
     } else {
-        dimView_->setAlpha(1);
+        m_dimView->setAlpha(1);
         setOffset(target);
     }
-    dimView_->show();
-    dimView_->raise();
+    m_dimView->show();
+    m_dimView->raise();
     show();
     raise();
-    currentTargetOffsetIndex_ = int(targetOffsets_.indexOf(target));
-    if (currentTargetOffsetIndex_ < 0) currentTargetOffsetIndex_ = 0;
+    m_currentTargetOffsetIndex = int(m_targetOffsets.indexOf(target));
+    if (m_currentTargetOffsetIndex < 0) m_currentTargetOffsetIndex = 0;
     animateTo(target);
     buildTargets();
 }
 
-double BottomSheetView::containerHeight() const { return container_ ? container_->height() : 0; }
+double BottomSheetView::containerHeight() const { return m_container ? m_container->height() : 0; }
 
 // The window stands for the screen: a desktop window is what the user
 // sees of the app, whatever the monitor's size.
-double BottomSheetView::screenHeight() const { return container_ ? container_->window()->height() : 0; }
+double BottomSheetView::screenHeight() const { return m_container ? m_container->window()->height() : 0; }
 
 double BottomSheetView::visibleHeightOf(double c) const {
     if (c == G::kFitContent) {
         c = 0;
-        if (contentView_) {
-            const int w = container_ ? container_->width() : contentView_->width();
-            c = contentView_->hasHeightForWidth()
-                    ? contentView_->heightForWidth(w)
-                    : std::max({contentView_->sizeHint().height(), contentView_->minimumSizeHint().height(),
-                                contentView_->minimumHeight()});
+        if (m_contentView) {
+            const int w = m_container ? m_container->width() : m_contentView->width();
+            c = m_contentView->hasHeightForWidth()
+                    ? m_contentView->heightForWidth(w)
+                    : std::max({m_contentView->sizeHint().height(), m_contentView->minimumSizeHint().height(),
+                                m_contentView->minimumHeight()});
         }
     }
-    return G::visibleHeight(c, parameters_.useSafeAreaInsets ? bottomInset() : 0, screenHeight());
+    return G::visibleHeight(c, m_parameters.useSafeAreaInsets ? bottomInset() : 0, screenHeight());
 }
 
 double BottomSheetView::offsetForContentHeight(double c) const {
@@ -137,99 +137,99 @@ double BottomSheetView::offsetForContentHeight(double c) const {
 }
 
 void BottomSheetView::layoutContent() {
-    contentHeightConstant_ = 0;
+    m_contentHeightConstant = 0;
     QList<double> offsets;
-    for (double c : parameters_.contentHeights) offsets.append(offsetForContentHeight(c));
-    targetOffsets_ = G::sortedOffsets(offsets);
-    if (!targetOffsets_.isEmpty())
-        contentHeightConstant_ =
-            std::max(0.0, containerHeight() - targetOffsets_.first() - G::kHandleStripHeight -
-                              (parameters_.useSafeAreaInsets ? bottomInset() : 0));
+    for (double c : m_parameters.contentHeights) offsets.append(offsetForContentHeight(c));
+    m_targetOffsets = G::sortedOffsets(offsets);
+    if (!m_targetOffsets.isEmpty())
+        m_contentHeightConstant =
+            std::max(0.0, containerHeight() - m_targetOffsets.first() - G::kHandleStripHeight -
+                              (m_parameters.useSafeAreaInsets ? bottomInset() : 0));
     applyGeometry();
 }
 
 void BottomSheetView::buildTargets() {
-    targets_ = G::buildTargets(targetOffsets_, currentTargetOffsetIndex_, containerHeight(),
-                               dismissalDelegate_ != nullptr);
+    m_targets = G::buildTargets(m_targetOffsets, m_currentTargetOffsetIndex, containerHeight(),
+                                m_dismissalDelegate != nullptr);
 }
 
 void BottomSheetView::setOffset(double y) {
-    offset_ = y;
+    m_offset = y;
     applyGeometry();
 }
 
 void BottomSheetView::applyGeometry() {
-    if (!container_) return;
-    const int w = container_->width();
-    const double inset = parameters_.useSafeAreaInsets ? bottomInset() : 0;
+    if (!m_container) return;
+    const int w = m_container->width();
+    const double inset = m_parameters.useSafeAreaInsets ? bottomInset() : 0;
     // The sheet's bottom stays on the container's bottom unless that would
     // squeeze the content, as when the sheet slides out.
     const double h =
-        std::max(containerHeight() - offset_, G::kHandleStripHeight + contentHeightConstant_ + inset);
-    setGeometry(0, int(std::lround(offset_)), w, int(std::lround(h)));
-    handleView_->move((w - HandleView::kWidth) / 2, HandleView::kTop);
-    if (contentView_) {
-        const double ch = parameters_.stretchOnResize
+        std::max(containerHeight() - m_offset, G::kHandleStripHeight + m_contentHeightConstant + inset);
+    setGeometry(0, int(std::lround(m_offset)), w, int(std::lround(h)));
+    m_handleView->move((w - HandleView::kWidth) / 2, HandleView::kTop);
+    if (m_contentView) {
+        const double ch = m_parameters.stretchOnResize
                               ? height() - kContentTop - inset
-                              : contentHeightConstant_ - (kContentTop - G::kHandleStripHeight);
-        contentView_->setGeometry(0, int(kContentTop), w, std::max(0, int(std::lround(ch))));
+                              : m_contentHeightConstant - (kContentTop - G::kHandleStripHeight);
+        m_contentView->setGeometry(0, int(kContentTop), w, std::max(0, int(std::lround(ch))));
     }
-    dimView_->setSheetTop(int(std::lround(offset_)));
+    m_dimView->setSheetTop(int(std::lround(m_offset)));
 }
 
 void BottomSheetView::updateDim(double y) {
-    if (targetOffsets_.isEmpty()) return;
-    if (y <= offset_ && dimView_->alpha() >= 1.0) return;
-    dimView_->setAlpha(G::dimAlpha(y, containerHeight(), targetOffsets_.first()));
+    if (m_targetOffsets.isEmpty()) return;
+    if (y <= m_offset && m_dimView->alpha() >= 1.0) return;
+    m_dimView->setAlpha(G::dimAlpha(y, containerHeight(), m_targetOffsets.first()));
 }
 
 void BottomSheetView::onFrame(const QPointF& point) {
     updateDim(point.y());
     setOffset(point.y());
-    if (animationDelegate_) animationDelegate_->didAnimateBottomSheet(this, point);
+    if (m_animationDelegate) m_animationDelegate->didAnimateBottomSheet(this, point);
 }
 
 void BottomSheetView::animateTo(double y, const QPointF& velocity) {
-    const auto index = targetOffsets_.indexOf(y);
-    if (index >= 0) currentTargetOffsetIndex_ = int(index);
-    spring_.aim(QPointF(0, offset_), QPointF(0, y), velocity);
-    spring_.startAnimation();
+    const auto index = m_targetOffsets.indexOf(y);
+    if (index >= 0) m_currentTargetOffsetIndex = int(index);
+    m_spring.aim(QPointF(0, m_offset), QPointF(0, y), velocity);
+    m_spring.startAnimation();
 }
 
 void BottomSheetView::reset() {
-    if (!container_) return;
+    if (!m_container) return;
     layoutContent();
     buildTargets();
-    if (currentTargetOffsetIndex_ >= 0 && currentTargetOffsetIndex_ < targetOffsets_.size())
-        animateTo(targetOffsets_[currentTargetOffsetIndex_]);
+    if (m_currentTargetOffsetIndex >= 0 && m_currentTargetOffsetIndex < m_targetOffsets.size())
+        animateTo(m_targetOffsets[m_currentTargetOffsetIndex]);
 }
 
 void BottomSheetView::reload(const QList<double>& contentHeights, std::optional<int> targetIndex) {
-    parameters_.contentHeights = contentHeights.isEmpty() ? QList<double>{G::kFitContent} : contentHeights;
-    if (targetIndex) currentTargetOffsetIndex_ = *targetIndex;
+    m_parameters.contentHeights = contentHeights.isEmpty() ? QList<double>{G::kFitContent} : contentHeights;
+    if (targetIndex) m_currentTargetOffsetIndex = *targetIndex;
     reset();
 }
 
 void BottomSheetView::animateOut(const QPointF& velocity, std::function<void(bool)> completion) {
-    spring_.setCompletion([this, completion = std::move(completion)](bool finished) {
+    m_spring.setCompletion([this, completion = std::move(completion)](bool finished) {
         if (finished) {
             hide();
-            dimView_->hide();
-            dimView_->deleteLater();
+            m_dimView->hide();
+            m_dimView->deleteLater();
             deleteLater();
         }
         if (completion) completion(finished);
     });
-    spring_.aim(QPointF(0, offset_), QPointF(0, containerHeight()), velocity);
-    spring_.startAnimation();
+    m_spring.aim(QPointF(0, m_offset), QPointF(0, containerHeight()), velocity);
+    m_spring.startAnimation();
 }
 
-bool BottomSheetView::isDimViewHidden() const { return dimView_->isHidden(); }
+bool BottomSheetView::isDimViewHidden() const { return m_dimView->isHidden(); }
 
-void BottomSheetView::setDimViewHidden(bool hidden) { dimView_->setVisible(!hidden); }
+void BottomSheetView::setDimViewHidden(bool hidden) { m_dimView->setVisible(!hidden); }
 
 void BottomSheetView::handleTap() {
-    if (dismissalDelegate_) dismissalDelegate_->dismissBottomSheet(this, DismissAction::tap());
+    if (m_dismissalDelegate) m_dismissalDelegate->dismissBottomSheet(this, DismissAction::tap());
 }
 
 void BottomSheetView::paintEvent(QPaintEvent*) {
@@ -237,50 +237,50 @@ void BottomSheetView::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     const QColor window = palette().color(QPalette::Window);
     QColor background = window.lightness() < 128 ? QColor(27, 27, 36) : QColor(Qt::white);
-    if (contentView_ && contentView_->autoFillBackground())
-        background = contentView_->palette().color(contentView_->backgroundRole());
+    if (m_contentView && m_contentView->autoFillBackground())
+        background = m_contentView->palette().color(m_contentView->backgroundRole());
     // Round the top corners only: a rounded rectangle taller than the sheet.
     QPainterPath shape;
     shape.addRoundedRect(QRectF(0, 0, width(), height() + kCornerRadius), kCornerRadius, kCornerRadius);
     p.setClipPath(shape);
     p.fillRect(rect(), background);
-    p.fillRect(QRectF(0, 0, width(), G::kHandleStripHeight), parameters_.handleBackground.color);
+    p.fillRect(QRectF(0, 0, width(), G::kHandleStripHeight), m_parameters.handleBackground.color);
 }
 
 void BottomSheetView::mousePressEvent(QMouseEvent* event) {
-    if (!container_ || event->button() != Qt::LeftButton) return event->ignore();
-    if (parameters_.draggableHeight &&
-        event->position().y() > *parameters_.draggableHeight + G::kHandleStripHeight)
+    if (!m_container || event->button() != Qt::LeftButton) return event->ignore();
+    if (m_parameters.draggableHeight &&
+        event->position().y() > *m_parameters.draggableHeight + G::kHandleStripHeight)
         return event->ignore();
-    initialOffset_ = offset_;
-    pressGlobalY_ = event->globalPosition().y();
-    dragClock_.start();
-    velocityTracker_.reset();
-    velocityTracker_.add(0, event->globalPosition());
-    if (spring_.isRunning()) spring_.pauseAnimation();
+    m_initialOffset = m_offset;
+    m_pressGlobalY = event->globalPosition().y();
+    m_dragClock.start();
+    m_velocityTracker.reset();
+    m_velocityTracker.add(0, event->globalPosition());
+    if (m_spring.isRunning()) m_spring.pauseAnimation();
     watchWindow();
     event->accept();
 }
 
 void BottomSheetView::mouseMoveEvent(QMouseEvent* event) {
-    if (!pressGlobalY_) return event->ignore();
+    if (!m_pressGlobalY) return event->ignore();
     if (!(event->buttons() & Qt::LeftButton)) {
         dropPress();
         return event->ignore();
     }
-    velocityTracker_.add(dragClock_.elapsed(), event->globalPosition());
+    m_velocityTracker.add(m_dragClock.elapsed(), event->globalPosition());
     dragTo(event->globalPosition().y());
 }
 
 void BottomSheetView::mouseReleaseEvent(QMouseEvent* event) {
-    if (!pressGlobalY_) return event->ignore();
-    velocityTracker_.add(dragClock_.elapsed(), event->globalPosition());
+    if (!m_pressGlobalY) return event->ignore();
+    m_velocityTracker.add(m_dragClock.elapsed(), event->globalPosition());
     endDrag(event->globalPosition().y());
 }
 
 void BottomSheetView::dragTo(double globalY) {
-    const double f = *initialOffset_ + globalY - *pressGlobalY_;
-    const TranslationTarget* target = G::targetFor(targets_, f);
+    const double f = *m_initialOffset + globalY - *m_pressGlobalY;
+    const TranslationTarget* target = G::targetFor(m_targets, f);
     if (!target) return;
     updateDim(f);
     setOffset(target->translate(f));
@@ -288,32 +288,32 @@ void BottomSheetView::dragTo(double globalY) {
 
 void BottomSheetView::watchWindow() {
     QWindow* w = window()->windowHandle();
-    if (w == pressWindow_) return;
+    if (w == m_pressWindow) return;
     stopWatchingWindow();
-    pressWindow_ = w;
+    m_pressWindow = w;
     if (w) w->installEventFilter(this);
 }
 
 void BottomSheetView::stopWatchingWindow() {
-    if (pressWindow_) pressWindow_->removeEventFilter(this);
-    pressWindow_.clear();
+    if (m_pressWindow) m_pressWindow->removeEventFilter(this);
+    m_pressWindow.clear();
 }
 
 void BottomSheetView::dropPress() {
-    const bool held = pressGlobalY_.has_value();
-    initialOffset_.reset();
-    pressGlobalY_.reset();
+    const bool held = m_pressGlobalY.has_value();
+    m_initialOffset.reset();
+    m_pressGlobalY.reset();
     stopWatchingWindow();
-    if (held && container_) reset();
+    if (held && m_container) reset();
 }
 
 bool BottomSheetView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != pressWindow_ || !pressGlobalY_) return QWidget::eventFilter(watched, event);
+    if (watched != m_pressWindow || !m_pressGlobalY) return QWidget::eventFilter(watched, event);
     switch (event->type()) {
         case QEvent::MouseButtonRelease: {
             auto* mouse = static_cast<QMouseEvent*>(event);
             if (mouse->button() == Qt::LeftButton) {
-                velocityTracker_.add(dragClock_.elapsed(), mouse->globalPosition());
+                m_velocityTracker.add(m_dragClock.elapsed(), mouse->globalPosition());
                 endDrag(mouse->globalPosition().y());
             }
             break;
@@ -337,21 +337,21 @@ bool BottomSheetView::eventFilter(QObject* watched, QEvent* event) {
 
 void BottomSheetView::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
-    initialOffset_.reset();
-    pressGlobalY_.reset();
+    m_initialOffset.reset();
+    m_pressGlobalY.reset();
     stopWatchingWindow();
 }
 
 void BottomSheetView::endDrag(double globalY) {
-    const double f = *initialOffset_ + globalY - *pressGlobalY_;
-    initialOffset_.reset();
-    pressGlobalY_.reset();
+    const double f = *m_initialOffset + globalY - *m_pressGlobalY;
+    m_initialOffset.reset();
+    m_pressGlobalY.reset();
     stopWatchingWindow();
-    const TranslationTarget* target = G::targetFor(targets_, f);
+    const TranslationTarget* target = G::targetFor(m_targets, f);
     if (!target) return reset();
-    const QPointF velocity = target->nextVelocity(velocityTracker_.velocity(), f);
-    if (target->isBottomTarget() && dismissalDelegate_) {
-        dismissalDelegate_->dismissBottomSheet(this, DismissAction::drag(velocity));
+    const QPointF velocity = target->nextVelocity(m_velocityTracker.velocity(), f);
+    if (target->isBottomTarget() && m_dismissalDelegate) {
+        m_dismissalDelegate->dismissBottomSheet(this, DismissAction::drag(velocity));
         return;
     }
     animateTo(target->targetOffset(), velocity);

@@ -33,8 +33,8 @@ public:
                     BottomSheetViewAnimationDelegate* animationDelegate = nullptr, QWidget* host = nullptr);
     ~BottomSheetView() override;
 
-    void setDismissalDelegate(BottomSheetViewDismissalDelegate* d) { dismissalDelegate_ = d; }
-    void setAnimationDelegate(BottomSheetViewAnimationDelegate* d) { animationDelegate_ = d; }
+    void setDismissalDelegate(BottomSheetViewDismissalDelegate* d) { m_dismissalDelegate = d; }
+    void setAnimationDelegate(BottomSheetViewAnimationDelegate* d) { m_animationDelegate = d; }
 
     // Adds the dim view and the sheet to `container` and moves the sheet to
     // content height `targetIndex`: from below the container when animated.
@@ -53,15 +53,15 @@ public:
     void setDimViewHidden(bool hidden);
     void handleTap();
 
-    QWidget* contentView() const { return contentView_; }
-    DimView* dimView() const { return dimView_; }
-    HandleView* handleView() const { return handleView_; }
-    SpringAnimator& springAnimator() { return spring_; }
-    FrameTicker* frameTicker() const { return ticker_; }
-    double offset() const { return offset_; }
-    int currentTargetOffsetIndex() const { return currentTargetOffsetIndex_; }
-    const QList<double>& targetOffsets() const { return targetOffsets_; }
-    const std::vector<std::unique_ptr<TranslationTarget>>& translationTargets() const { return targets_; }
+    QWidget* contentView() const { return m_contentView; }
+    DimView* dimView() const { return m_dimView; }
+    HandleView* handleView() const { return m_handleView; }
+    SpringAnimator& springAnimator() { return m_spring; }
+    FrameTicker* frameTicker() const { return m_ticker; }
+    double offset() const { return m_offset; }
+    int currentTargetOffsetIndex() const { return m_currentTargetOffsetIndex; }
+    const QList<double>& targetOffsets() const { return m_targetOffsets; }
+    const std::vector<std::unique_ptr<TranslationTarget>>& translationTargets() const { return m_targets; }
     // The resting offset of content height `c` in the current container.
     double offsetForContentHeight(double c) const;
     double visibleHeightOf(double c) const;
@@ -94,25 +94,25 @@ private:
     void stopWatchingWindow();
     void dropPress();
 
-    QPointer<QWidget> contentView_;
-    BottomSheetParameters parameters_;
-    BottomSheetViewDismissalDelegate* dismissalDelegate_;
-    BottomSheetViewAnimationDelegate* animationDelegate_;
-    QPointer<QWidget> container_;
-    QPointer<DimView> dimView_;
-    HandleView* handleView_ = nullptr;
-    FrameTicker* ticker_ = nullptr;
-    SpringAnimator spring_;
-    QList<double> targetOffsets_;
-    std::vector<std::unique_ptr<TranslationTarget>> targets_;
-    int currentTargetOffsetIndex_ = 0;
-    double offset_ = 0;
-    double contentHeightConstant_ = 0;
-    std::optional<double> initialOffset_;
-    std::optional<double> pressGlobalY_;
-    QPointer<QWindow> pressWindow_;
-    VelocityTracker velocityTracker_;
-    QElapsedTimer dragClock_;
+    QPointer<QWidget> m_contentView;
+    BottomSheetParameters m_parameters;
+    BottomSheetViewDismissalDelegate* m_dismissalDelegate;
+    BottomSheetViewAnimationDelegate* m_animationDelegate;
+    QPointer<QWidget> m_container;
+    QPointer<DimView> m_dimView;
+    HandleView* m_handleView = nullptr;
+    FrameTicker* m_ticker = nullptr;
+    SpringAnimator m_spring;
+    QList<double> m_targetOffsets;
+    std::vector<std::unique_ptr<TranslationTarget>> m_targets;
+    int m_currentTargetOffsetIndex = 0;
+    double m_offset = 0;
+    double m_contentHeightConstant = 0;
+    std::optional<double> m_initialOffset;
+    std::optional<double> m_pressGlobalY;
+    QPointer<QWindow> m_pressWindow;
+    VelocityTracker m_velocityTracker;
+    QElapsedTimer m_dragClock;
 };
 
 }  // namespace copybook::ui

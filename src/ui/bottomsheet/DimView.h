@@ -12,7 +12,7 @@ class DimView : public QWidget {
 public:
     explicit DimView(QWidget* parent = nullptr);
 
-    double alpha() const { return alpha_; }
+    double alpha() const { return m_alpha; }
     void setAlpha(double alpha);
     void setSheetTop(int y);
 
@@ -24,8 +24,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    double alpha_ = 0;
-    int sheetTop_ = -1;
+    double m_alpha = 0;
+    int m_sheetTop = -1;
 };
 
 }  // namespace copybook::ui

@@ -16,9 +16,9 @@ public:
 
     void start();
     void stop();
-    bool isActive() const { return timer_.isActive(); }
-    double frameInterval() const { return interval_; }
-    int framesTicked() const { return frames_; }
+    bool isActive() const { return m_timer.isActive(); }
+    double frameInterval() const { return m_interval; }
+    int framesTicked() const { return m_frames; }
 
 Q_SIGNALS:
     // `dt` in seconds; the first frame after start gets one frame interval.
@@ -27,10 +27,10 @@ Q_SIGNALS:
 private:
     void tick();
 
-    QTimer timer_;
-    QElapsedTimer clock_;
-    double interval_;
-    int frames_ = 0;
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    double m_interval;
+    int m_frames = 0;
 };
 
 }  // namespace copybook::ui

@@ -12,27 +12,27 @@ class LimitTarget final : public TranslationTarget {
 public:
     LimitTarget(double targetOffset, double bound, TranslationBehavior behavior, bool isBottomTarget,
                 bool below)
-        : targetOffset_(targetOffset),
-          bound_(bound),
-          behavior_(behavior),
-          isBottomTarget_(isBottomTarget),
-          below_(below) {}
+        : m_targetOffset(targetOffset),
+          m_bound(bound),
+          m_behavior(behavior),
+          m_isBottomTarget(isBottomTarget),
+          m_below(below) {}
 
-    double targetOffset() const override { return targetOffset_; }
-    bool isBottomTarget() const override { return isBottomTarget_; }
-    bool contains(double offset) const override { return below_ ? offset >= bound_ : offset < bound_; }
+    double targetOffset() const override { return m_targetOffset; }
+    bool isBottomTarget() const override { return m_isBottomTarget; }
+    bool contains(double offset) const override { return m_below ? offset >= m_bound : offset < m_bound; }
     double translate(double offset) const override;
     QPointF nextVelocity(const QPointF& velocity, double offset) const override;
 
-    double bound() const { return bound_; }
-    TranslationBehavior behavior() const { return behavior_; }
+    double bound() const { return m_bound; }
+    TranslationBehavior behavior() const { return m_behavior; }
 
 private:
-    double targetOffset_;
-    double bound_;
-    TranslationBehavior behavior_;
-    bool isBottomTarget_;
-    bool below_;
+    double m_targetOffset;
+    double m_bound;
+    TranslationBehavior m_behavior;
+    bool m_isBottomTarget;
+    bool m_below;
 };
 
 }  // namespace copybook::ui

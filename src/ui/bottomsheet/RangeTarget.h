@@ -9,21 +9,21 @@ namespace copybook::ui {
 class RangeTarget final : public TranslationTarget {
 public:
     RangeTarget(double targetOffset, double lower, double upper)
-        : targetOffset_(targetOffset), lower_(lower), upper_(upper) {}
+        : m_targetOffset(targetOffset), m_lower(lower), m_upper(upper) {}
 
-    double targetOffset() const override { return targetOffset_; }
+    double targetOffset() const override { return m_targetOffset; }
     bool isBottomTarget() const override { return false; }
-    bool contains(double offset) const override { return lower_ <= offset && offset < upper_; }
+    bool contains(double offset) const override { return m_lower <= offset && offset < m_upper; }
     double translate(double offset) const override { return offset; }
     QPointF nextVelocity(const QPointF& velocity, double) const override { return velocity; }
 
-    double lower() const { return lower_; }
-    double upper() const { return upper_; }
+    double lower() const { return m_lower; }
+    double upper() const { return m_upper; }
 
 private:
-    double targetOffset_;
-    double lower_;
-    double upper_;
+    double m_targetOffset;
+    double m_lower;
+    double m_upper;
 };
 
 }  // namespace copybook::ui

@@ -11,55 +11,55 @@ double length(const QPointF& p) { return std::hypot(p.x(), p.y()); }
 }  // namespace
 
 SpringAnimator::SpringAnimator(double dampingRatio, double frequencyResponse)
-    : damping_(2.0 * dampingRatio * (2.0 * M_PI / frequencyResponse)),
-      stiffness_(std::pow(2.0 * M_PI / frequencyResponse, 2.0)) {}
+    : m_damping(2.0 * dampingRatio * (2.0 * M_PI / frequencyResponse)),
+      m_stiffness(std::pow(2.0 * M_PI / frequencyResponse, 2.0)) {}
 
 void SpringAnimator::addAnimation(std::function<void(const QPointF&)> animation) {
-    animations_.push_back(std::move(animation));
+    m_animations.push_back(std::move(animation));
 }
 
 void SpringAnimator::aim(const QPointF& from, const QPointF& to, const QPointF& initialVelocity) {
-    fromPosition_ = from;
-    toPosition_ = to;
-    position_ = to - from;
-    initialVelocity_ = initialVelocity;
-    velocity_ = -initialVelocity;
+    m_fromPosition = from;
+    m_toPosition = to;
+    m_position = to - from;
+    m_initialVelocity = initialVelocity;
+    m_velocity = -initialVelocity;
 }
 
 void SpringAnimator::startAnimation() {
-    if (isRunning_) return;
-    isRunning_ = true;
-    state_ = State::active;
-    if (runningHook_) runningHook_(true);
+    if (m_isRunning) return;
+    m_isRunning = true;
+    m_state = State::active;
+    if (m_runningHook) m_runningHook(true);
 }
 
 void SpringAnimator::pauseAnimation() {
-    if (!isRunning_) return;
-    isRunning_ = false;
-    state_ = State::inactive;
-    if (runningHook_) runningHook_(false);
+    if (!m_isRunning) return;
+    m_isRunning = false;
+    m_state = State::inactive;
+    if (m_runningHook) m_runningHook(false);
 }
 
 void SpringAnimator::stopAnimation(bool interrupted) {
-    if (!isRunning_ && state_ != State::inactive) return;
-    isRunning_ = false;
-    state_ = State::stopped;
-    if (runningHook_) runningHook_(false);
+    if (!m_isRunning && m_state != State::inactive) return;
+    m_isRunning = false;
+    m_state = State::stopped;
+    if (m_runningHook) m_runningHook(false);
     // The completion may aim and start the spring again (a sheet moving on
     // to its next target), so it runs last, on a copy.
-    if (auto completion = completion_) completion(!interrupted);
+    if (auto completion = m_completion) completion(!interrupted);
 }
 
 void SpringAnimator::step(double dt) {
-    if (!isRunning_) return;
+    if (!m_isRunning) return;
     dt = std::clamp(dt, 0.0, kMaxStep);
     // Semi-implicit Euler: the new displacement drives the new speed.
-    position_ += velocity_ * dt;
-    velocity_ += (-damping_ * velocity_ - stiffness_ * position_) * dt;
-    const bool atRest = length(position_) < scale_ && length(velocity_) < scale_;
-    if (atRest) position_ = QPointF();
+    m_position += m_velocity * dt;
+    m_velocity += (-m_damping * m_velocity - m_stiffness * m_position) * dt;
+    const bool atRest = length(m_position) < m_scale && length(m_velocity) < m_scale;
+    if (atRest) m_position = QPointF();
     const QPointF point = currentPoint();
-    for (const auto& animation : animations_) animation(point);
+    for (const auto& animation : m_animations) animation(point);
     if (atRest) stopAnimation(false);
 }
 

@@ -17,14 +17,16 @@ public:
     explicit SpringAnimator(double dampingRatio = 0.8, double frequencyResponse = 0.4);
 
     // Rest tolerance for displacement and speed: one device pixel in points.
-    void setScale(double scale) { scale_ = scale; }
-    double scale() const { return scale_; }
+    void setScale(double scale) { m_scale = scale; }
+    double scale() const { return m_scale; }
 
     void addAnimation(std::function<void(const QPointF&)> animation);
-    void clearAnimations() { animations_.clear(); }
-    void setCompletion(std::function<void(bool finished)> completion) { completion_ = std::move(completion); }
+    void clearAnimations() { m_animations.clear(); }
+    void setCompletion(std::function<void(bool finished)> completion) {
+        m_completion = std::move(completion);
+    }
     // Told true when the spring needs frames and false when it no longer does.
-    void setRunningHook(std::function<void(bool running)> hook) { runningHook_ = std::move(hook); }
+    void setRunningHook(std::function<void(bool running)> hook) { m_runningHook = std::move(hook); }
 
     // Aims the spring from `from` to `to`, leaving `initialVelocity` (points
     // per second, in the direction of travel) as the starting speed.
@@ -37,17 +39,17 @@ public:
     // One integration step of `dt` seconds.
     void step(double dt);
 
-    State state() const { return state_; }
-    bool isRunning() const { return isRunning_; }
-    double damping() const { return damping_; }
-    double stiffness() const { return stiffness_; }
-    QPointF fromPosition() const { return fromPosition_; }
-    QPointF toPosition() const { return toPosition_; }
-    QPointF initialVelocity() const { return initialVelocity_; }
+    State state() const { return m_state; }
+    bool isRunning() const { return m_isRunning; }
+    double damping() const { return m_damping; }
+    double stiffness() const { return m_stiffness; }
+    QPointF fromPosition() const { return m_fromPosition; }
+    QPointF toPosition() const { return m_toPosition; }
+    QPointF initialVelocity() const { return m_initialVelocity; }
     // Remaining displacement (target minus current) and its rate of change.
-    QPointF position() const { return position_; }
-    QPointF velocity() const { return velocity_; }
-    QPointF currentPoint() const { return toPosition_ - position_; }
+    QPointF position() const { return m_position; }
+    QPointF velocity() const { return m_velocity; }
+    QPointF currentPoint() const { return m_toPosition - m_position; }
 
     // The longest step integrated at once. A stalled frame (a busy main
     // thread, a suspended window) would otherwise hand the explicit
@@ -55,19 +57,19 @@ public:
     static constexpr double kMaxStep = 1.0 / 30.0;
 
 private:
-    double damping_;
-    double stiffness_;
-    double scale_ = 1.0;
-    State state_ = State::stopped;
-    bool isRunning_ = false;
-    QPointF fromPosition_;
-    QPointF toPosition_;
-    QPointF initialVelocity_;
-    QPointF velocity_;
-    QPointF position_;
-    std::vector<std::function<void(const QPointF&)>> animations_;
-    std::function<void(bool)> completion_;
-    std::function<void(bool)> runningHook_;
+    double m_damping;
+    double m_stiffness;
+    double m_scale = 1.0;
+    State m_state = State::stopped;
+    bool m_isRunning = false;
+    QPointF m_fromPosition;
+    QPointF m_toPosition;
+    QPointF m_initialVelocity;
+    QPointF m_velocity;
+    QPointF m_position;
+    std::vector<std::function<void(const QPointF&)>> m_animations;
+    std::function<void(bool)> m_completion;
+    std::function<void(bool)> m_runningHook;
 };
 
 }  // namespace copybook::ui

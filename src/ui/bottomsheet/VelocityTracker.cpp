@@ -3,17 +3,17 @@
 namespace copybook::ui {
 
 void VelocityTracker::add(qint64 timeMs, const QPointF& position) {
-    samples_.append({timeMs, position});
-    while (samples_.size() > 2 && samples_.last().timeMs - samples_.first().timeMs > kWindowMs)
-        samples_.removeFirst();
+    m_samples.append({timeMs, position});
+    while (m_samples.size() > 2 && m_samples.last().timeMs - m_samples.first().timeMs > kWindowMs)
+        m_samples.removeFirst();
 }
 
 QPointF VelocityTracker::velocity() const {
-    if (samples_.size() < 2) return {};
-    const Sample& last = samples_.last();
+    if (m_samples.size() < 2) return {};
+    const Sample& last = m_samples.last();
     // The oldest sample still inside the window.
     const Sample* first = nullptr;
-    for (const Sample& s : samples_)
+    for (const Sample& s : m_samples)
         if (last.timeMs - s.timeMs <= kWindowMs) {
             first = &s;
             break;

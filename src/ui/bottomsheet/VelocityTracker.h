@@ -13,7 +13,7 @@ public:
     // Samples older than this before the last one are not used.
     static constexpr qint64 kWindowMs = 100;
 
-    void reset() { samples_.clear(); }
+    void reset() { m_samples.clear(); }
     void add(qint64 timeMs, const QPointF& position);
     QPointF velocity() const;
 
@@ -22,7 +22,7 @@ private:
         qint64 timeMs;
         QPointF position;
     };
-    QList<Sample> samples_;
+    QList<Sample> m_samples;
 };
 
 }  // namespace copybook::ui

@@ -10,22 +10,22 @@ BasePopupViewController::BasePopupViewController(QWidget* parent) : QWidget(pare
     p.setColor(QPalette::Window, Qt::white);
     p.setColor(QPalette::WindowText, Qt::black);
     setPalette(p);
-    titleLabel_ = new QLabel(this);
-    QFont font = titleLabel_->font();
+    m_titleLabel = new QLabel(this);
+    QFont font = m_titleLabel->font();
     font.setPixelSize(20);
     font.setWeight(QFont::Medium);
-    titleLabel_->setFont(font);
-    titleLabel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_titleLabel->setFont(font);
+    m_titleLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 void BasePopupViewController::setCustomTitle(const QString& title) {
-    customTitle_ = title;
-    titleLabel_->setText(title);
+    m_customTitle = title;
+    m_titleLabel->setText(title);
 }
 
 void BasePopupViewController::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    titleLabel_->setGeometry(20, 0, std::max(0, width() - 20), kTitleHeight);
+    m_titleLabel->setGeometry(20, 0, std::max(0, width() - 20), kTitleHeight);
 }
 
 }  // namespace copybook::ui

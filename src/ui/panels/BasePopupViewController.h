@@ -15,9 +15,9 @@ public:
 
     explicit BasePopupViewController(QWidget* parent = nullptr);
 
-    QString customTitle() const { return customTitle_; }
+    QString customTitle() const { return m_customTitle; }
     void setCustomTitle(const QString& title);
-    QLabel* titleLabel() const { return titleLabel_; }
+    QLabel* titleLabel() const { return m_titleLabel; }
     // The area below the title line.
     QRect contentRect() const { return rect().adjusted(0, kTitleHeight, 0, 0); }
 
@@ -25,8 +25,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QString customTitle_;
-    QLabel* titleLabel_;
+    QString m_customTitle;
+    QLabel* m_titleLabel;
 };
 
 }  // namespace copybook::ui

@@ -14,90 +14,91 @@
 namespace copybook::ui {
 
 ColorListViewController::ColorListViewController(const QString& colorHex, QWidget* parent)
-    : QWidget(parent), colorHex_(colorHex) {
+    : QWidget(parent), m_colorHex(colorHex) {
     setAttribute(Qt::WA_TranslucentBackground);
-    collectionView_ = new QScrollArea(this);
-    collectionView_->setFrameShape(QFrame::NoFrame);
-    collectionView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    collectionView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    collectionView_->setWidgetResizable(false);
-    collectionView_->setStyleSheet(QStringLiteral(
+    m_collectionView = new QScrollArea(this);
+    m_collectionView->setFrameShape(QFrame::NoFrame);
+    m_collectionView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_collectionView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_collectionView->setWidgetResizable(false);
+    m_collectionView->setStyleSheet(QStringLiteral(
         "QScrollArea { background: transparent; } QScrollArea > QWidget > QWidget { background: transparent; "
         "}"
         "QScrollBar:horizontal { height: 4px; background: transparent; margin: 0 8px; }"
         "QScrollBar::handle:horizontal { background: rgba(0,0,0,90); border-radius: 2px; min-width: 24px; }"
         "QScrollBar::add-line, QScrollBar::sub-line { width: 0; }"
         "QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }"));
-    swatches_ = new ColorSwatchesView(kSwatchWidth, kItemHeight, kTrailingSpace);
-    collectionView_->setWidget(swatches_);
-    QScroller::grabGesture(collectionView_->viewport(), QScroller::LeftMouseButtonGesture);
-    connect(swatches_, &ColorSwatchesView::swatchClicked, this, &ColorListViewController::chooseSwatch);
+    m_swatches = new ColorSwatchesView(kSwatchWidth, kItemHeight, kTrailingSpace);
+    m_collectionView->setWidget(m_swatches);
+    QScroller::grabGesture(m_collectionView->viewport(), QScroller::LeftMouseButtonGesture);
+    connect(m_swatches, &ColorSwatchesView::swatchClicked, this, &ColorListViewController::chooseSwatch);
 
-    randomButton_ = new QToolButton(this);
-    randomButton_->setIcon(Icons::icon(QStringLiteral("shuffle"), Qt::black, 24));
-    randomButton_->setIconSize(QSize(24, 24));
-    randomButton_->setAutoRaise(true);
+    m_randomButton = new QToolButton(this);
+    m_randomButton->setIcon(Icons::icon(QStringLiteral("shuffle"), Qt::black, 24));
+    m_randomButton->setIconSize(QSize(24, 24));
+    m_randomButton->setAutoRaise(true);
     //: Accessibility name of the button that picks a random colour
-    randomButton_->setAccessibleName(qtTrId("shuffle_color"));
-    connect(randomButton_, &QToolButton::clicked, this, &ColorListViewController::randomAction);
+    m_randomButton->setAccessibleName(qtTrId("shuffle_color"));
+    connect(m_randomButton, &QToolButton::clicked, this, &ColorListViewController::randomAction);
 
-    scrollAnimation_ = new QVariantAnimation(this);
-    scrollAnimation_->setDuration(300);
-    scrollAnimation_->setEasingCurve(QEasingCurve::OutCubic);
-    connect(scrollAnimation_, &QVariantAnimation::valueChanged, this,
-            [this](const QVariant& v) { collectionView_->horizontalScrollBar()->setValue(v.toInt()); });
-    random_ = [](int n) { return int(QRandomGenerator::global()->bounded(n)); };
+    m_scrollAnimation = new QVariantAnimation(this);
+    m_scrollAnimation->setDuration(300);
+    m_scrollAnimation->setEasingCurve(QEasingCurve::OutCubic);
+    connect(m_scrollAnimation, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant& v) { m_collectionView->horizontalScrollBar()->setValue(v.toInt()); });
+    m_random = [](int n) { return int(QRandomGenerator::global()->bounded(n)); };
 }
 
 void ColorListViewController::setList(const QStringList& list) {
-    list_ = list;
-    indexPath_ = ColorPalette::markedIndex(list_, colorHex_);
-    swatches_->setList(list_);
-    swatches_->setMarked(indexPath_);
+    m_list = list;
+    m_indexPath = ColorPalette::markedIndex(m_list, m_colorHex);
+    m_swatches->setList(m_list);
+    m_swatches->setMarked(m_indexPath);
 }
 
 int ColorListViewController::targetScrollOffset() const {
-    if (scrollAnimation_->state() == QAbstractAnimation::Running) return scrollAnimation_->endValue().toInt();
-    return collectionView_->horizontalScrollBar()->value();
+    if (m_scrollAnimation->state() == QAbstractAnimation::Running)
+        return m_scrollAnimation->endValue().toInt();
+    return m_collectionView->horizontalScrollBar()->value();
 }
 
 void ColorListViewController::chooseSwatch(int index) {
-    if (index < 0 || index >= list_.size()) return;
-    indexPath_ = index;
-    swatches_->setMarked(index);
+    if (index < 0 || index >= m_list.size()) return;
+    m_indexPath = index;
+    m_swatches->setMarked(index);
     centre(index, true);
-    Q_EMIT tapCompletion(list_[index]);
+    Q_EMIT tapCompletion(m_list[index]);
 }
 
 void ColorListViewController::randomAction() {
-    if (list_.isEmpty()) return;
-    chooseSwatch(ColorPalette::shuffledIndex(list_, random_(int(list_.size()))));
+    if (m_list.isEmpty()) return;
+    chooseSwatch(ColorPalette::shuffledIndex(m_list, m_random(int(m_list.size()))));
 }
 
 void ColorListViewController::centre(int index, bool animated) {
     const int target =
-        int(std::lround(metrics().centringOffset(index, collectionView_->viewport()->width())));
-    scrollAnimation_->stop();
+        int(std::lround(metrics().centringOffset(index, m_collectionView->viewport()->width())));
+    m_scrollAnimation->stop();
     if (!animated || !isVisible()) {
-        collectionView_->horizontalScrollBar()->setValue(target);
+        m_collectionView->horizontalScrollBar()->setValue(target);
         return;
     }
-    scrollAnimation_->setStartValue(collectionView_->horizontalScrollBar()->value());
-    scrollAnimation_->setEndValue(target);
-    scrollAnimation_->start();
+    m_scrollAnimation->setStartValue(m_collectionView->horizontalScrollBar()->value());
+    m_scrollAnimation->setEndValue(target);
+    m_scrollAnimation->start();
 }
 
 void ColorListViewController::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    collectionView_->setGeometry(0, 0, std::max(0, width() - kShuffleWidth), height());
-    randomButton_->setGeometry(width() - kShuffleWidth, 0, kShuffleWidth, height());
+    m_collectionView->setGeometry(0, 0, std::max(0, width() - kShuffleWidth), height());
+    m_randomButton->setGeometry(width() - kShuffleWidth, 0, kShuffleWidth, height());
 }
 
 void ColorListViewController::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (firstLoad_) return;
-    firstLoad_ = true;
-    if (!colorHex_.isNull()) centre(indexPath_, true);
+    if (m_firstLoad) return;
+    m_firstLoad = true;
+    if (!m_colorHex.isNull()) centre(m_indexPath, true);
 }
 
 }  // namespace copybook::ui

@@ -29,13 +29,13 @@ public:
     explicit ColorListViewController(const QString& colorHex, QWidget* parent = nullptr);
 
     void setList(const QStringList& list);
-    const QStringList& list() const { return list_; }
-    int indexPath() const { return indexPath_; }
-    QString colorHex() const { return colorHex_; }
-    bool firstLoad() const { return firstLoad_; }
-    QScrollArea* collectionView() const { return collectionView_; }
-    QToolButton* randomButton() const { return randomButton_; }
-    StripMetrics metrics() const { return {kSwatchWidth, int(list_.size()), kTrailingSpace}; }
+    const QStringList& list() const { return m_list; }
+    int indexPath() const { return m_indexPath; }
+    QString colorHex() const { return m_colorHex; }
+    bool firstLoad() const { return m_firstLoad; }
+    QScrollArea* collectionView() const { return m_collectionView; }
+    QToolButton* randomButton() const { return m_randomButton; }
+    StripMetrics metrics() const { return {kSwatchWidth, int(m_list.size()), kTrailingSpace}; }
     // Where the strip is heading (or is, when it is not moving).
     int targetScrollOffset() const;
 
@@ -43,7 +43,7 @@ public:
     void chooseSwatch(int index);
     void randomAction();
     // Shuffle's randomness, for tests: given n, a position in [0, n).
-    void setRandomSource(std::function<int(int)> source) { random_ = std::move(source); }
+    void setRandomSource(std::function<int(int)> source) { m_random = std::move(source); }
 
 Q_SIGNALS:
     void tapCompletion(const QString& hex);
@@ -55,15 +55,15 @@ protected:
 private:
     void centre(int index, bool animated);
 
-    QString colorHex_;
-    QStringList list_;
-    int indexPath_ = 0;
-    bool firstLoad_ = false;
-    QScrollArea* collectionView_;
-    ColorSwatchesView* swatches_;
-    QToolButton* randomButton_;
-    QVariantAnimation* scrollAnimation_;
-    std::function<int(int)> random_;
+    QString m_colorHex;
+    QStringList m_list;
+    int m_indexPath = 0;
+    bool m_firstLoad = false;
+    QScrollArea* m_collectionView;
+    ColorSwatchesView* m_swatches;
+    QToolButton* m_randomButton;
+    QVariantAnimation* m_scrollAnimation;
+    std::function<int(int)> m_random;
 };
 
 }  // namespace copybook::ui

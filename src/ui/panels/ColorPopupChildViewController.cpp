@@ -23,114 +23,114 @@ ColorPopupChildViewController::ColorPopupChildViewController(const QString& type
                                                              double colorOpacity, bool textPage,
                                                              const PanelEnvironment& environment,
                                                              QWidget* parent)
-    : QWidget(parent), type_(type), colorHex_(colorHex), textPage_(textPage), environment_(environment) {
+    : QWidget(parent), m_type(type), m_colorHex(colorHex), m_textPage(textPage), m_environment(environment) {
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
 
-    colorListVc_ = new ColorListViewController(colorHex_, this);
-    colorListVc_->setList(ColorPalette::entries());
-    connect(colorListVc_, &ColorListViewController::tapCompletion, this,
+    m_colorListVc = new ColorListViewController(m_colorHex, this);
+    m_colorListVc->setList(ColorPalette::entries());
+    connect(m_colorListVc, &ColorListViewController::tapCompletion, this,
             &ColorPopupChildViewController::colorChosen);
-    if (!textPage_) return;
+    if (!m_textPage) return;
 
-    valueLabel_ = new QLabel(this);
-    QFont font = valueLabel_->font();
+    m_valueLabel = new QLabel(this);
+    QFont font = m_valueLabel->font();
     font.setPixelSize(14);
-    valueLabel_->setFont(font);
-    valueLabel_->setStyleSheet(QStringLiteral("color: black;"));
+    m_valueLabel->setFont(font);
+    m_valueLabel->setStyleSheet(QStringLiteral("color: black;"));
 
-    opacitySlider_ = new QSlider(Qt::Horizontal, this);
-    opacitySlider_->setRange(0, kSliderSteps);
-    opacitySlider_->setValue(int(std::lround(std::clamp(colorOpacity, 0.0, 1.0) * kSliderSteps)));
-    opacitySlider_->setTracking(true);
-    opacitySlider_->setStyleSheet(QStringLiteral(
+    m_opacitySlider = new QSlider(Qt::Horizontal, this);
+    m_opacitySlider->setRange(0, kSliderSteps);
+    m_opacitySlider->setValue(int(std::lround(std::clamp(colorOpacity, 0.0, 1.0) * kSliderSteps)));
+    m_opacitySlider->setTracking(true);
+    m_opacitySlider->setStyleSheet(QStringLiteral(
         "QSlider::groove:horizontal { height: 4px; background: #E5E5EA; border-radius: 2px; }"
         "QSlider::sub-page:horizontal { background: rgba(245,213,72,77); border-radius: 2px; }"
         "QSlider::handle:horizontal { background: #F5D548; width: 26px; height: 26px; margin: -11px 0;"
         " border-radius: 13px; }"));
-    connect(opacitySlider_, &QSlider::valueChanged, this,
+    connect(m_opacitySlider, &QSlider::valueChanged, this,
             &ColorPopupChildViewController::valueSliderDidChange);
-    connect(opacitySlider_, &QSlider::sliderReleased, this,
+    connect(m_opacitySlider, &QSlider::sliderReleased, this,
             &ColorPopupChildViewController::valueSliderDidEnd);
 
-    valueTipLabel_ = new QLabel(this);
-    valueTipLabel_->setFont(font);
-    valueTipLabel_->setAlignment(Qt::AlignCenter);
-    valueTipLabel_->setFixedSize(kTipSize);
-    valueTipLabel_->setStyleSheet(QStringLiteral("background: white; color: black; border-radius: 8px;"));
-    auto* shadow = new QGraphicsDropShadowEffect(valueTipLabel_);
+    m_valueTipLabel = new QLabel(this);
+    m_valueTipLabel->setFont(font);
+    m_valueTipLabel->setAlignment(Qt::AlignCenter);
+    m_valueTipLabel->setFixedSize(kTipSize);
+    m_valueTipLabel->setStyleSheet(QStringLiteral("background: white; color: black; border-radius: 8px;"));
+    auto* shadow = new QGraphicsDropShadowEffect(m_valueTipLabel);
     shadow->setOffset(0, 4);
     shadow->setBlurRadius(20);
     shadow->setColor(QColor(0, 0, 0, 26));
-    valueTipLabel_->setGraphicsEffect(shadow);
-    valueTipLabel_->hide();
+    m_valueTipLabel->setGraphicsEffect(shadow);
+    m_valueTipLabel->hide();
     updateCaption();
 }
 
 double ColorPopupChildViewController::opacity() const {
-    return opacitySlider_ ? double(opacitySlider_->value()) / kSliderSteps : 1.0;
+    return m_opacitySlider ? double(m_opacitySlider->value()) / kSliderSteps : 1.0;
 }
 
 void ColorPopupChildViewController::colorChosen(const QString& hex) {
     Q_EMIT onTapColor(hex, opacity());
-    colorHex_ = hex;
+    m_colorHex = hex;
 }
 
 void ColorPopupChildViewController::valueSliderDidChange() {
-    Q_EMIT onTapColor(colorHex_, opacity());
+    Q_EMIT onTapColor(m_colorHex, opacity());
     updateCaption();
-    valueTipLabel_->setText(QString::asprintf("%.0f%%", opacity() * 100));
+    m_valueTipLabel->setText(QString::asprintf("%.0f%%", opacity() * 100));
     // Only a hand on the slider shows the bubble; keys and code do not.
-    if (opacitySlider_->isSliderDown()) {
+    if (m_opacitySlider->isSliderDown()) {
         placeTip();
-        valueTipLabel_->show();
-        valueTipLabel_->raise();
+        m_valueTipLabel->show();
+        m_valueTipLabel->raise();
     }
 }
 
 void ColorPopupChildViewController::valueSliderDidEnd() {
     updateCaption();
-    valueTipLabel_->hide();
+    m_valueTipLabel->hide();
 }
 
 void ColorPopupChildViewController::updateCaption() {
     //: Caption of the text opacity slider, followed by the percentage
-    valueLabel_->setText(qtTrId("alpha") + QString::asprintf(" %.0f%%", opacity() * 100));
+    m_valueLabel->setText(qtTrId("alpha") + QString::asprintf(" %.0f%%", opacity() * 100));
 }
 
 void ColorPopupChildViewController::placeTip() {
     QStyleOptionSlider option;
-    option.initFrom(opacitySlider_);
+    option.initFrom(m_opacitySlider);
     option.orientation = Qt::Horizontal;
-    option.minimum = opacitySlider_->minimum();
-    option.maximum = opacitySlider_->maximum();
-    option.sliderPosition = opacitySlider_->sliderPosition();
-    option.sliderValue = opacitySlider_->value();
-    const QRect handle = opacitySlider_->style()->subControlRect(QStyle::CC_Slider, &option,
-                                                                 QStyle::SC_SliderHandle, opacitySlider_);
-    const QPoint centre = opacitySlider_->mapTo(this, handle.center());
-    valueTipLabel_->move(centre.x() - kTipSize.width() / 2,
-                         centre.y() - kTipAboveThumb - kTipSize.height() / 2);
+    option.minimum = m_opacitySlider->minimum();
+    option.maximum = m_opacitySlider->maximum();
+    option.sliderPosition = m_opacitySlider->sliderPosition();
+    option.sliderValue = m_opacitySlider->value();
+    const QRect handle = m_opacitySlider->style()->subControlRect(QStyle::CC_Slider, &option,
+                                                                  QStyle::SC_SliderHandle, m_opacitySlider);
+    const QPoint centre = m_opacitySlider->mapTo(this, handle.center());
+    m_valueTipLabel->move(centre.x() - kTipSize.width() / 2,
+                          centre.y() - kTipAboveThumb - kTipSize.height() / 2);
 }
 
 void ColorPopupChildViewController::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    const int stripTop = (height() - kStripHeight) / 2 - (textPage_ ? kTextPageLift : 0);
-    colorListVc_->setGeometry(0, stripTop, width(), kStripHeight);
-    if (!textPage_) return;
+    const int stripTop = (height() - kStripHeight) / 2 - (m_textPage ? kTextPageLift : 0);
+    m_colorListVc->setGeometry(0, stripTop, width(), kStripHeight);
+    if (!m_textPage) return;
     int rowLeft = 20;
     int rowWidth = width() - 40;
-    if (environment_.tablet) {
-        rowWidth = std::min({500, environment_.shorterSide() - 52, width()});
+    if (m_environment.tablet) {
+        rowWidth = std::min({500, m_environment.shorterSide() - 52, width()});
         rowLeft = (width() - rowWidth) / 2;
     }
     const int rowTop = stripTop + kStripHeight + kRowGap;
-    valueLabel_->setGeometry(rowLeft + 20, rowTop, 100, kOpacityRowHeight);
+    m_valueLabel->setGeometry(rowLeft + 20, rowTop, 100, kOpacityRowHeight);
     const int sliderLeft = rowLeft + 20 + 100 + 4;
-    opacitySlider_->setGeometry(sliderLeft, rowTop, std::max(0, rowLeft + rowWidth - 20 - sliderLeft),
-                                kOpacityRowHeight);
+    m_opacitySlider->setGeometry(sliderLeft, rowTop, std::max(0, rowLeft + rowWidth - 20 - sliderLeft),
+                                 kOpacityRowHeight);
 }
 
 }  // namespace copybook::ui

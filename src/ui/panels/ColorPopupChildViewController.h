@@ -25,14 +25,14 @@ public:
                                   bool textPage, const PanelEnvironment& environment,
                                   QWidget* parent = nullptr);
 
-    QString type() const { return type_; }
-    QString colorHex() const { return colorHex_; }
-    bool isTextPage() const { return textPage_; }
+    QString type() const { return m_type; }
+    QString colorHex() const { return m_colorHex; }
+    bool isTextPage() const { return m_textPage; }
     double opacity() const;
-    ColorListViewController* colorListVc() const { return colorListVc_; }
-    QSlider* opacitySlider() const { return opacitySlider_; }
-    QLabel* valueLabel() const { return valueLabel_; }
-    QLabel* valueTipLabel() const { return valueTipLabel_; }
+    ColorListViewController* colorListVc() const { return m_colorListVc; }
+    QSlider* opacitySlider() const { return m_opacitySlider; }
+    QLabel* valueLabel() const { return m_valueLabel; }
+    QLabel* valueTipLabel() const { return m_valueTipLabel; }
 
     void valueSliderDidChange();
     void valueSliderDidEnd();
@@ -48,14 +48,14 @@ private:
     void updateCaption();
     void placeTip();
 
-    QString type_;
-    QString colorHex_;
-    bool textPage_;
-    PanelEnvironment environment_;
-    ColorListViewController* colorListVc_;
-    QSlider* opacitySlider_ = nullptr;
-    QLabel* valueLabel_ = nullptr;
-    QLabel* valueTipLabel_ = nullptr;
+    QString m_type;
+    QString m_colorHex;
+    bool m_textPage;
+    PanelEnvironment m_environment;
+    ColorListViewController* m_colorListVc;
+    QSlider* m_opacitySlider = nullptr;
+    QLabel* m_valueLabel = nullptr;
+    QLabel* m_valueTipLabel = nullptr;
 };
 
 }  // namespace copybook::ui

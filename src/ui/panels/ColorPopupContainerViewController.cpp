@@ -26,21 +26,21 @@ ColorPopupContainerViewController::ColorPopupContainerViewController(
     const QString& textColorHex, double textColorOpacity, const QString& lineColorHex,
     const QString& bgColorHex, const PanelEnvironment& environment, QWidget* parent)
     : BasePopupViewController(parent),
-      textColorHex_(textColorHex),
-      textColorOpacity_(textColorOpacity),
-      lineColorHex_(lineColorHex),
-      bgColorHex_(bgColorHex),
-      environment_(environment),
-      titles_(localizedTitles()) {
+      m_textColorHex(textColorHex),
+      m_textColorOpacity(textColorOpacity),
+      m_lineColorHex(lineColorHex),
+      m_bgColorHex(bgColorHex),
+      m_environment(environment),
+      m_titles(localizedTitles()) {
     titleLabel()->hide();  // the page titles take the title line
-    tabBar_ = new PanelTabBar(titles_, this);
-    pages_ = new PagedContainer(
+    m_tabBar = new PanelTabBar(m_titles, this);
+    m_pages = new PagedContainer(
         [this](int index) -> QWidget* {
-            if (index < 0 || index >= titles_.size()) return nullptr;
+            if (index < 0 || index >= m_titles.size()) return nullptr;
             const bool textPage = index == 0;
-            const QString& hex = index == 0 ? textColorHex_ : index == 1 ? lineColorHex_ : bgColorHex_;
+            const QString& hex = index == 0 ? m_textColorHex : index == 1 ? m_lineColorHex : m_bgColorHex;
             auto* child = new ColorPopupChildViewController(
-                titles_[index], hex, textPage ? textColorOpacity_ : 1.0, textPage, environment_);
+                m_titles[index], hex, textPage ? m_textColorOpacity : 1.0, textPage, m_environment);
             connect(child, &ColorPopupChildViewController::onTapColor, this,
                     [this, key = pageKeys().value(index)](const QString& h, double opacity) {
                         Q_EMIT onTapColor(key, h, opacity);
@@ -48,24 +48,24 @@ ColorPopupContainerViewController::ColorPopupContainerViewController(
             return child;
         },
         this);
-    connect(tabBar_, &PanelTabBar::currentChanged, this, &ColorPopupContainerViewController::showPage);
+    connect(m_tabBar, &PanelTabBar::currentChanged, this, &ColorPopupContainerViewController::showPage);
     showPage(0);
 }
 
 ColorPopupChildViewController* ColorPopupContainerViewController::page(int index) const {
-    return static_cast<ColorPopupChildViewController*>(pages_->existingPage(index));
+    return static_cast<ColorPopupChildViewController*>(m_pages->existingPage(index));
 }
 
 void ColorPopupContainerViewController::showPage(int index) {
-    if (index < 0 || index >= titles_.size()) return;
-    pages_->showPage(index);
-    tabBar_->setCurrentIndex(index);
+    if (index < 0 || index >= m_titles.size()) return;
+    m_pages->showPage(index);
+    m_tabBar->setCurrentIndex(index);
 }
 
 void ColorPopupContainerViewController::resizeEvent(QResizeEvent* event) {
     BasePopupViewController::resizeEvent(event);
-    tabBar_->setGeometry(0, 0, width(), PanelTabBar::kHeight);
-    pages_->setGeometry(0, PanelTabBar::kHeight, width(), std::max(0, height() - PanelTabBar::kHeight));
+    m_tabBar->setGeometry(0, 0, width(), PanelTabBar::kHeight);
+    m_pages->setGeometry(0, PanelTabBar::kHeight, width(), std::max(0, height() - PanelTabBar::kHeight));
 }
 
 }  // namespace copybook::ui

@@ -25,8 +25,8 @@ public:
     // The pages' keys, in order, and their titles: the keys localised.
     static QStringList pageKeys();
     static QStringList localizedTitles();
-    const QStringList& titles() const { return titles_; }
-    PanelTabBar* tabBar() const { return tabBar_; }
+    const QStringList& titles() const { return m_titles; }
+    PanelTabBar* tabBar() const { return m_tabBar; }
     // The page at `index`, or null while it has not been shown.
     ColorPopupChildViewController* page(int index) const;
     void showPage(int index);
@@ -38,14 +38,14 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QString textColorHex_;
-    double textColorOpacity_;
-    QString lineColorHex_;
-    QString bgColorHex_;
-    PanelEnvironment environment_;
-    QStringList titles_;
-    PanelTabBar* tabBar_;
-    PagedContainer* pages_;
+    QString m_textColorHex;
+    double m_textColorOpacity;
+    QString m_lineColorHex;
+    QString m_bgColorHex;
+    PanelEnvironment m_environment;
+    QStringList m_titles;
+    PanelTabBar* m_tabBar;
+    PagedContainer* m_pages;
 };
 
 }  // namespace copybook::ui

@@ -13,37 +13,37 @@ constexpr int kBorder = 2;
 }  // namespace
 
 ColorSwatchesView::ColorSwatchesView(int swatchWidth, int height, int trailingSpace, QWidget* parent)
-    : QWidget(parent), swatchWidth_(swatchWidth), height_(height), trailingSpace_(trailingSpace) {}
+    : QWidget(parent), m_swatchWidth(swatchWidth), m_height(height), m_trailingSpace(trailingSpace) {}
 
 void ColorSwatchesView::setList(const QStringList& list) {
-    list_ = list;
+    m_list = list;
     resize(sizeHint());
     update();
 }
 
 void ColorSwatchesView::setMarked(int index) {
-    marked_ = index;
+    m_marked = index;
     update();
 }
 
 QSize ColorSwatchesView::sizeHint() const {
-    return {int(list_.size()) * swatchWidth_ + trailingSpace_, height_};
+    return {int(m_list.size()) * m_swatchWidth + m_trailingSpace, m_height};
 }
 
 void ColorSwatchesView::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    const int first = std::max(0, event->rect().left() / swatchWidth_);
-    const int last = std::min(int(list_.size()) - 1, event->rect().right() / swatchWidth_);
+    const int first = std::max(0, event->rect().left() / m_swatchWidth);
+    const int last = std::min(int(m_list.size()) - 1, event->rect().right() / m_swatchWidth);
     for (int i = first; i <= last; ++i) {
-        const QRect cell(i * swatchWidth_, 0, swatchWidth_, height_);
+        const QRect cell(i * m_swatchWidth, 0, m_swatchWidth, m_height);
         const QRect swatch = cell.adjusted(kInset, kInset, -kInset, -kInset);
-        p.fillRect(swatch, colorFromHex(list_[i]));
+        p.fillRect(swatch, colorFromHex(m_list[i]));
         // A hairline edge, so white and the palest colours show on the
         // panel's white.
         p.setPen(QPen(QColor(0, 0, 0, 60), 1));
         p.setBrush(Qt::NoBrush);
         p.drawRect(QRectF(swatch).adjusted(0.5, 0.5, -0.5, -0.5));
-        if (i == marked_) {
+        if (i == m_marked) {
             QPen pen(QColor(0, 0, 0, int(255 * 0.8)), kBorder);
             pen.setJoinStyle(Qt::MiterJoin);
             p.setPen(pen);
@@ -61,8 +61,8 @@ void ColorSwatchesView::mousePressEvent(QMouseEvent* event) {
 
 void ColorSwatchesView::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint())) return;
-    const int index = int(event->position().x()) / swatchWidth_;
-    if (index >= 0 && index < list_.size()) Q_EMIT swatchClicked(index);
+    const int index = int(event->position().x()) / m_swatchWidth;
+    if (index >= 0 && index < m_list.size()) Q_EMIT swatchClicked(index);
 }
 
 }  // namespace copybook::ui

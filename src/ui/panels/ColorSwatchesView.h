@@ -14,7 +14,7 @@ public:
 
     void setList(const QStringList& list);
     void setMarked(int index);
-    int marked() const { return marked_; }
+    int marked() const { return m_marked; }
     QSize sizeHint() const override;
 
 Q_SIGNALS:
@@ -26,11 +26,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    int swatchWidth_;
-    int height_;
-    int trailingSpace_;
-    QStringList list_;
-    int marked_ = 0;
+    int m_swatchWidth;
+    int m_height;
+    int m_trailingSpace;
+    QStringList m_list;
+    int m_marked = 0;
 };
 
 }  // namespace copybook::ui

@@ -11,21 +11,21 @@ constexpr double kBackOmega = 2 * 3.14159265358979 / 0.3;
 }  // namespace
 
 void KineticScroller::setRange(double maxOffset, double viewport) {
-    maxOffset_ = std::max(0.0, maxOffset);
-    viewport_ = std::max(1.0, viewport);
+    m_maxOffset = std::max(0.0, maxOffset);
+    m_viewport = std::max(1.0, viewport);
 }
 
 void KineticScroller::scrollTo(double offset) {
     stop();
-    offset_ = offset;
+    m_offset = offset;
 }
 
 void KineticScroller::beginDrag() {
-    gliding_ = false;
-    velocity_ = 0;
-    dragging_ = true;
+    m_gliding = false;
+    m_velocity = 0;
+    m_dragging = true;
     // Catching a stretched strip keeps it where it shows.
-    dragStart_ = offset_;
+    m_dragStart = m_offset;
 }
 
 double KineticScroller::rubberBand(double overshoot, double dimension) {
@@ -35,48 +35,48 @@ double KineticScroller::rubberBand(double overshoot, double dimension) {
 }
 
 void KineticScroller::dragTo(double delta) {
-    const double raw = dragStart_ + delta;
+    const double raw = m_dragStart + delta;
     if (raw < 0)
-        offset_ = rubberBand(raw, viewport_);
-    else if (raw > maxOffset_)
-        offset_ = maxOffset_ + rubberBand(raw - maxOffset_, viewport_);
+        m_offset = rubberBand(raw, m_viewport);
+    else if (raw > m_maxOffset)
+        m_offset = m_maxOffset + rubberBand(raw - m_maxOffset, m_viewport);
     else
-        offset_ = raw;
+        m_offset = raw;
 }
 
 bool KineticScroller::endDrag(double velocity) {
-    dragging_ = false;
-    velocity_ = outOfRange() ? 0 : velocity;
-    gliding_ = outOfRange() || std::abs(velocity_) >= kStopSpeed;
-    if (!gliding_) velocity_ = 0;
-    return gliding_;
+    m_dragging = false;
+    m_velocity = outOfRange() ? 0 : velocity;
+    m_gliding = outOfRange() || std::abs(m_velocity) >= kStopSpeed;
+    if (!m_gliding) m_velocity = 0;
+    return m_gliding;
 }
 
 bool KineticScroller::step(double dt) {
-    if (!gliding_) return false;
+    if (!m_gliding) return false;
     dt = std::clamp(dt, 0.0, 1.0 / 30.0);
     if (outOfRange()) {
-        const double bound = offset_ < 0 ? 0.0 : maxOffset_;
-        const double d = offset_ - bound;
-        velocity_ += (-kBackOmega * kBackOmega * d - 2 * kBackOmega * velocity_) * dt;
-        offset_ += velocity_ * dt;
+        const double bound = m_offset < 0 ? 0.0 : m_maxOffset;
+        const double d = m_offset - bound;
+        m_velocity += (-kBackOmega * kBackOmega * d - 2 * kBackOmega * m_velocity) * dt;
+        m_offset += m_velocity * dt;
         // Land exactly on the end once within half a point.
-        const bool crossed = (d < 0) != (offset_ - bound < 0);
-        if (crossed || (std::abs(offset_ - bound) < 0.5 && std::abs(velocity_) < 20)) {
-            offset_ = bound;
+        const bool crossed = (d < 0) != (m_offset - bound < 0);
+        if (crossed || (std::abs(m_offset - bound) < 0.5 && std::abs(m_velocity) < 20)) {
+            m_offset = bound;
             stop();
         }
-        return gliding_;
+        return m_gliding;
     }
-    velocity_ *= std::pow(kDecelerationPerMs, dt * 1000.0);
-    offset_ += velocity_ * dt;
-    if (!outOfRange() && std::abs(velocity_) < kStopSpeed) stop();
-    return gliding_;
+    m_velocity *= std::pow(kDecelerationPerMs, dt * 1000.0);
+    m_offset += m_velocity * dt;
+    if (!outOfRange() && std::abs(m_velocity) < kStopSpeed) stop();
+    return m_gliding;
 }
 
 void KineticScroller::stop() {
-    gliding_ = false;
-    velocity_ = 0;
+    m_gliding = false;
+    m_velocity = 0;
 }
 
 }  // namespace copybook::ui

@@ -14,11 +14,11 @@ public:
     static constexpr double kStopSpeed = 8.0;
 
     void setRange(double maxOffset, double viewport);
-    double offset() const { return offset_; }
-    double velocity() const { return velocity_; }
-    bool isGliding() const { return gliding_; }
-    bool isDragging() const { return dragging_; }
-    double maxOffset() const { return maxOffset_; }
+    double offset() const { return m_offset; }
+    double velocity() const { return m_velocity; }
+    bool isGliding() const { return m_gliding; }
+    bool isDragging() const { return m_dragging; }
+    double maxOffset() const { return m_maxOffset; }
 
     // Programmatic scroll: jumps there and stays, even outside the range.
     void scrollTo(double offset);
@@ -36,15 +36,15 @@ public:
     static double rubberBand(double overshoot, double dimension);
 
 private:
-    bool outOfRange() const { return offset_ < 0 || offset_ > maxOffset_; }
+    bool outOfRange() const { return m_offset < 0 || m_offset > m_maxOffset; }
 
-    double maxOffset_ = 0;
-    double viewport_ = 1;
-    double offset_ = 0;
-    double velocity_ = 0;
-    double dragStart_ = 0;
-    bool dragging_ = false;
-    bool gliding_ = false;
+    double m_maxOffset = 0;
+    double m_viewport = 1;
+    double m_offset = 0;
+    double m_velocity = 0;
+    double m_dragStart = 0;
+    bool m_dragging = false;
+    bool m_gliding = false;
 };
 
 }  // namespace copybook::ui

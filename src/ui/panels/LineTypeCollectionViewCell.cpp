@@ -12,7 +12,7 @@ constexpr int kPictureSide = 8;
 }  // namespace
 
 LineTypeCollectionViewCell::LineTypeCollectionViewCell(LineType style, QWidget* parent)
-    : QAbstractButton(parent), style_(style) {
+    : QAbstractButton(parent), m_style(style) {
     setCheckable(true);
     setText(qtTrId(titleKey(style)));
     QFont f = font();
@@ -24,7 +24,7 @@ LineTypeCollectionViewCell::LineTypeCollectionViewCell(LineType style, QWidget* 
 
 void LineTypeCollectionViewCell::resizeEvent(QResizeEvent* event) {
     QAbstractButton::resizeEvent(event);
-    picture_ = RulingPicture::named(imageName(style_), width() - 2 * kPictureSide, devicePixelRatioF());
+    m_picture = RulingPicture::named(imageName(m_style), width() - 2 * kPictureSide, devicePixelRatioF());
 }
 
 QRect LineTypeCollectionViewCell::titleRect() const {
@@ -54,7 +54,7 @@ void LineTypeCollectionViewCell::paintEvent(QPaintEvent*) {
         p.setBrush(QColor(0, 0, 0, int(255 * 0.1)));
         p.drawRoundedRect(rect(), 4, 4);
     }
-    p.drawImage(QPoint(kPictureSide, kPictureTop), picture_);
+    p.drawImage(QPoint(kPictureSide, kPictureTop), m_picture);
     p.setPen(QColor(0, 0, 0, int(255 * 0.8)));
     const QRect room = titleRect();
     p.setFont(titleFont(room.size()));

@@ -14,9 +14,9 @@ class LineTypeCollectionViewCell : public QAbstractButton {
 public:
     LineTypeCollectionViewCell(LineType style, QWidget* parent = nullptr);
 
-    LineType style() const { return style_; }
+    LineType style() const { return m_style; }
     QString title() const { return text(); }
-    const QImage& picture() const { return picture_; }
+    const QImage& picture() const { return m_picture; }
     // Where the title goes, under the picture, and the font it is drawn in
     // to fit `room`.
     QRect titleRect() const;
@@ -27,8 +27,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    LineType style_;
-    QImage picture_;
+    LineType m_style;
+    QImage m_picture;
 };
 
 }  // namespace copybook::ui

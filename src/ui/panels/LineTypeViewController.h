@@ -21,11 +21,11 @@ class LineTypeViewController : public BasePopupViewController {
 public:
     LineTypeViewController(LineType lineType, const PanelEnvironment& environment, QWidget* parent = nullptr);
 
-    LineType lineType() const { return lineType_; }
-    const QList<LineType>& lineTypes() const { return lineTypes_; }
-    bool loaded() const { return loaded_; }
-    QScrollArea* collectionView() const { return collectionView_; }
-    QList<LineTypeCollectionViewCell*> cells() const { return cells_; }
+    LineType lineType() const { return m_lineType; }
+    const QList<LineType>& lineTypes() const { return m_lineTypes; }
+    bool loaded() const { return m_loaded; }
+    QScrollArea* collectionView() const { return m_collectionView; }
+    QList<LineTypeCollectionViewCell*> cells() const { return m_cells; }
     LineTypeCollectionViewCell* selectedCell() const;
     GridMetrics metrics() const;
     int targetScrollOffset() const;
@@ -41,13 +41,13 @@ private:
     void layoutCells();
     void centre(int index, bool animated);
 
-    LineType lineType_;
-    QList<LineType> lineTypes_;
-    bool loaded_ = false;
-    QScrollArea* collectionView_;
-    QWidget* grid_;
-    QList<LineTypeCollectionViewCell*> cells_;
-    QVariantAnimation* scrollAnimation_;
+    LineType m_lineType;
+    QList<LineType> m_lineTypes;
+    bool m_loaded = false;
+    QScrollArea* m_collectionView;
+    QWidget* m_grid;
+    QList<LineTypeCollectionViewCell*> m_cells;
+    QVariantAnimation* m_scrollAnimation;
 };
 
 }  // namespace copybook::ui

@@ -13,7 +13,7 @@ public:
     static constexpr int kHeight = 50;
 
     explicit PanelTabBar(const QStringList& titles, QWidget* parent = nullptr);
-    int currentIndex() const { return current_; }
+    int currentIndex() const { return m_current; }
     void setCurrentIndex(int index);
     // The title's rectangle, for tests and accessibility.
     QRect tabRect(int index) const;
@@ -27,8 +27,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QStringList titles_;
-    int current_ = 0;
+    QStringList m_titles;
+    int m_current = 0;
 };
 
 }  // namespace copybook::ui

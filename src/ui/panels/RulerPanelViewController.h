@@ -24,10 +24,10 @@ public:
 
     static float maximumFor(bool tablet) { return tablet ? 400 : 250; }
 
-    double fontSize() const { return fontSize_; }
-    double lastValue() const { return filter_.lastValue(); }
-    ScrollDegreeSliderView* degreeSliderView() const { return degreeSliderView_; }
-    QLabel* messageLabel() const { return messageLabel_; }
+    double fontSize() const { return m_fontSize; }
+    double lastValue() const { return m_filter.lastValue(); }
+    ScrollDegreeSliderView* degreeSliderView() const { return m_degreeSliderView; }
+    QLabel* messageLabel() const { return m_messageLabel; }
 
 Q_SIGNALS:
     void sliderCompletion(double value);
@@ -40,11 +40,11 @@ private:
     void degreeSliderDidScroll(float value);
     void degreeSliderDidEndScroll(float value);
 
-    double fontSize_;
-    PanelEnvironment environment_;
-    RulerReportFilter filter_;
-    ScrollDegreeSliderView* degreeSliderView_;
-    QLabel* messageLabel_;
+    double m_fontSize;
+    PanelEnvironment m_environment;
+    RulerReportFilter m_filter;
+    ScrollDegreeSliderView* m_degreeSliderView;
+    QLabel* m_messageLabel;
 };
 
 }  // namespace copybook::ui

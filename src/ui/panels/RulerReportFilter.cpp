@@ -5,15 +5,15 @@
 namespace copybook::ui {
 
 QList<double> RulerReportFilter::didScroll(double value, bool dragging) {
-    if (!dragging || std::abs(value - lastValue_) <= 0.001) return {};
+    if (!dragging || std::abs(value - m_lastValue) <= 0.001) return {};
     QList<double> reports;
-    const double ticks = std::round((value - lastValue_) / step_);
+    const double ticks = std::round((value - m_lastValue) / m_step);
     if (std::abs(ticks) > 1 && std::abs(ticks) <= kMaxTicksPerEvent) {
         const double direction = ticks > 0 ? 1 : -1;
-        for (int i = 1; i < int(std::abs(ticks)); ++i) reports.append(lastValue_ + direction * i * step_);
+        for (int i = 1; i < int(std::abs(ticks)); ++i) reports.append(m_lastValue + direction * i * m_step);
     }
     reports.append(value);
-    lastValue_ = value;
+    m_lastValue = value;
     return reports;
 }
 

@@ -11,22 +11,22 @@ namespace copybook::ui {
 class RulerReportFilter {
 public:
     RulerReportFilter(double initialValue, double step)
-        : lastValue_(initialValue), step_(step > 0 ? step : 1) {}
+        : m_lastValue(initialValue), m_step(step > 0 ? step : 1) {}
 
     // The values to report for a scroll to `value`: one per tick between the
     // last reported value and this one, empty for a programmatic scroll.
     QList<double> didScroll(double value, bool dragging);
     // The value to report when the ruler comes to rest, if any.
     QList<double> didEndScroll(double value, bool dragging) const;
-    double lastValue() const { return lastValue_; }
+    double lastValue() const { return m_lastValue; }
 
     // A jump of more ticks than this in one event (a strip dragged past
     // several segments at once) reports only the value reached.
     static constexpr int kMaxTicksPerEvent = 50;
 
 private:
-    double lastValue_;
-    double step_;
+    double m_lastValue;
+    double m_step;
 };
 
 }  // namespace copybook::ui

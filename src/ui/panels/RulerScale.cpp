@@ -7,38 +7,40 @@ namespace copybook::ui {
 
 RulerScale::RulerScale(float minValue, float maxValue, float step, int betweenNum, int tickSpacing,
                        int rulerWidth)
-    : minValue_(minValue),
-      maxValue_(maxValue),
-      step_(step > 0 ? step : 1),
-      betweenNum_(std::max(1, betweenNum)),
-      tickSpacing_(std::max(1, tickSpacing)),
-      rulerWidth_(std::max(0, rulerWidth)) {
-    const int steps = std::max(0, int((maxValue_ - minValue_) / step_));
-    stepNum_ = steps / betweenNum_;
+    : m_minValue(minValue),
+      m_maxValue(maxValue),
+      m_step(step > 0 ? step : 1),
+      m_betweenNum(std::max(1, betweenNum)),
+      m_tickSpacing(std::max(1, tickSpacing)),
+      m_rulerWidth(std::max(0, rulerWidth)) {
+    const int steps = std::max(0, int((m_maxValue - m_minValue) / m_step));
+    m_stepNum = steps / m_betweenNum;
 }
 
-float RulerScale::reachableMax() const { return minValue_ + float(stepNum_ * betweenNum_) * step_; }
+float RulerScale::reachableMax() const { return m_minValue + float(m_stepNum * m_betweenNum) * m_step; }
 
 float RulerScale::valueAt(double offset) const {
     const long long whole = (long long)std::trunc(offset);
     // Whole ticks only: the value steps at each tick, not between them.
-    const long long ticks = whole / tickSpacing_;
-    return minValue_ + step_ * float(ticks);
+    const long long ticks = whole / m_tickSpacing;
+    return m_minValue + m_step * float(ticks);
 }
 
 double RulerScale::offsetFor(float value) const {
-    return std::trunc((value - minValue_) / step_) * tickSpacing_;
+    return std::trunc((value - m_minValue) / m_step) * m_tickSpacing;
 }
 
-double RulerScale::offsetForPosition(double position) const { return std::floor(position) * tickSpacing_; }
+double RulerScale::offsetForPosition(double position) const { return std::floor(position) * m_tickSpacing; }
 
 QString RulerScale::displayText(float value) const {
-    return QString::asprintf("%.1f", double(std::clamp(value, minValue_, maxValue_)));
+    return QString::asprintf("%.1f", double(std::clamp(value, m_minValue, m_maxValue)));
 }
 
-float RulerScale::clampToRuler(float value) const { return std::clamp(value, minValue_, reachableMax()); }
+float RulerScale::clampToRuler(float value) const { return std::clamp(value, m_minValue, reachableMax()); }
 
-float RulerScale::segmentStartValue(int k) const { return minValue_ + step_ * float((k - 1) * betweenNum_); }
+float RulerScale::segmentStartValue(int k) const {
+    return m_minValue + m_step * float((k - 1) * m_betweenNum);
+}
 
 QString RulerScale::tickLabel(float value) { return QString::asprintf("%.f", double(value)); }
 

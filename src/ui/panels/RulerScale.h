@@ -12,21 +12,21 @@ class RulerScale {
 public:
     RulerScale(float minValue, float maxValue, float step, int betweenNum, int tickSpacing, int rulerWidth);
 
-    float minValue() const { return minValue_; }
-    float maxValue() const { return maxValue_; }
-    float step() const { return step_; }
-    int betweenNum() const { return betweenNum_; }
-    int tickSpacing() const { return tickSpacing_; }
-    int rulerWidth() const { return rulerWidth_; }
+    float minValue() const { return m_minValue; }
+    float maxValue() const { return m_maxValue; }
+    float step() const { return m_step; }
+    int betweenNum() const { return m_betweenNum; }
+    int tickSpacing() const { return m_tickSpacing; }
+    int rulerWidth() const { return m_rulerWidth; }
 
     // Segments of `betweenNum` ticks; a remainder of steps that does not
     // fill a segment is not on the ruler.
-    int stepNum() const { return stepNum_; }
-    int headerWidth() const { return rulerWidth_ / 2; }
-    int segmentWidth() const { return tickSpacing_ * betweenNum_; }
-    int contentWidth() const { return 2 * headerWidth() + stepNum_ * segmentWidth(); }
+    int stepNum() const { return m_stepNum; }
+    int headerWidth() const { return m_rulerWidth / 2; }
+    int segmentWidth() const { return m_tickSpacing * m_betweenNum; }
+    int contentWidth() const { return 2 * headerWidth() + m_stepNum * segmentWidth(); }
     // The offset that puts the last tick under the marker.
-    int maxOffset() const { return stepNum_ * betweenNum_ * tickSpacing_; }
+    int maxOffset() const { return m_stepNum * m_betweenNum * m_tickSpacing; }
     float reachableMax() const;
 
     // The value under the marker: whole ticks only, truncated toward zero
@@ -47,13 +47,13 @@ public:
     static QString tickLabel(float value);
 
 private:
-    float minValue_;
-    float maxValue_;
-    float step_;
-    int betweenNum_;
-    int tickSpacing_;
-    int rulerWidth_;
-    int stepNum_;
+    float m_minValue;
+    float m_maxValue;
+    float m_step;
+    int m_betweenNum;
+    int m_tickSpacing;
+    int m_rulerWidth;
+    int m_stepNum;
 };
 
 }  // namespace copybook::ui

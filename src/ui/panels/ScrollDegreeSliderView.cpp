@@ -30,93 +30,93 @@ ScrollDegreeSliderView::ScrollDegreeSliderView(const QString& rulerUnit, int bet
                                                const QRect& frame, float minValue, float maxValue, float step,
                                                int tickSpacing)
     : QWidget(parent),
-      scale_(minValue, maxValue, step, betweenNum, tickSpacing, frame.width()),
-      rulerUnit_(rulerUnit) {
+      m_scale(minValue, maxValue, step, betweenNum, tickSpacing, frame.width()),
+      m_rulerUnit(rulerUnit) {
     setGeometry(frame);
     setFixedSize(frame.size());
     setFocusPolicy(Qt::WheelFocus);
-    scroller_.setRange(scale_.maxOffset(), frame.width());
+    m_scroller.setRange(m_scale.maxOffset(), frame.width());
 
-    valueBox_ = new QLabel(this);
-    valueBox_->setGeometry(frame.width() / 2 - 60, kValueTop, 80, 40);
-    QFont valueFont = valueBox_->font();
+    m_valueBox = new QLabel(this);
+    m_valueBox->setGeometry(frame.width() / 2 - 60, kValueTop, 80, 40);
+    QFont valueFont = m_valueBox->font();
     valueFont.setPixelSize(18);
-    valueBox_->setFont(valueFont);
-    valueBox_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    valueBox_->setStyleSheet(QStringLiteral("color: black;"));
-    valueBox_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_valueBox->setFont(valueFont);
+    m_valueBox->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_valueBox->setStyleSheet(QStringLiteral("color: black;"));
+    m_valueBox->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    unitLabel_ = new QLabel(rulerUnit_, this);
-    unitLabel_->setGeometry(frame.width() / 2 + 30, kValueTop, 40, 40);
-    unitLabel_->setStyleSheet(QStringLiteral("color: red;"));
-    unitLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_unitLabel = new QLabel(m_rulerUnit, this);
+    m_unitLabel->setGeometry(frame.width() / 2 + 30, kValueTop, 40, 40);
+    m_unitLabel->setStyleSheet(QStringLiteral("color: red;"));
+    m_unitLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     const QScreen* screen = parent ? parent->screen() : nullptr;
-    ticker_ = new FrameTicker(screen ? screen->refreshRate() : 60.0, this);
-    connect(ticker_, &FrameTicker::frame, this, [this](double dt) {
-        const bool moving = scroller_.step(dt);
+    m_ticker = new FrameTicker(screen ? screen->refreshRate() : 60.0, this);
+    connect(m_ticker, &FrameTicker::frame, this, [this](double dt) {
+        const bool moving = m_scroller.step(dt);
         didScroll();
         if (!moving) {
-            ticker_->stop();
+            m_ticker->stop();
             comeToRest();
         }
     });
-    scrollAnimation_ = new QVariantAnimation(this);
-    scrollAnimation_->setDuration(250);
-    scrollAnimation_->setEasingCurve(QEasingCurve::OutCubic);
-    connect(scrollAnimation_, &QVariantAnimation::valueChanged, this,
+    m_scrollAnimation = new QVariantAnimation(this);
+    m_scrollAnimation->setDuration(250);
+    m_scrollAnimation->setEasingCurve(QEasingCurve::OutCubic);
+    connect(m_scrollAnimation, &QVariantAnimation::valueChanged, this,
             [this](const QVariant& v) { scrollTo(v.toDouble()); });
-    wheelRest_ = new QTimer(this);
-    wheelRest_->setSingleShot(true);
-    wheelRest_->setInterval(kWheelRestMs);
-    connect(wheelRest_, &QTimer::timeout, this, [this] {
-        if (scroller_.endDrag(0))
-            ticker_->start();
+    m_wheelRest = new QTimer(this);
+    m_wheelRest->setSingleShot(true);
+    m_wheelRest->setInterval(kWheelRestMs);
+    connect(m_wheelRest, &QTimer::timeout, this, [this] {
+        if (m_scroller.endDrag(0))
+            m_ticker->start();
         else
             comeToRest();
     });
-    valueBox_->setText(scale_.displayText(minValue));
+    m_valueBox->setText(m_scale.displayText(minValue));
 }
 
-QString ScrollDegreeSliderView::valueText() const { return valueBox_->text(); }
+QString ScrollDegreeSliderView::valueText() const { return m_valueBox->text(); }
 
 void ScrollDegreeSliderView::setCurrentValue(float value, bool animated) {
-    fileRealValue_ = value;
-    valueBox_->setText(QString::asprintf("%.1f", double(value)));
-    const double target = scale_.offsetFor(value);
-    scrollAnimation_->stop();
+    m_fileRealValue = value;
+    m_valueBox->setText(QString::asprintf("%.1f", double(value)));
+    const double target = m_scale.offsetFor(value);
+    m_scrollAnimation->stop();
     if (animated && isVisible()) {
-        scrollAnimation_->setStartValue(offset());
-        scrollAnimation_->setEndValue(target);
-        scrollAnimation_->start();
+        m_scrollAnimation->setStartValue(offset());
+        m_scrollAnimation->setEndValue(target);
+        m_scrollAnimation->start();
     } else {
         scrollTo(target);
     }
 }
 
 void ScrollDegreeSliderView::setRealValueAndAnimated(double position, bool animated) {
-    fileRealValue_ = float(position);
-    valueBox_->setText(
-        QString::asprintf("%.1f", double(scale_.minValue() + float(position) * scale_.step())));
-    const double target = scale_.offsetForPosition(position);
-    scrollAnimation_->stop();
+    m_fileRealValue = float(position);
+    m_valueBox->setText(
+        QString::asprintf("%.1f", double(m_scale.minValue() + float(position) * m_scale.step())));
+    const double target = m_scale.offsetForPosition(position);
+    m_scrollAnimation->stop();
     if (animated && isVisible()) {
-        scrollAnimation_->setStartValue(offset());
-        scrollAnimation_->setEndValue(target);
-        scrollAnimation_->start();
+        m_scrollAnimation->setStartValue(offset());
+        m_scrollAnimation->setEndValue(target);
+        m_scrollAnimation->start();
     } else {
         scrollTo(target);
     }
 }
 
 float ScrollDegreeSliderView::currentValue() {
-    const float value = scale_.valueAt(offset());
-    if (scrollByHand_) valueBox_->setText(scale_.displayText(value));
+    const float value = m_scale.valueAt(offset());
+    if (m_scrollByHand) m_valueBox->setText(m_scale.displayText(value));
     return value;
 }
 
 void ScrollDegreeSliderView::scrollTo(double o) {
-    scroller_.scrollTo(o);
+    m_scroller.scrollTo(o);
     didScroll();
 }
 
@@ -124,44 +124,44 @@ void ScrollDegreeSliderView::scrollTo(double o) {
 // receivers pass them on as sheet sizes.
 void ScrollDegreeSliderView::didScroll() {
     update();
-    Q_EMIT degreeSliderDidScroll(scale_.clampToRuler(currentValue()));
+    Q_EMIT degreeSliderDidScroll(m_scale.clampToRuler(currentValue()));
 }
 
 void ScrollDegreeSliderView::comeToRest() {
-    setRealValueAndAnimated(offset() / scale_.tickSpacing(), false);
+    setRealValueAndAnimated(offset() / m_scale.tickSpacing(), false);
     const float value = currentValue();
-    Q_EMIT degreeSliderDidEndScroll(scale_.clampToRuler(value));
-    draging_ = false;
+    Q_EMIT degreeSliderDidEndScroll(m_scale.clampToRuler(value));
+    m_draging = false;
 }
 
 void ScrollDegreeSliderView::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || event->position().y() < kStripTop) return event->ignore();
-    scrollAnimation_->stop();
-    ticker_->stop();
-    wheelRest_->stop();
-    pressX_ = event->position().x();
-    draging_ = true;
-    scroller_.beginDrag();
-    velocity_.reset();
-    dragClock_.start();
-    velocity_.add(0, event->position());
+    m_scrollAnimation->stop();
+    m_ticker->stop();
+    m_wheelRest->stop();
+    m_pressX = event->position().x();
+    m_draging = true;
+    m_scroller.beginDrag();
+    m_velocity.reset();
+    m_dragClock.start();
+    m_velocity.add(0, event->position());
     event->accept();
 }
 
 void ScrollDegreeSliderView::mouseMoveEvent(QMouseEvent* event) {
-    if (!pressX_) return event->ignore();
-    velocity_.add(dragClock_.elapsed(), event->position());
-    scroller_.dragTo(*pressX_ - event->position().x());
+    if (!m_pressX) return event->ignore();
+    m_velocity.add(m_dragClock.elapsed(), event->position());
+    m_scroller.dragTo(*m_pressX - event->position().x());
     didScroll();
 }
 
 void ScrollDegreeSliderView::mouseReleaseEvent(QMouseEvent* event) {
-    if (!pressX_) return event->ignore();
-    velocity_.add(dragClock_.elapsed(), event->position());
-    pressX_.reset();
+    if (!m_pressX) return event->ignore();
+    m_velocity.add(m_dragClock.elapsed(), event->position());
+    m_pressX.reset();
     // The content moves against the finger's direction of travel.
-    if (scroller_.endDrag(-velocity_.velocity().x()))
-        ticker_->start();
+    if (m_scroller.endDrag(-m_velocity.velocity().x()))
+        m_ticker->start();
     else
         comeToRest();
 }
@@ -173,31 +173,31 @@ void ScrollDegreeSliderView::wheelEvent(QWheelEvent* event) {
         delta = -(std::abs(d.x()) >= std::abs(d.y()) ? d.x() : d.y());
     } else {
         const QPoint d = event->angleDelta();
-        delta = -(std::abs(d.x()) >= std::abs(d.y()) ? d.x() : d.y()) / kWheelNotch * scale_.tickSpacing();
+        delta = -(std::abs(d.x()) >= std::abs(d.y()) ? d.x() : d.y()) / kWheelNotch * m_scale.tickSpacing();
     }
     if (delta == 0) return event->ignore();
-    if (pressX_) return event->accept();
-    if (!draging_ || !wheelRest_->isActive()) {
-        scrollAnimation_->stop();
-        ticker_->stop();
-        draging_ = true;
-        wheelDelta_ = 0;
-        scroller_.beginDrag();
+    if (m_pressX) return event->accept();
+    if (!m_draging || !m_wheelRest->isActive()) {
+        m_scrollAnimation->stop();
+        m_ticker->stop();
+        m_draging = true;
+        m_wheelDelta = 0;
+        m_scroller.beginDrag();
     }
-    wheelDelta_ += delta;
-    scroller_.dragTo(wheelDelta_);
+    m_wheelDelta += delta;
+    m_scroller.dragTo(m_wheelDelta);
     didScroll();
-    wheelRest_->start();
+    m_wheelRest->start();
     event->accept();
 }
 
 void ScrollDegreeSliderView::keyPressEvent(QKeyEvent* event) {
     const int direction = event->key() == Qt::Key_Right ? 1 : event->key() == Qt::Key_Left ? -1 : 0;
-    if (direction == 0 || pressX_ || ticker_->isActive()) return QWidget::keyPressEvent(event);
-    scrollAnimation_->stop();
+    if (direction == 0 || m_pressX || m_ticker->isActive()) return QWidget::keyPressEvent(event);
+    m_scrollAnimation->stop();
     const double target =
-        std::clamp(offset() + direction * scale_.tickSpacing(), 0.0, double(scale_.maxOffset()));
-    draging_ = true;
+        std::clamp(offset() + direction * m_scale.tickSpacing(), 0.0, double(m_scale.maxOffset()));
+    m_draging = true;
     scrollTo(target);
     comeToRest();
 }
@@ -220,9 +220,9 @@ void ScrollDegreeSliderView::paintEvent(QPaintEvent*) {
 }
 
 void ScrollDegreeSliderView::paintTicks(QPainter& p, const QRect& strip) {
-    const int spacing = scale_.tickSpacing();
-    const int ticks = scale_.stepNum() * scale_.betweenNum();
-    const double origin = scale_.headerWidth() - offset();  // x of tick 0
+    const int spacing = m_scale.tickSpacing();
+    const int ticks = m_scale.stepNum() * m_scale.betweenNum();
+    const double origin = m_scale.headerWidth() - offset();  // x of tick 0
     const int first = std::max(0, int(std::floor((-origin - 40) / spacing)));
     const int last = std::min(ticks, int(std::ceil((width() - origin + 40) / spacing)));
     QPen pen(QColor(255, 0, 0), 1);
@@ -231,7 +231,7 @@ void ScrollDegreeSliderView::paintTicks(QPainter& p, const QRect& strip) {
     const double top = strip.top();
     for (int j = first; j <= last; ++j) {
         const double x = std::round(origin + j * spacing) + 0.5;
-        const bool major = j % scale_.betweenNum() == 0;
+        const bool major = j % m_scale.betweenNum() == 0;
         p.drawLine(QPointF(x, top), QPointF(x, top + (major ? kMajorTick : kMinorTick)));
     }
     p.setPen(Qt::black);
@@ -239,13 +239,13 @@ void ScrollDegreeSliderView::paintTicks(QPainter& p, const QRect& strip) {
     font.setPixelSize(10);
     p.setFont(font);
     for (int j = first; j <= last; ++j) {
-        if (j % scale_.betweenNum() != 0) continue;
+        if (j % m_scale.betweenNum() != 0) continue;
         const double x = std::round(origin + j * spacing) + 0.5;
         // Every label names the value at its tick, the last one included: a
         // range that does not fill the last segment ends below its maximum,
         // and the strip must not promise a value it cannot reach.
         paintLabel(p, x, top,
-                   RulerScale::tickLabel(scale_.minValue() + scale_.step() * float(j)) + rulerUnit_);
+                   RulerScale::tickLabel(m_scale.minValue() + m_scale.step() * float(j)) + m_rulerUnit);
     }
 }
 

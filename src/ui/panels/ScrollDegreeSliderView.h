@@ -36,13 +36,13 @@ public:
     void setRealValueAndAnimated(double position, bool animated);
     float currentValue();
 
-    bool draging() const { return draging_; }
-    bool scrollByHand() const { return scrollByHand_; }
-    void setScrollByHand(bool on) { scrollByHand_ = on; }
-    float fileRealValue() const { return fileRealValue_; }
-    int stepNum() const { return scale_.stepNum(); }
-    const RulerScale& scale() const { return scale_; }
-    double offset() const { return scroller_.offset(); }
+    bool draging() const { return m_draging; }
+    bool scrollByHand() const { return m_scrollByHand; }
+    void setScrollByHand(bool on) { m_scrollByHand = on; }
+    float fileRealValue() const { return m_fileRealValue; }
+    int stepNum() const { return m_scale.stepNum(); }
+    const RulerScale& scale() const { return m_scale; }
+    double offset() const { return m_scroller.offset(); }
     QString valueText() const;
 
 Q_SIGNALS:
@@ -64,21 +64,21 @@ private:
     void paintTicks(QPainter& p, const QRect& strip);
     void paintLabel(QPainter& p, double x, double top, const QString& text);
 
-    RulerScale scale_;
-    QString rulerUnit_;
-    bool scrollByHand_ = true;
-    bool draging_ = false;
-    float fileRealValue_ = 0;
-    KineticScroller scroller_;
-    QLabel* valueBox_;
-    QLabel* unitLabel_;
-    FrameTicker* ticker_;
-    QVariantAnimation* scrollAnimation_;
-    QTimer* wheelRest_;
-    std::optional<double> pressX_;
-    double wheelDelta_ = 0;
-    VelocityTracker velocity_;
-    QElapsedTimer dragClock_;
+    RulerScale m_scale;
+    QString m_rulerUnit;
+    bool m_scrollByHand = true;
+    bool m_draging = false;
+    float m_fileRealValue = 0;
+    KineticScroller m_scroller;
+    QLabel* m_valueBox;
+    QLabel* m_unitLabel;
+    FrameTicker* m_ticker;
+    QVariantAnimation* m_scrollAnimation;
+    QTimer* m_wheelRest;
+    std::optional<double> m_pressX;
+    double m_wheelDelta = 0;
+    VelocityTracker m_velocity;
+    QElapsedTimer m_dragClock;
 };
 
 }  // namespace copybook::ui

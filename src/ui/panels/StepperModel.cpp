@@ -5,25 +5,25 @@
 namespace copybook::ui {
 
 StepperModel::StepperModel(double minimum, double maximum, double step, double value)
-    : minimum_(minimum),
-      maximum_(std::max(minimum, maximum)),
-      step_(step > 0 ? step : 1),
-      value_(std::clamp(value, minimum_, maximum_)) {}
+    : m_minimum(minimum),
+      m_maximum(std::max(minimum, maximum)),
+      m_step(step > 0 ? step : 1),
+      m_value(std::clamp(value, m_minimum, m_maximum)) {}
 
 bool StepperModel::setValue(double value) {
-    const double clamped = std::clamp(value, minimum_, maximum_);
-    if (clamped == value_) return false;
-    value_ = clamped;
+    const double clamped = std::clamp(value, m_minimum, m_maximum);
+    if (clamped == m_value) return false;
+    m_value = clamped;
     return true;
 }
 
 bool StepperModel::canStep(int direction) const {
-    return direction > 0 ? value_ < maximum_ : value_ > minimum_;
+    return direction > 0 ? m_value < m_maximum : m_value > m_minimum;
 }
 
 bool StepperModel::stepBy(int direction) {
     if (direction == 0 || !canStep(direction)) return false;
-    return setValue(value_ + (direction > 0 ? step_ : -step_));
+    return setValue(m_value + (direction > 0 ? m_step : -m_step));
 }
 
 int StepperModel::repeatDelayMs(int repeatsSoFar) {

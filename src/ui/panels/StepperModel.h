@@ -15,9 +15,9 @@ public:
 
     StepperModel(double minimum = -100, double maximum = 100, double step = 1, double value = 0);
 
-    double value() const { return value_; }
-    double minimum() const { return minimum_; }
-    double maximum() const { return maximum_; }
+    double value() const { return m_value; }
+    double minimum() const { return m_minimum; }
+    double maximum() const { return m_maximum; }
     // Sets the value clamped to the range; returns whether it changed.
     bool setValue(double value);
     // One step up (+1) or down (-1); returns whether the value changed.
@@ -29,10 +29,10 @@ public:
     static int repeatDelayMs(int repeatsSoFar);
 
 private:
-    double minimum_;
-    double maximum_;
-    double step_;
-    double value_;
+    double m_minimum;
+    double m_maximum;
+    double m_step;
+    double m_value;
 };
 
 }  // namespace copybook::ui

@@ -9,40 +9,40 @@
 namespace copybook::ui {
 
 StepperView::StepperView(double minimum, double maximum, double value, QWidget* parent)
-    : QWidget(parent), model_(minimum, maximum, 1, value) {
+    : QWidget(parent), m_model(minimum, maximum, 1, value) {
     setFixedSize(kSize);
     setFocusPolicy(Qt::TabFocus);
-    repeatTimer_ = new QTimer(this);
-    repeatTimer_->setSingleShot(true);
-    repeatTimer_->setTimerType(Qt::PreciseTimer);
-    connect(repeatTimer_, &QTimer::timeout, this, &StepperView::repeat);
+    m_repeatTimer = new QTimer(this);
+    m_repeatTimer->setSingleShot(true);
+    m_repeatTimer->setTimerType(Qt::PreciseTimer);
+    connect(m_repeatTimer, &QTimer::timeout, this, &StepperView::repeat);
 }
 
 void StepperView::setValue(double value) {
-    model_.setValue(value);
+    m_model.setValue(value);
     update();
 }
 
 void StepperView::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return event->ignore();
-    heldDirection_ = directionAt(event->position().toPoint());
-    repeats_ = 0;
-    if (model_.stepBy(heldDirection_)) Q_EMIT valueChanged(model_.value());
+    m_heldDirection = directionAt(event->position().toPoint());
+    m_repeats = 0;
+    if (m_model.stepBy(m_heldDirection)) Q_EMIT valueChanged(m_model.value());
     update();
-    if (model_.canStep(heldDirection_)) repeatTimer_->start(StepperModel::repeatDelayMs(0));
+    if (m_model.canStep(m_heldDirection)) m_repeatTimer->start(StepperModel::repeatDelayMs(0));
 }
 
 void StepperView::repeat() {
-    if (!heldDirection_ || !model_.stepBy(heldDirection_)) return;
-    Q_EMIT valueChanged(model_.value());
+    if (!m_heldDirection || !m_model.stepBy(m_heldDirection)) return;
+    Q_EMIT valueChanged(m_model.value());
     update();
-    if (model_.canStep(heldDirection_)) repeatTimer_->start(StepperModel::repeatDelayMs(++repeats_));
+    if (m_model.canStep(m_heldDirection)) m_repeatTimer->start(StepperModel::repeatDelayMs(++m_repeats));
 }
 
 void StepperView::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || !heldDirection_) return event->ignore();
-    repeatTimer_->stop();
-    heldDirection_ = 0;
+    if (event->button() != Qt::LeftButton || !m_heldDirection) return event->ignore();
+    m_repeatTimer->stop();
+    m_heldDirection = 0;
     update();
     Q_EMIT released();
 }
@@ -52,7 +52,7 @@ void StepperView::keyPressEvent(QKeyEvent* event) {
                           : event->key() == Qt::Key_Down || event->key() == Qt::Key_Minus ? -1
                                                                                           : 0;
     if (!direction) return QWidget::keyPressEvent(event);
-    if (model_.stepBy(direction)) Q_EMIT valueChanged(model_.value());
+    if (m_model.stepBy(direction)) Q_EMIT valueChanged(m_model.value());
     update();
     Q_EMIT released();
 }
@@ -64,10 +64,10 @@ void StepperView::paintEvent(QPaintEvent*) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x76, 0x76, 0x80, 31));
     p.drawRoundedRect(r, 8, 8);
-    if (heldDirection_) {
+    if (m_heldDirection) {
         p.setBrush(QColor(0, 0, 0, 25));
-        const QRectF half = heldDirection_ < 0 ? QRectF(r.left(), r.top(), r.width() / 2, r.height())
-                                               : QRectF(r.center().x(), r.top(), r.width() / 2, r.height());
+        const QRectF half = m_heldDirection < 0 ? QRectF(r.left(), r.top(), r.width() / 2, r.height())
+                                                : QRectF(r.center().x(), r.top(), r.width() / 2, r.height());
         p.save();
         QPainterPath clip;
         clip.addRoundedRect(r, 8, 8);
@@ -82,8 +82,8 @@ void StepperView::paintEvent(QPaintEvent*) {
         p.drawLine(QPointF(cx - 7, r.center().y()), QPointF(cx + 7, r.center().y()));
         if (plus) p.drawLine(QPointF(cx, r.center().y() - 7), QPointF(cx, r.center().y() + 7));
     };
-    sign(r.left() + r.width() / 4, false, model_.canStep(-1));
-    sign(r.left() + r.width() * 3 / 4, true, model_.canStep(1));
+    sign(r.left() + r.width() / 4, false, m_model.canStep(-1));
+    sign(r.left() + r.width() * 3 / 4, true, m_model.canStep(1));
 }
 
 }  // namespace copybook::ui

@@ -17,10 +17,10 @@ public:
 
     StepperView(double minimum, double maximum, double value, QWidget* parent = nullptr);
 
-    double value() const { return model_.value(); }
+    double value() const { return m_model.value(); }
     // Programmatic: no signal.
     void setValue(double value);
-    bool isHeld() const { return heldDirection_ != 0; }
+    bool isHeld() const { return m_heldDirection != 0; }
     QSize sizeHint() const override { return kSize; }
     // Which half a point falls on: -1 minus, +1 plus.
     int directionAt(const QPoint& p) const { return p.x() < width() / 2 ? -1 : 1; }
@@ -39,10 +39,10 @@ protected:
 private:
     void repeat();
 
-    StepperModel model_;
-    int heldDirection_ = 0;
-    int repeats_ = 0;
-    QTimer* repeatTimer_;
+    StepperModel m_model;
+    int m_heldDirection = 0;
+    int m_repeats = 0;
+    QTimer* m_repeatTimer;
 };
 
 }  // namespace copybook::ui

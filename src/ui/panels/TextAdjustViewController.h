@@ -27,12 +27,12 @@ public:
                              QWidget* parent = nullptr);
 
     QPointF offset() const;
-    StepperView* xStepper() const { return xStepper_; }
-    StepperView* yStepper() const { return yStepper_; }
-    QLabel* xLabel() const { return xLabel_; }
-    QLabel* yLabel() const { return yLabel_; }
-    QPushButton* restoreButton() const { return restoreButton_; }
-    QPushButton* fitButton() const { return fitButton_; }
+    StepperView* xStepper() const { return m_xStepper; }
+    StepperView* yStepper() const { return m_yStepper; }
+    QLabel* xLabel() const { return m_xLabel; }
+    QLabel* yLabel() const { return m_yLabel; }
+    QPushButton* restoreButton() const { return m_restoreButton; }
+    QPushButton* fitButton() const { return m_fitButton; }
 
     // Shows an offset the sheet took from elsewhere (a fit), without reporting it.
     void showOffset(const QPointF& offset);
@@ -51,13 +51,13 @@ protected:
 private:
     void updateCaptions();
 
-    StepperView* xStepper_;
-    StepperView* yStepper_;
-    QLabel* xLabel_;
-    QLabel* yLabel_;
-    QWidget* containerView_;
-    QPushButton* restoreButton_;
-    QPushButton* fitButton_;
+    StepperView* m_xStepper;
+    StepperView* m_yStepper;
+    QLabel* m_xLabel;
+    QLabel* m_yLabel;
+    QWidget* m_containerView;
+    QPushButton* m_restoreButton;
+    QPushButton* m_fitButton;
 };
 
 }  // namespace copybook::ui
