@@ -127,6 +127,7 @@ private Q_SLOTS:
     void tabletPortraitShowsTheLandscapeSheetScaled();
     void practiceButtonAsksFirstThenChoosesAndLogs();
     void textEditorHandsTheTextBack();
+    void thePreviewFollowsTheModel();
     void textEditorKeepsLineBreaksAndTakesAnEmptyText();
     void textEditorRefusesAPasteTooLong();
     void saveFavorAsksForANameAndKeepsTheText();
@@ -379,6 +380,21 @@ void EditorScreenTest::textEditorHandsTheTextBack() {
     QTest::keyClick(editor->editorView()->textView(), Qt::Key_Return, Qt::ControlModifier);
     QTRY_COMPARE(rig.stack->topScreen(), static_cast<BaseViewController*>(screen));
     QCOMPARE(screen->viewModel()->bookConfig().text, QStringLiteral("Typed and sent with the keys"));
+}
+
+// Whoever changes the sheet (a panel, undo, or the model itself), the
+// preview shows it: it listens to the model instead of being told.
+void EditorScreenTest::thePreviewFollowsTheModel() {
+    Rig rig;
+    FontDetailViewController* screen = rig.open(fontNamed(QStringLiteral("Follow")));
+    QVERIFY(screen);
+    const double size = screen->viewModel()->bookConfig().fontSize + 7;
+    QVERIFY(screen->viewModel()->apply(book_action::textSize{size}));
+    QCOMPARE(screen->contentPreviewView()->bookconfig()->fontSize, size);
+    QCOMPARE(screen->contentPreviewView()->renderer()->config().fontSize, size);
+    const QStringList shown = screen->contentPreviewView()->renderer()->lineTexts();
+    screen->viewModel()->setDePunctuation(true);
+    QVERIFY(screen->contentPreviewView()->renderer()->lineTexts() != shown);
 }
 
 void EditorScreenTest::textEditorKeepsLineBreaksAndTakesAnEmptyText() {

@@ -128,8 +128,11 @@ bool FontDetailViewModel::apply(const BookActionType& action, bool save) {
 bool FontDetailViewModel::dePunctuation() const { return dePunctuationPreference(m_preferences); }
 
 bool FontDetailViewModel::setDePunctuation(bool hide) {
+    const bool was = dePunctuation();
     setDePunctuationPreference(m_preferences, hide);
-    return apply(book_action::unsymbol{hide});
+    const bool changed = apply(book_action::unsymbol{hide});
+    if (was != hide) Q_EMIT dePunctuationChanged(hide);
+    return changed;
 }
 
 void FontDetailViewModel::openWithFont(const HZFont& font) {

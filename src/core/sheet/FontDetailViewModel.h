@@ -71,6 +71,8 @@ Q_SIGNALS:
     // that changed it, or the stored sheet arriving). Sent at once; an
     // action that changes nothing sends nothing.
     void bookConfigChanged(const copybook::BookConfig& config);
+    // The punctuation choice changed: the same sheet is laid out anew.
+    void dePunctuationChanged(bool hide);
 
 private:
     struct PendingSave;

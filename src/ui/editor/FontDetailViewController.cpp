@@ -138,7 +138,6 @@ FontDetailViewController::FontDetailViewController(const HZFont& font, ScreenSer
     m_history->restore = [this](const BookConfig& config) {
         m_panels->dismiss();
         m_viewModel->restore(config);
-        refreshSheet();
     };
     m_history->addShortcuts(this);
     m_panels->onFitToLines = [this] {
@@ -192,6 +191,11 @@ FontDetailViewController::FontDetailViewController(const HZFont& font, ScreenSer
         self->m_indicator->stop();
         self->m_indicator->hide();
         self->refreshSheet();
+        // From now on the sheet on screen follows the model, whoever edits it.
+        connect(self->m_viewModel, &FontDetailViewModel::bookConfigChanged, self,
+                &FontDetailViewController::refreshSheet);
+        connect(self->m_viewModel, &FontDetailViewModel::dePunctuationChanged, self,
+                &FontDetailViewController::refreshSheet);
         // Where the user left off, for the font library's "continue".
         if (self->m_services.preferences) {
             RecentSheets(*self->m_services.preferences)
@@ -226,7 +230,6 @@ void FontDetailViewController::refreshSheet() {
 void FontDetailViewController::applyFromPanel(const BookActionType& action) {
     const BookConfig before = m_viewModel->bookConfig();
     if (m_viewModel->apply(action)) m_history->record(before, m_viewModel->bookConfig(), action);
-    refreshSheet();
 }
 
 void FontDetailViewController::applyTextEdit(const StringEditorView::Edit& edit) {
@@ -237,7 +240,6 @@ void FontDetailViewController::applyTextEdit(const StringEditorView::Edit& edit)
     const bool breaksChanged = m_viewModel->apply(book_action::keepLineBreaks{edit.keepLineBreaks});
     const bool textChanged = m_viewModel->apply(content);
     if (breaksChanged || textChanged) m_history->record(before, m_viewModel->bookConfig(), content);
-    refreshSheet();
 }
 
 void FontDetailViewController::applyColorPage(const QString& page, const QString& hex, double opacity) {
@@ -291,7 +293,6 @@ void FontDetailViewController::showPunctuationChoice(QWidget* cell) {
     auto choose = [self](bool hide) {
         if (!self) return;
         self->m_viewModel->setDePunctuation(hide);
-        self->refreshSheet();
     };
     m_services.alerts->showAlert({}, {}, AlertAction{idText("unsymbol"), [choose] { choose(true); }},
                                  AlertAction{idText("restore_symbol"), [choose] { choose(false); }}, {}, {},
