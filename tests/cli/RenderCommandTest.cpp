@@ -5,6 +5,7 @@
 #include "model/BookConfig.h"
 #include "model/TextLimits.h"
 #include "sheet/LineFitter.h"
+#include "sheet/SheetFont.h"
 
 #include <QJsonDocument>
 #include <QProcess>

@@ -6,6 +6,7 @@
 #include "catalog/SystemNameMap.h"
 #include "model/BookConfig.h"
 #include "platform/AppPaths.h"
+#include "sheet/SheetFont.h"
 
 #include <QFontDatabase>
 #include <QRawFont>

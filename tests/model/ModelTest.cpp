@@ -9,6 +9,7 @@
 #include "model/PencilDraft.h"
 #include "model/TextLimits.h"
 #include "platform/Localization.h"
+#include "sheet/SheetFont.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

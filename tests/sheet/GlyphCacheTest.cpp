@@ -2,6 +2,7 @@
 
 #include "model/BookConfig.h"
 #include "sheet/GlyphCache.h"
+#include "sheet/SheetFont.h"
 
 #include <QRawFont>
 

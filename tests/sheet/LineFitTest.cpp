@@ -3,6 +3,7 @@
 #include "sheet/BookReducer.h"
 #include "sheet/LineFitter.h"
 #include "sheet/RowRuling.h"
+#include "sheet/SheetFont.h"
 #include "sheet/SheetRenderer.h"
 #include "util/LayoutDevice.h"
 

@@ -7,6 +7,7 @@
 #include "sheet/PrintTones.h"
 #include "sheet/RowRuling.h"
 #include "sheet/SheetExporter.h"
+#include "sheet/SheetFont.h"
 #include "sheet/SheetLayout.h"
 #include "sheet/SheetRenderer.h"
 

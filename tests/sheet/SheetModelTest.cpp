@@ -6,6 +6,7 @@
 #include "sheet/FontDetailViewModel.h"
 #include "sheet/FontOffsetMemory.h"
 #include "sheet/PunctuationPreference.h"
+#include "sheet/SheetFont.h"
 
 #include <QFile>
 #include <QJsonDocument>

@@ -2,6 +2,7 @@
 #include "ToolOutput.h"
 #include "sheet/BookReducer.h"
 #include "sheet/SheetExporter.h"
+#include "sheet/SheetFont.h"
 #include "sheet/SheetPaginator.h"
 #include "sheet/SheetRenderer.h"
 #include "sheet/WorksheetText.h"

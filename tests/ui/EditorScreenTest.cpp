@@ -36,6 +36,7 @@
 #include "sheet/FontDetailViewModel.h"
 #include "sheet/LineFitter.h"
 #include "sheet/SheetExporter.h"
+#include "sheet/SheetFont.h"
 #include "sheet/SheetRenderer.h"
 #include "shell/AlertController.h"
 #include "shell/AlertHelper.h"

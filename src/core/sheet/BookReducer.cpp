@@ -1,5 +1,7 @@
 #include "sheet/BookReducer.h"
 
+#include "sheet/SheetFont.h"
+
 namespace copybook {
 
 namespace {

@@ -1,5 +1,7 @@
 #include "sheet/FaceSlant.h"
 
+#include "sheet/SheetFont.h"
+
 #include <QRawFont>
 #include <QtEndian>
 #include <algorithm>

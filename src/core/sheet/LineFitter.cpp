@@ -1,6 +1,7 @@
 #include "sheet/LineFitter.h"
 
 #include "sheet/RowRuling.h"
+#include "sheet/SheetFont.h"
 #include "sheet/SheetLimits.h"
 #include "util/LayoutDevice.h"
 

@@ -2,6 +2,7 @@
 
 #include "model/Color.h"
 #include "sheet/PrintTones.h"
+#include "sheet/SheetFont.h"
 
 #include <cmath>
 
