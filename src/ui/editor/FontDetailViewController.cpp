@@ -34,7 +34,6 @@
 
 #include <QGraphicsDropShadowEffect>
 #include <QParallelAnimationGroup>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPropertyAnimation>
 #include <QPushButton>

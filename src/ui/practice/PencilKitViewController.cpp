@@ -25,17 +25,13 @@
 #include "shell/Router.h"
 #include "stores/PencilDraftManager.h"
 #include "stores/PencilDrawingManager.h"
-#include "util/AtomicFile.h"
 
-#include <QBuffer>
 #include <QDateTime>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QJsonObject>
 #include <QLocale>
 #include <QShortcut>
 #include <QTimer>
-#include <QtConcurrent/QtConcurrentRun>
 
 namespace copybook::ui {
 
