@@ -166,18 +166,19 @@ void PencilDraftManager::saveWriting(PencilDrawingManager& drawings, const Writi
     const QString path = pathOf(fileName);
     const QString imagePath = pathOf(PencilDraft::imageFileNameFor(fileName));
     if (QFile::exists(path)) QFile::remove(path);
+    const double scale = drawings.screenScale();
     QPointer<PencilDraftManager> self(this);
-    QPointer<PencilDrawingManager> drawingStore(&drawings);
+    // Both steps answer on this store's thread, and not at all once it is
+    // gone: only a live store records the entry.
     drawings.saveDrawing(
         path, writing.drawing,
-        [self, drawingStore, writing, fileName, imagePath, completion](bool ok, const QString& error) {
-            if (!ok || !self || !drawingStore) {
-                if (completion) completion(std::nullopt, ok ? QString() : error);
+        [self, writing, fileName, imagePath, scale, completion](bool ok, const QString& error) {
+            if (!ok) {
+                if (completion) completion(std::nullopt, error);
                 return;
             }
             // The small picture the draft list shows (the sheet with the
             // writing on it), rendered and encoded in the background.
-            const double scale = drawingStore->screenScale();
             QtConcurrent::run([sheet = writing.sheet, drawing = writing.drawing, scale, imagePath] {
                 const QImage preview =
                     PracticePdfWriter(sheet, drawing)
@@ -189,8 +190,8 @@ void PencilDraftManager::saveWriting(PencilDrawingManager& drawings, const Writi
                 if (!preview.save(&buffer, "PNG") || !writeFileAtomically(imagePath, png, &failure))
                     qCWarning(lcStore).noquote() << "no preview for the draft" << imagePath << ":" << failure;
             }).then(self.data(), [self, writing, fileName, completion] {
-                const std::optional<PencilDraft> saved =
-                    self ? self->recordWriting(writing, fileName) : std::nullopt;
+                if (!self) return;
+                const std::optional<PencilDraft> saved = self->recordWriting(writing, fileName);
                 if (completion) completion(saved, {});
             });
         },
