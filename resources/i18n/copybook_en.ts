@@ -778,25 +778,9 @@
         <source>photo_saved</source>
         <translation>Saved to Pictures</translation>
     </message>
-    <message id="photo_denied">
-        <source>photo_denied</source>
-        <translation>Saving to Pictures is not allowed</translation>
-    </message>
-    <message id="photo_permission_title">
-        <source>photo_permission_title</source>
-        <translation>Save to Pictures?</translation>
-    </message>
-    <message id="photo_permission_message">
-        <source>photo_permission_message</source>
-        <translation>Copybook will save images in %1.</translation>
-    </message>
     <message id="allow">
         <source>allow</source>
         <translation>Allow</translation>
-    </message>
-    <message id="dont_allow">
-        <source>dont_allow</source>
-        <translation>Don’t allow</translation>
     </message>
     <message id="draft">
         <source>draft</source>

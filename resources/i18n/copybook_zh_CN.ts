@@ -777,25 +777,9 @@
         <source>photo_saved</source>
         <translation>已保存到相册</translation>
     </message>
-    <message id="photo_denied">
-        <source>photo_denied</source>
-        <translation>未允许保存到相册</translation>
-    </message>
-    <message id="photo_permission_title">
-        <source>photo_permission_title</source>
-        <translation>保存到相册？</translation>
-    </message>
-    <message id="photo_permission_message">
-        <source>photo_permission_message</source>
-        <translation>字帖会把图片保存在 %1。</translation>
-    </message>
     <message id="allow">
         <source>allow</source>
         <translation>允许</translation>
-    </message>
-    <message id="dont_allow">
-        <source>dont_allow</source>
-        <translation>不允许</translation>
     </message>
     <message id="draft">
         <source>draft</source>

@@ -2,10 +2,13 @@
 #include "model/JsonLoader.h"
 #include "model/TextLimits.h"
 #include "stores/PencilDraftManager.h"
+#include "stores/PencilDrawingManager.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <memory>
 
 using namespace copybook;
 
@@ -36,6 +39,47 @@ void touch(const QString& path) {
 QByteArray readAll(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+Drawing oneStroke() {
+    Drawing d;
+    InkStroke s;
+    s.ink = Ink{InkTool::pen, 0xFF102030u, 3};
+    for (int j = 0; j < 10; ++j) s.points.append(InkPoint{100.f + j * 30.f, 120.f, 0.5f, j * 0.01f, 0, 0});
+    d.strokes.append(s);
+    return d;
+}
+
+PencilDraftManager::Writing writing(ModeType mode, double timestamp) {
+    PencilDraftManager::Writing w;
+    w.drawing = oneStroke();
+    w.book = sheet(QStringLiteral("永"));
+    w.book.font.name = QStringLiteral("Kai");
+    w.sheet.config = w.book;
+    w.sheet.mode = mode;
+    w.sheet.layoutWidth = 768;
+    w.mode = mode;
+    w.timestamp = timestamp;
+    return w;
+}
+
+struct SaveResult {
+    bool called = false;
+    std::optional<PencilDraft> saved;
+    QString error;
+};
+
+// Saves and waits for the store's answer.
+SaveResult save(PencilDraftManager& drafts, PencilDrawingManager& drawings,
+                const PencilDraftManager::Writing& w) {
+    auto result = std::make_shared<SaveResult>();
+    drafts.saveWriting(drawings, w, [result](const std::optional<PencilDraft>& saved, const QString& error) {
+        result->called = true;
+        result->saved = saved;
+        result->error = error;
+    });
+    if (!QTest::qWaitFor([&] { return result->called; }, 20000)) return {};
+    return *result;
 }
 
 class CountingObject : public QObject {
@@ -234,6 +278,91 @@ private Q_SLOTS:
         store.waitUntilSaved();
         PencilDraftManager reloaded(m_docs);
         QCOMPARE(reloaded.list(), (QList<PencilDraft>{*updated, *kept}));
+    }
+
+    // A practice session kept as a draft: the drawing and its preview on
+    // disk, then a new entry named after the font and the mode; saving the
+    // same draft again moves its entry to the new files.
+    void saveWriting_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<qint64>("storedMode");
+        QTest::newRow("copying") << int(ModeType::lm) << QStringLiteral("Kai ") + qtTrId("system_linmo")
+                                 << qint64(1);
+        QTest::newRow("tracing") << int(ModeType::mh) << QStringLiteral("Kai ") + qtTrId("system_miaohong")
+                                 << qint64(0);
+    }
+    void saveWriting() {
+        QFETCH(int, mode);
+        QFETCH(QString, title);
+        QFETCH(qint64, storedMode);
+        PencilDraftManager drafts(m_docs);
+        PencilDrawingManager drawings(m_docs, 1.0);
+        PencilDraftManager::Writing w = writing(ModeType(mode), 30.5);
+        const SaveResult first = save(drafts, drawings, w);
+        QVERIFY(first.called);
+        QVERIFY2(first.error.isEmpty(), qPrintable(first.error));
+        QVERIFY(first.saved);
+        QCOMPARE(first.saved->title.value_or(QString()), title);
+        QCOMPARE(first.saved->mode, storedMode);
+        QCOMPARE(first.saved->timestamp, 30.5);
+        QCOMPARE(first.saved->fileName, PencilDraft::drawingFileName(30.5));
+        QCOMPARE(first.saved->book->text, QStringLiteral("永"));
+        QCOMPARE(drafts.list(), QList<PencilDraft>{*first.saved});
+        const auto loaded = drawings.loadDrawing(drafts.pathOf(*first.saved->fileName));
+        QVERIFY(loaded);
+        QCOMPARE(loaded->strokes.size(), 1);
+        const QImage preview(drafts.pathOf(*first.saved->imageFileName));
+        QVERIFY(!preview.isNull());
+
+        w.draft = first.saved;
+        w.timestamp = 40.25;
+        w.drawing.strokes.append(oneStroke().strokes);
+        const SaveResult second = save(drafts, drawings, w);
+        QVERIFY(second.called);
+        QVERIFY(second.saved);
+        QCOMPARE(second.saved->title.value_or(QString()), title);
+        QCOMPARE(second.saved->timestamp, 30.5);
+        QCOMPARE(second.saved->fileName, PencilDraft::drawingFileName(40.25));
+        QCOMPARE(drafts.list(), QList<PencilDraft>{*second.saved});
+        QVERIFY(!QFile::exists(drafts.pathOf(*first.saved->fileName)));
+        QVERIFY(!QFile::exists(drafts.pathOf(*first.saved->imageFileName)));
+        QCOMPARE(drawings.loadDrawing(drafts.pathOf(*second.saved->fileName))->strokes.size(), 2);
+        QVERIFY(!QImage(drafts.pathOf(*second.saved->imageFileName)).isNull());
+
+        drafts.waitUntilSaved();
+        PencilDraftManager reloaded(m_docs);
+        QCOMPARE(reloaded.list(), drafts.list());
+    }
+
+    // A drawing that cannot be written records nothing and says why.
+    void saveWritingFails() {
+        PencilDraftManager drafts(m_docs);
+        PencilDrawingManager drawings(m_docs, 1.0);
+        const QString blocked = drafts.pathOf(PencilDraft::drawingFileName(50));
+        QVERIFY(QDir().mkpath(blocked + QStringLiteral("/inside")));
+        const SaveResult result = save(drafts, drawings, writing(ModeType::mh, 50));
+        QVERIFY(result.called);
+        QVERIFY(!result.saved);
+        QVERIFY(!result.error.isEmpty());
+        QVERIFY(drafts.list().isEmpty());
+    }
+
+    void pathOf_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("inside");
+        QTest::newRow("plain") << QStringLiteral("1.5.lm.png") << true;
+        QTest::newRow("empty") << QString() << false;
+        QTest::newRow("parent") << QStringLiteral("..") << false;
+        QTest::newRow("separator") << QStringLiteral("../drafts.dat") << false;
+        QTest::newRow("backslash") << QStringLiteral("a\\b") << false;
+        QTest::newRow("drive") << QStringLiteral("C:x") << false;
+    }
+    void pathOf() {
+        QFETCH(QString, name);
+        QFETCH(bool, inside);
+        PencilDraftManager drafts(m_docs);
+        QCOMPARE(drafts.pathOf(name), inside ? m_docs + QLatin1Char('/') + name : QString());
     }
 
     void unreadableListIsSetAside_data() {

@@ -277,7 +277,15 @@ private Q_SLOTS:
         QCOMPARE(w.core->drafts().list().size(), 1);
     }
 
+    // The photo folder is asked for once, in the editor's words; a refusal
+    // saves nothing and its "open" asks again.
+    void exportToAlbum_data() {
+        QTest::addColumn<bool>("refuseFirst");
+        QTest::newRow("allowed") << false;
+        QTest::newRow("refused, then allowed") << true;
+    }
     void exportToAlbum() {
+        QFETCH(bool, refuseFirst);
         PracticeWorld w;
         auto* screen = open(w, ModeType::mh, sheet(0.6));
         QVERIFY(screen);
@@ -293,6 +301,24 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([&] { return w.topAlert() != choice; }));
         AlertController* ask = w.topAlert();  // asked once
         QVERIFY(ask);
+        QCOMPARE(ask->title(), qtTrId("photo_consent_title"));
+        QCOMPARE(ask->message(), qtTrId("photo_consent_message"));
+        if (refuseFirst) {
+            QCOMPARE(ask->actions().size(), 2);
+            QCOMPARE(ask->actions()[1].title, qtTrId("deny"));
+            ask->trigger(1);
+            QVERIFY(QTest::qWaitFor([&] { return w.topAlert() && w.topAlert() != ask; }));
+            AlertController* refusal = w.topAlert();
+            QCOMPARE(refusal->message(), qtTrId("refuse_message"));
+            QCOMPARE(w.album.authorization(), PhotoAlbum::Authorization::denied);
+            QCOMPARE(w.hud->state(), Hud::State::error);
+            QCOMPARE(w.hud->text(), qtTrId("save_failed"));
+            QVERIFY(screen->lastExportPath().isEmpty());
+            refusal->trigger(0);  // "open": asked again
+            QVERIFY(QTest::qWaitFor([&] { return w.topAlert() && w.topAlert() != refusal; }));
+            ask = w.topAlert();
+            QCOMPARE(ask->title(), qtTrId("photo_consent_title"));
+        }
         ask->trigger(0);
         QVERIFY(QTest::qWaitFor([&] { return !screen->lastExportPath().isEmpty(); }));
         const QImage image(screen->lastExportPath());

@@ -1,5 +1,7 @@
 #include "stores/PencilDraftManager.h"
 
+#include "stores/PencilDrawingManager.h"
+
 #include "model/JsonLoader.h"
 #include "platform/AppPaths.h"
 #include "platform/Logging.h"
@@ -8,9 +10,13 @@
 #include "util/OwnCopy.h"
 #include "util/SetAside.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QPointer>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace copybook {
 
@@ -127,6 +133,69 @@ void PencilDraftManager::changed() {
         qCWarning(lcStore).noquote() << "cannot save the drafts:" << error;
         if (problems) problems->reportSaveFailed(path, error);
     });
+}
+
+QString PencilDraftManager::pathOf(const QString& name) const {
+    if (!isPlainFileName(name)) return {};
+    return m_folder + QLatin1Char('/') + name;
+}
+
+QString PencilDraftManager::titleFor(const BookConfig& book, ModeType mode) {
+    //: Second half of a new draft's title, after the font's name
+    const QString kind = mode == ModeType::lm ? qtTrId("system_linmo") : qtTrId("system_miaohong");
+    return book.font.name.value_or(QString()) + QLatin1Char(' ') + kind;
+}
+
+std::optional<PencilDraft> PencilDraftManager::recordWriting(const Writing& writing,
+                                                             const QString& fileName) {
+    if (writing.draft) return replaceDraftFiles(*writing.draft, fileName, writing.book);
+    PencilDraft d;
+    d.title = titleFor(writing.book, writing.mode);
+    d.timestamp = writing.timestamp;
+    d.fileName = fileName;
+    d.imageFileName = PencilDraft::imageFileNameFor(fileName);
+    d.mode = writing.mode == ModeType::lm ? 1 : 0;
+    d.book = writing.book;
+    addDraft(d);
+    return d;
+}
+
+void PencilDraftManager::saveWriting(PencilDrawingManager& drawings, const Writing& writing,
+                                     SaveCompletion completion) {
+    const QString fileName = PencilDraft::drawingFileName(writing.timestamp);
+    const QString path = pathOf(fileName);
+    const QString imagePath = pathOf(PencilDraft::imageFileNameFor(fileName));
+    if (QFile::exists(path)) QFile::remove(path);
+    const double scale = drawings.screenScale();
+    QPointer<PencilDraftManager> self(this);
+    // Both steps answer on this store's thread, and not at all once it is
+    // gone: only a live store records the entry.
+    drawings.saveDrawing(
+        path, writing.drawing,
+        [self, writing, fileName, imagePath, scale, completion](bool ok, const QString& error) {
+            if (!ok) {
+                if (completion) completion(std::nullopt, error);
+                return;
+            }
+            // The small picture the draft list shows (the sheet with the
+            // writing on it), rendered and encoded in the background.
+            QtConcurrent::run([sheet = writing.sheet, drawing = writing.drawing, scale, imagePath] {
+                const QImage preview =
+                    PracticePdfWriter(sheet, drawing)
+                        .thumbnail(QSizeF(PencilDraft::kImageWidth, PencilDraft::kImageHeight), scale);
+                QByteArray png;
+                QBuffer buffer(&png);
+                buffer.open(QIODevice::WriteOnly);
+                QString failure;
+                if (!preview.save(&buffer, "PNG") || !writeFileAtomically(imagePath, png, &failure))
+                    qCWarning(lcStore).noquote() << "no preview for the draft" << imagePath << ":" << failure;
+            }).then(self.data(), [self, writing, fileName, completion] {
+                if (!self) return;
+                const std::optional<PencilDraft> saved = self->recordWriting(writing, fileName);
+                if (completion) completion(saved, {});
+            });
+        },
+        this);
 }
 
 void PencilDraftManager::waitUntilSaved() { m_serializationQueue.waitUntilIdle(); }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ink/Drawing.h"
+#include "ink/PracticePdfWriter.h"
+#include "model/ModeType.h"
 #include "model/PencilDraft.h"
 #include "util/SerialQueue.h"
 
@@ -7,18 +10,21 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace copybook {
 
 class FileProblems;
+class PencilDrawingManager;
 
 // The saved practice attempts, newest first, kept in "drafts.dat" in a
 // folder (Documents for the app). Changes are main-thread only; each one
 // tells the observers and then hands a copy of the list to the serial queue,
 // which rewrites the file atomically, so the file always ends with the last
-// change. The store names and deletes a draft's drawing and image files but
-// never writes them, and it only touches plain names inside its folder.
+// change. The store names and deletes a draft's drawing and image files,
+// has them written by the drawing store (saveWriting), and it only touches
+// plain names inside its folder.
 class PencilDraftManager : public QObject {
     Q_OBJECT
 public:
@@ -43,6 +49,32 @@ public:
     std::optional<PencilDraft> replaceDraftFiles(const PencilDraft& draft, const QString& fileName,
                                                  const BookConfig& book);
 
+    // A file of the folder by its name; empty for a name that is not plain.
+    QString pathOf(const QString& name) const;
+
+    // The writing of one practice session, to be kept as a draft.
+    struct Writing {
+        // The draft the session was opened from; nothing for a new one.
+        std::optional<PencilDraft> draft;
+        Drawing drawing;
+        // The sheet under the writing, for the draft's preview image.
+        PracticePdfWriter::Sheet sheet;
+        ModeType mode = ModeType::mh;
+        BookConfig book;
+        // Seconds since the epoch: names the files, dates a new entry.
+        double timestamp = 0;
+    };
+    // The draft as saved, or nothing and the reason.
+    using SaveCompletion = std::function<void(const std::optional<PencilDraft>& saved, const QString& error)>;
+    // Writes the drawing through `drawings`, then its preview image, off
+    // the main thread; then points the session's draft at the new files or
+    // adds a new entry, and calls `completion` on the main thread. A failed
+    // drawing write changes no entry; a failed preview leaves the entry
+    // without its image.
+    void saveWriting(PencilDrawingManager& drawings, const Writing& writing, SaveCompletion completion);
+    // A new draft's title: the font's name, then copying or tracing.
+    static QString titleFor(const BookConfig& book, ModeType mode);
+
     // Blocks until every write scheduled so far is on disk.
     void waitUntilSaved();
 
@@ -57,6 +89,7 @@ private:
     qsizetype indexOf(const PencilDraft& draft) const;
     void removeFile(const std::optional<QString>& name) const;
     void changed();
+    std::optional<PencilDraft> recordWriting(const Writing& writing, const QString& fileName);
 
     QString m_folder;
     FileProblems* m_problems;

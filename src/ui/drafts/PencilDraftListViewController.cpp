@@ -88,11 +88,7 @@ PencilDraftListViewController::PencilDraftListViewController(const ScreenService
 
 QString PencilDraftListViewController::imagePath(const PencilDraft& draft) const {
     if (!draft.imageFileName || !m_services.drafts) return {};
-    const QString& name = *draft.imageFileName;
-    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
-        name == QLatin1String("..") || name == QLatin1String("."))
-        return {};
-    return m_services.drafts->folder() + QLatin1Char('/') + name;
+    return m_services.drafts->pathOf(*draft.imageFileName);
 }
 
 void PencilDraftListViewController::refresh() {

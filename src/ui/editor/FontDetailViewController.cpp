@@ -3,6 +3,7 @@
 #include "editor/ContentPreviewView.h"
 #include "editor/DetailTabbar.h"
 #include "editor/DetailTabbarLayout.h"
+#include "editor/ExportFlow.h"
 #include "editor/PaperPdfExport.h"
 #include "editor/SettingPanelPresenter.h"
 #include "editor/ShareDialog.h"
@@ -33,7 +34,6 @@
 
 #include <QGraphicsDropShadowEffect>
 #include <QParallelAnimationGroup>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPropertyAnimation>
 #include <QPushButton>
@@ -72,7 +72,8 @@ FontDetailViewController::FontDetailViewController(const HZFont& font, ScreenSer
       m_panels(new SettingPanelPresenter(this)),
       m_history(new SheetEditHistory(this)),
       m_fullScreen(m_editor.idle),
-      m_paperPdf(new PaperPdfExport(services.alerts, services.hud, this)) {
+      m_paperPdf(new PaperPdfExport(services.alerts, services.hud, this)),
+      m_exportFlow(new ExportFlow(services, this)) {
     setHidesBottomBarWhenPushed(true);
     setAutoFillBackground(true);
     QPalette p = palette();
@@ -458,24 +459,24 @@ void FontDetailViewController::chooseExport() {
     if (!m_services.alerts) return;
     QPointer<FontDetailViewController> self(this);
     QWidget* anchor = rightNavButton(NavbarItem::forKey("export"));
-    m_services.alerts->showActions(idText("choose_export_way"), idText("export_way_mes"),
-                                   {AlertAction{idText("pdf_export"),
-                                                [self] {
-                                                    if (self) self->exportPDF();
-                                                }},
-                                    AlertAction{idText("pic_export"),
-                                                [self] {
-                                                    if (self) self->exportImage();
-                                                }},
-                                    AlertAction{idText("print"),
-                                                [self] {
-                                                    if (self) self->printSheet();
-                                                }},
-                                    AlertAction{idText("pdf_for_printing"),
-                                                [self] {
-                                                    if (self) self->exportPdfForPrinting();
-                                                }}},
-                                   anchor);
+    m_exportFlow->choose(idText("choose_export_way"), idText("export_way_mes"),
+                         {AlertAction{idText("pdf_export"),
+                                      [self] {
+                                          if (self) self->exportPDF();
+                                      }},
+                          AlertAction{idText("pic_export"),
+                                      [self] {
+                                          if (self) self->exportImage();
+                                      }},
+                          AlertAction{idText("print"),
+                                      [self] {
+                                          if (self) self->printSheet();
+                                      }},
+                          AlertAction{idText("pdf_for_printing"),
+                                      [self] {
+                                          if (self) self->exportPdfForPrinting();
+                                      }}},
+                         anchor);
 }
 
 SheetPrintPreview* FontDetailViewController::printPreview() const { return m_printPreview; }
@@ -558,51 +559,10 @@ void FontDetailViewController::exportPDF() {
 }
 
 void FontDetailViewController::exportImage() {
-    if (!m_editor.photos) {
-        if (m_services.hud) m_services.hud->showError(idText("save_failed"));
-        return;
-    }
-    switch (m_editor.photos->authorization()) {
-        case PhotoAlbum::Authorization::granted:
-            saveImageWithConsent();
-            break;
-        case PhotoAlbum::Authorization::notDetermined:
-            askPhotoConsent();
-            break;
-        case PhotoAlbum::Authorization::denied:
-            showPhotoRefusal();
-            if (m_services.hud) m_services.hud->showError(idText("save_failed"));
-            break;
-    }
-}
-
-void FontDetailViewController::askPhotoConsent() {
-    if (!m_services.alerts) return;
     QPointer<FontDetailViewController> self(this);
-    m_services.alerts->showAlert(
-        idText("photo_consent_title"), idText("photo_consent_message"),
-        AlertAction{idText("allow"),
-                    [self] {
-                        if (!self) return;
-                        self->m_editor.photos->setAuthorization(PhotoAlbum::Authorization::granted);
-                        self->saveImageWithConsent();
-                    }},
-        std::nullopt, idText("deny"), [self] {
-            if (!self) return;
-            self->m_editor.photos->setAuthorization(PhotoAlbum::Authorization::denied);
-            self->showPhotoRefusal();
-            if (self->m_services.hud) self->m_services.hud->showError(qtTrId("save_failed"));
-        });
-}
-
-void FontDetailViewController::showPhotoRefusal() {
-    if (!m_services.alerts) return;
-    QPointer<FontDetailViewController> self(this);
-    // "open" leads to the one setting there is: the consent, asked again.
-    m_services.alerts->showAlert({}, idText("refuse_message"), AlertAction{idText("open"), [self] {
-                                                                               if (self)
-                                                                                   self->askPhotoConsent();
-                                                                           }});
+    m_exportFlow->withPhotoConsent(m_editor.photos, [self] {
+        if (self) self->saveImageWithConsent();
+    });
 }
 
 void FontDetailViewController::saveImageWithConsent() {
@@ -619,22 +579,11 @@ void FontDetailViewController::saveImageWithConsent() {
 
 void FontDetailViewController::shareFile(const QString& path) {
     if (m_services.impact) m_services.impact->impact();
-    auto* dialog = ShareDialog::forExport(path, this, m_services.desktop, m_services.hud);
     const SheetExportTask::Request shown = shownSheet();
     const SheetPrinter sheet(shown.config, shown.mode, shown.dePunctuation, shown.width);
-    dialog->print = [dialog, sheet] {
-        QPrinter printer(QPrinter::HighResolution);
-        QPrintDialog ask(&printer, dialog);
-        if (ask.exec() != QDialog::Accepted) return false;
-        return sheet.print(printer) > 0;
-    };
-    QPointer<FontDetailViewController> self(this);
-    connect(dialog, &ShareDialog::completed, this, [self] {
-        if (self && self->m_services.rater) self->m_services.rater->requestRating();
-    });
-    m_shareDialog = dialog;
-    dialog->open();
-    if (m_services.hud) m_services.hud->dismiss();
+    m_exportFlow->share(path, [sheet](QPrinter& printer) { return sheet.print(printer); });
 }
+
+ShareDialog* FontDetailViewController::shareDialog() const { return m_exportFlow->shareDialog(); }
 
 }  // namespace copybook::ui

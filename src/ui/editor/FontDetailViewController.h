@@ -33,6 +33,7 @@ class DetailTabbar;
 class SettingPanelPresenter;
 class SheetEditHistory;
 
+class ExportFlow;
 class PaperPdfExport;
 class SheetExportTask;
 class SheetPrintPreview;
@@ -91,7 +92,7 @@ public:
     void openTextLibrary();
     // The export running now, if any.
     SheetExportTask* exportTask() const { return m_exportTask; }
-    ShareDialog* shareDialog() const { return m_shareDialog; }
+    ShareDialog* shareDialog() const;
 
     bool handleEscape() override;
 
@@ -106,8 +107,6 @@ private:
     void showPracticeChoice();
     void startExport(int kind, const QString& path);
     void saveImageWithConsent();
-    void askPhotoConsent();
-    void showPhotoRefusal();
     void shareFile(const QString& path);
     double exportScale() const;
     // The sheet as the preview shows it: what every export and print takes.
@@ -129,8 +128,8 @@ private:
     bool m_loaded = false;
     SheetExportTask* m_exportTask = nullptr;
     bool m_exportKindIsImage = false;
-    QPointer<ShareDialog> m_shareDialog;
     PaperPdfExport* m_paperPdf;
+    ExportFlow* m_exportFlow;
     QPointer<SheetPrintPreview> m_printPreview;
     QParallelAnimationGroup* m_animation = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "practice/PencilKitViewController.h"
 
+#include "editor/ExportFlow.h"
 #include "fonts/FontProvider.h"
 #include "ink/PracticePdfWriter.h"
 #include "ink/StrokeRenderer.h"
@@ -24,17 +25,13 @@
 #include "shell/Router.h"
 #include "stores/PencilDraftManager.h"
 #include "stores/PencilDrawingManager.h"
-#include "util/AtomicFile.h"
 
-#include <QBuffer>
 #include <QDateTime>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QJsonObject>
 #include <QLocale>
 #include <QShortcut>
 #include <QTimer>
-#include <QtConcurrent/QtConcurrentRun>
 
 namespace copybook::ui {
 
@@ -46,11 +43,6 @@ constexpr const char* kFirstShowKey = "drawingViewControllerFirstShow";
 // tablet starts in stylus-only writing, as it would with a stylus at hand.
 constexpr const char* kStylusSeenKey = "stylusSeen";
 constexpr const char* kPaperOpacityKey = "Linmo_PaperOpacity";
-
-bool isPlainName(const QString& name) {
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
-           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
-}
 
 QToolButton* barButton(QWidget* parent, const QString& text, bool compact) {
     auto* b = new QToolButton(parent);
@@ -76,7 +68,8 @@ PencilKitViewController::PencilKitViewController(const ScreenServices& services,
       m_services(services),
       m_modeType(mode),
       m_bookConfig(config),
-      m_draft(std::move(draft)) {
+      m_draft(std::move(draft)),
+      m_exportFlow(new ExportFlow(services, this)) {
     setHidesBottomBarWhenPushed(true);
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -84,9 +77,10 @@ PencilKitViewController::PencilKitViewController(const ScreenServices& services,
     setPalette(pal);
 
     // The drawing of a draft; a missing or unreadable file opens empty.
-    if (m_draft && m_draft->fileName && isPlainName(*m_draft->fileName) && m_services.drawings) {
-        if (auto loaded = m_services.drawings->loadDrawing(documentPath(*m_draft->fileName)))
-            m_drawing = *loaded;
+    if (m_draft && m_draft->fileName && m_services.drafts && m_services.drawings) {
+        const QString path = m_services.drafts->pathOf(*m_draft->fileName);
+        if (!path.isEmpty())
+            if (auto loaded = m_services.drawings->loadDrawing(path)) m_drawing = *loaded;
     }
 
     buildBar();
@@ -157,11 +151,6 @@ PencilKitViewController* PencilKitViewController::present(const ScreenServices& 
     auto* screen = new PencilKitViewController(services, mode, config);
     if (services.router) services.router->present(screen, true, true, true);
     return screen;
-}
-
-QString PencilKitViewController::documentPath(const QString& name) const {
-    const QString folder = m_services.drafts ? m_services.drafts->folder() : QString();
-    return folder + QLatin1Char('/') + name;
 }
 
 void PencilKitViewController::buildBar() {
@@ -351,72 +340,33 @@ void PencilKitViewController::saveDraft(const std::function<void()>& completion)
     Hud* hud = m_services.hud;
     //: Progress text while a draft is written
     if (hud) hud->showBusy(qtTrId("保存中..."));
-    const double t = double(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
-    const QString fileName = PencilDraft::drawingFileName(t);
-    const QString path = documentPath(fileName);
-    if (QFile::exists(path)) QFile::remove(path);
-    // The snapshot shares the canvas's strokes; the write and the preview
-    // work from it off the main thread while drawing goes on.
-    const Drawing drawing = canvasView->drawing();
-    auto done = [completion] {
-        if (completion) completion();
-    };
     if (!drafts || !drawings) {
-        done();
+        if (completion) completion();
         return;
     }
+    // The snapshot shares the canvas's strokes; the store writes it off the
+    // main thread while drawing goes on.
+    PencilDraftManager::Writing writing;
+    writing.draft = m_draft;
+    writing.drawing = canvasView->drawing();
+    writing.sheet = practiceSheet();
+    writing.mode = m_modeType;
+    writing.book = m_bookConfig;
+    writing.timestamp = double(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
     QPointer<PencilKitViewController> self(this);
-    // Runs once the drawing and its preview are on disk.
-    auto record = [self, drafts, hud, fileName, t, done] {
-        if (self) {
-            if (self->m_draft) {
-                if (auto updated = drafts->replaceDraftFiles(*self->m_draft, fileName, self->m_bookConfig))
-                    self->m_draft = *updated;
-            } else {
-                PencilDraft d;
-                //: Second half of a new draft's title, after the font's name
-                const QString kind =
-                    self->m_modeType == ModeType::lm ? qtTrId("system_linmo") : qtTrId("system_miaohong");
-                d.title = self->m_bookConfig.font.name.value_or(QString()) + QLatin1Char(' ') + kind;
-                d.timestamp = t;
-                d.fileName = fileName;
-                d.imageFileName = PencilDraft::imageFileNameFor(fileName);
-                d.mode = self->m_modeType == ModeType::lm ? 1 : 0;
-                d.book = self->m_bookConfig;
-                drafts->addDraft(d);
-                self->m_draft = d;
-            }
-        }
-        //: Shown when a draft has been saved
-        if (hud) hud->showSuccess(qtTrId("保存成功"));
-        done();
-    };
-    const QString imagePath = drafts->folder() + QLatin1Char('/') + PencilDraft::imageFileNameFor(fileName);
-    const PracticePdfWriter::Sheet sheet = practiceSheet();
-    drawings->saveDrawing(
-        path, drawing,
-        [drawings, hud, drawing, sheet, imagePath, record, done](bool ok, const QString& error) {
-            if (!ok) {
+    drafts->saveWriting(
+        *drawings, writing,
+        [self, hud, completion](const std::optional<PencilDraft>& saved, const QString& error) {
+            if (!error.isEmpty()) {
                 //: Shown, followed by the reason, when a draft could not be written
                 if (hud) hud->showError(qtTrId("save_failed") + error);
-                done();
-                return;
+            } else {
+                if (self && saved) self->m_draft = *saved;
+                //: Shown when a draft has been saved
+                if (hud) hud->showSuccess(qtTrId("保存成功"));
             }
-            // The small picture the draft list shows (the sheet with the
-            // handwriting on it), rendered and encoded in the background; a
-            // failed write leaves the draft without it, nothing more.
-            const double scale = drawings->screenScale();
-            QtConcurrent::run([sheet, drawing, scale, imagePath] {
-                const QImage preview =
-                    PracticePdfWriter(sheet, drawing)
-                        .thumbnail(QSizeF(PencilDraft::kImageWidth, PencilDraft::kImageHeight), scale);
-                QByteArray png;
-                QBuffer buffer(&png);
-                buffer.open(QIODevice::WriteOnly);
-                if (preview.save(&buffer, "PNG")) writeFileAtomically(imagePath, png);
-            }).then(drawings, record);
-        },
-        this);
+            if (completion) completion();
+        });
 }
 
 void PencilKitViewController::closeAction() {
@@ -436,27 +386,26 @@ void PencilKitViewController::closeAction() {
 }
 
 void PencilKitViewController::exportAction() {
-    if (!m_services.router) return;
     if (m_pdfExport && m_pdfExport->isRunning()) return;
     QPointer<PencilKitViewController> self(this);
-    const bool pad = m_services.device ? m_services.device->isPad() : true;
     //: Title of the practice screen's export choice
-    auto* choice = new AlertController(qtTrId("export"), {}, AlertController::Style::sheet,
-                                       *m_services.router, pad, exportButton);
-    //: Export choice: the handwriting alone as an image in the photo folder
-    choice->addAction({qtTrId("handwriting_image"), [self] {
-                           if (self) self->exportImage();
-                       }});
-    //: Export choice: the sheet with the handwriting over it, one tall PDF page
-    choice->addAction({qtTrId("practice_pdf"), [self] {
-                           if (self) self->exportPdf(false);
-                       }});
-    //: Export choice: the sheet with the handwriting over it on A4 or Letter pages
-    choice->addAction({qtTrId("pdf_for_printing"), [self] {
-                           if (self) self->exportPdf(true);
-                       }});
-    choice->addAction({qtTrId("cancel"), {}, AlertAction::Style::cancel});
-    m_services.router->present(choice, false, false, true);
+    m_exportFlow->choose(qtTrId("export"), {},
+                         {//: Export choice: the handwriting alone as an image in the photo folder
+                          AlertAction{qtTrId("handwriting_image"),
+                                      [self] {
+                                          if (self) self->exportImage();
+                                      }},
+                          //: Export choice: the sheet with the handwriting over it, one tall PDF page
+                          AlertAction{qtTrId("practice_pdf"),
+                                      [self] {
+                                          if (self) self->exportPdf(false);
+                                      }},
+                          //: Export choice: the sheet with the handwriting over it on A4 or Letter pages
+                          AlertAction{qtTrId("pdf_for_printing"),
+                                      [self] {
+                                          if (self) self->exportPdf(true);
+                                      }}},
+                         exportButton);
 }
 
 PracticePdfWriter::Sheet PencilKitViewController::practiceSheet() const {
@@ -471,7 +420,7 @@ PracticePdfWriter::Sheet PencilKitViewController::practiceSheet() const {
 }
 
 void PencilKitViewController::exportPdf(bool onPaper) {
-    if (!m_pdfExport) m_pdfExport = new PracticePdfExport(m_services, this);
+    if (!m_pdfExport) m_pdfExport = new PracticePdfExport(m_services, m_exportFlow, this);
     PracticePdfExport::Request request;
     request.sheet = practiceSheet();
     request.drawing = canvasView->drawing();
@@ -511,28 +460,7 @@ void PencilKitViewController::saveToAlbum(const QImage& image) {
         //: Shown when the handwriting image is in the photo folder
         if (hud) hud->showSuccess(qtTrId("photo_saved"));
     };
-    switch (album->authorization()) {
-        case PhotoAlbum::Authorization::granted:
-            write();
-            return;
-        case PhotoAlbum::Authorization::denied:
-            //: The user refused the photo folder earlier
-            if (m_services.hud) m_services.hud->showError(qtTrId("photo_denied"));
-            return;
-        case PhotoAlbum::Authorization::notDetermined:
-            if (!m_services.alerts) return;
-            //: Asked once before the first image goes to the photo folder; %1 is the folder
-            m_services.alerts->showAlert(
-                qtTrId("photo_permission_title"), qtTrId("photo_permission_message").arg(album->folder()),
-                AlertAction{qtTrId("allow"),
-                            [album, write] {
-                                album->setAuthorization(PhotoAlbum::Authorization::granted);
-                                write();
-                            }},
-                std::nullopt, qtTrId("dont_allow"),
-                [album] { album->setAuthorization(PhotoAlbum::Authorization::denied); });
-            return;
-    }
+    m_exportFlow->withPhotoConsent(album, write);
 }
 
 }  // namespace copybook::ui

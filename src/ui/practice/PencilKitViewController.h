@@ -16,6 +16,7 @@
 
 namespace copybook::ui {
 
+class ExportFlow;
 class PracticePdfExport;
 class SheetUnderlayView;
 class StylusCanvasView;
@@ -98,7 +99,6 @@ private:
     void showTip();
     void ensureFontRegistered();
     void saveToAlbum(const QImage& image);
-    QString documentPath(const QString& name) const;
 
     ScreenServices m_services;
     ModeType m_modeType;
@@ -109,6 +109,7 @@ private:
     bool m_sizingQueued = false;
     QWidget* m_bar = nullptr;
     QString m_lastExportPath;
+    ExportFlow* m_exportFlow;
     PracticePdfExport* m_pdfExport = nullptr;
 };
 

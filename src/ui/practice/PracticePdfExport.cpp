@@ -1,18 +1,17 @@
 #include "practice/PracticePdfExport.h"
 
-#include "editor/ShareDialog.h"
+#include "editor/ExportFlow.h"
 #include "platform/AppPaths.h"
 #include "shell/Hud.h"
 #include "util/MainThread.h"
 
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QtConcurrent>
 
 namespace copybook::ui {
 
-PracticePdfExport::PracticePdfExport(const ScreenServices& services, QWidget* dialogParent)
-    : QObject(dialogParent), m_services(services), m_dialogParent(dialogParent) {}
+PracticePdfExport::PracticePdfExport(const ScreenServices& services, ExportFlow* flow, QObject* parent)
+    : QObject(parent), m_services(services), m_flow(flow) {}
 
 PracticePdfExport::~PracticePdfExport() { waitForFinished(); }
 
@@ -59,24 +58,18 @@ bool PracticePdfExport::start(const Request& request) {
     return true;
 }
 
+ShareDialog* PracticePdfExport::shareDialog() const { return m_flow ? m_flow->shareDialog() : nullptr; }
+
 void PracticePdfExport::share(const QString& path, const Request& request) {
-    if (m_services.hud) m_services.hud->dismiss();
-    if (!m_dialogParent) return;
-    auto* dialog = ShareDialog::forExport(path, m_dialogParent, m_services.desktop, m_services.hud);
+    if (!m_flow) return;
     // Printing lays the practice out on the printer's own paper, as the
     // paper PDF does.
-    dialog->print = [dialog, request] {
-        QPrinter printer(QPrinter::HighResolution);
-        QPrintDialog ask(&printer, dialog);
-        if (ask.exec() != QDialog::Accepted) return false;
+    m_flow->share(path, [request](QPrinter& printer) {
         printer.setFullPage(true);
         const QPageLayout layout = printer.pageLayout();
         return PracticePdfWriter(request.sheet, request.drawing)
-                   .paintPaper(printer, layout.pageSize(), layout.orientation() == QPageLayout::Landscape) >
-               0;
-    };
-    m_shareDialog = dialog;
-    dialog->open();
+            .paintPaper(printer, layout.pageSize(), layout.orientation() == QPageLayout::Landscape);
+    });
 }
 
 }  // namespace copybook::ui

@@ -14,9 +14,11 @@
 
 namespace copybook::ui {
 
+class ExportFlow;
+
 // Writes the practised sheet as a PDF off the main thread, from its own
 // copies of the sheet and the drawing, with the busy display up meanwhile;
-// then offers the file in the share dialog, or says "export_failed".
+// then offers the file through the export flow, or says "export_failed".
 class PracticePdfExport : public QObject {
     Q_OBJECT
 public:
@@ -29,15 +31,15 @@ public:
         QString path;
     };
 
-    // `dialogParent` carries the share dialog.
-    PracticePdfExport(const ScreenServices& services, QWidget* dialogParent);
+    // `flow` offers the written file; it must outlive the export.
+    PracticePdfExport(const ScreenServices& services, ExportFlow* flow, QObject* parent);
     ~PracticePdfExport() override;
 
     // False when an export is already running.
     bool start(const Request& request);
     bool isRunning() const { return m_running; }
     void waitForFinished();
-    ShareDialog* shareDialog() const { return m_shareDialog; }
+    ShareDialog* shareDialog() const;
 
     // The file of a practice PDF in the app's tmp folder, named after the
     // sheet's font.
@@ -51,10 +53,9 @@ private:
     void share(const QString& path, const Request& request);
 
     ScreenServices m_services;
-    QPointer<QWidget> m_dialogParent;
+    ExportFlow* m_flow;
     bool m_running = false;
     QFuture<void> m_future;
-    QPointer<ShareDialog> m_shareDialog;
 };
 
 }  // namespace copybook::ui
