@@ -161,7 +161,7 @@ std::optional<PencilDraft> PencilDraftManager::recordWriting(const Writing& writ
 }
 
 void PencilDraftManager::saveWriting(PencilDrawingManager& drawings, const Writing& writing,
-                                     SaveCompletion completion) {
+                                     const SaveCompletion& completion) {
     const QString fileName = PencilDraft::drawingFileName(writing.timestamp);
     const QString path = pathOf(fileName);
     const QString imagePath = pathOf(PencilDraft::imageFileNameFor(fileName));

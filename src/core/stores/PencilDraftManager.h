@@ -71,7 +71,8 @@ public:
     // adds a new entry, and calls `completion` on the main thread. A failed
     // drawing write changes no entry; a failed preview leaves the entry
     // without its image.
-    void saveWriting(PencilDrawingManager& drawings, const Writing& writing, SaveCompletion completion);
+    void saveWriting(PencilDrawingManager& drawings, const Writing& writing,
+                     const SaveCompletion& completion);
     // A new draft's title: the font's name, then copying or tracing.
     static QString titleFor(const BookConfig& book, ModeType mode);
 

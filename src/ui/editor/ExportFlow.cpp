@@ -19,7 +19,7 @@ void ExportFlow::choose(const QString& title, const QString& message, const QLis
     if (m_services.alerts) m_services.alerts->showActions(title, message, ways, anchor);
 }
 
-void ExportFlow::withPhotoConsent(PhotoAlbum* album, std::function<void()> save) {
+void ExportFlow::withPhotoConsent(PhotoAlbum* album, const std::function<void()>& save) {
     if (!album) {
         if (m_services.hud) m_services.hud->showError(qtTrId("save_failed"));
         return;
@@ -29,16 +29,16 @@ void ExportFlow::withPhotoConsent(PhotoAlbum* album, std::function<void()> save)
             save();
             break;
         case PhotoAlbum::Authorization::notDetermined:
-            askConsent(album, std::move(save));
+            askConsent(album, save);
             break;
         case PhotoAlbum::Authorization::denied:
-            showRefusal(album, std::move(save));
+            showRefusal(album, save);
             if (m_services.hud) m_services.hud->showError(qtTrId("save_failed"));
             break;
     }
 }
 
-void ExportFlow::askConsent(PhotoAlbum* album, std::function<void()> save) {
+void ExportFlow::askConsent(PhotoAlbum* album, const std::function<void()>& save) {
     if (!m_services.alerts) return;
     QPointer<ExportFlow> self(this);
     //: Asked once before the first image goes to the photo folder
@@ -58,7 +58,7 @@ void ExportFlow::askConsent(PhotoAlbum* album, std::function<void()> save) {
                                  });
 }
 
-void ExportFlow::showRefusal(PhotoAlbum* album, std::function<void()> save) {
+void ExportFlow::showRefusal(PhotoAlbum* album, const std::function<void()>& save) {
     if (!m_services.alerts) return;
     QPointer<ExportFlow> self(this);
     // "open" leads to the one setting there is: the consent, asked again.

@@ -37,15 +37,15 @@ public:
     // Calls `save` once the photo folder may be written: at once when the
     // user agreed before, after asking when never asked. A refusal (now or
     // earlier) says how to agree and "save_failed"; `save` is not called.
-    void withPhotoConsent(PhotoAlbum* album, std::function<void()> save);
+    void withPhotoConsent(PhotoAlbum* album, const std::function<void()>& save);
     // Offers the written file in the share dialog; a completed share asks
     // for a rating.
     ShareDialog* share(const QString& path, PrintPages print);
     ShareDialog* shareDialog() const { return m_shareDialog; }
 
 private:
-    void askConsent(PhotoAlbum* album, std::function<void()> save);
-    void showRefusal(PhotoAlbum* album, std::function<void()> save);
+    void askConsent(PhotoAlbum* album, const std::function<void()>& save);
+    void showRefusal(PhotoAlbum* album, const std::function<void()>& save);
 
     ScreenServices m_services;
     QPointer<QWidget> m_screen;
