@@ -41,10 +41,13 @@ public:
     }
 };
 
-void sendMouse(QWidget* w, QEvent::Type type, QPointF local) {
+// Stamped with the time (ms) the hand would have made it at: the sheet
+// measures the release speed by the events' own times.
+void sendMouse(QWidget* w, QEvent::Type type, QPointF local, quint64 timestamp = 0) {
     const QPointF global = w->mapToGlobal(local);
     const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent event(type, local, local, global, Qt::LeftButton, buttons, Qt::NoModifier);
+    event.setTimestamp(timestamp);
     QApplication::sendEvent(w, &event);
 }
 
@@ -131,13 +134,12 @@ private Q_SLOTS:
         if (how == QLatin1String("tap")) {
             sendMouse(view->dimView(), QEvent::MouseButtonPress, {200, 100});
         } else {
-            sendMouse(view, QEvent::MouseButtonPress, {200, 5});
-            for (int dy = 10; dy <= 150; dy += 10) {
-                QTest::qWait(5);
-                sendMouse(view, QEvent::MouseMove, {200, 5.0 + dy});
-            }
+            quint64 t = 1000;
+            sendMouse(view, QEvent::MouseButtonPress, {200, 5}, t);
+            for (int dy = 10; dy <= 150; dy += 10)
+                sendMouse(view, QEvent::MouseMove, {200, 5.0 + dy}, t += 5);
             QVERIFY(view->offset() > 380);  // followed the finger
-            sendMouse(view, QEvent::MouseButtonRelease, {200, 155});
+            sendMouse(view, QEvent::MouseButtonRelease, {200, 155}, t);
         }
         if (allow) {
             QVERIFY(QTest::qWaitFor([&] { return content.isNull(); }, 5000));
@@ -161,7 +163,10 @@ private Q_SLOTS:
         auto* controller = transitions.present(content, host_.get());
         QSignalSpy finished(controller, &BottomSheetPresentationController::presentationFinished);
         QSignalSpy dismissed(controller, &BottomSheetPresentationController::dismissed);
-        QTest::qWait(50);
+        BottomSheetView* view = controller->bottomSheetView();
+        const double start = view->offset();
+        QVERIFY(QTest::qWaitFor([&] { return view->offset() < start; }, 5000));  // on its way up
+        QVERIFY(view->springAnimator().isRunning());
         controller->requestDismissal();
         QVERIFY(QTest::qWaitFor([&] { return content.isNull(); }, 5000));
         QCOMPARE(finished.size(), 1);
@@ -193,11 +198,10 @@ private Q_SLOTS:
         QCOMPARE(view->offset(), 380.0);
         QCOMPARE(view->targetOffsets(), (QList<double>{380, 80}));
         // Lift 100 points (past the 75-point threshold) and let go slowly.
-        sendMouse(view, QEvent::MouseButtonPress, {200, 5});
-        sendMouse(view, QEvent::MouseMove, {200, -95});
-        QTest::qWait(150);
-        sendMouse(view, QEvent::MouseMove, {200, -95});
-        sendMouse(view, QEvent::MouseButtonRelease, {200, -95});
+        sendMouse(view, QEvent::MouseButtonPress, {200, 5}, 1000);
+        sendMouse(view, QEvent::MouseMove, {200, -95}, 1010);
+        sendMouse(view, QEvent::MouseMove, {200, -95}, 1160);
+        sendMouse(view, QEvent::MouseButtonRelease, {200, -95}, 1160);
         QVERIFY(waitForRest(view));
         QCOMPARE(view->offset(), 80.0);
         QCOMPARE(view->currentTargetOffsetIndex(), 1);

@@ -31,6 +31,7 @@ using namespace copybook::ui;
 namespace {
 
 using test::dragRuler;
+using test::kDragStartMs;
 using test::sendMouse;
 
 std::unique_ptr<RulerPanelViewController> makeSizePanel(bool rowHeight, double value,
@@ -162,12 +163,10 @@ private Q_SLOTS:
         QTRY_COMPARE(ruler->offset(), 576.0);
         QSignalSpy ends(ruler, &ScrollDegreeSliderView::degreeSliderDidEndScroll);
         const double y = ScrollDegreeSliderView::kStripTop + 30;
-        sendMouse(ruler, QEvent::MouseButtonPress, {300, y});
-        for (int i = 1; i <= 6; ++i) {
-            QTest::qWait(8);
-            sendMouse(ruler, QEvent::MouseMove, {300 - 10.0 * i, y});
-        }
-        sendMouse(ruler, QEvent::MouseButtonRelease, {240, y});
+        quint64 t = kDragStartMs;
+        sendMouse(ruler, QEvent::MouseButtonPress, {300, y}, t);
+        for (int i = 1; i <= 6; ++i) sendMouse(ruler, QEvent::MouseMove, {300 - 10.0 * i, y}, t += 8);
+        sendMouse(ruler, QEvent::MouseButtonRelease, {240, y}, t);
         const double released = reports.isEmpty() ? 56 : reports.last().first().toDouble();
         QVERIFY(ruler->draging());  // still gliding
         QVERIFY(QTest::qWaitFor([&] { return !ends.isEmpty(); }, 5000));

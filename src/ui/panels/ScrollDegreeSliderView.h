@@ -4,7 +4,6 @@
 #include "panels/KineticScroller.h"
 #include "panels/RulerScale.h"
 
-#include <QElapsedTimer>
 #include <QWidget>
 #include <optional>
 
@@ -78,7 +77,6 @@ private:
     std::optional<double> m_pressX;
     double m_wheelDelta = 0;
     VelocityTracker m_velocity;
-    QElapsedTimer m_dragClock;
 };
 
 }  // namespace copybook::ui
