@@ -69,9 +69,9 @@ namespace {
 
 using Rig = test::EditorRig;
 using test::dragRuler;
+using test::fontNamed;
 using test::kDragStartMs;
 using test::kHoldMs;
-using test::fontNamed;
 using test::sendMouse;
 
 BookConfig storedSheet(FontDetailViewController* screen) {
