@@ -147,7 +147,9 @@ private Q_SLOTS:
             QVERIFY(controller.isNull() || QTest::qWaitFor([&] { return controller.isNull(); }, 1000));
             QCOMPARE(int(delegate.lastAction->kind),
                      int(how == QLatin1String("tap") ? DismissAction::Kind::tap : DismissAction::Kind::drag));
-            if (how == QLatin1String("drag")) QVERIFY(delegate.lastAction->velocity.y() > 0);
+            // Each step is 10 points further down the sheet, which has
+            // followed the finger: 1350 points on screen in 75 ms.
+            if (how == QLatin1String("drag")) QCOMPARE(delegate.lastAction->velocity, QPointF(0, 18000));
         } else {
             QVERIFY(waitForRest(view));
             QCOMPARE(view->offset(), 380.0);

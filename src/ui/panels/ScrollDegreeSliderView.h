@@ -43,6 +43,8 @@ public:
     const RulerScale& scale() const { return m_scale; }
     double offset() const { return m_scroller.offset(); }
     QString valueText() const;
+    // What times the glide after a flick, frame by frame.
+    FrameTicker* frameTicker() const { return m_ticker; }
 
 Q_SIGNALS:
     void degreeSliderDidScroll(float value);
