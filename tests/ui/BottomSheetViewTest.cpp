@@ -1,3 +1,4 @@
+#include "PointerInput.h"
 #include "UiTestMain.h"
 
 #include "bottomsheet/BottomSheetPresentationController.h"
@@ -41,15 +42,7 @@ public:
     }
 };
 
-// Stamped with the time (ms) the hand would have made it at: the sheet
-// measures the release speed by the events' own times.
-void sendMouse(QWidget* w, QEvent::Type type, QPointF local, quint64 timestamp = 0) {
-    const QPointF global = w->mapToGlobal(local);
-    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, local, local, global, Qt::LeftButton, buttons, Qt::NoModifier);
-    event.setTimestamp(timestamp);
-    QApplication::sendEvent(w, &event);
-}
+using test::sendMouse;
 
 // Acts on the release of a click and leaves the press alone, as many
 // click targets do.
