@@ -397,6 +397,17 @@ private Q_SLOTS:
         const int kills = qEnvironmentVariableIsSet("COPYBOOK_CRASH_KILLS")
                               ? qEnvironmentVariableIntValue("COPYBOOK_CRASH_KILLS")
                               : 190;
+        // The kill times are random; the seed is printed so that a failing
+        // run can be replayed with COPYBOOK_CRASH_SEED (the window they fall
+        // in is still measured on the machine).
+        quint32 seed = QRandomGenerator::system()->generate();
+        if (qEnvironmentVariableIsSet("COPYBOOK_CRASH_SEED")) {
+            bool ok = false;
+            seed = qEnvironmentVariable("COPYBOOK_CRASH_SEED").toUInt(&ok);
+            QVERIFY2(ok, "COPYBOOK_CRASH_SEED is not a whole number");
+        }
+        qInfo().noquote() << store << ": kill times seeded with" << seed;
+        QRandomGenerator random(seed);
         QTemporaryDir home;
         const QString docs = folderOf(store, home.path());
         int confirmed = -1;  // nothing saved yet
@@ -429,7 +440,7 @@ private Q_SLOTS:
                 QVERIFY2(output.count("saved ") >= 2, "the child does not save");
                 windowUs = std::clamp<qint64>(clock.nsecsElapsed() / 1000 * 3, 5000, 2'000'000);
             } else {
-                QThread::usleep(QRandomGenerator::global()->bounded(windowUs));
+                QThread::usleep(random.bounded(windowUs));
             }
             child.kill();
             QVERIFY(child.waitForFinished(10000));

@@ -1,3 +1,4 @@
+#include "PointerInput.h"
 #include "UiTestMain.h"
 
 #include "bottomsheet/BottomSheetPresentationController.h"
@@ -41,12 +42,7 @@ public:
     }
 };
 
-void sendMouse(QWidget* w, QEvent::Type type, QPointF local) {
-    const QPointF global = w->mapToGlobal(local);
-    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, local, local, global, Qt::LeftButton, buttons, Qt::NoModifier);
-    QApplication::sendEvent(w, &event);
-}
+using test::sendMouse;
 
 // Acts on the release of a click and leaves the press alone, as many
 // click targets do.
@@ -131,13 +127,12 @@ private Q_SLOTS:
         if (how == QLatin1String("tap")) {
             sendMouse(view->dimView(), QEvent::MouseButtonPress, {200, 100});
         } else {
-            sendMouse(view, QEvent::MouseButtonPress, {200, 5});
-            for (int dy = 10; dy <= 150; dy += 10) {
-                QTest::qWait(5);
-                sendMouse(view, QEvent::MouseMove, {200, 5.0 + dy});
-            }
+            quint64 t = 1000;
+            sendMouse(view, QEvent::MouseButtonPress, {200, 5}, t);
+            for (int dy = 10; dy <= 150; dy += 10)
+                sendMouse(view, QEvent::MouseMove, {200, 5.0 + dy}, t += 5);
             QVERIFY(view->offset() > 380);  // followed the finger
-            sendMouse(view, QEvent::MouseButtonRelease, {200, 155});
+            sendMouse(view, QEvent::MouseButtonRelease, {200, 155}, t);
         }
         if (allow) {
             QVERIFY(QTest::qWaitFor([&] { return content.isNull(); }, 5000));
@@ -145,7 +140,9 @@ private Q_SLOTS:
             QVERIFY(controller.isNull() || QTest::qWaitFor([&] { return controller.isNull(); }, 1000));
             QCOMPARE(int(delegate.lastAction->kind),
                      int(how == QLatin1String("tap") ? DismissAction::Kind::tap : DismissAction::Kind::drag));
-            if (how == QLatin1String("drag")) QVERIFY(delegate.lastAction->velocity.y() > 0);
+            // Each step is 10 points further down the sheet, which has
+            // followed the finger: 1350 points on screen in 75 ms.
+            if (how == QLatin1String("drag")) QCOMPARE(delegate.lastAction->velocity, QPointF(0, 18000));
         } else {
             QVERIFY(waitForRest(view));
             QCOMPARE(view->offset(), 380.0);
@@ -161,7 +158,10 @@ private Q_SLOTS:
         auto* controller = transitions.present(content, host_.get());
         QSignalSpy finished(controller, &BottomSheetPresentationController::presentationFinished);
         QSignalSpy dismissed(controller, &BottomSheetPresentationController::dismissed);
-        QTest::qWait(50);
+        BottomSheetView* view = controller->bottomSheetView();
+        const double start = view->offset();
+        QVERIFY(QTest::qWaitFor([&] { return view->offset() < start; }, 5000));  // on its way up
+        QVERIFY(view->springAnimator().isRunning());
         controller->requestDismissal();
         QVERIFY(QTest::qWaitFor([&] { return content.isNull(); }, 5000));
         QCOMPARE(finished.size(), 1);
@@ -193,11 +193,10 @@ private Q_SLOTS:
         QCOMPARE(view->offset(), 380.0);
         QCOMPARE(view->targetOffsets(), (QList<double>{380, 80}));
         // Lift 100 points (past the 75-point threshold) and let go slowly.
-        sendMouse(view, QEvent::MouseButtonPress, {200, 5});
-        sendMouse(view, QEvent::MouseMove, {200, -95});
-        QTest::qWait(150);
-        sendMouse(view, QEvent::MouseMove, {200, -95});
-        sendMouse(view, QEvent::MouseButtonRelease, {200, -95});
+        sendMouse(view, QEvent::MouseButtonPress, {200, 5}, 1000);
+        sendMouse(view, QEvent::MouseMove, {200, -95}, 1010);
+        sendMouse(view, QEvent::MouseMove, {200, -95}, 1160);
+        sendMouse(view, QEvent::MouseButtonRelease, {200, -95}, 1160);
         QVERIFY(waitForRest(view));
         QCOMPARE(view->offset(), 80.0);
         QCOMPARE(view->currentTargetOffsetIndex(), 1);

@@ -71,6 +71,8 @@ namespace {
 using Rig = test::EditorRig;
 using test::dragRuler;
 using test::fontNamed;
+using test::kDragStartMs;
+using test::kHoldMs;
 using test::sendMouse;
 
 BookConfig storedSheet(FontDetailViewController* screen) {
@@ -778,14 +780,11 @@ void EditorScreenTest::undoTakesBackAWholeRulerDrag() {
     QCOMPARE(history->count(), 3);
     // A drag that comes back to where it began leaves no step.
     const double y = ScrollDegreeSliderView::kStripTop + 30, x0 = ruler->width() / 2.0;
-    sendMouse(ruler, QEvent::MouseButtonPress, {x0, y});
-    for (double dx : {-12.0, -24.0, -12.0, 0.0}) {
-        QTest::qWait(10);
-        sendMouse(ruler, QEvent::MouseMove, {x0 + dx, y});
-    }
+    quint64 t = kDragStartMs;
+    sendMouse(ruler, QEvent::MouseButtonPress, {x0, y}, t);
+    for (double dx : {-12.0, -24.0, -12.0, 0.0}) sendMouse(ruler, QEvent::MouseMove, {x0 + dx, y}, t += 10);
     QCOMPARE(screen->viewModel()->bookConfig().fontSize, 61.0);
-    QTest::qWait(150);
-    sendMouse(ruler, QEvent::MouseButtonRelease, {x0, y});
+    sendMouse(ruler, QEvent::MouseButtonRelease, {x0, y}, t += kHoldMs);
     QVERIFY(!ruler->draging());
     QCOMPARE(history->count(), 3);
 
@@ -974,8 +973,8 @@ void EditorScreenTest::colourSheetStaysAfterASwatchThenASliderDrag() {
         p += QPoint(0, 20);
         QTest::mouseMove(window, p, 16);
     }
-    QTest::qWait(100);
     QCOMPARE(sheet->offset(), resting);
+    QVERIFY(!sheet->springAnimator().isRunning());  // and nothing to move it later
 }
 
 // On a phone the settings bar scrolls: each tab can be brought whole into

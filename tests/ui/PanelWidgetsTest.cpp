@@ -1,5 +1,6 @@
 #include "RulerDrag.h"
 #include "UiTestMain.h"
+#include "bottomsheet/FrameTicker.h"
 
 #include "panels/ColorListViewController.h"
 #include "panels/ColorPalette.h"
@@ -31,6 +32,7 @@ using namespace copybook::ui;
 namespace {
 
 using test::dragRuler;
+using test::kDragStartMs;
 using test::sendMouse;
 
 std::unique_ptr<RulerPanelViewController> makeSizePanel(bool rowHeight, double value,
@@ -161,18 +163,24 @@ private Q_SLOTS:
         ScrollDegreeSliderView* ruler = panel->degreeSliderView();
         QTRY_COMPARE(ruler->offset(), 576.0);
         QSignalSpy ends(ruler, &ScrollDegreeSliderView::degreeSliderDidEndScroll);
+        // Every frame comes exactly one 60 Hz frame after the last, however
+        // late the timer fires, so the glide is the same on every run.
+        qint64 frameClock = 0;
+        ruler->frameTicker()->setClock([&] { return frameClock += 16'666'667; });
         const double y = ScrollDegreeSliderView::kStripTop + 30;
-        sendMouse(ruler, QEvent::MouseButtonPress, {300, y});
-        for (int i = 1; i <= 6; ++i) {
-            QTest::qWait(8);
-            sendMouse(ruler, QEvent::MouseMove, {300 - 10.0 * i, y});
-        }
-        sendMouse(ruler, QEvent::MouseButtonRelease, {240, y});
+        quint64 t = kDragStartMs;
+        sendMouse(ruler, QEvent::MouseButtonPress, {300, y}, t);
+        for (int i = 1; i <= 6; ++i) sendMouse(ruler, QEvent::MouseMove, {300 - 10.0 * i, y}, t += 8);
+        sendMouse(ruler, QEvent::MouseButtonRelease, {240, y}, t);
         const double released = reports.isEmpty() ? 56 : reports.last().first().toDouble();
         QVERIFY(ruler->draging());  // still gliding
         QVERIFY(QTest::qWaitFor([&] { return !ends.isEmpty(); }, 5000));
         QCOMPARE(ends.size(), 1);
         const double rest = ends.first().first().toDouble();
+        // 60 points in 48 ms: 1250 points a second, slowing by 0.998 a ms,
+        // glides about 610 points on from 61, some 50 ticks.
+        QCOMPARE(released, 61.0);
+        QCOMPARE(rest, 111.0);
         QVERIFY2(rest > released, qPrintable(QStringLiteral("%1 %2").arg(released).arg(rest)));
         QCOMPARE(ruler->offset(), (rest - 8) * 12);  // on a tick
         QCOMPARE(reports.last().first().toDouble(), rest);

@@ -250,9 +250,10 @@ void PaperExportTest::exportChoiceLeadsToThePaperAndTheShareDialog() {
     QFile::remove(path);
     screen->exportPdfForPrinting();
     QVERIFY(rig.tap(qtTrId("cancel")));
-    QTest::qWait(50);
+    // A paper would have started its export on the tap itself.
     QVERIFY(!rig.topAlert());
     QVERIFY(!screen->paperPdfExport()->isRunning());
+    QCOMPARE(rig.services.hud->state(), Hud::State::hidden);
     QVERIFY(!QFile::exists(path));
 }
 

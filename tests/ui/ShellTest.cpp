@@ -224,8 +224,9 @@ private Q_SLOTS:
         QCOMPARE(alert->buttons().size(), 2);
         QCOMPARE(alert->buttons().last()->text(), qtTrId("cancel"));
         QCOMPARE(alert->actions().last().style, AlertAction::Style::cancel);
-        QTest::qWait(50);
+        QVERIFY(alert->isVisible());  // shown at once, so its buttons are set up
         QVERIFY(alert->buttons().last()->isDefault());
+        QVERIFY(!alert->buttons().first()->isDefault());
         // Esc is the cancel button.
         QVERIFY(shell.router.escapeTop());
         QCOMPARE(cancelled, 1);
@@ -249,7 +250,8 @@ private Q_SLOTS:
         rater.requestRating();
         rater.requestRating();
         QTRY_COMPARE(shell.router.presentedChain().size(), 1);
-        QTest::qWait(50);
+        // A second request would have been queued behind the first.
+        QCoreApplication::processEvents();
         QCOMPARE(shell.router.presentedChain().size(), 1);
         auto* alert = qobject_cast<AlertController*>(shell.router.presentedChain().first());
         QVERIFY(alert);

@@ -254,9 +254,8 @@ void BottomSheetView::mousePressEvent(QMouseEvent* event) {
         return event->ignore();
     m_initialOffset = m_offset;
     m_pressGlobalY = event->globalPosition().y();
-    m_dragClock.start();
     m_velocityTracker.reset();
-    m_velocityTracker.add(0, event->globalPosition());
+    m_velocityTracker.add(qint64(event->timestamp()), event->globalPosition());
     if (m_spring.isRunning()) m_spring.pauseAnimation();
     watchWindow();
     event->accept();
@@ -268,13 +267,13 @@ void BottomSheetView::mouseMoveEvent(QMouseEvent* event) {
         dropPress();
         return event->ignore();
     }
-    m_velocityTracker.add(m_dragClock.elapsed(), event->globalPosition());
+    m_velocityTracker.add(qint64(event->timestamp()), event->globalPosition());
     dragTo(event->globalPosition().y());
 }
 
 void BottomSheetView::mouseReleaseEvent(QMouseEvent* event) {
     if (!m_pressGlobalY) return event->ignore();
-    m_velocityTracker.add(m_dragClock.elapsed(), event->globalPosition());
+    m_velocityTracker.add(qint64(event->timestamp()), event->globalPosition());
     endDrag(event->globalPosition().y());
 }
 
@@ -313,7 +312,7 @@ bool BottomSheetView::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonRelease: {
             auto* mouse = static_cast<QMouseEvent*>(event);
             if (mouse->button() == Qt::LeftButton) {
-                m_velocityTracker.add(m_dragClock.elapsed(), mouse->globalPosition());
+                m_velocityTracker.add(qint64(mouse->timestamp()), mouse->globalPosition());
                 endDrag(mouse->globalPosition().y());
             }
             break;

@@ -7,7 +7,6 @@
 #include "bottomsheet/TranslationTarget.h"
 #include "bottomsheet/VelocityTracker.h"
 
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
@@ -112,7 +111,6 @@ private:
     std::optional<double> m_pressGlobalY;
     QPointer<QWindow> m_pressWindow;
     VelocityTracker m_velocityTracker;
-    QElapsedTimer m_dragClock;
 };
 
 }  // namespace copybook::ui

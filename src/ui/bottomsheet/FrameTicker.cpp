@@ -1,8 +1,15 @@
 #include "bottomsheet/FrameTicker.h"
 
+#include <chrono>
 #include <cmath>
 
 namespace copybook::ui {
+
+qint64 FrameTicker::monotonicNow() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 FrameTicker::FrameTicker(double refreshRate, QObject* parent) : QObject(parent) {
     if (!(refreshRate >= 1.0)) refreshRate = 60.0;
@@ -14,16 +21,16 @@ FrameTicker::FrameTicker(double refreshRate, QObject* parent) : QObject(parent) 
 
 void FrameTicker::start() {
     if (m_timer.isActive()) return;
-    m_clock.invalidate();
+    m_lastFrame.reset();
     m_timer.start();
 }
 
 void FrameTicker::stop() { m_timer.stop(); }
 
 void FrameTicker::tick() {
-    double dt = m_interval;
-    if (m_clock.isValid()) dt = double(m_clock.nsecsElapsed()) / 1e9;
-    m_clock.start();
+    const qint64 now = m_clock();
+    const double dt = m_lastFrame ? double(now - *m_lastFrame) / 1e9 : m_interval;
+    m_lastFrame = now;
     ++m_frames;
     Q_EMIT frame(dt);
 }

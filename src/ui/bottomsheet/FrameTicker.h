@@ -1,8 +1,10 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
+
+#include <functional>
+#include <optional>
 
 namespace copybook::ui {
 
@@ -12,7 +14,14 @@ namespace copybook::ui {
 class FrameTicker : public QObject {
     Q_OBJECT
 public:
+    // Nanoseconds on a clock that never goes back.
+    using Clock = std::function<qint64()>;
+    static qint64 monotonicNow();
+
     explicit FrameTicker(double refreshRate = 60.0, QObject* parent = nullptr);
+
+    // The clock frames are timed by; a test hands in one it moves itself.
+    void setClock(Clock clock) { m_clock = std::move(clock); }
 
     void start();
     void stop();
@@ -28,7 +37,8 @@ private:
     void tick();
 
     QTimer m_timer;
-    QElapsedTimer m_clock;
+    Clock m_clock = &FrameTicker::monotonicNow;
+    std::optional<qint64> m_lastFrame;
     double m_interval;
     int m_frames = 0;
 };

@@ -7,7 +7,9 @@ namespace copybook::ui {
 
 // The velocity of a finger or pointer at release, in points per second,
 // from the samples of the last moments of its movement: a pause before
-// lifting the finger gives no speed, a flick gives its speed.
+// lifting the finger gives no speed, a flick gives its speed. Times are
+// the input events' own timestamps, so the speed is the hand's and not
+// that of whenever the events were handled.
 class VelocityTracker {
 public:
     // Samples older than this before the last one are not used.

@@ -143,21 +143,20 @@ void ScrollDegreeSliderView::mousePressEvent(QMouseEvent* event) {
     m_draging = true;
     m_scroller.beginDrag();
     m_velocity.reset();
-    m_dragClock.start();
-    m_velocity.add(0, event->position());
+    m_velocity.add(qint64(event->timestamp()), event->position());
     event->accept();
 }
 
 void ScrollDegreeSliderView::mouseMoveEvent(QMouseEvent* event) {
     if (!m_pressX) return event->ignore();
-    m_velocity.add(m_dragClock.elapsed(), event->position());
+    m_velocity.add(qint64(event->timestamp()), event->position());
     m_scroller.dragTo(*m_pressX - event->position().x());
     didScroll();
 }
 
 void ScrollDegreeSliderView::mouseReleaseEvent(QMouseEvent* event) {
     if (!m_pressX) return event->ignore();
-    m_velocity.add(m_dragClock.elapsed(), event->position());
+    m_velocity.add(qint64(event->timestamp()), event->position());
     m_pressX.reset();
     // The content moves against the finger's direction of travel.
     if (m_scroller.endDrag(-m_velocity.velocity().x()))

@@ -4,7 +4,6 @@
 #include "panels/KineticScroller.h"
 #include "panels/RulerScale.h"
 
-#include <QElapsedTimer>
 #include <QWidget>
 #include <optional>
 
@@ -44,6 +43,8 @@ public:
     const RulerScale& scale() const { return m_scale; }
     double offset() const { return m_scroller.offset(); }
     QString valueText() const;
+    // What times the glide after a flick, frame by frame.
+    FrameTicker* frameTicker() const { return m_ticker; }
 
 Q_SIGNALS:
     void degreeSliderDidScroll(float value);
@@ -78,7 +79,6 @@ private:
     std::optional<double> m_pressX;
     double m_wheelDelta = 0;
     VelocityTracker m_velocity;
-    QElapsedTimer m_dragClock;
 };
 
 }  // namespace copybook::ui

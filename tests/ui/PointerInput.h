@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWidget>
+
+// Pointer input for the widget tests: a real press, moves and release, sent
+// the way the window would deliver them, stamped with the time (in ms) the
+// hand would have made them at, so speeds come out as chosen.
+namespace copybook::ui::test {
+
+inline void sendMouse(QWidget* w, QEvent::Type type, QPointF local, quint64 timestamp = 0) {
+    const QPointF global = w->mapToGlobal(local);
+    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, local, local, global, Qt::LeftButton, buttons, Qt::NoModifier);
+    event.setTimestamp(timestamp);
+    QApplication::sendEvent(w, &event);
+}
+
+}  // namespace copybook::ui::test
