@@ -124,7 +124,7 @@ void BM_SearchFilter(benchmark::State& state) {
     const QString queries[] = {QStringLiteral("p"), QStringLiteral("pa"), QStringLiteral("pac")};
     int i = 0;
     for (auto _ : state) {
-        auto found = FontLibraryViewModel::searchFonts(all, queries[i++ % 3]);
+        auto found = g_core->fontCatalogue().searchFonts(all, queries[i++ % 3]);
         benchmark::DoNotOptimize(found);
     }
 }

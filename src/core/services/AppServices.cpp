@@ -2,6 +2,7 @@
 
 #include "catalog/ContentManager.h"
 #include "catalog/FontLibraryViewModel.h"
+#include "catalog/LanguageConvertor.h"
 #include "catalog/SystemNameMap.h"
 #include "fonts/FontFetchModule.h"
 #include "fonts/FontProvider.h"
@@ -40,10 +41,16 @@ SystemNameMap& AppServices::systemNames() {
     return *m_systemNames;
 }
 
+LanguageConvertor& AppServices::languageConvertor() {
+    if (!m_languageConvertor) m_languageConvertor = std::make_unique<LanguageConvertor>();
+    return *m_languageConvertor;
+}
+
 FontLibraryViewModel& AppServices::fontCatalogue() {
     if (!m_fontCatalogue) {
         m_systemNames = std::make_unique<SystemNameMap>();
-        m_fontCatalogue = std::make_unique<FontLibraryViewModel>(readFontCatalogue(), *m_systemNames);
+        m_fontCatalogue =
+            std::make_unique<FontLibraryViewModel>(readFontCatalogue(), *m_systemNames, languageConvertor());
     }
     return *m_fontCatalogue;
 }
@@ -63,7 +70,8 @@ LikeManager<Content>& AppServices::likedTexts() {
 }
 
 ContentManager& AppServices::contentManager() {
-    if (!m_contentManager) m_contentManager = std::make_unique<ContentManager>(likedTexts());
+    if (!m_contentManager)
+        m_contentManager = std::make_unique<ContentManager>(likedTexts(), languageConvertor());
     return *m_contentManager;
 }
 

@@ -13,6 +13,7 @@ class ContentManager;
 class FontFetch;
 class FontProvider;
 class FontLibraryViewModel;
+class LanguageConvertor;
 class FileProblems;
 class PencilDraftManager;
 class PencilDrawingManager;
@@ -43,6 +44,8 @@ public:
     FileProblems& fileProblems() { return *m_fileProblems; }
     Preferences& preferences();
     SystemNameMap& systemNames();
+    // The transcriptions and character table both searches use.
+    LanguageConvertor& languageConvertor();
     FontLibraryViewModel& fontCatalogue();
     LikeManager<HZFont>& likedFonts();
     LikeManager<Content>& likedTexts();
@@ -64,6 +67,7 @@ private:
     std::unique_ptr<FileProblems> m_fileProblems;
     std::unique_ptr<Preferences> m_preferences;
     std::unique_ptr<SystemNameMap> m_systemNames;
+    std::unique_ptr<LanguageConvertor> m_languageConvertor;
     std::unique_ptr<FontLibraryViewModel> m_fontCatalogue;
     std::unique_ptr<LikeManager<HZFont>> m_likedFonts;
     std::unique_ptr<LikeManager<Content>> m_likedTexts;
