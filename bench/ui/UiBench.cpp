@@ -64,6 +64,7 @@ struct Screens {
         device.setWindow(&window);
         router.setWindow(&window);
         services.catalogue = &g_core->fontCatalogue();
+        services.glyphCache = &g_core->glyphCache();
         services.likedFonts = &g_core->likedFonts();
         services.names = &g_core->systemNames();
         services.fontProvider = &g_core->fontProvider();

@@ -8,6 +8,7 @@
 #include "fonts/FontProvider.h"
 #include "platform/Logging.h"
 #include "platform/Preferences.h"
+#include "sheet/GlyphCache.h"
 #include "stores/LikeManager.h"
 #include "stores/PencilDraftManager.h"
 #include "stores/PencilDrawingManager.h"
@@ -44,6 +45,11 @@ SystemNameMap& AppServices::systemNames() {
 LanguageConvertor& AppServices::languageConvertor() {
     if (!m_languageConvertor) m_languageConvertor = std::make_unique<LanguageConvertor>();
     return *m_languageConvertor;
+}
+
+GlyphCache& AppServices::glyphCache() {
+    if (!m_glyphCache) m_glyphCache = std::make_unique<GlyphCache>();
+    return *m_glyphCache;
 }
 
 FontLibraryViewModel& AppServices::fontCatalogue() {

@@ -15,6 +15,7 @@ class FontProvider;
 class FontLibraryViewModel;
 class LanguageConvertor;
 class FileProblems;
+class GlyphCache;
 class PencilDraftManager;
 class PencilDrawingManager;
 class Preferences;
@@ -46,6 +47,8 @@ public:
     SystemNameMap& systemNames();
     // The transcriptions and character table both searches use.
     LanguageConvertor& languageConvertor();
+    // The rendered glyphs every raster painting of a sheet copies from.
+    GlyphCache& glyphCache();
     FontLibraryViewModel& fontCatalogue();
     LikeManager<HZFont>& likedFonts();
     LikeManager<Content>& likedTexts();
@@ -68,6 +71,7 @@ private:
     std::unique_ptr<Preferences> m_preferences;
     std::unique_ptr<SystemNameMap> m_systemNames;
     std::unique_ptr<LanguageConvertor> m_languageConvertor;
+    std::unique_ptr<GlyphCache> m_glyphCache;
     std::unique_ptr<FontLibraryViewModel> m_fontCatalogue;
     std::unique_ptr<LikeManager<HZFont>> m_likedFonts;
     std::unique_ptr<LikeManager<Content>> m_likedTexts;
