@@ -1,5 +1,6 @@
 #include "BenchMain.h"
 #include "sheet/BookReducer.h"
+#include "sheet/GlyphCache.h"
 #include "sheet/LineFitter.h"
 #include "sheet/SheetExporter.h"
 #include "sheet/SheetPaginator.h"
@@ -36,6 +37,8 @@ double cpuMs(clockid_t clock) {
 // What the editor does on every change: one action through the reducer,
 // the layout, then painting the visible 1024 x 768 viewport.
 static void BM_EditLayoutPaintViewport(benchmark::State& state) {
+    // One cache across the iterations, as the app keeps one across edits.
+    GlyphCache glyphs;
     BookConfig config = sheetOf(2000);
     QImage viewport(1024, 768, QImage::Format_ARGB32_Premultiplied);
     useLayoutDpi(viewport);
@@ -45,6 +48,7 @@ static void BM_EditLayoutPaintViewport(benchmark::State& state) {
     for (auto _ : state) {
         config = reduce(book_action::lineColor{colours[i++ % 2]}, config);
         SheetRenderer renderer(config, ModeType::mh, false, 1024);
+        renderer.setGlyphCache(&glyphs);
         QPainter painter(&viewport);
         painter.translate(0, -scrolled);
         renderer.paint(painter, QRectF(0, scrolled, 1024, 768));
@@ -66,8 +70,11 @@ BENCHMARK(BM_LayoutOnly)->Unit(benchmark::kMillisecond);
 
 // Paints the viewport of a laid-out sheet, with or without its text.
 static void paintViewport(benchmark::State& state, bool withText) {
+    // One cache across the iterations, as the app keeps one across edits.
+    GlyphCache glyphs;
     const BookConfig config = sheetOf(2000);
     SheetRenderer renderer(config, ModeType::mh, false, 1024);
+    renderer.setGlyphCache(&glyphs);
     renderer.setTextHidden(!withText);
     QImage viewport(1024, 768, QImage::Format_ARGB32_Premultiplied);
     useLayoutDpi(viewport);
@@ -97,10 +104,13 @@ static void BM_PdfExport(benchmark::State& state) {
 BENCHMARK(BM_PdfExport)->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 static void BM_PngExport(benchmark::State& state) {
+    // One cache across the iterations, as the app keeps one across edits.
+    GlyphCache glyphs;
     const BookConfig config = sheetOf(static_cast<int>(state.range(0)));
     QTemporaryDir dir;
     for (auto _ : state) {
         SheetRenderer renderer(config, ModeType::mh, false, 1024);
+        renderer.setGlyphCache(&glyphs);
         QString error;
         if (!SheetExporter(renderer, true).writePng(dir.filePath("s.png"), 2, &error))
             state.SkipWithError("write failed");
@@ -112,10 +122,13 @@ BENCHMARK(BM_PngExport)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(3)
 // and the check, nothing painted (half a million characters at scale 2
 // would be 27 billion pixels, minutes of painting into gigabytes).
 static void BM_PngRefusedBeyondBudget(benchmark::State& state) {
+    // One cache across the iterations, as the app keeps one across edits.
+    GlyphCache glyphs;
     const BookConfig config = sheetOf(static_cast<int>(state.range(0)));
     QTemporaryDir dir;
     for (auto _ : state) {
         SheetRenderer renderer(config, ModeType::mh, false, 1024);
+        renderer.setGlyphCache(&glyphs);
         QString error;
         if (SheetExporter(renderer, true).writePng(dir.filePath("s.png"), 2, &error))
             state.SkipWithError("written, not refused");
@@ -127,6 +140,8 @@ BENCHMARK(BM_PngRefusedBeyondBudget)->Arg(500000)->Arg(1000000)->Unit(benchmark:
 // time over the export; wall_ms the wall time), and the file's size. Read
 // against BM_PngFloorCpu of the same sheet.
 static void BM_PngExportCpu(benchmark::State& state) {
+    // One cache across the iterations, as the app keeps one across edits.
+    GlyphCache glyphs;
     const BookConfig config = sheetOf(static_cast<int>(state.range(0)));
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("s.png"));
@@ -134,6 +149,7 @@ static void BM_PngExportCpu(benchmark::State& state) {
     for (auto _ : state) {
         const double cpu0 = cpuMs(CLOCK_PROCESS_CPUTIME_ID), wall0 = cpuMs(CLOCK_MONOTONIC);
         SheetRenderer renderer(config, ModeType::mh, false, 1024);
+        renderer.setGlyphCache(&glyphs);
         QString error;
         if (!SheetExporter(renderer, true).writePng(path, 2, &error)) state.SkipWithError("write failed");
         state.SetIterationTime((cpuMs(CLOCK_PROCESS_CPUTIME_ID) - cpu0) / 1e3);
@@ -149,8 +165,11 @@ BENCHMARK(BM_PngExportCpu)->Arg(2000)->UseManualTime()->Unit(benchmark::kMillise
 // fastest level. The sheet is painted into each strip so that zlib sees
 // the real rows, outside the time (which is this thread's CPU time).
 static void BM_PngFloorCpu(benchmark::State& state) {
+    // One cache across the iterations, as the app keeps one across edits.
+    GlyphCache glyphs;
     const BookConfig config = sheetOf(static_cast<int>(state.range(0)));
-    const SheetRenderer renderer(config, ModeType::mh, false, 1024);
+    SheetRenderer renderer(config, ModeType::mh, false, 1024);
+    renderer.setGlyphCache(&glyphs);
     const SheetExporter exporter(renderer, true);
     const double scale = 2;
     const int width = int(std::ceil(exporter.width() * scale));
@@ -240,11 +259,14 @@ BENCHMARK(BM_PaperPdfExport)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 // Text below full opacity goes through a layer; its peer is BM_PngExport/2000.
 static void BM_TranslucentPngExport(benchmark::State& state) {
+    // One cache across the iterations, as the app keeps one across edits.
+    GlyphCache glyphs;
     BookConfig config = sheetOf(static_cast<int>(state.range(0)));
     config.textColorAlpha = 0.5;
     QTemporaryDir dir;
     for (auto _ : state) {
         SheetRenderer renderer(config, ModeType::mh, false, 1024);
+        renderer.setGlyphCache(&glyphs);
         QString error;
         if (!SheetExporter(renderer, true).writePng(dir.filePath("s.png"), 2, &error))
             state.SkipWithError("write failed");

@@ -1,5 +1,6 @@
 #include "BenchMain.h"
 #include "catalog/ContentManager.h"
+#include "catalog/LanguageConvertor.h"
 #include "model/JsonLoader.h"
 #include "stores/LikeManager.h"
 
@@ -47,7 +48,9 @@ void BM_Search(benchmark::State& state, const char* keyword) {
     const QByteArray bytes = encodeJsonArray(library());
     QTemporaryDir folder;
     LikeManager<Content> liked(QStringLiteral("hzcontent"), folder.path());
-    ContentManager manager(liked, [bytes](const QString&) { return std::optional<QByteArray>(bytes); });
+    const LanguageConvertor convertor;
+    ContentManager manager(liked, convertor,
+                           [bytes](const QString&) { return std::optional<QByteArray>(bytes); });
     const QString k = QString::fromUtf8(keyword);
     manager.contents(ContentType::poesy);  // decoded once per process, as in the app
     qsizetype found = 0;

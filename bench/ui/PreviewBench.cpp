@@ -12,6 +12,7 @@
 #include "platform/Preferences.h"
 #include "services/Bootstrap.h"
 #include "sheet/FontDetailViewModel.h"
+#include "sheet/GlyphCache.h"
 #include "sheet/SheetRenderer.h"
 
 #include <benchmark/benchmark.h>
@@ -56,6 +57,7 @@ public:
 
 // A window with a bar above the preview, shown, as the editor has it.
 struct PreviewWindow {
+    GlyphCache glyphs;
     QWidget window;
     ContentPreviewView* view;
     PaintCounter counter;
@@ -67,6 +69,7 @@ struct PreviewWindow {
         bar->setFixedHeight(124);
         layout->addWidget(bar);
         view = new ContentPreviewView;
+        view->setGlyphCache(&glyphs);
         view->setFixedSize(kPreview);
         layout->addWidget(view);
         window.show();
@@ -113,11 +116,13 @@ void BM_EditCoreAlone(benchmark::State& state) {
     BookConfig config = sheetOf2000Characters(base);
     QImage frame(kPreview * dpr, QImage::Format_ARGB32_Premultiplied);
     frame.setDevicePixelRatio(dpr);
+    GlyphCache glyphs;
     bool bigger = false;
     for (auto _ : state) {
         bigger = !bigger;
         config.fontSize = bigger ? base + 1 : base;
-        const SheetRenderer renderer(config, ModeType::mh, false, kPreview.width());
+        SheetRenderer renderer(config, ModeType::mh, false, kPreview.width());
+        renderer.setGlyphCache(&glyphs);
         QPainter p(&frame);
         renderer.paint(p, QRectF(QPointF(), QSizeF(kPreview)));
         benchmark::DoNotOptimize(frame.constBits());
@@ -213,7 +218,9 @@ BENCHMARK(BM_ScrollFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->Report
 
 void BM_ScrollFrameCoreAlone(benchmark::State& state) {
     const double dpr = qApp->devicePixelRatio();
-    const SheetRenderer renderer(sheetOf2000Characters(), ModeType::mh, false, kPreview.width());
+    GlyphCache glyphs;
+    SheetRenderer renderer(sheetOf2000Characters(), ModeType::mh, false, kPreview.width());
+    renderer.setGlyphCache(&glyphs);
     QImage frame(QSize(kPreview.width() * dpr, 16 * dpr), QImage::Format_ARGB32_Premultiplied);
     frame.setDevicePixelRatio(dpr);
     const double end = renderer.textContentHeight();

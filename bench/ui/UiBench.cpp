@@ -64,6 +64,7 @@ struct Screens {
         device.setWindow(&window);
         router.setWindow(&window);
         services.catalogue = &g_core->fontCatalogue();
+        services.glyphCache = &g_core->glyphCache();
         services.likedFonts = &g_core->likedFonts();
         services.names = &g_core->systemNames();
         services.fontProvider = &g_core->fontProvider();
@@ -124,7 +125,7 @@ void BM_SearchFilter(benchmark::State& state) {
     const QString queries[] = {QStringLiteral("p"), QStringLiteral("pa"), QStringLiteral("pac")};
     int i = 0;
     for (auto _ : state) {
-        auto found = FontLibraryViewModel::searchFonts(all, queries[i++ % 3]);
+        auto found = g_core->fontCatalogue().searchFonts(all, queries[i++ % 3]);
         benchmark::DoNotOptimize(found);
     }
 }

@@ -1,5 +1,6 @@
 #include "TestMain.h"
 #include "catalog/ContentManager.h"
+#include "catalog/LanguageConvertor.h"
 #include "model/JsonLoader.h"
 #include "stores/LikeManager.h"
 
@@ -42,6 +43,7 @@ QStringList titles(const QList<Content>& list) {
 class ContentManagerTest : public QObject {
     Q_OBJECT
     QTemporaryDir m_dir;
+    const LanguageConvertor m_convertor;
 
     QList<Content> library() const {
         return {
@@ -91,13 +93,13 @@ private Q_SLOTS:
         res.poems = library();
         res.poems[0].style = QStringLiteral("ballad");
         LikeManager<Content> liked(QStringLiteral("hzcontent"), m_dir.path());
-        ContentManager manager(liked, res.reader());
+        ContentManager manager(liked, m_convertor, res.reader());
         QCOMPARE(titles(manager.search(ContentType::poesy, keyword)), expected);
     }
 
     void alphabet() {
         LikeManager<Content> liked(QStringLiteral("hzcontent"), m_dir.path());
-        ContentManager manager(liked, FakeResources().reader());
+        ContentManager manager(liked, m_convertor, FakeResources().reader());
         const QList<Content> list = manager.contents(ContentType::alphabet);
         QCOMPARE(list.size(), 3);
         QCOMPARE(list[0].content, QStringLiteral("A B C D E F G H I J K L M N O P Q R S T U V W X Y Z"));
@@ -127,7 +129,7 @@ private Q_SLOTS:
         FakeResources res;
         res.raw = raw;
         LikeManager<Content> liked(QStringLiteral("hzcontent"), m_dir.path());
-        ContentManager manager(liked, res.reader());
+        ContentManager manager(liked, m_convertor, res.reader());
         QList<int> jobs(16);
         const QList<qsizetype> sizes = QtConcurrent::blockingMapped(
             jobs, [&manager](int) { return manager.contents(ContentType::poesy).size(); });
@@ -143,7 +145,7 @@ private Q_SLOTS:
 
     void likedIsReadAfresh() {
         LikeManager<Content> liked(QStringLiteral("hzcontent"), m_dir.path());
-        ContentManager manager(liked, FakeResources().reader());
+        ContentManager manager(liked, m_convertor, FakeResources().reader());
         QVERIFY(manager.contents(ContentType::liked).isEmpty());
         liked.add(text(QStringLiteral("Mine"), QStringLiteral("my words")));
         liked.add(text(QStringLiteral("Second"), QStringLiteral("more words")));
@@ -185,7 +187,7 @@ private Q_SLOTS:
             seen.insert(c.title);
         }
         LikeManager<Content> liked(QStringLiteral("hzcontent"), m_dir.path());
-        ContentManager manager(liked);
+        ContentManager manager(liked, m_convertor);
         QCOMPARE(manager.contents(name == QLatin1String("p") ? ContentType::poesy : ContentType::lyric),
                  list);
     }
@@ -218,7 +220,7 @@ private Q_SLOTS:
         QFETCH(QString, title);
         QFETCH(QString, opening);
         LikeManager<Content> liked(QStringLiteral("hzcontent"), m_dir.path());
-        ContentManager manager(liked);
+        ContentManager manager(liked, m_convertor);
         const QList<Content> list =
             manager.contents(resource == QLatin1String("p") ? ContentType::poesy : ContentType::lyric);
         const auto it =

@@ -7,6 +7,8 @@ using copybook::LanguageConvertor;
 
 class LanguageConvertorTest : public QObject {
     Q_OBJECT
+    const LanguageConvertor m_convertor;
+
 private Q_SLOTS:
     void simplified_data() {
         QTest::addColumn<QString>("input");
@@ -35,15 +37,15 @@ private Q_SLOTS:
     void simplified() {
         QFETCH(QString, input);
         QFETCH(QString, expected);
-        const auto out = LanguageConvertor::shared().traditionalToSimplified(input);
+        const auto out = m_convertor.traditionalToSimplified(input);
         QVERIFY(out.has_value());
         QCOMPARE(*out, expected);
         QCOMPARE(out->size(), input.size());  // one unit for one unit
     }
 
     void emptyGivesNothing() {
-        QVERIFY(!LanguageConvertor::shared().traditionalToSimplified(QString()).has_value());
-        QVERIFY(!LanguageConvertor::shared().traditionalToSimplified(std::nullopt).has_value());
+        QVERIFY(!m_convertor.traditionalToSimplified(QString()).has_value());
+        QVERIFY(!m_convertor.traditionalToSimplified(std::nullopt).has_value());
     }
 
     void pinyin_data() {
@@ -59,16 +61,16 @@ private Q_SLOTS:
     void pinyin() {
         QFETCH(QString, input);
         QFETCH(QString, expected);
-        QCOMPARE(LanguageConvertor::shared().getPinyin(input), expected);
+        QCOMPARE(m_convertor.getPinyin(input), expected);
     }
 
-    // The transliterators are shared; many threads at once must still get
+    // The transliterators are shared by every search; many threads at once must still get
     // the right answers.
     void concurrentUse() {
         QList<int> jobs(64);
         std::iota(jobs.begin(), jobs.end(), 0);
-        const QList<bool> results = QtConcurrent::blockingMapped(jobs, [](int i) {
-            auto& c = LanguageConvertor::shared();
+        const QList<bool> results = QtConcurrent::blockingMapped(jobs, [this](int i) {
+            const LanguageConvertor& c = m_convertor;
             bool ok = true;
             for (int n = 0; n < 20; ++n) {
                 ok = ok && c.getPinyin(i % 2 ? QStringLiteral("衡水体") : QStringLiteral("Crème")) ==

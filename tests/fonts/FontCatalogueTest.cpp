@@ -2,6 +2,7 @@
 #include "catalog/BuiltInFaces.h"
 #include "catalog/FontLibraryViewModel.h"
 #include "catalog/HZFontSection.h"
+#include "catalog/LanguageConvertor.h"
 #include "catalog/StandInTable.h"
 #include "catalog/SystemNameMap.h"
 #include "model/BookConfig.h"
@@ -90,10 +91,12 @@ QString letterFor(const QString& systemName) {
 
 class FontCatalogueTest : public QObject {
     Q_OBJECT
+    const LanguageConvertor m_convertor;
+
 private Q_SLOTS:
     void emptyCatalogueHoldsExactlyTheBuiltIns() {
         SystemNameMap map;
-        FontLibraryViewModel model(QByteArray("[]"), map, everyFace);
+        FontLibraryViewModel model(QByteArray("[]"), map, m_convertor, everyFace);
         QCOMPARE(model.cache.size(), 80);
         QCOMPARE(model.cache.first(), HZFont::defaultFont());
         QCOMPARE(model.cache.last().name, QStringLiteral("Zapf Dingbats"));
@@ -115,7 +118,7 @@ private Q_SLOTS:
 
     void missingResourceGivesAnEmptyCatalogue() {
         SystemNameMap map;
-        FontLibraryViewModel model(std::nullopt, map);
+        FontLibraryViewModel model(std::nullopt, map, m_convertor);
         QVERIFY(model.cache.isEmpty());
         QVERIFY(model.cacheDic.isEmpty());
         QCOMPARE(map.size(), 0);
@@ -123,7 +126,7 @@ private Q_SLOTS:
 
     void undecodableResourceGivesTheBuiltInsOnly() {
         SystemNameMap map;
-        FontLibraryViewModel model(QByteArray(R"([{"systemName": 3}])"), map, everyFace);
+        FontLibraryViewModel model(QByteArray(R"([{"systemName": 3}])"), map, m_convertor, everyFace);
         QCOMPARE(model.cache.size(), 80);
     }
 
@@ -136,7 +139,7 @@ private Q_SLOTS:
             {"systemName": "No-name-1", "file": "d.zip"},
             {"systemName": "Caveat-Regular", "name": "Caveat", "file": "e.zip"}
         ])";
-        FontLibraryViewModel model(bytes, map, everyFace);
+        FontLibraryViewModel model(bytes, map, m_convertor, everyFace);
         QCOMPARE(model.cache.size(), 83);  // the two incomplete entries are skipped
         QCOMPARE(names(model.cache.mid(80)), (QStringList{"Snell copy", "Quentin", "Caveat"}));
         const auto handwriting = model.cacheDic.value(QStringLiteral("handwriting"));
@@ -151,7 +154,7 @@ private Q_SLOTS:
         QFile resource(QStringLiteral(":/data/f"));
         QVERIFY(resource.open(QIODevice::ReadOnly));
         SystemNameMap map;
-        const FontLibraryViewModel model(resource.readAll(), map);
+        const FontLibraryViewModel model(resource.readAll(), map, m_convertor);
         qsizetype builtIns = 0;
         while (builtIns < model.cache.size() && model.cache.at(builtIns).identifier == QLatin1String("666"))
             ++builtIns;
@@ -188,7 +191,7 @@ private Q_SLOTS:
         QFile resource(QStringLiteral(":/data/f"));
         QVERIFY(resource.open(QIODevice::ReadOnly));
         SystemNameMap map;
-        const FontLibraryViewModel catalogue(resource.readAll(), map, faces);
+        const FontLibraryViewModel catalogue(resource.readAll(), map, m_convertor, faces);
         bool offered = false;
         for (const HZFont& f : catalogue.cache)
             offered = offered || (f.identifier == QLatin1String("666") && f.systemName == systemName);
@@ -251,7 +254,7 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("Times New Roman.*left out")));
         FontLibraryViewModel model(
             QByteArray(R"([{"systemName": "Times New Roman", "name": "TNR copy", "file": "t.zip"}])"), map,
-            faces);
+            m_convertor, faces);
         QCOMPARE(names(model.cache), (QStringList{HZFont::defaultFont().name.value(), "Snell Roundhand",
                                                   "Zapfino", "Arial", "Savoye LET", "TNR copy"}));
         QCOMPARE(names(model.cacheDic.value(QStringLiteral("clasic"))),
@@ -289,7 +292,9 @@ private Q_SLOTS:
         QFETCH(QList<HZFont>, list);
         QFETCH(QString, keyword);
         QFETCH(QStringList, expected);
-        QCOMPARE(names(FontLibraryViewModel::searchFonts(list, keyword)), expected);
+        SystemNameMap map;
+        const FontLibraryViewModel model(std::nullopt, map, m_convertor);
+        QCOMPARE(names(model.searchFonts(list, keyword)), expected);
     }
 
     void presence() {

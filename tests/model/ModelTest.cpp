@@ -1,6 +1,7 @@
 #include "TestMain.h"
 
 #include <functional>
+#include "catalog/HZFontSection.h"
 #include "model/BookConfig.h"
 #include "model/Color.h"
 #include "model/Content.h"
@@ -434,9 +435,13 @@ void ModelTest::translations() {
     installTranslations(QStringLiteral("zh_CN"));
     QCOMPARE(HZFont::defaultFont().name, QString::fromUtf8("\xE8\xA1\xA1\xE6\xB0\xB4\xE4\xBD\x93"));
     QCOMPARE(qtTrId("app_name"), QString::fromUtf8("\xE5\xAD\x97\xE5\xB8\x96"));
+    const QString chineseTab = HZFontSection::myCollection().title;
     installTranslations(QStringLiteral("en"));
     QCOMPARE(HZFont::defaultFont().name, QString("Italic Four"));
     QCOMPARE(qtTrId("app_name"), QString("Copybook"));
+    // A font tab's title follows the language too.
+    QVERIFY(HZFontSection::myCollection().title != chineseTab);
+    QCOMPARE(HZFontSection::myCollection().title, qtTrId("my_collection"));
     // The face is the same whatever the language calls it.
     QCOMPARE(HZFont::defaultFont().systemName, QString("Italic Four"));
 }

@@ -1,12 +1,18 @@
 #include "TestMain.h"
 #include "catalog/ContentManager.h"
 #include "catalog/FontLibraryViewModel.h"
+#include "catalog/LanguageConvertor.h"
 #include "catalog/SystemNameMap.h"
 #include "model/PencilDraft.h"
 #include "platform/Preferences.h"
 #include "services/AppServices.h"
+#include "sheet/GlyphCache.h"
+#include "sheet/SheetRenderer.h"
 #include "stores/LikeManager.h"
 #include "stores/PencilDraftManager.h"
+
+#include <QImage>
+#include <QPainter>
 
 using namespace copybook;
 
@@ -60,6 +66,30 @@ private Q_SLOTS:
         // The name map lives only as long as its process.
         QVERIFY(!again.systemNames().value(QStringLiteral("Pacifico")));
         QCOMPARE(again.documents(), homeA.path() + QStringLiteral("/Documents"));
+    }
+
+    // The caches are the services' own: a sheet painted through one set
+    // fills its glyph cache and leaves the other's empty, and each search
+    // has its own convertor.
+    void cachesAreSeparate() {
+        QTemporaryDir homeA;
+        QTemporaryDir homeB;
+        AppServices a(homeA.path());
+        AppServices b(homeB.path());
+        SheetRenderer renderer(BookConfig::makeDefault(true), ModeType::mh, false, 400);
+        renderer.setGlyphCache(&a.glyphCache());
+        QImage image(400, 300, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            renderer.paint(painter, QRectF(0, 0, 400, 300));
+        }
+        QVERIFY(a.glyphCache().size() > 0);
+        QCOMPARE(b.glyphCache().size(), 0);
+        QVERIFY(&a.languageConvertor() != &b.languageConvertor());
+        for (AppServices* services : {&a, &b})
+            QCOMPARE(services->languageConvertor().getPinyin(QStringLiteral("衡水体")),
+                     QStringLiteral("hengshuiti"));
     }
 
     // Screens redraw on `changed(key)`: once per real change, not when the

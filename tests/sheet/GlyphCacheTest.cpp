@@ -27,8 +27,7 @@ private Q_SLOTS:
         const QList<quint32> indexes = font.glyphIndexesForString(QStringLiteral("Aa Bb Qq"));
         QVERIFY(indexes.size() > 4);
         const GlyphStyle dotted{GlyphStyle::Kind::dotted, 2};
-        GlyphCache& cache = GlyphCache::shared();
-        cache.clear();
+        GlyphCache cache;
         QList<QImage> expected;
         for (const quint32 index : indexes)
             expected.append(cache.glyph(font, index, 2, QPointF(0.25, 0.5), qRgb(20, 20, 20), dotted).image);
@@ -53,7 +52,6 @@ private Q_SLOTS:
         }
         for (std::thread& thread : threads) thread.join();
         QCOMPARE(mismatches.load(), 0);
-        cache.clear();
     }
 };
 

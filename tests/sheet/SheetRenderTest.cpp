@@ -2,6 +2,7 @@
 #include "ToolOutput.h"
 #include "sheet/BookReducer.h"
 #include "sheet/FooterText.h"
+#include "sheet/GlyphCache.h"
 #include "sheet/SheetExporter.h"
 #include "sheet/SheetLimits.h"
 #include "sheet/SheetRenderer.h"
@@ -153,11 +154,13 @@ void SheetRenderTest::cachedGlyphsLandWhereTextIsDrawn() {
     c.verticalOffsetY = 4.6;
     c.textColorHex = QStringLiteral("204080");
     c.textColorAlpha = 0.7;
-    const SheetRenderer r(c, ModeType::mh, false, 700);
+    SheetRenderer r(c, ModeType::mh, false, 700);
+    GlyphCache glyphs;
+    r.setGlyphCache(&glyphs);
     const QImage cached = renderTop(r, 500, 1.5);
-    SheetRenderer::setGlyphCacheEnabled(false);
+    QVERIFY(glyphs.size() > 0);
+    r.setGlyphCache(nullptr);
     const QImage drawn = renderTop(r, 500, 1.5);
-    SheetRenderer::setGlyphCacheEnabled(true);
     int inked = 0, far = 0;
     for (int y = 0; y < drawn.height(); ++y) {
         for (int x = 0; x < drawn.width(); ++x) {
@@ -417,18 +420,18 @@ void SheetRenderTest::wholePixelGlyphsMoveLessThanAPixel() {
     BookConfig c = BookConfig::makeDefault(true);
     c.text = QStringLiteral("minimum illusion waves");
     c.subtextArray = splitIntoCharacters(c.text);
-    const SheetRenderer r(c, ModeType::mh, false, 1024);
+    SheetRenderer r(c, ModeType::mh, false, 1024);
+    GlyphCache glyphs;
     // Cached glyphs stand on whole pixels across; without the cache the
     // painter draws each glyph where it is.
     auto render = [&](bool cached) {
-        SheetRenderer::setGlyphCacheEnabled(cached);
+        r.setGlyphCache(cached ? &glyphs : nullptr);
         QImage image(2048, qCeil(r.layout().lineAdvance() * 2), QImage::Format_RGB32);
         useLayoutDpi(image);
         image.fill(Qt::white);
         QPainter p(&image);
         p.scale(2, 2);
         r.paintText(p, QRectF(0, 0, 1024, r.layout().lineAdvance()), QPointF(0, 0));
-        SheetRenderer::setGlyphCacheEnabled(true);
         return image;
     };
     const QImage exact = render(false), whole = render(true);

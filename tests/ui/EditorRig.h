@@ -75,6 +75,7 @@ struct EditorRig {
         router.setWindow(&window);
         services.likedTexts = &core.likedTexts();
         services.contents = &core.contentManager();
+        services.glyphCache = &core.glyphCache();
         services.preferences = &core.preferences();
         services.device = &device;
         services.router = &router;

@@ -3,7 +3,9 @@
 #include "../fonts/TestArchives.h"
 #include "../fonts/TestHttpServer.h"
 
+#include "catalog/FontLibraryViewModel.h"
 #include "catalog/HZFontSection.h"
+#include "catalog/LanguageConvertor.h"
 #include "catalog/SystemNameMap.h"
 #include "editor/FontDetailViewController.h"
 #include "fonts/DownloadingView.h"
@@ -73,6 +75,9 @@ struct Rig {
     AlertHelper alerts{router, device};
     Preferences prefs{folder.filePath(QStringLiteral("preferences.ini"))};
     SystemNameMap names;
+    LanguageConvertor convertor;
+    // Only the search is asked of it: the screens get their lists given.
+    FontLibraryViewModel catalogue{std::nullopt, names, convertor};
     FontFetchModule fetch;
     FontProvider provider{fetch, names};
     EasyImpact impact;
@@ -85,6 +90,7 @@ struct Rig {
         window.resize(1194, 834);
         device.setWindow(&window);
         router.setWindow(&window);
+        services.catalogue = &catalogue;
         services.likedFonts = &liked;
         services.names = &names;
         services.fontProvider = &provider;

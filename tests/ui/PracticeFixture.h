@@ -42,6 +42,7 @@ struct PracticeWorld {
         services.preferences = &core->preferences();
         services.drafts = &core->drafts();
         services.drawings = &core->drawings();
+        services.glyphCache = &core->glyphCache();
         services.events = &events;
         services.album = &album;
         services.device = &device;

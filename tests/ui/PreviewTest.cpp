@@ -2,6 +2,7 @@
 
 #include "editor/ContentPreviewView.h"
 #include "model/BookConfig.h"
+#include "sheet/GlyphCache.h"
 #include "sheet/SheetExporter.h"
 #include "sheet/SheetRenderer.h"
 
@@ -46,6 +47,9 @@ QImage render(ContentPreviewView& view, const QImage& base = {}, const QRegion& 
 
 class PreviewTest : public QObject {
     Q_OBJECT
+    // The app's preview and PNG export paint glyphs from one cache.
+    GlyphCache m_glyphs;
+
 private Q_SLOTS:
     void showsWhatThePngContains_data();
     void showsWhatThePngContains();
@@ -89,6 +93,7 @@ void PreviewTest::showsWhatThePngContains() {
     config.lineType = lineTypeFromRaw(lineType).value_or(LineType::sixian);
 
     ContentPreviewView view;
+    view.setGlyphCache(&m_glyphs);
     QVERIFY(showAt(view, viewSize));
     view.setSheetWidth(sheetWidth);
     view.setBookConfig(config);
@@ -115,6 +120,7 @@ void PreviewTest::showsWhatThePngContains() {
 
 void PreviewTest::scrollingPaintsOnlyTheNewStripAndMatches() {
     ContentPreviewView view;
+    view.setGlyphCache(&m_glyphs);
     QVERIFY(showAt(view, QSize(640, 480)));
     view.setBookConfig(longSheet());
     view.refresh();

@@ -79,9 +79,9 @@ int runFonts(CommandContext& context) {
             break;
     }
 
-    const QList<HZFont> fonts = parser.isSet("search")
-                                    ? FontLibraryViewModel::searchFonts(section.list, parser.value("search"))
-                                    : section.list;
+    const QList<HZFont> fonts = parser.isSet("search") ? context.services.fontCatalogue().searchFonts(
+                                                             section.list, parser.value("search"))
+                                                       : section.list;
     const BuiltInFaces faces;
     if (parser.isSet("json")) {
         QJsonArray array;

@@ -462,7 +462,8 @@ std::optional<QList<SheetJob>> eachLineJobs(const QCommandLineParser& p, const R
 // Writes one sheet; the files written go to the output, notes and errors
 // to the error stream.
 bool renderSheet(CommandContext& context, const RenderOptions& options, const SheetJob& job) {
-    const SheetRenderer renderer(job.config, options.mode, options.dePunctuation, options.width);
+    SheetRenderer renderer(job.config, options.mode, options.dePunctuation, options.width);
+    renderer.setGlyphCache(&context.services.glyphCache());
     reportMissingGlyphs(renderer.layout(), job.label, context.err);
     const bool png = QFileInfo(job.output).suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) == 0;
     QString error;

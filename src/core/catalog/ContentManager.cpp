@@ -27,8 +27,7 @@ struct SearchKeys {
     QString authorPinyin;
 };
 
-SearchKeys keysFor(const Content& c) {
-    const LanguageConvertor& convertor = LanguageConvertor::shared();
+SearchKeys keysFor(const Content& c, const LanguageConvertor& convertor) {
     SearchKeys k;
     k.title = c.title.toLower();
     k.titlePinyin = convertor.getPinyin(c.title).toLower();
@@ -47,8 +46,11 @@ struct ContentManager::Category {
     QList<SearchKeys> keys;
 };
 
-ContentManager::ContentManager(LikeManager<Content>& liked, ResourceReader reader)
-    : m_liked(liked), m_reader(reader ? std::move(reader) : ResourceReader(&readCompiledResource)) {}
+ContentManager::ContentManager(LikeManager<Content>& liked, const LanguageConvertor& convertor,
+                               ResourceReader reader)
+    : m_liked(liked),
+      m_convertor(convertor),
+      m_reader(reader ? std::move(reader) : ResourceReader(&readCompiledResource)) {}
 
 ContentManager::~ContentManager() = default;
 
@@ -94,10 +96,10 @@ QList<Content> ContentManager::load(ContentType type) const {
     return list;
 }
 
-std::shared_ptr<const ContentManager::Category> ContentManager::makeCategory(QList<Content> list) {
+std::shared_ptr<const ContentManager::Category> ContentManager::makeCategory(QList<Content> list) const {
     auto category = std::make_shared<Category>();
     category->keys.reserve(list.size());
-    for (const Content& c : list) category->keys.append(keysFor(c));
+    for (const Content& c : list) category->keys.append(keysFor(c, m_convertor));
     category->list = std::move(list);
     return category;
 }
@@ -118,8 +120,7 @@ QList<Content> ContentManager::search(ContentType type, const QString& keyword) 
     std::shared_ptr<const Category> data =
         type == ContentType::liked ? makeCategory(contents(type)) : category(type);
 
-    const QString k =
-        LanguageConvertor::shared().traditionalToSimplified(keyword).value_or(QString()).toLower();
+    const QString k = m_convertor.traditionalToSimplified(keyword).value_or(QString()).toLower();
     if (QString(k).remove(QLatin1Char(' ')).isEmpty()) return data->list;
 
     QList<Content> exact, title, content, author;

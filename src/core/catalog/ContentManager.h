@@ -15,6 +15,7 @@
 
 namespace copybook {
 
+class LanguageConvertor;
 template <typename T>
 class LikeManager;
 
@@ -27,9 +28,11 @@ public:
     // Reads a named data resource ("p", "l"); nothing when it does not exist.
     using ResourceReader = std::function<std::optional<QByteArray>(const QString& name)>;
 
-    // `liked` is the liked-texts store the `liked` category reads. `reader`
-    // defaults to the compiled-in resources.
-    explicit ContentManager(LikeManager<Content>& liked, ResourceReader reader = {});
+    // `liked` is the liked-texts store the `liked` category reads;
+    // `convertor` gives the search its transcriptions. `reader` defaults to
+    // the compiled-in resources.
+    ContentManager(LikeManager<Content>& liked, const LanguageConvertor& convertor,
+                   ResourceReader reader = {});
     ~ContentManager();
     ContentManager(const ContentManager&) = delete;
     ContentManager& operator=(const ContentManager&) = delete;
@@ -49,10 +52,11 @@ public:
 private:
     struct Category;
     std::shared_ptr<const Category> category(ContentType type);
-    static std::shared_ptr<const Category> makeCategory(QList<Content> list);
+    std::shared_ptr<const Category> makeCategory(QList<Content> list) const;
     QList<Content> load(ContentType type) const;
 
     LikeManager<Content>& m_liked;
+    const LanguageConvertor& m_convertor;
     ResourceReader m_reader;
     struct Slot {
         std::once_flag once;

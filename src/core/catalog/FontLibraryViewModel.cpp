@@ -46,7 +46,8 @@ QList<HZFont> drawableBuiltIns(const BuiltInFaces& faces) {
 }  // namespace
 
 FontLibraryViewModel::FontLibraryViewModel(const std::optional<QByteArray>& resource, SystemNameMap& map,
-                                           const BuiltInFaces& faces) {
+                                           const LanguageConvertor& convertor, const BuiltInFaces& faces)
+    : m_convertor(convertor) {
     if (!resource) {
         qCWarning(lcCatalog) << "font catalogue resource missing; the catalogue is empty";
         return;
@@ -79,19 +80,17 @@ bool FontLibraryViewModel::isDownloaded(const HZFont& font) {
 }
 
 QList<HZFont> FontLibraryViewModel::searchFonts(const QList<HZFont>& list,
-                                                const std::optional<QString>& text) {
-    const QString keyword = LanguageConvertor::shared()
-                                .traditionalToSimplified(text.value_or(QString()))
-                                .value_or(QString())
-                                .toLower();
+                                                const std::optional<QString>& text) const {
+    const QString keyword =
+        m_convertor.traditionalToSimplified(text.value_or(QString())).value_or(QString()).toLower();
     if (QString(keyword).remove(QLatin1Char(' ')).isEmpty()) return list;
 
     QList<HZFont> exact;
     QList<HZFont> partial;
     for (const HZFont& f : list) {
         const QString name = f.name.value_or(QString());
-        const bool matches = name.toLower().contains(keyword) ||
-                             LanguageConvertor::shared().getPinyin(name).toLower().contains(keyword);
+        const bool matches =
+            name.toLower().contains(keyword) || m_convertor.getPinyin(name).toLower().contains(keyword);
         if (!matches) continue;
         (name == keyword ? exact : partial).append(f);
     }

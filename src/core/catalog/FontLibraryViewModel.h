@@ -13,6 +13,7 @@
 
 namespace copybook {
 
+class LanguageConvertor;
 class SystemNameMap;
 
 // The fonts a user can choose: the built-in list (no download needed)
@@ -29,8 +30,9 @@ public:
     // installed family get an entry in `map`. A built-in font that `faces`
     // finds no face for is left out, so that no font is offered under a
     // name it cannot be drawn in.
+    // `convertor` gives the search its transcriptions.
     FontLibraryViewModel(const std::optional<QByteArray>& resource, SystemNameMap& map,
-                         const BuiltInFaces& faces = BuiltInFaces());
+                         const LanguageConvertor& convertor, const BuiltInFaces& faces = BuiltInFaces());
 
     QList<HZFont> cache;
     QMap<QString, QList<HZFont>> cacheDic;
@@ -47,7 +49,10 @@ public:
     static bool isDownloaded(const HZFont& font);
     // The fonts of `list` matching what the user typed: whole-name matches
     // first, then the rest, each in list order.
-    static QList<HZFont> searchFonts(const QList<HZFont>& list, const std::optional<QString>& text);
+    QList<HZFont> searchFonts(const QList<HZFont>& list, const std::optional<QString>& text) const;
+
+private:
+    const LanguageConvertor& m_convertor;
 };
 
 }  // namespace copybook

@@ -2,18 +2,14 @@
 
 #include "catalog/FontLibraryViewModel.h"
 
-#include <QHash>
+#include <QCoreApplication>
 
 namespace copybook {
 
 namespace {
-const QString& localisedTitle(const char* key) {
-    // One cache per key; qtTrId is only asked the first time.
-    static QHash<QByteArray, QString> titles;
-    auto it = titles.find(key);
-    if (it == titles.end()) it = titles.insert(key, qtTrId(key));
-    return it.value();
-}
+// Asked afresh each time: the titles follow the language the translator
+// installed gives, and a section is made once per screen, not per frame.
+QString localisedTitle(const char* key) { return qtTrId(key); }
 }  // namespace
 
 HZFontSection HZFontSection::all(const FontLibraryViewModel& catalogue) {

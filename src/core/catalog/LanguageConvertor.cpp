@@ -15,6 +15,17 @@
 
 namespace copybook {
 
+// ICU transliterators keep per-call state and are not safe to share between
+// threads, so each one sits behind a lock. The character table built from
+// the traditional-to-simplified transliterator is filled lazily, one unit at
+// a time, and then answers without ICU.
+struct LanguageConvertor::State {
+    QMutex mutex;
+    std::unique_ptr<icu::Transliterator> toSimplified;
+    std::unique_ptr<icu::Transliterator> toLatin;
+    QHash<char16_t, char16_t> simplified;
+};
+
 namespace {
 
 // Traditional characters that share one simplified partner with another
@@ -51,30 +62,8 @@ bool isAscii(const QString& s) {
     return true;
 }
 
-// ICU transliterators keep per-call state and are not safe to share between
-// threads, so each one sits behind a lock. The character table built from
-// the traditional-to-simplified transliterator is filled lazily, one unit at
-// a time, and then answers without ICU.
-struct ConvertorState {
-    QMutex mutex;
-    std::unique_ptr<icu::Transliterator> toSimplified;
-    std::unique_ptr<icu::Transliterator> toLatin;
-    QHash<char16_t, char16_t> simplified;
-};
-
-ConvertorState& state() {
-    static ConvertorState* s = [] {
-        auto* st = new ConvertorState;
-        st->toSimplified = makeTransliterator("Traditional-Simplified");
-        st->toLatin = makeTransliterator("Any-Latin; Latin-ASCII");
-        for (const auto& pair : kPinned) st->simplified.insert(pair[0], pair[1]);
-        return st;
-    }();
-    return *s;
-}
-
 // Caller holds the lock.
-char16_t simplifiedUnit(ConvertorState& st, char16_t unit) {
+char16_t simplifiedUnit(LanguageConvertor::State& st, char16_t unit) {
     if (unit < 0x2E80 || QChar::isSurrogate(unit)) return unit;  // nothing below the CJK blocks changes
     auto it = st.simplified.constFind(unit);
     if (it != st.simplified.constEnd()) return *it;
@@ -92,17 +81,18 @@ char16_t simplifiedUnit(ConvertorState& st, char16_t unit) {
 
 }  // namespace
 
-LanguageConvertor::LanguageConvertor() = default;
-
-LanguageConvertor& LanguageConvertor::shared() {
-    static LanguageConvertor instance;
-    return instance;
+LanguageConvertor::LanguageConvertor() : m_state(std::make_unique<State>()) {
+    m_state->toSimplified = makeTransliterator("Traditional-Simplified");
+    m_state->toLatin = makeTransliterator("Any-Latin; Latin-ASCII");
+    for (const auto& pair : kPinned) m_state->simplified.insert(pair[0], pair[1]);
 }
+
+LanguageConvertor::~LanguageConvertor() = default;
 
 std::optional<QString> LanguageConvertor::traditionalToSimplified(const std::optional<QString>& input) const {
     if (!input || input->isEmpty()) return std::nullopt;
     if (isAscii(*input)) return *input;
-    ConvertorState& st = state();
+    LanguageConvertor::State& st = *m_state;
     QString out = *input;
     QMutexLocker lock(&st.mutex);
     for (qsizetype i = 0; i < out.size(); ++i) out[i] = QChar(simplifiedUnit(st, out.at(i).unicode()));
@@ -116,7 +106,7 @@ QString LanguageConvertor::getPinyin(const QString& input) const {
         // text search a plain pass over the list.
         latin = input;
     } else {
-        ConvertorState& st = state();
+        LanguageConvertor::State& st = *m_state;
         icu::UnicodeString s = toUnicode(input);
         {
             QMutexLocker lock(&st.mutex);

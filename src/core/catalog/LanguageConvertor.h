@@ -1,15 +1,20 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 #include <optional>
 
 namespace copybook {
 
 // The two text operations the font and text searches need, plus loading a
-// font file for the process. One shared instance, safe on any thread.
+// font file for the process. Safe on any thread; the services own one and
+// hand it to the searches, so each keeps the character table it learnt.
 class LanguageConvertor {
 public:
-    static LanguageConvertor& shared();
+    LanguageConvertor();
+    ~LanguageConvertor();
+    LanguageConvertor(const LanguageConvertor&) = delete;
+    LanguageConvertor& operator=(const LanguageConvertor&) = delete;
 
     // Traditional Chinese characters to simplified ones, one UTF-16 unit at a
     // time; nothing for an empty input.
@@ -23,8 +28,11 @@ public:
     // family it registered under, or nothing when the file is no usable font.
     static std::optional<QString> loadFontWithPath(const QString& path);
 
+    // The transliterators and the character table; defined with the code.
+    struct State;
+
 private:
-    LanguageConvertor();
+    std::unique_ptr<State> m_state;
 };
 
 }  // namespace copybook

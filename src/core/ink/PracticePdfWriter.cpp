@@ -51,6 +51,7 @@ PracticePdfWriter::PracticePdfWriter(Sheet sheet, Drawing drawing)
     m_renderer = std::make_unique<SheetRenderer>(m_sheet.config, m_sheet.mode, m_sheet.dePunctuation,
                                                  m_sheet.layoutWidth);
     m_renderer->setTextHidden(m_sheet.textHidden);
+    m_renderer->setGlyphCache(m_sheet.glyphCache);
 }
 
 PracticePdfWriter::~PracticePdfWriter() = default;

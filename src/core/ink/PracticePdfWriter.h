@@ -16,6 +16,7 @@ class QPainter;
 
 namespace copybook {
 
+class GlyphCache;
 class SheetRenderer;
 
 // A practised sheet as a vector PDF: the sheet laid out exactly as the
@@ -38,6 +39,8 @@ public:
         bool dePunctuation = false;
         double layoutWidth = 0;  // the width the screen lays the text out at, in sheet points
         bool textHidden = false;
+        // What the thumbnail's glyphs are copied from; null draws outlines.
+        GlyphCache* glyphCache = nullptr;
     };
 
     PracticePdfWriter(Sheet sheet, Drawing drawing);

@@ -2,11 +2,13 @@
 
 #include "catalog/ContentManager.h"
 #include "catalog/FontLibraryViewModel.h"
+#include "catalog/LanguageConvertor.h"
 #include "catalog/SystemNameMap.h"
 #include "fonts/FontFetchModule.h"
 #include "fonts/FontProvider.h"
 #include "platform/Logging.h"
 #include "platform/Preferences.h"
+#include "sheet/GlyphCache.h"
 #include "stores/LikeManager.h"
 #include "stores/PencilDraftManager.h"
 #include "stores/PencilDrawingManager.h"
@@ -40,10 +42,21 @@ SystemNameMap& AppServices::systemNames() {
     return *m_systemNames;
 }
 
+LanguageConvertor& AppServices::languageConvertor() {
+    if (!m_languageConvertor) m_languageConvertor = std::make_unique<LanguageConvertor>();
+    return *m_languageConvertor;
+}
+
+GlyphCache& AppServices::glyphCache() {
+    if (!m_glyphCache) m_glyphCache = std::make_unique<GlyphCache>();
+    return *m_glyphCache;
+}
+
 FontLibraryViewModel& AppServices::fontCatalogue() {
     if (!m_fontCatalogue) {
         m_systemNames = std::make_unique<SystemNameMap>();
-        m_fontCatalogue = std::make_unique<FontLibraryViewModel>(readFontCatalogue(), *m_systemNames);
+        m_fontCatalogue =
+            std::make_unique<FontLibraryViewModel>(readFontCatalogue(), *m_systemNames, languageConvertor());
     }
     return *m_fontCatalogue;
 }
@@ -63,7 +76,8 @@ LikeManager<Content>& AppServices::likedTexts() {
 }
 
 ContentManager& AppServices::contentManager() {
-    if (!m_contentManager) m_contentManager = std::make_unique<ContentManager>(likedTexts());
+    if (!m_contentManager)
+        m_contentManager = std::make_unique<ContentManager>(likedTexts(), languageConvertor());
     return *m_contentManager;
 }
 

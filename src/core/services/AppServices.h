@@ -13,7 +13,9 @@ class ContentManager;
 class FontFetch;
 class FontProvider;
 class FontLibraryViewModel;
+class LanguageConvertor;
 class FileProblems;
+class GlyphCache;
 class PencilDraftManager;
 class PencilDrawingManager;
 class Preferences;
@@ -43,6 +45,10 @@ public:
     FileProblems& fileProblems() { return *m_fileProblems; }
     Preferences& preferences();
     SystemNameMap& systemNames();
+    // The transcriptions and character table both searches use.
+    LanguageConvertor& languageConvertor();
+    // The rendered glyphs every raster painting of a sheet copies from.
+    GlyphCache& glyphCache();
     FontLibraryViewModel& fontCatalogue();
     LikeManager<HZFont>& likedFonts();
     LikeManager<Content>& likedTexts();
@@ -64,6 +70,8 @@ private:
     std::unique_ptr<FileProblems> m_fileProblems;
     std::unique_ptr<Preferences> m_preferences;
     std::unique_ptr<SystemNameMap> m_systemNames;
+    std::unique_ptr<LanguageConvertor> m_languageConvertor;
+    std::unique_ptr<GlyphCache> m_glyphCache;
     std::unique_ptr<FontLibraryViewModel> m_fontCatalogue;
     std::unique_ptr<LikeManager<HZFont>> m_likedFonts;
     std::unique_ptr<LikeManager<Content>> m_likedTexts;

@@ -33,14 +33,6 @@ size_t qHash(const Key& k, size_t seed = 0) {
 // starts over rather than tracking use.
 constexpr qsizetype kMaxGlyphs = 4096;
 
-// A standard mutex rather than QMutex: ThreadSanitizer sees every path
-// through it (QMutex waits inside Qt, which it does not instrument).
-std::mutex cacheMutex;
-QHash<Key, GlyphCache::Glyph>& entries() {
-    static QHash<Key, GlyphCache::Glyph> map;
-    return map;
-}
-
 GlyphCache::Glyph renderGlyph(const QRawFont& font, quint32 index, double scale, QPointF phase, QRgb color,
                               const GlyphStyle& style) {
     QPainterPath path = font.pathForGlyph(index);
@@ -71,10 +63,16 @@ GlyphCache::Glyph renderGlyph(const QRawFont& font, quint32 index, double scale,
 
 }  // namespace
 
-GlyphCache& GlyphCache::shared() {
-    static GlyphCache cache;
-    return cache;
-}
+struct GlyphCache::Entries {
+    // A standard mutex rather than QMutex: ThreadSanitizer sees every path
+    // through it (QMutex waits inside Qt, which it does not instrument).
+    mutable std::mutex mutex;
+    QHash<Key, Glyph> map;
+};
+
+GlyphCache::GlyphCache() : m_entries(std::make_unique<Entries>()) {}
+
+GlyphCache::~GlyphCache() = default;
 
 GlyphCache::Glyph GlyphCache::glyph(const QRawFont& font, quint32 index, double scale, QPointF phase,
                                     QRgb color, const GlyphStyle& style) {
@@ -89,20 +87,25 @@ GlyphCache::Glyph GlyphCache::glyph(const QRawFont& font, quint32 index, double 
                   static_cast<int>(style.kind),
                   std::llround(style.strokeWidth * 1000)};
     {
-        std::lock_guard lock(cacheMutex);
-        const auto it = entries().constFind(key);
-        if (it != entries().constEnd()) return it.value();
+        std::lock_guard lock(m_entries->mutex);
+        const auto it = m_entries->map.constFind(key);
+        if (it != m_entries->map.constEnd()) return it.value();
     }
     Glyph g = renderGlyph(font, index, scale, QPointF(key.phaseX / 4.0, key.phaseY / 4.0), color, style);
-    std::lock_guard lock(cacheMutex);
-    if (entries().size() >= kMaxGlyphs) entries().clear();
-    entries().insert(key, g);
+    std::lock_guard lock(m_entries->mutex);
+    if (m_entries->map.size() >= kMaxGlyphs) m_entries->map.clear();
+    m_entries->map.insert(key, g);
     return g;
 }
 
 void GlyphCache::clear() {
-    std::lock_guard lock(cacheMutex);
-    entries().clear();
+    std::lock_guard lock(m_entries->mutex);
+    m_entries->map.clear();
+}
+
+qsizetype GlyphCache::size() const {
+    std::lock_guard lock(m_entries->mutex);
+    return m_entries->map.size();
 }
 
 }  // namespace copybook

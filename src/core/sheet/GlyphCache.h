@@ -5,13 +5,16 @@
 #include <QImage>
 #include <QPoint>
 #include <QRawFont>
+#include <memory>
 
 namespace copybook {
 
 // Raster painting of large text: Qt draws glyphs above a small size as
 // paths, every time. A sheet's text is large and made of few distinct
 // glyphs, so they are rendered once per size, colour and quarter-pixel
-// phase into small images and then only copied. Thread-safe.
+// phase into small images and then only copied. Thread-safe: the PNG export
+// paints from its own thread while the preview paints on the main one. The
+// services own one; whoever makes a renderer hands it in.
 class GlyphCache {
 public:
     struct Glyph {
@@ -19,7 +22,10 @@ public:
         QPoint offset;  // from the pen position's whole pixel to the image
     };
 
-    static GlyphCache& shared();
+    GlyphCache();
+    ~GlyphCache();
+    GlyphCache(const GlyphCache&) = delete;
+    GlyphCache& operator=(const GlyphCache&) = delete;
 
     // `scale` is device pixels per font pixel; `phase` the pen position's
     // fraction of a pixel (quantised to quarters); `style` in font pixels.
@@ -27,9 +33,13 @@ public:
                 const GlyphStyle& style = {});
 
     void clear();
+    qsizetype size() const;
+
+    // The images by glyph, size, colour and phase; defined with the code.
+    struct Entries;
 
 private:
-    GlyphCache() = default;
+    std::unique_ptr<Entries> m_entries;
 };
 
 }  // namespace copybook

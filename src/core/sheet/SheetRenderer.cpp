@@ -267,8 +267,6 @@ void SheetRenderer::paintTextLines(QPainter& painter, const QRectF& clip, int fi
     }
 }
 
-void SheetRenderer::setGlyphCacheEnabled(bool enabled) { SheetTextPainter::setGlyphCacheEnabled(enabled); }
-
 const QList<QGlyphRun>& SheetRenderer::glyphRunsOf(int line) const {
     auto& runs = m_glyphRuns[line];
     if (!runs) runs = m_text->lineAt(line).glyphRuns();

@@ -104,9 +104,10 @@ public:
     // text at the configured offset.
     void paint(QPainter& painter, const QRectF& clip) const;
 
-    // Raster painting copies cached glyph images (see GlyphCache); vector
-    // painting always draws the text as text. Tests compare the two.
-    static void setGlyphCacheEnabled(bool enabled);
+    // Raster painting copies glyph images from `cache` (see GlyphCache);
+    // without one it draws the outlines, and vector painting always draws
+    // the text as text. Not owned; it must outlive the painting.
+    void setGlyphCache(GlyphCache* cache) { m_textPainter.setGlyphCache(cache); }
 
 private:
     const QList<QGlyphRun>& glyphRunsOf(int line) const;

@@ -13,11 +13,6 @@ namespace copybook {
 
 namespace {
 
-bool& glyphCacheEnabled() {
-    static bool enabled = true;
-    return enabled;
-}
-
 bool isRaster(const QPainter& painter) {
     const QPaintEngine* engine = painter.paintEngine();
     return engine && engine->type() == QPaintEngine::Raster;
@@ -27,7 +22,7 @@ bool isRaster(const QPainter& painter) {
 // the on-screen preview at any device pixel ratio. Anything else (a PDF, a
 // rotation) draws text.
 bool usesGlyphCache(const QPainter& painter) {
-    if (!glyphCacheEnabled() || !isRaster(painter)) return false;
+    if (!isRaster(painter)) return false;
     const QTransform t = painter.deviceTransform();
     return t.type() <= QTransform::TxScale && t.m11() > 0 && qFuzzyCompare(t.m11(), t.m22());
 }
@@ -64,8 +59,6 @@ constexpr double kMaxCachedGlyphPixels = 1024;
 
 SheetTextPainter::SheetTextPainter(RunsOfLine runs, double fontSize, GlyphStyle style)
     : m_runs(std::move(runs)), m_fontSize(fontSize), m_style(style) {}
-
-void SheetTextPainter::setGlyphCacheEnabled(bool enabled) { glyphCacheEnabled() = enabled; }
 
 void SheetTextPainter::paint(QPainter& painter, const QRectF& clip, int first, int last,
                              const QPointF& origin, const QColor& color) const {
@@ -127,7 +120,8 @@ void SheetTextPainter::paintTranslucent(QPainter& painter, const QRectF& clip, i
 
 void SheetTextPainter::paintOpaque(QPainter& painter, int first, int last, const QPointF& origin,
                                    const QColor& color) const {
-    if (usesGlyphCache(painter) && m_fontSize * painter.deviceTransform().m11() <= kMaxCachedGlyphPixels) {
+    if (m_cache && usesGlyphCache(painter) &&
+        m_fontSize * painter.deviceTransform().m11() <= kMaxCachedGlyphPixels) {
         paintFromCache(painter, first, last, origin, color);
         return;
     }
@@ -168,7 +162,7 @@ void SheetTextPainter::paintFromCache(QPainter& painter, int first, int last, co
     const QTransform device = painter.deviceTransform();
     const double scale = device.m11();
     const QRgb color = textColor.rgba();
-    GlyphCache& cache = GlyphCache::shared();
+    GlyphCache& cache = *m_cache;
     DevicePixels pixels(painter);
     for (int i = first; i <= last; ++i) {
         for (const QGlyphRun& run : m_runs(i)) {

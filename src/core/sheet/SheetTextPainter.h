@@ -19,6 +19,8 @@ namespace copybook {
 // vector devices (PDF, print) they stay vectors, and text drawn as strokes
 // or at an opacity below 1 also goes in invisibly as text, so readers can
 // still find and copy it.
+class GlyphCache;
+
 class SheetTextPainter {
 public:
     using RunsOfLine = std::function<const QList<QGlyphRun>&(int line)>;
@@ -32,9 +34,9 @@ public:
     void paint(QPainter& painter, const QRectF& clip, int first, int last, const QPointF& origin,
                const QColor& color) const;
 
-    // Raster painting copies cached glyph images; vector painting always
-    // draws text. Tests compare the two.
-    static void setGlyphCacheEnabled(bool enabled);
+    // Raster painting copies glyph images from `cache`; without one (and
+    // on vector devices) it draws the outlines. Not owned; may be null.
+    void setGlyphCache(GlyphCache* cache) { m_cache = cache; }
 
 private:
     void paintOpaque(QPainter& painter, int first, int last, const QPointF& origin,
@@ -48,6 +50,7 @@ private:
     RunsOfLine m_runs;
     double m_fontSize;
     GlyphStyle m_style;
+    GlyphCache* m_cache = nullptr;
 };
 
 }  // namespace copybook

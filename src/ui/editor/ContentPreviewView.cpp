@@ -41,6 +41,12 @@ double ContentPreviewView::scale() const {
     return width > 0 ? viewport()->width() / width : 1.0;
 }
 
+void ContentPreviewView::setGlyphCache(GlyphCache* cache) {
+    m_glyphCache = cache;
+    if (m_renderer) m_renderer->setGlyphCache(cache);
+    viewport()->update();
+}
+
 void ContentPreviewView::refresh() {
     if (!m_bookconfig) return;
     const double width = layoutWidth();
@@ -49,6 +55,7 @@ void ContentPreviewView::refresh() {
         return;
     auto next = std::make_unique<SheetRenderer>(*m_bookconfig, m_modeType, m_dePunctuation, width);
     next->setTextHidden(m_textHidden);
+    next->setGlyphCache(m_glyphCache);
     if (!m_renderer || !(m_renderer->rows() == next->rows()) ||
         m_renderer->layout().rowHeight != next->layout().rowHeight ||
         m_renderer->layout().space != next->layout().space)

@@ -9,8 +9,9 @@
 #include <optional>
 
 namespace copybook {
+class GlyphCache;
 class SheetRenderer;
-}
+}  // namespace copybook
 
 namespace copybook::ui {
 
@@ -51,6 +52,8 @@ public:
     // back the configured colour and opacity.
     void setTextHidden(bool hidden);
     bool isTextHidden() const { return m_textHidden; }
+    // Where the sheet's glyphs are copied from; null draws outlines.
+    void setGlyphCache(GlyphCache* cache);
 
     // The renderer of the last refresh (null before the first): what export
     // and practice draw from, so they show what the preview shows.
@@ -92,6 +95,7 @@ private:
     bool m_dePunctuation = false;
     bool m_textHidden = false;
     double m_sheetWidth = 0;
+    GlyphCache* m_glyphCache = nullptr;
     std::unique_ptr<SheetRenderer> m_renderer;
     // What the renderer was made from, to know when a refresh changes nothing.
     BookConfig m_shownConfig;

@@ -110,6 +110,7 @@ FontDetailViewController::FontDetailViewController(const HZFont& font, ScreenSer
 
     // Hidden until the stored sheet is there: no flash of the default one.
     m_preview->hide();
+    m_preview->setGlyphCache(services.glyphCache);
     connect(m_preview, &ContentPreviewView::tapped, this, [this] { toggleFullScreen(); });
     connect(m_preview, &ContentPreviewView::pinchStarted, this, [this] {
         m_history->endGesture();
@@ -502,6 +503,7 @@ SheetExportTask::Request FontDetailViewController::shownSheet() const {
     request.mode = ModeType::mh;
     request.dePunctuation = m_viewModel->dePunctuation();
     request.width = m_preview->sheetWidth();
+    request.glyphCache = m_services.glyphCache;
     return request;
 }
 

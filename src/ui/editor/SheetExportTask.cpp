@@ -43,7 +43,8 @@ bool SheetExportTask::start(const Request& request) {
             ok = SheetPaginator(renderer, request.paper, false, margin, true)
                      .writePdf(request.path, &error, progress);
         } else {
-            const SheetRenderer renderer(request.config, request.mode, request.dePunctuation, request.width);
+            SheetRenderer renderer(request.config, request.mode, request.dePunctuation, request.width);
+            renderer.setGlyphCache(request.glyphCache);
             const SheetExporter exporter(renderer, true);
             if (request.kind == Kind::pdf) {
                 ok = exporter.writePdf(request.path, &error, progress);

@@ -8,6 +8,10 @@
 #include <QPageSize>
 #include <QString>
 
+namespace copybook {
+class GlyphCache;
+}
+
 namespace copybook::ui {
 
 // Writes one export of a sheet off the main thread, from its own copy of
@@ -31,6 +35,8 @@ public:
         QString path;
         double scale = 2;  // pixels per point of a PNG
         QPageSize paper = QPageSize(QPageSize::A4);
+        // What a PNG's glyphs are copied from; null draws outlines.
+        GlyphCache* glyphCache = nullptr;
     };
 
     explicit SheetExportTask(QObject* parent = nullptr);

@@ -86,7 +86,7 @@ void SearchLibraryViewController::textFieldValueChanged() {
     const int index = segmentedView->selectedIndex();
     ListCardViewController* list = selectedList();
     if (!list) return;
-    list->updateData(FontLibraryViewModel::searchFonts(sections[index].list, textField->text()));
+    list->updateData(m_services.catalogue->searchFonts(sections[index].list, textField->text()));
 }
 
 void SearchLibraryViewController::backAction() {

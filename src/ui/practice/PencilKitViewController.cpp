@@ -94,6 +94,7 @@ PencilKitViewController::PencilKitViewController(const ScreenServices& services,
     ensureFontRegistered();
 
     previewView = new SheetUnderlayView(this);
+    previewView->setGlyphCache(m_services.glyphCache);
     canvasView = new StylusCanvasView(this);
     if (m_modeType == ModeType::mh) {
         const QVariant stored = m_services.preferences
@@ -416,6 +417,7 @@ PracticePdfWriter::Sheet PencilKitViewController::practiceSheet() const {
     sheet.dePunctuation = m_services.preferences && dePunctuationPreference(*m_services.preferences);
     sheet.layoutWidth = renderer ? renderer->width() : PracticeRules::kCanvasWidth;
     sheet.textHidden = previewView->isTextHidden();
+    sheet.glyphCache = m_services.glyphCache;
     return sheet;
 }
 

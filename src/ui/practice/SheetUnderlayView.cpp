@@ -18,6 +18,13 @@ void SheetUnderlayView::setSheet(const BookConfig& config, ModeType mode, bool d
     const bool hidden = isTextHidden();
     m_renderer = std::make_unique<SheetRenderer>(config, mode, dePunctuation, layoutWidth);
     m_renderer->setTextHidden(hidden);
+    m_renderer->setGlyphCache(m_glyphCache);
+    update();
+}
+
+void SheetUnderlayView::setGlyphCache(GlyphCache* cache) {
+    m_glyphCache = cache;
+    if (m_renderer) m_renderer->setGlyphCache(cache);
     update();
 }
 

@@ -7,8 +7,9 @@
 #include <memory>
 
 namespace copybook {
+class GlyphCache;
 class SheetRenderer;
-}
+}  // namespace copybook
 
 namespace copybook::ui {
 
@@ -26,6 +27,8 @@ public:
     void setSheet(const BookConfig& config, ModeType mode, bool dePunctuation, double layoutWidth);
     void setTextHidden(bool hidden);
     bool isTextHidden() const;
+    // Where the sheet's glyphs are copied from; null draws outlines.
+    void setGlyphCache(GlyphCache* cache);
     void setContentOffset(double offset);
     double contentOffset() const { return m_offset; }
 
@@ -40,6 +43,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    GlyphCache* m_glyphCache = nullptr;
     std::unique_ptr<SheetRenderer> m_renderer;
     double m_offset = 0;
 };

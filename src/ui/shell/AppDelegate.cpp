@@ -71,6 +71,7 @@ AppDelegate::AppDelegate(AppServices& core, LaunchOptions options, std::unique_p
     m_router->setWindow(m_window);
 
     m_services.catalogue = &m_core.fontCatalogue();
+    m_services.glyphCache = &m_core.glyphCache();
     m_services.likedFonts = &m_core.likedFonts();
     m_services.likedTexts = &m_core.likedTexts();
     m_services.contents = &m_core.contentManager();

@@ -13,6 +13,7 @@ class PhotoAlbum;
 class UsageEventLog;
 class Preferences;
 class FontLibraryViewModel;
+class GlyphCache;
 class SystemNameMap;
 template <typename T>
 class LikeManager;
@@ -49,6 +50,9 @@ struct ScreenServices {
     PhotoAlbum* album = nullptr;
     // Where the stores a screen makes (the sheet's) report what went wrong.
     FileProblems* fileProblems = nullptr;
+    // What the previews and the PNG export paint glyphs from; may be null
+    // (then they draw outlines).
+    GlyphCache* glyphCache = nullptr;
 
     DeviceInfo* device = nullptr;
     Router* router = nullptr;

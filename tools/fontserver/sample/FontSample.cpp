@@ -79,7 +79,8 @@ int drawBuiltIns(const QString& folder, int width, int height) {
     QFile catalogueResource(QStringLiteral(":/data/f"));
     if (!catalogueResource.open(QIODevice::ReadOnly)) return 1;
     SystemNameMap names;
-    const FontLibraryViewModel catalogue(catalogueResource.readAll(), names, faces);
+    const LanguageConvertor convertor;
+    const FontLibraryViewModel catalogue(catalogueResource.readAll(), names, convertor, faces);
     for (const HZFont& font : catalogue.cache) {
         if (font.identifier != QString::fromLatin1(kBuiltInIdentifier)) continue;
         const QString systemName = font.systemName.value_or(QString());
