@@ -75,8 +75,7 @@ StringEditorView::StringEditorView(const QString& content, bool keepLineBreaks, 
     m_toolBar->libraryAction = [this] { Q_EMIT libraryRequested(); };
     connect(m_textView, &QTextEdit::textChanged, this, &StringEditorView::textDidChange);
     connect(m_keepLineBreaks, &QCheckBox::toggled, this, &StringEditorView::textDidChange);
-    connect(static_cast<BoundedTextEdit*>(m_textView), &BoundedTextEdit::refusedTooLong, this,
-            &StringEditorView::textTooLong);
+    connect(m_textView, &BoundedTextEdit::refusedTooLong, this, &StringEditorView::textTooLong);
 }
 
 bool StringEditorView::keepLineBreaks() const { return m_keepLineBreaks->isChecked(); }
@@ -96,9 +95,7 @@ void StringEditorView::clear() {
     m_textView->setFocus();
 }
 
-bool StringEditorView::isWithinLimit() const {
-    return static_cast<const BoundedTextEdit*>(m_textView)->length() <= TextLimits::kMaxTextLength;
-}
+bool StringEditorView::isWithinLimit() const { return m_textView->length() <= TextLimits::kMaxTextLength; }
 
 std::optional<QString> StringEditorView::changedText() const {
     const QString now = text();

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "editor/BoundedTextEdit.h"
+
 #include <QString>
 #include <QWidget>
 #include <optional>
 
 class QCheckBox;
 class QLabel;
-class QTextEdit;
 
 namespace copybook::ui {
 
@@ -70,7 +71,7 @@ private:
 
     QString m_content;
     bool m_contentKeepsLineBreaks;
-    QTextEdit* m_textView;
+    BoundedTextEdit* m_textView;
     KeyboardToolBar* m_toolBar;
     QLabel* m_placeholder;
     QCheckBox* m_keepLineBreaks;

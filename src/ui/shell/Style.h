@@ -22,7 +22,6 @@ inline const QColor accentText{0x7A, 0x5C, 0x00};
 inline const QColor unselected{0x70, 0x70, 0x70};
 inline const QColor secondaryText{0x4D, 0x4D, 0x4D};
 inline const QColor sectionHeader{0x6D, 0x6D, 0x72};
-inline const QColor fieldBackground{0xE7, 0xE7, 0xE7};
 inline const QColor arrowGrey{0xC2, 0xC2, 0xC2};
 
 QFont systemFont(qreal size, QFont::Weight weight = QFont::Normal);
