@@ -135,6 +135,11 @@ bool FontDetailViewModel::setDePunctuation(bool hide) {
     return changed;
 }
 
+bool FontDetailViewModel::applyText(const QString& text, bool keepLineBreaks) {
+    const BookConfig broken = reduce(book_action::keepLineBreaks{keepLineBreaks}, m_bookConfig);
+    return replace(reduce(book_action::updateContent{text}, broken), true);
+}
+
 void FontDetailViewModel::openWithFont(const HZFont& font) {
     apply(book_action::font{font}, false);
     if (m_offsets.fitsOnOpen(font.name)) apply(book_action::fitToLines{measureLineFit(m_bookConfig)}, false);

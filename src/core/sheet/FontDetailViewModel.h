@@ -52,6 +52,10 @@ public:
     // on the lines (unsaved too, until the first edit).
     void openWithFont(const HZFont& font);
 
+    // A new text with its line-break choice, which decides how the text is
+    // taken in: one change of the sheet, saved and announced once.
+    bool applyText(const QString& text, bool keepLineBreaks);
+
     // Puts back a configuration the sheet had before (undo, redo): it
     // replaces the current one, is saved and announced, but no offsets are
     // remembered. What a font remembers follows the last offset the user

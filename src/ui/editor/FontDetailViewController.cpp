@@ -235,13 +235,10 @@ void FontDetailViewController::applyFromPanel(const BookActionType& action) {
 }
 
 void FontDetailViewController::applyTextEdit(const StringEditorView::Edit& edit) {
-    // The line-break choice decides how the text is taken in, so it goes
-    // first; both are one step to undo.
+    // The text and its line-break choice are one step to undo.
     const BookConfig before = m_viewModel->bookConfig();
-    const book_action::updateContent content{edit.text};
-    const bool breaksChanged = m_viewModel->apply(book_action::keepLineBreaks{edit.keepLineBreaks});
-    const bool textChanged = m_viewModel->apply(content);
-    if (breaksChanged || textChanged) m_history->record(before, m_viewModel->bookConfig(), content);
+    if (m_viewModel->applyText(edit.text, edit.keepLineBreaks))
+        m_history->record(before, m_viewModel->bookConfig(), book_action::updateContent{edit.text});
 }
 
 void FontDetailViewController::applyColorPage(const QString& page, const QString& hex, double opacity) {
