@@ -1,7 +1,7 @@
 #pragma once
 
 // Benchmarks run headless in a throw-away home, like the tests.
-#include "services/Bootstrap.h"
+#include "core/services/Bootstrap.h"
 
 #include <benchmark/benchmark.h>
 #include <QGuiApplication>

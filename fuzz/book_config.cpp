@@ -1,7 +1,7 @@
 // A stored sheet ("bookstate.conf", the "book" of every draft) is decoded
 // from whatever the file holds. Whatever decodes must come back the same
 // through its own encoding: decode(encode(x)) == x, and encoding is stable.
-#include "model/BookConfig.h"
+#include "core/model/BookConfig.h"
 
 #include <QJsonDocument>
 #include <cstdio>

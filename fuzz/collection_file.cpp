@@ -6,7 +6,7 @@
 // file that does not is set aside unchanged and the store starts empty.
 // Either way no temporary file is left behind.
 #include "FuzzFiles.h"
-#include "stores/PencilDrawingManager.h"
+#include "core/stores/PencilDrawingManager.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>

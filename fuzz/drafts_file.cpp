@@ -2,10 +2,10 @@
 // starts it and then changed once. A file that decodes is the store's list,
 // untouched on the disk; one that does not is set aside unchanged and the
 // list starts empty. Either way the next change is saved and reads back.
-#include "stores/PencilDraftManager.h"
+#include "core/stores/PencilDraftManager.h"
 
-#include "model/JsonLoader.h"
-#include "model/PencilDraft.h"
+#include "core/model/JsonLoader.h"
+#include "core/model/PencilDraft.h"
 
 #include "FuzzFiles.h"
 

@@ -2,8 +2,8 @@
 // fail cleanly or give a drawing that encodes back to a file that decodes
 // to the same strokes; and whatever strokes it holds, a thumbnail of them
 // renders.
-#include "ink/DrawingFormat.h"
-#include "ink/StrokeRenderer.h"
+#include "core/ink/DrawingFormat.h"
+#include "core/ink/StrokeRenderer.h"
 
 #include <cstdio>
 #include <cstdlib>

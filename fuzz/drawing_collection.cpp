@@ -1,6 +1,6 @@
 // The drawing collection ("InkhavenMasterDraw.data") as it comes from the
 // disk: a clean failure, or a collection that survives its own encoding.
-#include "stores/PencilDrawingModel.h"
+#include "core/stores/PencilDrawingModel.h"
 
 #include <cstdio>
 #include <cstdlib>

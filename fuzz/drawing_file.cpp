@@ -3,8 +3,8 @@
 // than reading it. The loader must fail cleanly where the decoder fails, and
 // otherwise give what the decoder gives for the same bytes.
 #include "FuzzFiles.h"
-#include "ink/DrawingFormat.h"
-#include "stores/PencilDrawingManager.h"
+#include "core/ink/DrawingFormat.h"
+#include "core/stores/PencilDrawingManager.h"
 
 #include <QLoggingCategory>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 // A font archive as the font server (or anyone in between) may send it.
 // Extraction may fail, but it never writes outside its folder, and a failed
 // extraction writes nothing at all.
-#include "FontArchive.h"
+#include "fetch/FontArchive.h"
 
 #include <QDir>
 #include <QDirIterator>

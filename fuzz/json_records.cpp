@@ -3,10 +3,10 @@
 // arrays the way the stores read them. The first byte picks the record type.
 // Whatever decodes must re-encode and decode to the same records, and the
 // second encoding must equal the first.
-#include "model/Content.h"
-#include "model/HZFont.h"
-#include "model/JsonLoader.h"
-#include "model/PencilDraft.h"
+#include "core/model/Content.h"
+#include "core/model/HZFont.h"
+#include "core/model/JsonLoader.h"
+#include "core/model/PencilDraft.h"
 
 #include <QLoggingCategory>
 #include <cstdio>

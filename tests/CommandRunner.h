@@ -2,9 +2,9 @@
 
 // Runs `copybook` commands from tests: in-process through a command's
 // function, or as the real binary (COPYBOOK_BINARY, set by ctest).
-#include "cli/Command.h"
-#include "platform/AppPaths.h"
-#include "services/AppServices.h"
+#include "app/cli/Command.h"
+#include "core/platform/AppPaths.h"
+#include "core/services/AppServices.h"
 
 #include <QCoreApplication>
 #include <QPointer>

@@ -2,7 +2,7 @@
 
 // Every test runs in a fresh temporary home with the bundled fonts and the
 // English texts, headless, the way the command line runs.
-#include "services/Bootstrap.h"
+#include "core/services/Bootstrap.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>

@@ -6,9 +6,9 @@
 // much arrives. "MiB/s" is the transfer rate to the disk.
 #include "../../tests/fonts/TestHttpServer.h"
 #include "BenchMain.h"
-#include "FontDownloader.h"
-#include "platform/AppPaths.h"
-#include "platform/AppSettings.h"
+#include "core/platform/AppPaths.h"
+#include "core/platform/AppSettings.h"
+#include "fetch/FontDownloader.h"
 
 #include <sys/resource.h>
 #include <QCoreApplication>

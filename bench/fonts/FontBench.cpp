@@ -2,13 +2,13 @@
 // registering its face, per font. Each iteration registers a distinct face
 // (the same bytes would be recognised and not registered again).
 #include "BenchMain.h"
-#include "FontArchive.h"
-#include "NetworkFontFetch.h"
-#include "catalog/LanguageConvertor.h"
-#include "catalog/SystemNameMap.h"
-#include "fonts/FontRegistrar.h"
-#include "platform/AppPaths.h"
-#include "platform/AppSettings.h"
+#include "core/catalog/LanguageConvertor.h"
+#include "core/catalog/SystemNameMap.h"
+#include "core/fonts/FontRegistrar.h"
+#include "core/platform/AppPaths.h"
+#include "core/platform/AppSettings.h"
+#include "fetch/FontArchive.h"
+#include "fetch/NetworkFontFetch.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "BenchMain.h"
-#include "ink/DrawingFormat.h"
-#include "ink/StrokeRenderer.h"
-#include "platform/AppPaths.h"
-#include "stores/PencilDrawingManager.h"
-#include "util/AtomicFile.h"
+#include "core/ink/DrawingFormat.h"
+#include "core/ink/StrokeRenderer.h"
+#include "core/platform/AppPaths.h"
+#include "core/stores/PencilDrawingManager.h"
+#include "core/util/AtomicFile.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 // Loads one drawing in a process of its own and prints how long the load
 // took, in milliseconds: the first load of a draft after the app starts,
 // with a heap that has never held a drawing.
-#include "platform/HeapReuse.h"
-#include "stores/PencilDrawingManager.h"
+#include "core/platform/HeapReuse.h"
+#include "core/stores/PencilDrawingManager.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,11 +1,11 @@
 #include "BenchMain.h"
-#include "sheet/BookReducer.h"
-#include "sheet/GlyphCache.h"
-#include "sheet/LineFitter.h"
-#include "sheet/SheetExporter.h"
-#include "sheet/SheetPaginator.h"
-#include "sheet/SheetRenderer.h"
-#include "util/LayoutDevice.h"
+#include "core/sheet/BookReducer.h"
+#include "core/sheet/GlyphCache.h"
+#include "core/sheet/LineFitter.h"
+#include "core/sheet/SheetExporter.h"
+#include "core/sheet/SheetPaginator.h"
+#include "core/sheet/SheetRenderer.h"
+#include "core/util/LayoutDevice.h"
 
 #include <zlib.h>
 #include <QFileInfo>

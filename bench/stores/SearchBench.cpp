@@ -1,8 +1,8 @@
 #include "BenchMain.h"
-#include "catalog/ContentManager.h"
-#include "catalog/LanguageConvertor.h"
-#include "model/JsonLoader.h"
-#include "stores/LikeManager.h"
+#include "core/catalog/ContentManager.h"
+#include "core/catalog/LanguageConvertor.h"
+#include "core/model/JsonLoader.h"
+#include "core/stores/LikeManager.h"
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>

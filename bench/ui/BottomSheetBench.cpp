@@ -2,13 +2,13 @@
 // one step with the sheet's layout (the sheet carrying a size panel), the
 // same geometry change on a plain widget as the floor it is read against,
 // and a whole rise at the display's rate with its frames counted.
-#include "bottomsheet/BottomSheetPresentationController.h"
-#include "bottomsheet/BottomSheetTransitioningDelegate.h"
-#include "bottomsheet/BottomSheetView.h"
-#include "bottomsheet/FrameTicker.h"
-#include "bottomsheet/SpringAnimator.h"
-#include "panels/TextSizeViewController.h"
-#include "services/Bootstrap.h"
+#include "core/services/Bootstrap.h"
+#include "ui/bottomsheet/BottomSheetPresentationController.h"
+#include "ui/bottomsheet/BottomSheetTransitioningDelegate.h"
+#include "ui/bottomsheet/BottomSheetView.h"
+#include "ui/bottomsheet/SpringAnimator.h"
+#include "ui/panels/TextSizeViewController.h"
+#include "ui/widgets/FrameTicker.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>

@@ -16,12 +16,12 @@
 #include <QWindow>
 #include "NaiveCanvas.h"
 #include "PracticeFixture.h"
-#include "ink/DrawingFormat.h"
-#include "platform/HeapReuse.h"
-#include "practice/PencilKitViewController.h"
-#include "practice/StylusCanvasView.h"
-#include "services/Bootstrap.h"
-#include "stores/PencilDrawingManager.h"
+#include "core/ink/DrawingFormat.h"
+#include "core/platform/HeapReuse.h"
+#include "core/services/Bootstrap.h"
+#include "core/stores/PencilDrawingManager.h"
+#include "ui/practice/PencilKitViewController.h"
+#include "ui/practice/StylusCanvasView.h"
 
 #include <unistd.h>
 #include <algorithm>

@@ -12,17 +12,17 @@
 // "store_load_ms" is the drafts store reading "drafts.dat" at start, which
 // comes before the tab and is not part of its figure.
 // QT_SCALE_FACTOR=2 runs it at device pixel ratio 2.
-#include "drafts/PencilDraftCell.h"
-#include "drafts/PencilDraftListViewController.h"
-#include "model/JsonLoader.h"
-#include "model/PencilDraft.h"
-#include "services/AppServices.h"
-#include "services/Bootstrap.h"
-#include "shell/AlertHelper.h"
-#include "shell/DeviceInfo.h"
-#include "shell/Hud.h"
-#include "shell/Router.h"
-#include "stores/PencilDraftManager.h"
+#include "core/model/JsonLoader.h"
+#include "core/model/PencilDraft.h"
+#include "core/services/AppServices.h"
+#include "core/services/Bootstrap.h"
+#include "core/stores/PencilDraftManager.h"
+#include "ui/drafts/PencilDraftCell.h"
+#include "ui/drafts/PencilDraftListViewController.h"
+#include "ui/shell/AlertHelper.h"
+#include "ui/shell/DeviceInfo.h"
+#include "ui/shell/Hud.h"
+#include "ui/shell/Router.h"
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>

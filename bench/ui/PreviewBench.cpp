@@ -6,14 +6,14 @@
 // painted by the window's own repaint at the window's device pixel ratio.
 // `--dpr=2` runs the whole program in a 2x window (QT_SCALE_FACTOR=2); the
 // baselines then paint at the same ratio.
-#include "editor/ContentPreviewView.h"
-#include "editor/SheetEditHistory.h"
-#include "model/BookConfig.h"
-#include "platform/Preferences.h"
-#include "services/Bootstrap.h"
-#include "sheet/FontDetailViewModel.h"
-#include "sheet/GlyphCache.h"
-#include "sheet/SheetRenderer.h"
+#include "core/model/BookConfig.h"
+#include "core/platform/Preferences.h"
+#include "core/services/Bootstrap.h"
+#include "core/sheet/FontDetailViewModel.h"
+#include "core/sheet/GlyphCache.h"
+#include "core/sheet/SheetRenderer.h"
+#include "ui/editor/ContentPreviewView.h"
+#include "ui/editor/SheetEditHistory.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>

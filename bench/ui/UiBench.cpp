@@ -2,18 +2,18 @@
 // scrolling, and one search keystroke (the filter alone, and the filter
 // with the list's update). A plain widget of the same size painted the same
 // way is the floor the card figure is read against.
-#include "catalog/FontLibraryViewModel.h"
-#include "catalog/HZFontSection.h"
-#include "fonts/FontOpener.h"
-#include "fonts/ListCardViewController.h"
-#include "fonts/SearchLibraryViewController.h"
-#include "services/AppServices.h"
-#include "services/Bootstrap.h"
-#include "shell/AlertHelper.h"
-#include "shell/DeviceInfo.h"
-#include "shell/EasyImpact.h"
-#include "shell/Hud.h"
-#include "shell/Router.h"
+#include "core/catalog/FontLibraryViewModel.h"
+#include "core/catalog/HZFontSection.h"
+#include "core/services/AppServices.h"
+#include "core/services/Bootstrap.h"
+#include "ui/fonts/FontOpener.h"
+#include "ui/fonts/ListCardViewController.h"
+#include "ui/fonts/SearchLibraryViewController.h"
+#include "ui/shell/AlertHelper.h"
+#include "ui/shell/DeviceInfo.h"
+#include "ui/shell/EasyImpact.h"
+#include "ui/shell/Hud.h"
+#include "ui/shell/Router.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>

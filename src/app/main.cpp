@@ -1,7 +1,7 @@
-#include "app/AppArguments.h"
-#include "cli/CommandLine.h"
-#include "platform/HeapReuse.h"
-#include "platform/LibraryFolder.h"
+#include "app/cli/CommandLine.h"
+#include "core/platform/HeapReuse.h"
+#include "core/platform/LibraryFolder.h"
+#include "ui/app/AppArguments.h"
 
 #include <QLibrary>
 #include <cstdio>

@@ -1,6 +1,6 @@
-#include "FontArchive.h"
+#include "fetch/FontArchive.h"
 
-#include "util/AtomicFile.h"
+#include "core/util/AtomicFile.h"
 
 #include <zip.h>
 #include <QDir>

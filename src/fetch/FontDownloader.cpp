@@ -1,9 +1,9 @@
-#include "FontDownloader.h"
+#include "fetch/FontDownloader.h"
 
-#include "FontArchive.h"
-#include "fonts/FontFiles.h"
-#include "platform/AppPaths.h"
-#include "platform/Logging.h"
+#include "core/fonts/FontFiles.h"
+#include "core/platform/AppPaths.h"
+#include "core/platform/Logging.h"
+#include "fetch/FontArchive.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "fonts/FontFetch.h"
-#include "model/HZFont.h"
+#include "core/fonts/FontFetch.h"
+#include "core/model/HZFont.h"
 
 #include <QHash>
 #include <QObject>

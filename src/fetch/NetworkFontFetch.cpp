@@ -1,6 +1,6 @@
-#include "NetworkFontFetch.h"
+#include "fetch/NetworkFontFetch.h"
 
-#include "FontArchive.h"
+#include "fetch/FontArchive.h"
 
 namespace copybook {
 

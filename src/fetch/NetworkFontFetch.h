@@ -1,8 +1,8 @@
 #pragma once
 
-#include "fonts/FontFetch.h"
+#include "core/fonts/FontFetch.h"
 
-#include "FontDownloader.h"
+#include "fetch/FontDownloader.h"
 
 namespace copybook {
 

@@ -1,5 +1,5 @@
 #include "TestMain.h"
-#include "catalog/LanguageConvertor.h"
+#include "core/catalog/LanguageConvertor.h"
 
 #include <QtConcurrent>
 

@@ -1,9 +1,9 @@
 #include "CommandRunner.h"
 #include "TestMain.h"
-#include "cli/TextsCommand.h"
-#include "model/Content.h"
-#include "model/JsonLoader.h"
-#include "platform/AppPaths.h"
+#include "app/cli/TextsCommand.h"
+#include "core/model/Content.h"
+#include "core/model/JsonLoader.h"
+#include "core/platform/AppPaths.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

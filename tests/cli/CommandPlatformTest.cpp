@@ -1,5 +1,5 @@
 #include "TestMain.h"
-#include "cli/CommandPlatform.h"
+#include "app/cli/CommandPlatform.h"
 
 using namespace copybook::cli;
 

@@ -1,11 +1,11 @@
 #include "CommandRunner.h"
 #include "TestMain.h"
 #include "ToolOutput.h"
-#include "cli/RenderCommand.h"
-#include "model/BookConfig.h"
-#include "model/TextLimits.h"
-#include "sheet/LineFitter.h"
-#include "sheet/SheetFont.h"
+#include "app/cli/RenderCommand.h"
+#include "core/model/BookConfig.h"
+#include "core/model/TextLimits.h"
+#include "core/sheet/LineFitter.h"
+#include "core/sheet/SheetFont.h"
 
 #include <QJsonDocument>
 #include <QProcess>

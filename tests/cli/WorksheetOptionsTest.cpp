@@ -1,6 +1,6 @@
 #include "TestMain.h"
-#include "cli/RenderOptionList.h"
-#include "cli/WorksheetOptions.h"
+#include "app/cli/RenderOptionList.h"
+#include "app/cli/WorksheetOptions.h"
 
 #include <QCommandLineParser>
 #include <QJsonDocument>

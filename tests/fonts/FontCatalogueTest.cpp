@@ -1,13 +1,13 @@
 #include "TestMain.h"
-#include "catalog/BuiltInFaces.h"
-#include "catalog/FontLibraryViewModel.h"
-#include "catalog/HZFontSection.h"
-#include "catalog/LanguageConvertor.h"
-#include "catalog/StandInTable.h"
-#include "catalog/SystemNameMap.h"
-#include "model/BookConfig.h"
-#include "platform/AppPaths.h"
-#include "sheet/SheetFont.h"
+#include "core/catalog/BuiltInFaces.h"
+#include "core/catalog/FontLibraryViewModel.h"
+#include "core/catalog/HZFontSection.h"
+#include "core/catalog/LanguageConvertor.h"
+#include "core/catalog/StandInTable.h"
+#include "core/catalog/SystemNameMap.h"
+#include "core/model/BookConfig.h"
+#include "core/platform/AppPaths.h"
+#include "core/sheet/SheetFont.h"
 
 #include <QFontDatabase>
 #include <QRawFont>

@@ -2,14 +2,14 @@
 #include "TestArchives.h"
 #include "TestHttpServer.h"
 #include "TestMain.h"
-#include "catalog/SystemNameMap.h"
-#include "cli/FontArgument.h"
-#include "cli/FontsCommand.h"
-#include "cli/RenderCommand.h"
-#include "platform/AppPaths.h"
-#include "platform/AppSettings.h"
-#include "services/AppServices.h"
-#include "stores/LikeManager.h"
+#include "app/cli/FontArgument.h"
+#include "app/cli/FontsCommand.h"
+#include "app/cli/RenderCommand.h"
+#include "core/catalog/SystemNameMap.h"
+#include "core/platform/AppPaths.h"
+#include "core/platform/AppSettings.h"
+#include "core/services/AppServices.h"
+#include "core/stores/LikeManager.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,12 +1,12 @@
-#include "NetworkFontFetch.h"
 #include "TestArchives.h"
 #include "TestHttpServer.h"
 #include "TestMain.h"
-#include "catalog/SystemNameMap.h"
-#include "fonts/FontFiles.h"
-#include "fonts/FontProvider.h"
-#include "platform/AppPaths.h"
-#include "platform/AppSettings.h"
+#include "core/catalog/SystemNameMap.h"
+#include "core/fonts/FontFiles.h"
+#include "core/fonts/FontProvider.h"
+#include "core/platform/AppPaths.h"
+#include "core/platform/AppSettings.h"
+#include "fetch/NetworkFontFetch.h"
 
 #include <QSignalSpy>
 

@@ -1,7 +1,7 @@
 #include "TestMain.h"
-#include "ink/DrawingChange.h"
-#include "ink/DrawingFormat.h"
-#include "ink/StrokeRenderer.h"
+#include "core/ink/DrawingChange.h"
+#include "core/ink/DrawingFormat.h"
+#include "core/ink/StrokeRenderer.h"
 
 #include <QCborArray>
 #include <QCborMap>

@@ -1,9 +1,9 @@
 #include "TestMain.h"
 #include "ToolOutput.h"
-#include "ink/FullPagePdf.h"
-#include "ink/PracticePdfWriter.h"
-#include "sheet/SheetRenderer.h"
-#include "sheet/WatermarkFooter.h"
+#include "core/ink/FullPagePdf.h"
+#include "core/ink/PracticePdfWriter.h"
+#include "core/sheet/SheetRenderer.h"
+#include "core/sheet/WatermarkFooter.h"
 
 #include <QFile>
 #include <QProcess>

@@ -1,5 +1,5 @@
 #include "TestMain.h"
-#include "ink/StrokeRasterizer.h"
+#include "core/ink/StrokeRasterizer.h"
 
 #include <QPainter>
 #include <QPolygonF>

@@ -1,16 +1,16 @@
 #include "TestMain.h"
 
 #include <functional>
-#include "catalog/HZFontSection.h"
-#include "model/BookConfig.h"
-#include "model/Color.h"
-#include "model/Content.h"
-#include "model/HZFont.h"
-#include "model/ModeType.h"
-#include "model/PencilDraft.h"
-#include "model/TextLimits.h"
-#include "platform/Localization.h"
-#include "sheet/SheetFont.h"
+#include "core/catalog/HZFontSection.h"
+#include "core/model/BookConfig.h"
+#include "core/model/Color.h"
+#include "core/model/Content.h"
+#include "core/model/HZFont.h"
+#include "core/model/ModeType.h"
+#include "core/model/PencilDraft.h"
+#include "core/model/TextLimits.h"
+#include "core/platform/Localization.h"
+#include "core/sheet/SheetFont.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

@@ -1,5 +1,5 @@
 #include "TestMain.h"
-#include "platform/HeapReuse.h"
+#include "core/platform/HeapReuse.h"
 
 #include <cstddef>
 #if defined(__GLIBC__)

@@ -1,6 +1,6 @@
 #include "TestMain.h"
-#include "platform/Preferences.h"
-#include "util/FileProblems.h"
+#include "core/platform/Preferences.h"
+#include "core/util/FileProblems.h"
 
 #include <QSettings>
 #include <QSignalSpy>

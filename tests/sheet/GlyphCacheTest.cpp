@@ -1,8 +1,8 @@
 #include "TestMain.h"
 
-#include "model/BookConfig.h"
-#include "sheet/GlyphCache.h"
-#include "sheet/SheetFont.h"
+#include "core/model/BookConfig.h"
+#include "core/sheet/GlyphCache.h"
+#include "core/sheet/SheetFont.h"
 
 #include <QRawFont>
 

@@ -1,10 +1,10 @@
 #include "TestMain.h"
-#include "sheet/BookReducer.h"
-#include "sheet/PrintTones.h"
-#include "sheet/RowRuling.h"
-#include "sheet/SheetExporter.h"
-#include "sheet/SheetRenderer.h"
-#include "util/LayoutDevice.h"
+#include "core/sheet/BookReducer.h"
+#include "core/sheet/PrintTones.h"
+#include "core/sheet/RowRuling.h"
+#include "core/sheet/SheetExporter.h"
+#include "core/sheet/SheetRenderer.h"
+#include "core/util/LayoutDevice.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -1,11 +1,11 @@
 #include "TestMain.h"
-#include "platform/Preferences.h"
-#include "sheet/BookReducer.h"
-#include "sheet/LineFitter.h"
-#include "sheet/RowRuling.h"
-#include "sheet/SheetFont.h"
-#include "sheet/SheetRenderer.h"
-#include "util/LayoutDevice.h"
+#include "core/platform/Preferences.h"
+#include "core/sheet/BookReducer.h"
+#include "core/sheet/LineFitter.h"
+#include "core/sheet/RowRuling.h"
+#include "core/sheet/SheetFont.h"
+#include "core/sheet/SheetRenderer.h"
+#include "core/util/LayoutDevice.h"
 
 #include <QFontDatabase>
 #include <QPainter>

@@ -1,5 +1,5 @@
 #include "TestMain.h"
-#include "sheet/PngStripWriter.h"
+#include "core/sheet/PngStripWriter.h"
 
 #include <zlib.h>
 #include <QImageReader>

@@ -1,12 +1,12 @@
 #include "TestMain.h"
-#include "model/TextLimits.h"
-#include "platform/AppPaths.h"
-#include "platform/Preferences.h"
-#include "sheet/BookReducer.h"
-#include "sheet/FontDetailViewModel.h"
-#include "sheet/FontOffsetMemory.h"
-#include "sheet/PunctuationPreference.h"
-#include "sheet/SheetFont.h"
+#include "core/model/TextLimits.h"
+#include "core/platform/AppPaths.h"
+#include "core/platform/Preferences.h"
+#include "core/sheet/BookReducer.h"
+#include "core/sheet/FontDetailViewModel.h"
+#include "core/sheet/FontOffsetMemory.h"
+#include "core/sheet/PunctuationPreference.h"
+#include "core/sheet/SheetFont.h"
 
 #include <QFile>
 #include <QJsonDocument>

@@ -1,9 +1,9 @@
 #include "TestMain.h"
 #include "ToolOutput.h"
-#include "sheet/SheetExporter.h"
-#include "sheet/SheetPaginator.h"
-#include "sheet/SheetRenderer.h"
-#include "sheet/WatermarkFooter.h"
+#include "core/sheet/SheetExporter.h"
+#include "core/sheet/SheetPaginator.h"
+#include "core/sheet/SheetRenderer.h"
+#include "core/sheet/WatermarkFooter.h"
 
 #include <QPainter>
 #include <QProcess>

@@ -1,13 +1,13 @@
 #include "TestMain.h"
 #include "ToolOutput.h"
-#include "sheet/BookReducer.h"
-#include "sheet/FooterText.h"
-#include "sheet/GlyphCache.h"
-#include "sheet/SheetExporter.h"
-#include "sheet/SheetLimits.h"
-#include "sheet/SheetRenderer.h"
-#include "sheet/WatermarkFooter.h"
-#include "util/LayoutDevice.h"
+#include "core/sheet/BookReducer.h"
+#include "core/sheet/FooterText.h"
+#include "core/sheet/GlyphCache.h"
+#include "core/sheet/SheetExporter.h"
+#include "core/sheet/SheetLimits.h"
+#include "core/sheet/SheetRenderer.h"
+#include "core/sheet/WatermarkFooter.h"
+#include "core/util/LayoutDevice.h"
 
 #include <sys/resource.h>
 #include <QFontDatabase>

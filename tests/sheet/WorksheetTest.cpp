@@ -1,12 +1,12 @@
 #include "TestMain.h"
 #include "ToolOutput.h"
-#include "sheet/BookReducer.h"
-#include "sheet/SheetExporter.h"
-#include "sheet/SheetFont.h"
-#include "sheet/SheetPaginator.h"
-#include "sheet/SheetRenderer.h"
-#include "sheet/WorksheetText.h"
-#include "util/LayoutDevice.h"
+#include "core/sheet/BookReducer.h"
+#include "core/sheet/SheetExporter.h"
+#include "core/sheet/SheetFont.h"
+#include "core/sheet/SheetPaginator.h"
+#include "core/sheet/SheetRenderer.h"
+#include "core/sheet/WorksheetText.h"
+#include "core/util/LayoutDevice.h"
 
 #include <QPainter>
 #include <QTemporaryDir>

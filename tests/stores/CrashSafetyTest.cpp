@@ -8,22 +8,22 @@
 // save in a loop in the folder given by COPYBOOK_CRASH_HOME, printing
 // "saved N" after each save is on disk. COPYBOOK_CRASH_KILLS sets the
 // kills per store (190 unless set).
-#include "ink/DrawingFormat.h"
-#include "model/HZFont.h"
-#include "model/JsonLoader.h"
-#include "model/PencilDraft.h"
-#include "model/TextLimits.h"
-#include "platform/AppPaths.h"
-#include "platform/Preferences.h"
-#include "platform/UsageEventLog.h"
-#include "services/Leftovers.h"
-#include "sheet/FontDetailViewModel.h"
-#include "sheet/SheetExporter.h"
-#include "sheet/SheetRenderer.h"
-#include "stores/LikeManager.h"
-#include "stores/PencilDraftManager.h"
-#include "stores/PencilDrawingManager.h"
-#include "util/AtomicFile.h"
+#include "core/ink/DrawingFormat.h"
+#include "core/model/HZFont.h"
+#include "core/model/JsonLoader.h"
+#include "core/model/PencilDraft.h"
+#include "core/model/TextLimits.h"
+#include "core/platform/AppPaths.h"
+#include "core/platform/Preferences.h"
+#include "core/platform/UsageEventLog.h"
+#include "core/services/Leftovers.h"
+#include "core/sheet/FontDetailViewModel.h"
+#include "core/sheet/SheetExporter.h"
+#include "core/sheet/SheetRenderer.h"
+#include "core/stores/LikeManager.h"
+#include "core/stores/PencilDraftManager.h"
+#include "core/stores/PencilDrawingManager.h"
+#include "core/util/AtomicFile.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

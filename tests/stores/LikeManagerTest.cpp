@@ -1,7 +1,7 @@
 #include "TestMain.h"
-#include "model/JsonLoader.h"
-#include "model/TextLimits.h"
-#include "stores/LikeManager.h"
+#include "core/model/JsonLoader.h"
+#include "core/model/TextLimits.h"
+#include "core/stores/LikeManager.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "TestMain.h"
-#include "model/JsonLoader.h"
-#include "model/TextLimits.h"
-#include "stores/PencilDraftManager.h"
-#include "stores/PencilDrawingManager.h"
+#include "core/model/JsonLoader.h"
+#include "core/model/TextLimits.h"
+#include "core/stores/PencilDraftManager.h"
+#include "core/stores/PencilDrawingManager.h"
 
 #include <QDir>
 #include <QFile>

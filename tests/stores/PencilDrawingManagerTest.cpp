@@ -1,6 +1,6 @@
 #include "TestMain.h"
-#include "ink/DrawingFormat.h"
-#include "stores/PencilDrawingManager.h"
+#include "core/ink/DrawingFormat.h"
+#include "core/stores/PencilDrawingManager.h"
 
 #include <QCborMap>
 #include <QDir>

@@ -1,5 +1,5 @@
 #include "TestMain.h"
-#include "util/SerialQueue.h"
+#include "core/util/SerialQueue.h"
 
 #include <memory>
 #include <thread>

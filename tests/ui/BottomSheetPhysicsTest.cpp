@@ -1,9 +1,9 @@
 #include "UiTestMain.h"
 
-#include "bottomsheet/BottomSheetGeometry.h"
-#include "bottomsheet/LimitTarget.h"
-#include "bottomsheet/SpringAnimator.h"
-#include "bottomsheet/VelocityTracker.h"
+#include "ui/bottomsheet/BottomSheetGeometry.h"
+#include "ui/bottomsheet/LimitTarget.h"
+#include "ui/bottomsheet/SpringAnimator.h"
+#include "ui/widgets/VelocityTracker.h"
 
 #include <cmath>
 

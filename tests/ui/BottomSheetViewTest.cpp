@@ -1,13 +1,13 @@
 #include "PointerInput.h"
 #include "UiTestMain.h"
 
-#include "bottomsheet/BottomSheetPresentationController.h"
-#include "bottomsheet/BottomSheetPresentationControllerDelegate.h"
-#include "bottomsheet/BottomSheetTransitioningDelegate.h"
-#include "bottomsheet/BottomSheetView.h"
-#include "bottomsheet/DimView.h"
-#include "bottomsheet/FrameTicker.h"
-#include "shell/EscapeTarget.h"
+#include "ui/bottomsheet/BottomSheetPresentationController.h"
+#include "ui/bottomsheet/BottomSheetPresentationControllerDelegate.h"
+#include "ui/bottomsheet/BottomSheetTransitioningDelegate.h"
+#include "ui/bottomsheet/BottomSheetView.h"
+#include "ui/bottomsheet/DimView.h"
+#include "ui/shell/EscapeTarget.h"
+#include "ui/widgets/FrameTicker.h"
 
 #include <QMouseEvent>
 #include <QPointer>

@@ -1,12 +1,12 @@
 #include "UiTestMain.h"
 
 #include "PracticeFixture.h"
-#include "drafts/DraftGridMetrics.h"
-#include "drafts/DraftImageCache.h"
-#include "drafts/PencilDraftCell.h"
-#include "drafts/PencilDraftListViewController.h"
-#include "drafts/RenameDraftDialog.h"
-#include "practice/PencilKitViewController.h"
+#include "ui/drafts/DraftGridMetrics.h"
+#include "ui/drafts/DraftImageCache.h"
+#include "ui/drafts/PencilDraftCell.h"
+#include "ui/drafts/PencilDraftListViewController.h"
+#include "ui/drafts/RenameDraftDialog.h"
+#include "ui/practice/PencilKitViewController.h"
 
 #include <QContextMenuEvent>
 #include <QFile>

@@ -1,14 +1,14 @@
 #include "EditorRig.h"
 #include "UiTestMain.h"
 
-#include "editor/DetailTabbarLayout.h"
-#include "editor/FullScreenToggle.h"
-#include "editor/PinchZoom.h"
-#include "editor/PreviewLayout.h"
-#include "editor/TabbarType.h"
-#include "platform/IdleInhibitor.h"
-#include "platform/ScreenSaverInhibitor.h"
-#include "platform/UsageEventLog.h"
+#include "core/platform/UsageEventLog.h"
+#include "ui/editor/DetailTabbarLayout.h"
+#include "ui/editor/FullScreenToggle.h"
+#include "ui/editor/PinchZoom.h"
+#include "ui/editor/PreviewLayout.h"
+#include "ui/editor/TabbarType.h"
+#include "ui/platform/IdleInhibitor.h"
+#include "ui/platform/ScreenSaverInhibitor.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>

@@ -1,12 +1,12 @@
 #include "ToolOutput.h"
 #include "UiTestMain.h"
 
-#include "editor/ShareDialog.h"
-#include "editor/SheetExportTask.h"
-#include "editor/SheetPrinter.h"
-#include "platform/PhotoAlbum.h"
-#include "platform/Preferences.h"
-#include "sheet/SheetRenderer.h"
+#include "core/platform/PhotoAlbum.h"
+#include "core/platform/Preferences.h"
+#include "core/sheet/SheetRenderer.h"
+#include "ui/editor/SheetExportTask.h"
+#include "ui/editor/SheetPrinter.h"
+#include "ui/widgets/ShareDialog.h"
 
 #include <QClipboard>
 #include <QMimeData>

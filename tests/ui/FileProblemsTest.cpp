@@ -2,18 +2,18 @@
 // start, in one alert, once; a failed save on the heads-up display as it
 // fails. And a start clears what an earlier run left half-written.
 #include "DiskFaults.h"
-#include "model/HZFont.h"
-#include "platform/AppPaths.h"
-#include "platform/Localization.h"
-#include "services/AppServices.h"
-#include "services/Bootstrap.h"
-#include "shell/AlertController.h"
-#include "shell/AppDelegate.h"
-#include "shell/FileProblemNotifier.h"
-#include "shell/Hud.h"
-#include "shell/MainWindow.h"
-#include "stores/LikeManager.h"
-#include "stores/PencilDrawingManager.h"
+#include "core/model/HZFont.h"
+#include "core/platform/AppPaths.h"
+#include "core/platform/Localization.h"
+#include "core/services/AppServices.h"
+#include "core/services/Bootstrap.h"
+#include "core/stores/LikeManager.h"
+#include "core/stores/PencilDrawingManager.h"
+#include "ui/app/AppDelegate.h"
+#include "ui/shell/AlertController.h"
+#include "ui/shell/FileProblemNotifier.h"
+#include "ui/shell/Hud.h"
+#include "ui/shell/MainWindow.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

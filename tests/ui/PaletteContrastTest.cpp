@@ -1,7 +1,7 @@
 // Every colour the interface draws text in, on each surface it is drawn on,
 // reads at the 4.5:1 contrast WCAG AA asks of body text.
 #include "UiTestMain.h"
-#include "shell/Style.h"
+#include "ui/shell/Style.h"
 
 #include <cmath>
 

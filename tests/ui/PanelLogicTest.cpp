@@ -1,12 +1,12 @@
 #include "UiTestMain.h"
 
-#include "panels/ColorPalette.h"
-#include "panels/GridMetrics.h"
-#include "panels/KineticScroller.h"
-#include "panels/RulerReportFilter.h"
-#include "panels/RulerScale.h"
-#include "panels/StepperModel.h"
-#include "panels/StripMetrics.h"
+#include "ui/panels/ColorPalette.h"
+#include "ui/panels/GridMetrics.h"
+#include "ui/panels/KineticScroller.h"
+#include "ui/panels/RulerReportFilter.h"
+#include "ui/panels/RulerScale.h"
+#include "ui/panels/StepperModel.h"
+#include "ui/panels/StripMetrics.h"
 
 using namespace copybook;
 using namespace copybook::ui;

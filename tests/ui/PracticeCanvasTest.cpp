@@ -2,13 +2,13 @@
 
 #include "TabletInput.h"
 
-#include "ink/StrokeRenderer.h"
-#include "practice/InkEraser.h"
-#include "practice/PracticeRules.h"
-#include "practice/PressureCurve.h"
-#include "practice/StrokeBuilder.h"
-#include "practice/StrokeLayer.h"
-#include "practice/StylusCanvasView.h"
+#include "core/ink/StrokeRenderer.h"
+#include "ui/practice/InkEraser.h"
+#include "ui/practice/PracticeRules.h"
+#include "ui/practice/PressureCurve.h"
+#include "ui/practice/StrokeBuilder.h"
+#include "ui/practice/StrokeLayer.h"
+#include "ui/practice/StylusCanvasView.h"
 
 #include <QPainter>
 #include <QPointingDevice>

@@ -2,18 +2,18 @@
 
 // A practice screen's world on its own temporary home: the core's stores,
 // the shell's router, alerts and heads-up display over a window.
-#include "platform/PhotoAlbum.h"
-#include "platform/UsageEventLog.h"
-#include "services/AppServices.h"
-#include "shell/AlertController.h"
-#include "shell/AlertHelper.h"
-#include "shell/DeviceInfo.h"
-#include "shell/EasyImpact.h"
-#include "shell/Hud.h"
-#include "shell/Router.h"
-#include "shell/ScreenServices.h"
-#include "stores/PencilDraftManager.h"
-#include "stores/PencilDrawingManager.h"
+#include "core/platform/PhotoAlbum.h"
+#include "core/platform/UsageEventLog.h"
+#include "core/services/AppServices.h"
+#include "core/stores/PencilDraftManager.h"
+#include "core/stores/PencilDrawingManager.h"
+#include "ui/shell/AlertController.h"
+#include "ui/shell/AlertHelper.h"
+#include "ui/shell/DeviceInfo.h"
+#include "ui/shell/EasyImpact.h"
+#include "ui/shell/Hud.h"
+#include "ui/shell/Router.h"
+#include "ui/shell/ScreenServices.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -2,14 +2,14 @@
 
 #include "PracticeFixture.h"
 #include "TabletInput.h"
-#include "ink/DrawingFormat.h"
-#include "platform/Preferences.h"
-#include "platform/ScreenshotService.h"
-#include "practice/PencilKitViewController.h"
-#include "practice/PracticePdfExport.h"
-#include "practice/SheetUnderlayView.h"
-#include "practice/StylusCanvasView.h"
-#include "sheet/SheetRenderer.h"
+#include "core/ink/DrawingFormat.h"
+#include "core/platform/Preferences.h"
+#include "core/sheet/SheetRenderer.h"
+#include "ui/platform/ScreenshotService.h"
+#include "ui/practice/PencilKitViewController.h"
+#include "ui/practice/PracticePdfExport.h"
+#include "ui/practice/SheetUnderlayView.h"
+#include "ui/practice/StylusCanvasView.h"
 
 #include <QDir>
 #include <QFile>

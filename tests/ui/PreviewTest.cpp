@@ -1,10 +1,10 @@
 #include "UiTestMain.h"
 
-#include "editor/ContentPreviewView.h"
-#include "model/BookConfig.h"
-#include "sheet/GlyphCache.h"
-#include "sheet/SheetExporter.h"
-#include "sheet/SheetRenderer.h"
+#include "core/model/BookConfig.h"
+#include "core/sheet/GlyphCache.h"
+#include "core/sheet/SheetExporter.h"
+#include "core/sheet/SheetRenderer.h"
+#include "ui/editor/ContentPreviewView.h"
 
 #include <QPainter>
 #include <QScrollBar>

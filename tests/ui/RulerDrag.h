@@ -1,7 +1,7 @@
 #pragma once
 
 #include "PointerInput.h"
-#include "panels/ScrollDegreeSliderView.h"
+#include "ui/panels/ScrollDegreeSliderView.h"
 
 namespace copybook::ui::test {
 

@@ -3,14 +3,14 @@
 #include "EditorRig.h"
 #include "PracticeFixture.h"
 #include "ToolOutput.h"
-#include "editor/ContentPreviewView.h"
-#include "practice/PencilKitViewController.h"
-#include "practice/PracticePdfExport.h"
-#include "practice/SheetUnderlayView.h"
-#include "practice/StylusCanvasView.h"
-#include "sheet/FontDetailViewModel.h"
-#include "sheet/SheetExporter.h"
-#include "sheet/SheetRenderer.h"
+#include "core/sheet/FontDetailViewModel.h"
+#include "core/sheet/SheetExporter.h"
+#include "core/sheet/SheetRenderer.h"
+#include "ui/editor/ContentPreviewView.h"
+#include "ui/practice/PencilKitViewController.h"
+#include "ui/practice/PracticePdfExport.h"
+#include "ui/practice/SheetUnderlayView.h"
+#include "ui/practice/StylusCanvasView.h"
 
 #include <QFile>
 #include <QScrollBar>

@@ -1,10 +1,10 @@
 #include "UiTestMain.h"
 
-#include "editor/BoundedTextEdit.h"
-#include "editor/FavoriteTextSaver.h"
-#include "editor/KeyboardToolBar.h"
-#include "editor/StringEditorView.h"
-#include "stores/LikeManager.h"
+#include "core/stores/LikeManager.h"
+#include "ui/editor/BoundedTextEdit.h"
+#include "ui/editor/FavoriteTextSaver.h"
+#include "ui/editor/KeyboardToolBar.h"
+#include "ui/editor/StringEditorView.h"
 
 #include <QCheckBox>
 #include <QClipboard>

@@ -1,8 +1,8 @@
 // The text library's own pieces: the detail screen's lines and the card's text.
 #include "UiTestMain.h"
-#include "texts/ContentDetailLines.h"
-#include "texts/ContentTableViewCell.h"
-#include "widgets/ElidedText.h"
+#include "ui/texts/ContentDetailLines.h"
+#include "ui/texts/ContentTableViewCell.h"
+#include "ui/widgets/ElidedText.h"
 
 #include <QFontMetricsF>
 

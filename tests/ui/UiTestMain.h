@@ -2,8 +2,8 @@
 
 // Widget tests: a QApplication, headless, on a fresh temporary home with
 // the English texts.
-#include "platform/AppPaths.h"
-#include "services/Bootstrap.h"
+#include "core/platform/AppPaths.h"
+#include "core/services/Bootstrap.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

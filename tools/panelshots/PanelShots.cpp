@@ -1,15 +1,15 @@
 // Shows each setting panel in a bottom sheet over a stand-in editor, lets the
 // sheet come to rest, and writes the window to OUTDIR/<device>_<panel>.png.
-#include "bottomsheet/BottomSheetPresentationController.h"
-#include "bottomsheet/BottomSheetTransitioningDelegate.h"
-#include "bottomsheet/BottomSheetView.h"
-#include "model/BookConfig.h"
-#include "panels/ColorPopupContainerViewController.h"
-#include "panels/LineTypeViewController.h"
-#include "panels/TextAdjustViewController.h"
-#include "panels/TextRowHeightViewController.h"
-#include "panels/TextSizeViewController.h"
-#include "services/Bootstrap.h"
+#include "core/model/BookConfig.h"
+#include "core/services/Bootstrap.h"
+#include "ui/bottomsheet/BottomSheetPresentationController.h"
+#include "ui/bottomsheet/BottomSheetTransitioningDelegate.h"
+#include "ui/bottomsheet/BottomSheetView.h"
+#include "ui/panels/ColorPopupContainerViewController.h"
+#include "ui/panels/LineTypeViewController.h"
+#include "ui/panels/TextAdjustViewController.h"
+#include "ui/panels/TextRowHeightViewController.h"
+#include "ui/panels/TextSizeViewController.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "cli/Choices.h"
+#include "app/cli/Choices.h"
 
 #include <algorithm>
 

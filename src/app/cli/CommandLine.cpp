@@ -1,13 +1,13 @@
-#include "cli/CommandLine.h"
+#include "app/cli/CommandLine.h"
 
-#include "cli/Command.h"
-#include "cli/CommandPlatform.h"
-#include "cli/FontsCommand.h"
-#include "cli/RenderCommand.h"
-#include "cli/TextsCommand.h"
-#include "platform/AppPaths.h"
-#include "services/AppServices.h"
-#include "services/Bootstrap.h"
+#include "app/cli/Command.h"
+#include "app/cli/CommandPlatform.h"
+#include "app/cli/FontsCommand.h"
+#include "app/cli/RenderCommand.h"
+#include "app/cli/TextsCommand.h"
+#include "core/platform/AppPaths.h"
+#include "core/services/AppServices.h"
+#include "core/services/Bootstrap.h"
 
 #include <unistd.h>
 #include <QDir>

@@ -1,10 +1,10 @@
-#include "cli/CommandPlatform.h"
+#include "app/cli/CommandPlatform.h"
 
-#include "cli/FontArgument.h"
-#include "cli/RenderOptionList.h"
-#include "headless/HeadlessPlatformPlugin.h"
-#include "model/BookConfig.h"
-#include "platform/Localization.h"
+#include "app/cli/FontArgument.h"
+#include "app/cli/RenderOptionList.h"
+#include "app/headless/HeadlessPlatformPlugin.h"
+#include "core/model/BookConfig.h"
+#include "core/platform/Localization.h"
 
 #include <QCommandLineParser>
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "cli/FontArgument.h"
+#include "app/cli/FontArgument.h"
 
-#include "catalog/FontLibraryViewModel.h"
-#include "catalog/LanguageConvertor.h"
-#include "fonts/FontProvider.h"
-#include "services/AppServices.h"
+#include "core/catalog/FontLibraryViewModel.h"
+#include "core/catalog/LanguageConvertor.h"
+#include "core/fonts/FontProvider.h"
+#include "core/services/AppServices.h"
 
 #include <QEventLoop>
 #include <QFileInfo>

@@ -1,11 +1,11 @@
-#include "cli/FontsCommand.h"
+#include "app/cli/FontsCommand.h"
 
-#include "catalog/BuiltInFaces.h"
-#include "catalog/FontLibraryViewModel.h"
-#include "catalog/HZFontSection.h"
-#include "cli/OptionChoices.h"
-#include "services/AppServices.h"
-#include "stores/LikeManager.h"
+#include "app/cli/OptionChoices.h"
+#include "core/catalog/BuiltInFaces.h"
+#include "core/catalog/FontLibraryViewModel.h"
+#include "core/catalog/HZFontSection.h"
+#include "core/services/AppServices.h"
+#include "core/stores/LikeManager.h"
 
 #include <QCommandLineParser>
 #include <QJsonArray>

@@ -1,6 +1,6 @@
-#include "cli/LibraryText.h"
+#include "app/cli/LibraryText.h"
 
-#include "catalog/ContentManager.h"
+#include "core/catalog/ContentManager.h"
 
 namespace copybook::cli {
 

@@ -1,8 +1,8 @@
-#include "cli/OptionChoices.h"
+#include "app/cli/OptionChoices.h"
 
-#include "model/ContentType.h"
-#include "model/LineType.h"
-#include "model/ModeType.h"
+#include "core/model/ContentType.h"
+#include "core/model/LineType.h"
+#include "core/model/ModeType.h"
 
 namespace copybook::cli {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/Choices.h"
+#include "app/cli/Choices.h"
 
 namespace copybook::cli {
 

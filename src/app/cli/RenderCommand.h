@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/Command.h"
+#include "app/cli/Command.h"
 
 namespace copybook::cli {
 

@@ -1,4 +1,4 @@
-#include "cli/RenderOptionList.h"
+#include "app/cli/RenderOptionList.h"
 
 #include <QCommandLineParser>
 

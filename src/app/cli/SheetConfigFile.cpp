@@ -1,7 +1,7 @@
-#include "cli/SheetConfigFile.h"
+#include "app/cli/SheetConfigFile.h"
 
-#include "cli/OptionChoices.h"
-#include "model/TextLimits.h"
+#include "app/cli/OptionChoices.h"
+#include "core/model/TextLimits.h"
 
 #include <QFile>
 #include <QJsonDocument>

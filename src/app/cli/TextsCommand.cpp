@@ -1,8 +1,8 @@
-#include "cli/TextsCommand.h"
+#include "app/cli/TextsCommand.h"
 
-#include "catalog/ContentManager.h"
-#include "cli/OptionChoices.h"
-#include "services/AppServices.h"
+#include "app/cli/OptionChoices.h"
+#include "core/catalog/ContentManager.h"
+#include "core/services/AppServices.h"
 
 #include <QCommandLineParser>
 #include <QJsonArray>

@@ -1,4 +1,4 @@
-#include "cli/WorksheetOptions.h"
+#include "app/cli/WorksheetOptions.h"
 
 #include <QCommandLineParser>
 #include <cmath>

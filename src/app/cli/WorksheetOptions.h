@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cli/Choices.h"
-#include "model/Worksheet.h"
+#include "app/cli/Choices.h"
+#include "core/model/Worksheet.h"
 
 #include <QString>
 

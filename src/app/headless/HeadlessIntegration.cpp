@@ -1,7 +1,7 @@
-#include "headless/HeadlessIntegration.h"
+#include "app/headless/HeadlessIntegration.h"
 
-#include "headless/HeadlessScreen.h"
-#include "headless/RegisteredFacesDatabase.h"
+#include "app/headless/HeadlessScreen.h"
+#include "app/headless/RegisteredFacesDatabase.h"
 
 #include <QtGui/private/qgenericunixeventdispatcher_p.h>
 #include <qpa/qwindowsysteminterface.h>

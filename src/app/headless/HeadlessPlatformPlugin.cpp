@@ -1,6 +1,6 @@
-#include "headless/HeadlessPlatformPlugin.h"
+#include "app/headless/HeadlessPlatformPlugin.h"
 
-#include "headless/HeadlessIntegration.h"
+#include "app/headless/HeadlessIntegration.h"
 
 namespace copybook::headless {
 

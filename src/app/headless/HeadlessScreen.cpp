@@ -1,4 +1,4 @@
-#include "headless/HeadlessScreen.h"
+#include "app/headless/HeadlessScreen.h"
 
 namespace copybook::headless {
 

@@ -1,4 +1,4 @@
-#include "headless/RegisteredFacesDatabase.h"
+#include "app/headless/RegisteredFacesDatabase.h"
 
 namespace copybook::headless {
 

@@ -1,6 +1,6 @@
-#include "catalog/BuiltInFaces.h"
+#include "core/catalog/BuiltInFaces.h"
 
-#include "catalog/StandInTable.h"
+#include "core/catalog/StandInTable.h"
 
 #include <QFont>
 #include <QFontDatabase>

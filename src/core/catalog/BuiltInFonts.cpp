@@ -1,6 +1,6 @@
 // The fixed font lists of the catalogue: the faces that need no download
 // and the face keys that make a font a handwriting font.
-#include "catalog/FontLibraryViewModel.h"
+#include "core/catalog/FontLibraryViewModel.h"
 
 namespace copybook {
 

@@ -1,9 +1,9 @@
-#include "catalog/ContentManager.h"
+#include "core/catalog/ContentManager.h"
 
-#include "catalog/LanguageConvertor.h"
-#include "model/JsonLoader.h"
-#include "platform/Logging.h"
-#include "stores/LikeManager.h"
+#include "core/catalog/LanguageConvertor.h"
+#include "core/model/JsonLoader.h"
+#include "core/platform/Logging.h"
+#include "core/stores/LikeManager.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/Content.h"
-#include "model/ContentType.h"
+#include "core/model/Content.h"
+#include "core/model/ContentType.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,10 +1,10 @@
-#include "catalog/FontLibraryViewModel.h"
+#include "core/catalog/FontLibraryViewModel.h"
 
-#include "catalog/LanguageConvertor.h"
-#include "catalog/SystemNameMap.h"
-#include "model/JsonLoader.h"
-#include "platform/AppPaths.h"
-#include "platform/Logging.h"
+#include "core/catalog/LanguageConvertor.h"
+#include "core/catalog/SystemNameMap.h"
+#include "core/model/JsonLoader.h"
+#include "core/platform/AppPaths.h"
+#include "core/platform/Logging.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catalog/BuiltInFaces.h"
-#include "model/HZFont.h"
+#include "core/catalog/BuiltInFaces.h"
+#include "core/model/HZFont.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,6 +1,6 @@
-#include "catalog/HZFontSection.h"
+#include "core/catalog/HZFontSection.h"
 
-#include "catalog/FontLibraryViewModel.h"
+#include "core/catalog/FontLibraryViewModel.h"
 
 #include <QCoreApplication>
 

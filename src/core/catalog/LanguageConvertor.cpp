@@ -1,6 +1,6 @@
-#include "catalog/LanguageConvertor.h"
+#include "core/catalog/LanguageConvertor.h"
 
-#include "platform/Logging.h"
+#include "core/platform/Logging.h"
 
 #include <QHash>
 #include <QMutex>

@@ -1,4 +1,4 @@
-#include "catalog/StandInTable.h"
+#include "core/catalog/StandInTable.h"
 
 #include <QHash>
 #include <iterator>

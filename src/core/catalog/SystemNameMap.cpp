@@ -1,4 +1,4 @@
-#include "catalog/SystemNameMap.h"
+#include "core/catalog/SystemNameMap.h"
 
 namespace copybook {
 

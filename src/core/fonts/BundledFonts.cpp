@@ -1,6 +1,6 @@
-#include "fonts/BundledFonts.h"
+#include "core/fonts/BundledFonts.h"
 
-#include "platform/Logging.h"
+#include "core/platform/Logging.h"
 
 #include <QFile>
 #include <QFont>

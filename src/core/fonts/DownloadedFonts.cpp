@@ -1,8 +1,8 @@
-#include "fonts/DownloadedFonts.h"
+#include "core/fonts/DownloadedFonts.h"
 
-#include "catalog/FontLibraryViewModel.h"
-#include "catalog/SystemNameMap.h"
-#include "fonts/FontFiles.h"
+#include "core/catalog/FontLibraryViewModel.h"
+#include "core/catalog/SystemNameMap.h"
+#include "core/fonts/FontFiles.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "fonts/FontFetchModule.h"
+#include "core/fonts/FontFetchModule.h"
 
-#include "platform/LibraryFolder.h"
-#include "platform/Logging.h"
+#include "core/platform/LibraryFolder.h"
+#include "core/platform/Logging.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fonts/FontFetch.h"
+#include "core/fonts/FontFetch.h"
 
 #include <QLibrary>
 #include <memory>

@@ -1,7 +1,7 @@
-#include "fonts/FontFiles.h"
+#include "core/fonts/FontFiles.h"
 
-#include "platform/AppPaths.h"
-#include "platform/AppSettings.h"
+#include "core/platform/AppPaths.h"
+#include "core/platform/AppSettings.h"
 
 #include <QRegularExpression>
 #include <algorithm>

@@ -1,9 +1,9 @@
-#include "fonts/FontProvider.h"
+#include "core/fonts/FontProvider.h"
 
-#include "catalog/FontLibraryViewModel.h"
-#include "catalog/SystemNameMap.h"
-#include "fonts/FontFetch.h"
-#include "platform/Logging.h"
+#include "core/catalog/FontLibraryViewModel.h"
+#include "core/catalog/SystemNameMap.h"
+#include "core/fonts/FontFetch.h"
+#include "core/platform/Logging.h"
 
 #include <QFile>
 #include <QMetaObject>

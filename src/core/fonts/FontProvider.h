@@ -1,7 +1,7 @@
 #pragma once
 
-#include "fonts/FontRegistrar.h"
-#include "model/HZFont.h"
+#include "core/fonts/FontRegistrar.h"
+#include "core/model/HZFont.h"
 
 #include <QFuture>
 #include <QFutureWatcher>

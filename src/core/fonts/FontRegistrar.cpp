@@ -1,13 +1,13 @@
-#include "fonts/FontRegistrar.h"
+#include "core/fonts/FontRegistrar.h"
 
-#include "catalog/FontLibraryViewModel.h"
-#include "catalog/LanguageConvertor.h"
-#include "catalog/SystemNameMap.h"
-#include "fonts/FontFetch.h"
-#include "fonts/FontFiles.h"
-#include "platform/AppPaths.h"
-#include "platform/Logging.h"
-#include "util/SetAside.h"
+#include "core/catalog/FontLibraryViewModel.h"
+#include "core/catalog/LanguageConvertor.h"
+#include "core/catalog/SystemNameMap.h"
+#include "core/fonts/FontFetch.h"
+#include "core/fonts/FontFiles.h"
+#include "core/platform/AppPaths.h"
+#include "core/platform/Logging.h"
+#include "core/util/SetAside.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // Registering a font file for the process. The file is read into memory and
 // handed to the font database as bytes, so the caller may delete it at once.
-#include "catalog/LanguageConvertor.h"
-#include "platform/Logging.h"
+#include "core/catalog/LanguageConvertor.h"
+#include "core/platform/Logging.h"
 
 #include <QCryptographicHash>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "ink/Drawing.h"
+#include "core/ink/Drawing.h"
 
 namespace copybook {
 

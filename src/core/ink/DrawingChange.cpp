@@ -1,4 +1,4 @@
-#include "ink/DrawingChange.h"
+#include "core/ink/DrawingChange.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "ink/DrawingFormat.h"
+#include "core/ink/DrawingFormat.h"
 
-#include "ink/CborBytes.h"
+#include "core/ink/CborBytes.h"
 
 #include <QCborStreamReader>
 #include <QtEndian>

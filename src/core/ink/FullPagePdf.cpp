@@ -1,6 +1,6 @@
-#include "ink/FullPagePdf.h"
+#include "core/ink/FullPagePdf.h"
 
-#include "ink/StrokeRenderer.h"
+#include "core/ink/StrokeRenderer.h"
 
 #include <QBuffer>
 #include <QPageSize>

@@ -1,4 +1,4 @@
-#include "ink/InkStroke.h"
+#include "core/ink/InkStroke.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
-#include "ink/PracticePdfWriter.h"
+#include "core/ink/PracticePdfWriter.h"
 
-#include "ink/StrokeRenderer.h"
-#include "sheet/SheetExporter.h"
-#include "sheet/SheetPaginator.h"
-#include "sheet/SheetRenderer.h"
-#include "sheet/TallPageCuts.h"
-#include "sheet/WatermarkFooter.h"
-#include "util/AtomicFile.h"
+#include "core/ink/StrokeRenderer.h"
+#include "core/sheet/SheetExporter.h"
+#include "core/sheet/SheetPaginator.h"
+#include "core/sheet/SheetRenderer.h"
+#include "core/sheet/TallPageCuts.h"
+#include "core/sheet/WatermarkFooter.h"
+#include "core/util/AtomicFile.h"
 
 #include <QPainter>
 #include <QPdfWriter>

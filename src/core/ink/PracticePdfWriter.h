@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ink/Drawing.h"
-#include "model/BookConfig.h"
-#include "model/ModeType.h"
+#include "core/ink/Drawing.h"
+#include "core/model/BookConfig.h"
+#include "core/model/ModeType.h"
 
 #include <QImage>
 #include <QList>

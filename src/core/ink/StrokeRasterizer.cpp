@@ -1,4 +1,4 @@
-#include "ink/StrokeRasterizer.h"
+#include "core/ink/StrokeRasterizer.h"
 
 #include <QPainter>
 

@@ -1,10 +1,10 @@
-#include "ink/StrokeRenderer.h"
+#include "core/ink/StrokeRenderer.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
 
-#include "ink/StrokeRasterizer.h"
+#include "core/ink/StrokeRasterizer.h"
 
 #include <algorithm>
 #include <cmath>

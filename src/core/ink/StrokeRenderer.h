@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ink/Drawing.h"
+#include "core/ink/Drawing.h"
 
 #include <QImage>
 #include <QRectF>

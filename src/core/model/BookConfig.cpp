@@ -1,7 +1,7 @@
-#include "model/BookConfig.h"
+#include "core/model/BookConfig.h"
 
-#include "model/JsonReader.h"
-#include "model/TextLimits.h"
+#include "core/model/JsonReader.h"
+#include "core/model/TextLimits.h"
 
 #include <QTextBoundaryFinder>
 #include <array>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/HZFont.h"
-#include "model/LineType.h"
-#include "model/Worksheet.h"
+#include "core/model/HZFont.h"
+#include "core/model/LineType.h"
+#include "core/model/Worksheet.h"
 
 #include <QFont>
 #include <QJsonObject>

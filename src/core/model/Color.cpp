@@ -1,4 +1,4 @@
-#include "model/Color.h"
+#include "core/model/Color.h"
 
 #include <cctype>
 

@@ -1,4 +1,4 @@
-#include "model/ContentType.h"
+#include "core/model/ContentType.h"
 
 namespace copybook {
 

@@ -1,7 +1,7 @@
-#include "model/HZFont.h"
+#include "core/model/HZFont.h"
 
-#include "model/JsonReader.h"
-#include "model/TextLimits.h"
+#include "core/model/JsonReader.h"
+#include "core/model/TextLimits.h"
 
 namespace copybook {
 

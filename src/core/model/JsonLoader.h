@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Logging.h"
+#include "core/platform/Logging.h"
 
 #include <QByteArray>
 #include <QJsonArray>

@@ -1,4 +1,4 @@
-#include "model/LineType.h"
+#include "core/model/LineType.h"
 
 #include <QtGlobal>
 

@@ -1,7 +1,7 @@
-#include "model/PencilDraft.h"
+#include "core/model/PencilDraft.h"
 
-#include "model/JsonReader.h"
-#include "model/TextLimits.h"
+#include "core/model/JsonReader.h"
+#include "core/model/TextLimits.h"
 
 #include <QLocale>
 

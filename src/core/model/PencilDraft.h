@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/BookConfig.h"
+#include "core/model/BookConfig.h"
 
 #include <QJsonObject>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "model/Worksheet.h"
+#include "core/model/Worksheet.h"
 
-#include "model/JsonReader.h"
+#include "core/model/JsonReader.h"
 
 #include <QJsonValue>
 #include <array>

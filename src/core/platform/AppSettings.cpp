@@ -1,6 +1,6 @@
-#include "platform/AppSettings.h"
+#include "core/platform/AppSettings.h"
 
-#include "platform/AppPaths.h"
+#include "core/platform/AppPaths.h"
 
 #include <QDir>
 #include <QFile>

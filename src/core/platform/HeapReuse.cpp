@@ -1,4 +1,4 @@
-#include "platform/HeapReuse.h"
+#include "core/platform/HeapReuse.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "platform/LibraryFolder.h"
+#include "core/platform/LibraryFolder.h"
 
 #include <dlfcn.h>
 #include <QCoreApplication>

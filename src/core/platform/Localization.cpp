@@ -1,6 +1,6 @@
-#include "platform/Localization.h"
+#include "core/platform/Localization.h"
 
-#include "platform/Logging.h"
+#include "core/platform/Logging.h"
 
 #include <QCoreApplication>
 #include <QLocale>

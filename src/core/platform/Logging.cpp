@@ -1,4 +1,4 @@
-#include "platform/Logging.h"
+#include "core/platform/Logging.h"
 
 Q_LOGGING_CATEGORY(lcStore, "copybook.store")
 Q_LOGGING_CATEGORY(lcSheet, "copybook.sheet")

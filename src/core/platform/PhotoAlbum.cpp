@@ -1,8 +1,8 @@
-#include "platform/PhotoAlbum.h"
+#include "core/platform/PhotoAlbum.h"
 
-#include "platform/AppPaths.h"
-#include "platform/Preferences.h"
-#include "util/AtomicFile.h"
+#include "core/platform/AppPaths.h"
+#include "core/platform/Preferences.h"
+#include "core/util/AtomicFile.h"
 
 #include <QBuffer>
 #include <QDateTime>

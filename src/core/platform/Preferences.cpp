@@ -1,9 +1,9 @@
-#include "platform/Preferences.h"
+#include "core/platform/Preferences.h"
 
-#include "platform/Logging.h"
-#include "util/AtomicFile.h"
-#include "util/FileProblems.h"
-#include "util/SetAside.h"
+#include "core/platform/Logging.h"
+#include "core/util/AtomicFile.h"
+#include "core/util/FileProblems.h"
+#include "core/util/SetAside.h"
 
 #include <QDataStream>
 #include <QDir>

@@ -1,8 +1,8 @@
-#include "platform/UsageEventLog.h"
+#include "core/platform/UsageEventLog.h"
 
-#include "platform/Logging.h"
-#include "util/AtomicFile.h"
-#include "util/FileProblems.h"
+#include "core/platform/Logging.h"
+#include "core/util/AtomicFile.h"
+#include "core/util/FileProblems.h"
 
 #include <QDateTime>
 #include <QDir>

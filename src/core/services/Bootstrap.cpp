@@ -1,8 +1,8 @@
-#include "services/Bootstrap.h"
+#include "core/services/Bootstrap.h"
 
-#include "fonts/BundledFonts.h"
-#include "platform/AppPaths.h"
-#include "platform/Localization.h"
+#include "core/fonts/BundledFonts.h"
+#include "core/platform/AppPaths.h"
+#include "core/platform/Localization.h"
 
 namespace copybook {
 

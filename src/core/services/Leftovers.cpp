@@ -1,7 +1,7 @@
-#include "services/Leftovers.h"
+#include "core/services/Leftovers.h"
 
-#include "platform/Logging.h"
-#include "util/AtomicFile.h"
+#include "core/platform/Logging.h"
+#include "core/util/AtomicFile.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "model/HZFont.h"
-#include "model/LineType.h"
-#include "model/Worksheet.h"
-#include "sheet/LineFit.h"
+#include "core/model/HZFont.h"
+#include "core/model/LineType.h"
+#include "core/model/Worksheet.h"
+#include "core/sheet/LineFit.h"
 
 #include <QPointF>
 #include <QString>

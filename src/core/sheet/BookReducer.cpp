@@ -1,6 +1,6 @@
-#include "sheet/BookReducer.h"
+#include "core/sheet/BookReducer.h"
 
-#include "sheet/SheetFont.h"
+#include "core/sheet/SheetFont.h"
 
 namespace copybook {
 

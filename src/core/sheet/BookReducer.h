@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/BookConfig.h"
-#include "sheet/BookAction.h"
+#include "core/model/BookConfig.h"
+#include "core/sheet/BookAction.h"
 
 namespace copybook {
 

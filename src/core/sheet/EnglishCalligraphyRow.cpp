@@ -1,6 +1,6 @@
-#include "sheet/EnglishCalligraphyRow.h"
+#include "core/sheet/EnglishCalligraphyRow.h"
 
-#include "sheet/FaceSlant.h"
+#include "core/sheet/FaceSlant.h"
 
 namespace copybook {
 

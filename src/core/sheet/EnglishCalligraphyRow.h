@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/BookConfig.h"
-#include "model/LineType.h"
+#include "core/model/BookConfig.h"
+#include "core/model/LineType.h"
 
 #include <QColor>
 #include <QList>

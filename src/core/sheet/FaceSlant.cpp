@@ -1,6 +1,6 @@
-#include "sheet/FaceSlant.h"
+#include "core/sheet/FaceSlant.h"
 
-#include "sheet/SheetFont.h"
+#include "core/sheet/SheetFont.h"
 
 #include <QRawFont>
 #include <QtEndian>

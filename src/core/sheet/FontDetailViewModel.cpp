@@ -1,14 +1,14 @@
-#include "sheet/FontDetailViewModel.h"
+#include "core/sheet/FontDetailViewModel.h"
 
-#include "model/TextLimits.h"
-#include "platform/Logging.h"
-#include "sheet/BookReducer.h"
-#include "sheet/LineFitter.h"
-#include "sheet/PunctuationPreference.h"
-#include "util/AtomicFile.h"
-#include "util/FileProblems.h"
-#include "util/MainThread.h"
-#include "util/SetAside.h"
+#include "core/model/TextLimits.h"
+#include "core/platform/Logging.h"
+#include "core/sheet/BookReducer.h"
+#include "core/sheet/LineFitter.h"
+#include "core/sheet/PunctuationPreference.h"
+#include "core/util/AtomicFile.h"
+#include "core/util/FileProblems.h"
+#include "core/util/MainThread.h"
+#include "core/util/SetAside.h"
 
 #include <QDir>
 #include <QFile>

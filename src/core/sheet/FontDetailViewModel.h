@@ -1,9 +1,9 @@
 #pragma once
 
-#include "model/BookConfig.h"
-#include "sheet/BookAction.h"
-#include "sheet/FontOffsetMemory.h"
-#include "util/SerialQueue.h"
+#include "core/model/BookConfig.h"
+#include "core/sheet/BookAction.h"
+#include "core/sheet/FontOffsetMemory.h"
+#include "core/util/SerialQueue.h"
 
 #include <QObject>
 #include <functional>

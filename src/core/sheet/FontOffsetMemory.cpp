@@ -1,6 +1,6 @@
-#include "sheet/FontOffsetMemory.h"
+#include "core/sheet/FontOffsetMemory.h"
 
-#include "platform/Preferences.h"
+#include "core/platform/Preferences.h"
 
 namespace copybook {
 

@@ -1,4 +1,4 @@
-#include "sheet/FooterText.h"
+#include "core/sheet/FooterText.h"
 
 #include <QFile>
 #include <QFontDatabase>

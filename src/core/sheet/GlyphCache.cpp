@@ -1,4 +1,4 @@
-#include "sheet/GlyphCache.h"
+#include "core/sheet/GlyphCache.h"
 
 #include <QHash>
 #include <QPainter>

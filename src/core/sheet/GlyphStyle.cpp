@@ -1,4 +1,4 @@
-#include "sheet/GlyphStyle.h"
+#include "core/sheet/GlyphStyle.h"
 
 #include <QPainter>
 #include <QPainterPath>

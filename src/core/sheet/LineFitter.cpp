@@ -1,9 +1,9 @@
-#include "sheet/LineFitter.h"
+#include "core/sheet/LineFitter.h"
 
-#include "sheet/RowRuling.h"
-#include "sheet/SheetFont.h"
-#include "sheet/SheetLimits.h"
-#include "util/LayoutDevice.h"
+#include "core/sheet/RowRuling.h"
+#include "core/sheet/SheetFont.h"
+#include "core/sheet/SheetLimits.h"
+#include "core/util/LayoutDevice.h"
 
 #include <QGlyphRun>
 #include <QPainterPath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/BookConfig.h"
-#include "sheet/LineFit.h"
+#include "core/model/BookConfig.h"
+#include "core/sheet/LineFit.h"
 
 namespace copybook {
 

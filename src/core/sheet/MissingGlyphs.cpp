@@ -1,7 +1,7 @@
-#include "sheet/MissingGlyphs.h"
+#include "core/sheet/MissingGlyphs.h"
 
-#include "model/BookConfig.h"
-#include "util/LayoutDevice.h"
+#include "core/model/BookConfig.h"
+#include "core/util/LayoutDevice.h"
 
 #include <QGlyphRun>
 #include <QRawFont>

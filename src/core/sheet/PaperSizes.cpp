@@ -1,4 +1,4 @@
-#include "sheet/PaperSizes.h"
+#include "core/sheet/PaperSizes.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
-#include "sheet/PngStripWriter.h"
+#include "core/sheet/PngStripWriter.h"
 
-#include "sheet/RepeatedRowBlock.h"
-#include "util/AtomicFile.h"
+#include "core/sheet/RepeatedRowBlock.h"
+#include "core/util/AtomicFile.h"
 
 #include <png.h>
 #include <zlib.h>

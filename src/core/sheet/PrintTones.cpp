@@ -1,6 +1,6 @@
-#include "sheet/PrintTones.h"
+#include "core/sheet/PrintTones.h"
 
-#include "model/Color.h"
+#include "core/model/Color.h"
 
 namespace copybook {
 

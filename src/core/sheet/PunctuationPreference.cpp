@@ -1,6 +1,6 @@
-#include "sheet/PunctuationPreference.h"
+#include "core/sheet/PunctuationPreference.h"
 
-#include "platform/Preferences.h"
+#include "core/platform/Preferences.h"
 
 namespace copybook {
 

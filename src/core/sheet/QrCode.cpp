@@ -1,4 +1,4 @@
-#include "sheet/QrCode.h"
+#include "core/sheet/QrCode.h"
 
 #include <qrencode.h>
 

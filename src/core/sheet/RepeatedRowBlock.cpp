@@ -1,4 +1,4 @@
-#include "sheet/RepeatedRowBlock.h"
+#include "core/sheet/RepeatedRowBlock.h"
 
 #include <array>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "sheet/RowRuling.h"
+#include "core/sheet/RowRuling.h"
 
-#include "model/Color.h"
-#include "sheet/PrintTones.h"
+#include "core/model/Color.h"
+#include "core/sheet/PrintTones.h"
 
 #include <QPainter>
 #include <cmath>

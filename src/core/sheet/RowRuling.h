@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sheet/EnglishCalligraphyRow.h"
+#include "core/sheet/EnglishCalligraphyRow.h"
 
 #include <QColor>
 #include <QLineF>

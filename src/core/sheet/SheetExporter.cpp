@@ -1,12 +1,12 @@
-#include "sheet/SheetExporter.h"
+#include "core/sheet/SheetExporter.h"
 
-#include "platform/AppPaths.h"
-#include "sheet/PngStripWriter.h"
-#include "sheet/SheetRenderer.h"
-#include "sheet/TallPageCuts.h"
-#include "sheet/WatermarkFooter.h"
-#include "util/AtomicFile.h"
-#include "util/LayoutDevice.h"
+#include "core/platform/AppPaths.h"
+#include "core/sheet/PngStripWriter.h"
+#include "core/sheet/SheetRenderer.h"
+#include "core/sheet/TallPageCuts.h"
+#include "core/sheet/WatermarkFooter.h"
+#include "core/util/AtomicFile.h"
+#include "core/util/LayoutDevice.h"
 
 #include <QPageSize>
 #include <QPainter>

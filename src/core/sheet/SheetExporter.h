@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sheet/WatermarkFooter.h"
+#include "core/sheet/WatermarkFooter.h"
 
 #include <QList>
 #include <QRectF>

@@ -1,8 +1,8 @@
-#include "sheet/SheetFont.h"
+#include "core/sheet/SheetFont.h"
 
-#include "catalog/BuiltInFaces.h"
-#include "catalog/StandInTable.h"
-#include "util/LayoutDevice.h"
+#include "core/catalog/BuiltInFaces.h"
+#include "core/catalog/StandInTable.h"
+#include "core/util/LayoutDevice.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

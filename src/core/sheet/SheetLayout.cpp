@@ -1,8 +1,8 @@
-#include "sheet/SheetLayout.h"
+#include "core/sheet/SheetLayout.h"
 
-#include "model/Color.h"
-#include "sheet/PrintTones.h"
-#include "sheet/SheetFont.h"
+#include "core/model/Color.h"
+#include "core/sheet/PrintTones.h"
+#include "core/sheet/SheetFont.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "sheet/SheetLimits.h"
+#include "core/sheet/SheetLimits.h"
 
 #include <algorithm>
 #include <cmath>

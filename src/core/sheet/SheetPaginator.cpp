@@ -1,11 +1,11 @@
-#include "sheet/SheetPaginator.h"
+#include "core/sheet/SheetPaginator.h"
 
-#include "sheet/PngStripWriter.h"
-#include "sheet/SheetExporter.h"
-#include "sheet/SheetRenderer.h"
-#include "sheet/WatermarkFooter.h"
-#include "util/AtomicFile.h"
-#include "util/LayoutDevice.h"
+#include "core/sheet/PngStripWriter.h"
+#include "core/sheet/SheetExporter.h"
+#include "core/sheet/SheetRenderer.h"
+#include "core/sheet/WatermarkFooter.h"
+#include "core/util/AtomicFile.h"
+#include "core/util/LayoutDevice.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
-#include "sheet/SheetRenderer.h"
+#include "core/sheet/SheetRenderer.h"
 
-#include "sheet/SheetLimits.h"
-#include "sheet/WorksheetText.h"
-#include "util/LayoutDevice.h"
+#include "core/sheet/SheetLimits.h"
+#include "core/sheet/WorksheetText.h"
+#include "core/util/LayoutDevice.h"
 
 #include <QPaintEngine>
 #include <QPainter>

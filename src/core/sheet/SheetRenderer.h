@@ -1,12 +1,12 @@
 #pragma once
 
-#include "model/BookConfig.h"
-#include "model/ModeType.h"
-#include "sheet/EnglishCalligraphyRow.h"
-#include "sheet/RowRuling.h"
-#include "sheet/SheetLayout.h"
-#include "sheet/SheetTextPainter.h"
-#include "sheet/WorksheetHeader.h"
+#include "core/model/BookConfig.h"
+#include "core/model/ModeType.h"
+#include "core/sheet/EnglishCalligraphyRow.h"
+#include "core/sheet/RowRuling.h"
+#include "core/sheet/SheetLayout.h"
+#include "core/sheet/SheetTextPainter.h"
+#include "core/sheet/WorksheetHeader.h"
 
 #include <QGlyphRun>
 #include <QList>

@@ -1,7 +1,7 @@
-#include "sheet/SheetTextPainter.h"
+#include "core/sheet/SheetTextPainter.h"
 
-#include "sheet/GlyphCache.h"
-#include "util/LayoutDevice.h"
+#include "core/sheet/GlyphCache.h"
+#include "core/util/LayoutDevice.h"
 
 #include <QPaintEngine>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sheet/GlyphStyle.h"
+#include "core/sheet/GlyphStyle.h"
 
 #include <QColor>
 #include <QGlyphRun>

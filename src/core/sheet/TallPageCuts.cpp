@@ -1,4 +1,4 @@
-#include "sheet/TallPageCuts.h"
+#include "core/sheet/TallPageCuts.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
-#include "sheet/WatermarkFooter.h"
+#include "core/sheet/WatermarkFooter.h"
 
-#include "platform/AppSettings.h"
-#include "sheet/FooterText.h"
-#include "sheet/QrCode.h"
-#include "util/LayoutDevice.h"
+#include "core/platform/AppSettings.h"
+#include "core/sheet/FooterText.h"
+#include "core/sheet/QrCode.h"
+#include "core/util/LayoutDevice.h"
 
 #include <QPainter>
 #include <QPainterPath>

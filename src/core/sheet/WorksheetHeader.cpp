@@ -1,6 +1,6 @@
-#include "sheet/WorksheetHeader.h"
+#include "core/sheet/WorksheetHeader.h"
 
-#include "sheet/FooterText.h"
+#include "core/sheet/FooterText.h"
 
 #include <QPainter>
 

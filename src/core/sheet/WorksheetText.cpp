@@ -1,6 +1,6 @@
-#include "sheet/WorksheetText.h"
+#include "core/sheet/WorksheetText.h"
 
-#include "util/LayoutDevice.h"
+#include "core/util/LayoutDevice.h"
 
 #include <QStringList>
 #include <QTextLayout>

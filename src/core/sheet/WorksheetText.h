@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Worksheet.h"
+#include "core/model/Worksheet.h"
 
 #include <QFont>
 #include <QString>

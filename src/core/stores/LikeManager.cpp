@@ -1,7 +1,7 @@
-#include "stores/LikeManager.h"
+#include "core/stores/LikeManager.h"
 
-#include "util/FileProblems.h"
-#include "util/SetAside.h"
+#include "core/util/FileProblems.h"
+#include "core/util/SetAside.h"
 
 #include <QDir>
 #include <QFile>

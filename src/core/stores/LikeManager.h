@@ -1,12 +1,12 @@
 #pragma once
 
-#include "model/Content.h"
-#include "model/HZFont.h"
-#include "model/JsonLoader.h"
-#include "platform/Logging.h"
-#include "stores/LikeManagerSignals.h"
-#include "util/AtomicFile.h"
-#include "util/SerialQueue.h"
+#include "core/model/Content.h"
+#include "core/model/HZFont.h"
+#include "core/model/JsonLoader.h"
+#include "core/platform/Logging.h"
+#include "core/stores/LikeManagerSignals.h"
+#include "core/util/AtomicFile.h"
+#include "core/util/SerialQueue.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,14 +1,14 @@
-#include "stores/PencilDraftManager.h"
+#include "core/stores/PencilDraftManager.h"
 
-#include "stores/PencilDrawingManager.h"
+#include "core/stores/PencilDrawingManager.h"
 
-#include "model/JsonLoader.h"
-#include "platform/AppPaths.h"
-#include "platform/Logging.h"
-#include "util/AtomicFile.h"
-#include "util/FileProblems.h"
-#include "util/OwnCopy.h"
-#include "util/SetAside.h"
+#include "core/model/JsonLoader.h"
+#include "core/platform/AppPaths.h"
+#include "core/platform/Logging.h"
+#include "core/util/AtomicFile.h"
+#include "core/util/FileProblems.h"
+#include "core/util/OwnCopy.h"
+#include "core/util/SetAside.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ink/Drawing.h"
-#include "ink/PracticePdfWriter.h"
-#include "model/ModeType.h"
-#include "model/PencilDraft.h"
-#include "util/SerialQueue.h"
+#include "core/ink/Drawing.h"
+#include "core/ink/PracticePdfWriter.h"
+#include "core/model/ModeType.h"
+#include "core/model/PencilDraft.h"
+#include "core/util/SerialQueue.h"
 
 #include <QList>
 #include <QObject>

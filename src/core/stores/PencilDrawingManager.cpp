@@ -1,13 +1,13 @@
-#include "stores/PencilDrawingManager.h"
+#include "core/stores/PencilDrawingManager.h"
 
-#include "ink/DrawingFormat.h"
-#include "ink/StrokeRenderer.h"
-#include "platform/HeapReuse.h"
-#include "platform/Logging.h"
-#include "util/AtomicFile.h"
-#include "util/FileProblems.h"
-#include "util/MainThread.h"
-#include "util/SetAside.h"
+#include "core/ink/DrawingFormat.h"
+#include "core/ink/StrokeRenderer.h"
+#include "core/platform/HeapReuse.h"
+#include "core/platform/Logging.h"
+#include "core/util/AtomicFile.h"
+#include "core/util/FileProblems.h"
+#include "core/util/MainThread.h"
+#include "core/util/SetAside.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ink/Drawing.h"
-#include "stores/PencilDrawingModel.h"
-#include "util/SerialQueue.h"
+#include "core/ink/Drawing.h"
+#include "core/stores/PencilDrawingModel.h"
+#include "core/util/SerialQueue.h"
 
 #include <QImage>
 #include <QList>

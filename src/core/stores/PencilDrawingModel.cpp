@@ -1,7 +1,7 @@
-#include "stores/PencilDrawingModel.h"
+#include "core/stores/PencilDrawingModel.h"
 
-#include "ink/CborBytes.h"
-#include "ink/DrawingFormat.h"
+#include "core/ink/CborBytes.h"
+#include "core/ink/DrawingFormat.h"
 
 #include <QCborStreamReader>
 

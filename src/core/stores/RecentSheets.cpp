@@ -1,6 +1,6 @@
-#include "stores/RecentSheets.h"
+#include "core/stores/RecentSheets.h"
 
-#include "platform/Preferences.h"
+#include "core/platform/Preferences.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

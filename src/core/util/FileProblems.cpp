@@ -1,4 +1,4 @@
-#include "util/FileProblems.h"
+#include "core/util/FileProblems.h"
 
 #include <QMutexLocker>
 

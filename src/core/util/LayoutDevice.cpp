@@ -1,4 +1,4 @@
-#include "util/LayoutDevice.h"
+#include "core/util/LayoutDevice.h"
 
 #include <QImage>
 

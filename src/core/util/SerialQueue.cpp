@@ -1,4 +1,4 @@
-#include "util/SerialQueue.h"
+#include "core/util/SerialQueue.h"
 
 #include <QThread>
 

@@ -1,7 +1,7 @@
-#include "util/SetAside.h"
+#include "core/util/SetAside.h"
 
-#include "platform/Logging.h"
-#include "util/FileProblems.h"
+#include "core/platform/Logging.h"
+#include "core/util/FileProblems.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -1,18 +1,18 @@
-#include "app/AppLaunch.h"
+#include "ui/app/AppLaunch.h"
 
-#include "app/AppArguments.h"
-#include "app/ClickableMapLog.h"
-#include "app/FirstFrameProbe.h"
+#include "ui/app/AppArguments.h"
+#include "ui/app/ClickableMapLog.h"
+#include "ui/app/FirstFrameProbe.h"
 
-#include "platform/AppPaths.h"
-#include "platform/Localization.h"
-#include "platform/Preferences.h"
-#include "services/AppServices.h"
-#include "services/Bootstrap.h"
-#include "shell/AppDelegate.h"
-#include "shell/MainWindow.h"
-#include "shell/PreferenceKeys.h"
-#include "shell/UiLogging.h"
+#include "core/platform/AppPaths.h"
+#include "core/platform/Localization.h"
+#include "core/platform/Preferences.h"
+#include "core/services/AppServices.h"
+#include "core/services/Bootstrap.h"
+#include "ui/app/AppDelegate.h"
+#include "ui/shell/MainWindow.h"
+#include "ui/shell/PreferenceKeys.h"
+#include "ui/shell/UiLogging.h"
 
 #include <QApplication>
 #include <QFont>

@@ -1,6 +1,6 @@
-#include "app/ClickableMapLog.h"
+#include "ui/app/ClickableMapLog.h"
 
-#include "shell/UiLogging.h"
+#include "ui/shell/UiLogging.h"
 
 #include <QAbstractButton>
 #include <QApplication>

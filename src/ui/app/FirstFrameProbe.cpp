@@ -1,6 +1,6 @@
-#include "app/FirstFrameProbe.h"
+#include "ui/app/FirstFrameProbe.h"
 
-#include "fonts/HZFontCellTableViewCell.h"
+#include "ui/fonts/HZFontCellTableViewCell.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bottomsheet/DismissAction.h"
+#include "ui/bottomsheet/DismissAction.h"
 
 #include <QPointF>
 

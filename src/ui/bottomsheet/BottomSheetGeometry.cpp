@@ -1,7 +1,7 @@
-#include "bottomsheet/BottomSheetGeometry.h"
+#include "ui/bottomsheet/BottomSheetGeometry.h"
 
-#include "bottomsheet/LimitTarget.h"
-#include "bottomsheet/RangeTarget.h"
+#include "ui/bottomsheet/LimitTarget.h"
+#include "ui/bottomsheet/RangeTarget.h"
 
 #include <algorithm>
 #include <cmath>

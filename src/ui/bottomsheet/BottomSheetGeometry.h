@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bottomsheet/TranslationTarget.h"
+#include "ui/bottomsheet/TranslationTarget.h"
 
 #include <QList>
 #include <memory>

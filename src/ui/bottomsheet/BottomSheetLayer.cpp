@@ -1,4 +1,4 @@
-#include "bottomsheet/BottomSheetLayer.h"
+#include "ui/bottomsheet/BottomSheetLayer.h"
 
 #include <QEvent>
 

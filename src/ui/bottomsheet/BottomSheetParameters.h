@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bottomsheet/HandleBackground.h"
+#include "ui/bottomsheet/HandleBackground.h"
 
 #include <QList>
 #include <optional>

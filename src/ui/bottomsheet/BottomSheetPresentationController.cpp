@@ -1,9 +1,9 @@
-#include "bottomsheet/BottomSheetPresentationController.h"
+#include "ui/bottomsheet/BottomSheetPresentationController.h"
 
-#include "bottomsheet/BottomSheetLayer.h"
-#include "bottomsheet/BottomSheetPresentationControllerDelegate.h"
-#include "bottomsheet/BottomSheetView.h"
-#include "bottomsheet/DimView.h"
+#include "ui/bottomsheet/BottomSheetLayer.h"
+#include "ui/bottomsheet/BottomSheetPresentationControllerDelegate.h"
+#include "ui/bottomsheet/BottomSheetView.h"
+#include "ui/bottomsheet/DimView.h"
 
 namespace copybook::ui {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bottomsheet/BottomSheetDelegates.h"
-#include "bottomsheet/BottomSheetParameters.h"
+#include "ui/bottomsheet/BottomSheetDelegates.h"
+#include "ui/bottomsheet/BottomSheetParameters.h"
 
 #include <QObject>
 #include <QPointer>

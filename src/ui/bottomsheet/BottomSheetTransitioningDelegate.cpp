@@ -1,7 +1,7 @@
-#include "bottomsheet/BottomSheetTransitioningDelegate.h"
+#include "ui/bottomsheet/BottomSheetTransitioningDelegate.h"
 
-#include "bottomsheet/BottomSheetPresentationController.h"
-#include "bottomsheet/BottomSheetView.h"
+#include "ui/bottomsheet/BottomSheetPresentationController.h"
+#include "ui/bottomsheet/BottomSheetView.h"
 
 namespace copybook::ui {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bottomsheet/BottomSheetParameters.h"
+#include "ui/bottomsheet/BottomSheetParameters.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,9 +1,9 @@
-#include "bottomsheet/BottomSheetView.h"
+#include "ui/bottomsheet/BottomSheetView.h"
 
-#include "bottomsheet/BottomSheetGeometry.h"
-#include "bottomsheet/DimView.h"
-#include "bottomsheet/FrameTicker.h"
-#include "bottomsheet/HandleView.h"
+#include "ui/bottomsheet/BottomSheetGeometry.h"
+#include "ui/bottomsheet/DimView.h"
+#include "ui/bottomsheet/HandleView.h"
+#include "ui/widgets/FrameTicker.h"
 
 #include <QEvent>
 #include <QMouseEvent>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "bottomsheet/BottomSheetDelegates.h"
-#include "bottomsheet/BottomSheetParameters.h"
-#include "bottomsheet/DimView.h"
-#include "bottomsheet/SpringAnimator.h"
-#include "bottomsheet/TranslationTarget.h"
-#include "bottomsheet/VelocityTracker.h"
+#include "ui/bottomsheet/BottomSheetDelegates.h"
+#include "ui/bottomsheet/BottomSheetParameters.h"
+#include "ui/bottomsheet/DimView.h"
+#include "ui/bottomsheet/SpringAnimator.h"
+#include "ui/bottomsheet/TranslationTarget.h"
+#include "ui/widgets/VelocityTracker.h"
 
 #include <QPointer>
 #include <QWidget>

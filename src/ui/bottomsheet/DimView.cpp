@@ -1,4 +1,4 @@
-#include "bottomsheet/DimView.h"
+#include "ui/bottomsheet/DimView.h"
 
 #include <QLinearGradient>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "bottomsheet/HandleView.h"
+#include "ui/bottomsheet/HandleView.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "bottomsheet/LimitTarget.h"
+#include "ui/bottomsheet/LimitTarget.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bottomsheet/TranslationBehavior.h"
-#include "bottomsheet/TranslationTarget.h"
+#include "ui/bottomsheet/TranslationBehavior.h"
+#include "ui/bottomsheet/TranslationTarget.h"
 
 namespace copybook::ui {
 

@@ -1,4 +1,4 @@
-#include "bottomsheet/SpringAnimator.h"
+#include "ui/bottomsheet/SpringAnimator.h"
 
 #include <QtMath>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "drafts/DraftImageCache.h"
+#include "ui/drafts/DraftImageCache.h"
 
 #include <QFileInfo>
 #include <QImageReader>

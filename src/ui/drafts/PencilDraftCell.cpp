@@ -1,7 +1,7 @@
-#include "drafts/PencilDraftCell.h"
+#include "ui/drafts/PencilDraftCell.h"
 
-#include "shell/Icons.h"
-#include "shell/Style.h"
+#include "ui/shell/Icons.h"
+#include "ui/shell/Style.h"
 
 #include <QContextMenuEvent>
 #include <QDateTime>

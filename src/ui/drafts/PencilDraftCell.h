@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/PencilDraft.h"
+#include "core/model/PencilDraft.h"
 
 #include <QImage>
 #include <QLabel>

@@ -1,14 +1,14 @@
-#include "drafts/PencilDraftListViewController.h"
+#include "ui/drafts/PencilDraftListViewController.h"
 
-#include "drafts/PencilDraftCell.h"
-#include "drafts/RenameDraftDialog.h"
-#include "practice/PencilKitViewController.h"
-#include "shell/AlertHelper.h"
-#include "shell/DeviceInfo.h"
-#include "shell/Hud.h"
-#include "shell/Router.h"
-#include "shell/Style.h"
-#include "stores/PencilDraftManager.h"
+#include "core/stores/PencilDraftManager.h"
+#include "ui/drafts/PencilDraftCell.h"
+#include "ui/drafts/RenameDraftDialog.h"
+#include "ui/practice/PencilKitViewController.h"
+#include "ui/shell/AlertHelper.h"
+#include "ui/shell/DeviceInfo.h"
+#include "ui/shell/Hud.h"
+#include "ui/shell/Router.h"
+#include "ui/shell/Style.h"
 
 #include <QGuiApplication>
 #include <QMenu>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "drafts/DraftGridMetrics.h"
-#include "drafts/DraftImageCache.h"
-#include "model/PencilDraft.h"
-#include "shell/BaseViewController.h"
-#include "shell/ScreenServices.h"
+#include "core/model/PencilDraft.h"
+#include "ui/drafts/DraftGridMetrics.h"
+#include "ui/drafts/DraftImageCache.h"
+#include "ui/shell/BaseViewController.h"
+#include "ui/shell/ScreenServices.h"
 
 #include <QLabel>
 #include <QList>

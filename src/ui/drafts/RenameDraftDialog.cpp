@@ -1,6 +1,6 @@
-#include "drafts/RenameDraftDialog.h"
+#include "ui/drafts/RenameDraftDialog.h"
 
-#include "model/TextLimits.h"
+#include "core/model/TextLimits.h"
 
 namespace copybook::ui {
 

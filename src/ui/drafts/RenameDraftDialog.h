@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/AlertController.h"
+#include "ui/shell/AlertController.h"
 
 #include <QLineEdit>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "editor/BoundedTextEdit.h"
+#include "ui/editor/BoundedTextEdit.h"
 
 #include <QMimeData>
 #include <QTextCursor>

@@ -1,6 +1,6 @@
-#include "editor/ContentPreviewView.h"
+#include "ui/editor/ContentPreviewView.h"
 
-#include "sheet/SheetRenderer.h"
+#include "core/sheet/SheetRenderer.h"
 
 #include <QApplication>
 #include <QGestureEvent>

@@ -1,8 +1,8 @@
-#include "editor/DetailTabbar.h"
+#include "ui/editor/DetailTabbar.h"
 
-#include "editor/DetailTabbarCell.h"
+#include "ui/editor/DetailTabbarCell.h"
 
-#include "shell/Icons.h"
+#include "ui/shell/Icons.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QScrollArea>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/DetailTabbarLayout.h"
-#include "editor/TabbarType.h"
+#include "ui/editor/DetailTabbarLayout.h"
+#include "ui/editor/TabbarType.h"
 
 #include <QList>
 #include <QWidget>

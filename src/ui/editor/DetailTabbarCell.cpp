@@ -1,7 +1,7 @@
-#include "editor/DetailTabbarCell.h"
+#include "ui/editor/DetailTabbarCell.h"
 
-#include "shell/Icons.h"
-#include "shell/Style.h"
+#include "ui/shell/Icons.h"
+#include "ui/shell/Style.h"
 
 #include <QPainter>
 

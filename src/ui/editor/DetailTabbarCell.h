@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/TabbarType.h"
+#include "ui/editor/TabbarType.h"
 
 #include <QAbstractButton>
 

@@ -1,4 +1,4 @@
-#include "editor/DetailTabbarLayout.h"
+#include "ui/editor/DetailTabbarLayout.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "editor/ExportFlow.h"
+#include "ui/editor/ExportFlow.h"
 
-#include "editor/ShareDialog.h"
-#include "platform/PhotoAlbum.h"
-#include "shell/AlertHelper.h"
-#include "shell/Hud.h"
-#include "shell/Rater.h"
+#include "core/platform/PhotoAlbum.h"
+#include "ui/shell/AlertHelper.h"
+#include "ui/shell/Hud.h"
+#include "ui/shell/Rater.h"
+#include "ui/widgets/ShareDialog.h"
 
 #include <QPrintDialog>
 #include <QPrinter>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "editor/ShareDialog.h"
-#include "shell/AlertAction.h"
-#include "shell/ScreenServices.h"
+#include "ui/shell/AlertAction.h"
+#include "ui/shell/ScreenServices.h"
+#include "ui/widgets/ShareDialog.h"
 
 #include <QList>
 #include <QObject>

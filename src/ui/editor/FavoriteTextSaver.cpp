@@ -1,6 +1,6 @@
-#include "editor/FavoriteTextSaver.h"
+#include "ui/editor/FavoriteTextSaver.h"
 
-#include "stores/LikeManager.h"
+#include "core/stores/LikeManager.h"
 
 namespace copybook::ui {
 

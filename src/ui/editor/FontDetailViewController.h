@@ -1,18 +1,18 @@
 #pragma once
 
-#include "editor/EditorServices.h"
-#include "editor/FullScreenToggle.h"
-#include "editor/PinchZoom.h"
-#include "editor/PreviewLayout.h"
-#include "editor/ShareDialog.h"
-#include "editor/SheetExportTask.h"
-#include "editor/StringEditorView.h"
-#include "editor/TabbarType.h"
-#include "model/HZFont.h"
-#include "model/ModeType.h"
-#include "sheet/BookAction.h"
-#include "shell/BaseWithNavBarViewController.h"
-#include "shell/ScreenServices.h"
+#include "core/model/HZFont.h"
+#include "core/model/ModeType.h"
+#include "core/sheet/BookAction.h"
+#include "ui/editor/EditorServices.h"
+#include "ui/editor/FullScreenToggle.h"
+#include "ui/editor/PinchZoom.h"
+#include "ui/editor/PreviewLayout.h"
+#include "ui/editor/SheetExportTask.h"
+#include "ui/editor/StringEditorView.h"
+#include "ui/editor/TabbarType.h"
+#include "ui/shell/BaseWithNavBarViewController.h"
+#include "ui/shell/ScreenServices.h"
+#include "ui/widgets/ShareDialog.h"
 
 #include <QPointer>
 #include <functional>

@@ -1,6 +1,6 @@
-#include "editor/FullScreenToggle.h"
+#include "ui/editor/FullScreenToggle.h"
 
-#include "platform/IdleInhibitor.h"
+#include "ui/platform/IdleInhibitor.h"
 
 namespace copybook::ui {
 

@@ -1,6 +1,6 @@
-#include "editor/KeyboardToolBar.h"
+#include "ui/editor/KeyboardToolBar.h"
 
-#include "shell/Style.h"
+#include "ui/shell/Style.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

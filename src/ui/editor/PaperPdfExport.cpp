@@ -1,8 +1,8 @@
-#include "editor/PaperPdfExport.h"
+#include "ui/editor/PaperPdfExport.h"
 
-#include "sheet/PaperSizes.h"
-#include "shell/AlertHelper.h"
-#include "shell/Hud.h"
+#include "core/sheet/PaperSizes.h"
+#include "ui/shell/AlertHelper.h"
+#include "ui/shell/Hud.h"
 
 #include <QPointer>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/SheetExportTask.h"
+#include "ui/editor/SheetExportTask.h"
 
 #include <QLocale>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "editor/PinchZoom.h"
+#include "ui/editor/PinchZoom.h"
 
 namespace copybook::ui {
 

@@ -1,4 +1,4 @@
-#include "editor/PreviewLayout.h"
+#include "ui/editor/PreviewLayout.h"
 
 #include <algorithm>
 

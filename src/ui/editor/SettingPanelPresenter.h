@@ -1,8 +1,8 @@
 #pragma once
 
-#include "editor/TabbarType.h"
-#include "panels/PanelEnvironment.h"
-#include "sheet/BookAction.h"
+#include "core/sheet/BookAction.h"
+#include "ui/editor/TabbarType.h"
+#include "ui/panels/PanelEnvironment.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "editor/SheetEditCommand.h"
+#include "ui/editor/SheetEditCommand.h"
 
 namespace copybook::ui {
 

@@ -1,6 +1,6 @@
-#include "editor/SheetEditHistory.h"
+#include "ui/editor/SheetEditHistory.h"
 
-#include "editor/SheetEditCommand.h"
+#include "ui/editor/SheetEditCommand.h"
 
 #include <QAbstractButton>
 #include <QKeySequence>

@@ -1,10 +1,10 @@
-#include "editor/SheetExportTask.h"
+#include "ui/editor/SheetExportTask.h"
 
-#include "editor/SheetPrinter.h"
-#include "sheet/SheetExporter.h"
-#include "sheet/SheetPaginator.h"
-#include "sheet/SheetRenderer.h"
-#include "util/MainThread.h"
+#include "core/sheet/SheetExporter.h"
+#include "core/sheet/SheetPaginator.h"
+#include "core/sheet/SheetRenderer.h"
+#include "core/util/MainThread.h"
+#include "ui/editor/SheetPrinter.h"
 
 #include <QPointer>
 #include <QtConcurrent>

@@ -1,4 +1,4 @@
-#include "editor/SheetPrintPreview.h"
+#include "ui/editor/SheetPrintPreview.h"
 
 #include <QPrinter>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/SheetPrinter.h"
+#include "ui/editor/SheetPrinter.h"
 
 #include <QPageSize>
 #include <QPrintPreviewDialog>

@@ -1,7 +1,7 @@
-#include "editor/SheetPrinter.h"
+#include "ui/editor/SheetPrinter.h"
 
-#include "sheet/SheetPaginator.h"
-#include "sheet/SheetRenderer.h"
+#include "core/sheet/SheetPaginator.h"
+#include "core/sheet/SheetRenderer.h"
 
 #include <QPainter>
 #include <QPrinter>

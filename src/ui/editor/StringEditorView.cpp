@@ -1,9 +1,9 @@
-#include "editor/StringEditorView.h"
+#include "ui/editor/StringEditorView.h"
 
-#include "editor/BoundedTextEdit.h"
-#include "editor/KeyboardToolBar.h"
-#include "model/TextLimits.h"
-#include "shell/Style.h"
+#include "core/model/TextLimits.h"
+#include "ui/editor/BoundedTextEdit.h"
+#include "ui/editor/KeyboardToolBar.h"
+#include "ui/shell/Style.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

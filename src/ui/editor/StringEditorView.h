@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/BoundedTextEdit.h"
+#include "ui/editor/BoundedTextEdit.h"
 
 #include <QString>
 #include <QWidget>

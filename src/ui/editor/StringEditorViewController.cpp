@@ -1,14 +1,14 @@
-#include "editor/StringEditorViewController.h"
+#include "ui/editor/StringEditorViewController.h"
 
-#include "editor/FavoriteTextSaver.h"
-#include "editor/StringEditorView.h"
-#include "model/TextLimits.h"
-#include "shell/AlertController.h"
-#include "shell/AlertHelper.h"
-#include "shell/EasyImpact.h"
-#include "shell/Hud.h"
-#include "shell/NavigationStack.h"
-#include "texts/ContentLibraryViewController.h"
+#include "core/model/TextLimits.h"
+#include "ui/editor/FavoriteTextSaver.h"
+#include "ui/editor/StringEditorView.h"
+#include "ui/shell/AlertController.h"
+#include "ui/shell/AlertHelper.h"
+#include "ui/shell/EasyImpact.h"
+#include "ui/shell/Hud.h"
+#include "ui/shell/NavigationStack.h"
+#include "ui/texts/ContentLibraryViewController.h"
 
 #include <QKeySequence>
 #include <QLocale>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "editor/StringEditorView.h"
-#include "shell/BaseWithNavBarViewController.h"
-#include "shell/ScreenServices.h"
+#include "ui/editor/StringEditorView.h"
+#include "ui/shell/BaseWithNavBarViewController.h"
+#include "ui/shell/ScreenServices.h"
 
 #include <QPointer>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "editor/TabbarType.h"
+#include "ui/editor/TabbarType.h"
 
 namespace copybook::ui {
 

@@ -1,7 +1,7 @@
-#include "fonts/ContinueSheetButton.h"
+#include "ui/fonts/ContinueSheetButton.h"
 
-#include "shell/Icons.h"
-#include "shell/Style.h"
+#include "ui/shell/Icons.h"
+#include "ui/shell/Style.h"
 
 #include <QKeyEvent>
 #include <QPainter>

@@ -1,7 +1,7 @@
-#include "fonts/DownloadingView.h"
+#include "ui/fonts/DownloadingView.h"
 
-#include "shell/Style.h"
-#include "widgets/CircleRingView.h"
+#include "ui/shell/Style.h"
+#include "ui/widgets/CircleRingView.h"
 
 #include <QFocusEvent>
 #include <QGraphicsOpacityEffect>

@@ -1,11 +1,11 @@
-#include "fonts/FontOpener.h"
+#include "ui/fonts/FontOpener.h"
 
-#include "fonts/DownloadingView.h"
-#include "fonts/ListCardViewController.h"
-#include "platform/IdleInhibitor.h"
-#include "shell/Hud.h"
-#include "shell/Router.h"
-#include "shell/UiLogging.h"
+#include "ui/fonts/DownloadingView.h"
+#include "ui/fonts/ListCardViewController.h"
+#include "ui/platform/IdleInhibitor.h"
+#include "ui/shell/Hud.h"
+#include "ui/shell/Router.h"
+#include "ui/shell/UiLogging.h"
 
 namespace copybook::ui {
 

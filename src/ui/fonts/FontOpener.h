@@ -1,8 +1,8 @@
 #pragma once
 
-#include "fonts/FontProvider.h"
-#include "model/HZFont.h"
-#include "shell/ScreenServices.h"
+#include "core/fonts/FontProvider.h"
+#include "core/model/HZFont.h"
+#include "ui/shell/ScreenServices.h"
 
 #include <QObject>
 #include <QPointer>

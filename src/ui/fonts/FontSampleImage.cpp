@@ -1,6 +1,6 @@
-#include "fonts/FontSampleImage.h"
+#include "ui/fonts/FontSampleImage.h"
 
-#include "platform/Logging.h"
+#include "core/platform/Logging.h"
 
 #include <QPixmapCache>
 

@@ -1,10 +1,10 @@
-#include "fonts/HZFontCellTableViewCell.h"
+#include "ui/fonts/HZFontCellTableViewCell.h"
 
-#include "catalog/FontLibraryViewModel.h"
+#include "core/catalog/FontLibraryViewModel.h"
 
-#include "fonts/FontSampleImage.h"
-#include "shell/Icons.h"
-#include "shell/Style.h"
+#include "ui/fonts/FontSampleImage.h"
+#include "ui/shell/Icons.h"
+#include "ui/shell/Style.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

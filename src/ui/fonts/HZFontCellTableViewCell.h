@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/HZFont.h"
+#include "core/model/HZFont.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>

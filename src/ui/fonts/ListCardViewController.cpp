@@ -1,12 +1,12 @@
-#include "fonts/ListCardViewController.h"
+#include "ui/fonts/ListCardViewController.h"
 
-#include "fonts/HZFontCellTableViewCell.h"
-#include "platform/Preferences.h"
-#include "shell/AlertHelper.h"
-#include "shell/EasyImpact.h"
-#include "shell/PreferenceKeys.h"
-#include "shell/Style.h"
-#include "stores/LikeManager.h"
+#include "core/platform/Preferences.h"
+#include "core/stores/LikeManager.h"
+#include "ui/fonts/HZFontCellTableViewCell.h"
+#include "ui/shell/AlertHelper.h"
+#include "ui/shell/EasyImpact.h"
+#include "ui/shell/PreferenceKeys.h"
+#include "ui/shell/Style.h"
 
 #include <QPointer>
 #include <QResizeEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/HZFont.h"
-#include "shell/ScreenServices.h"
+#include "core/model/HZFont.h"
+#include "ui/shell/ScreenServices.h"
 
 #include <QLabel>
 #include <QList>

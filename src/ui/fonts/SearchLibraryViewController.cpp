@@ -1,16 +1,16 @@
-#include "fonts/SearchLibraryViewController.h"
+#include "ui/fonts/SearchLibraryViewController.h"
 
-#include "catalog/FontLibraryViewModel.h"
-#include "fonts/FontLibraryHeader.h"
-#include "fonts/FontOpener.h"
-#include "fonts/HZFontCellTableViewCell.h"
-#include "fonts/ListCardViewController.h"
-#include "shell/DeviceInfo.h"
-#include "shell/Icons.h"
-#include "shell/NavigationStack.h"
-#include "shell/Style.h"
-#include "widgets/PagedContainer.h"
-#include "widgets/SegmentedTitleBar.h"
+#include "core/catalog/FontLibraryViewModel.h"
+#include "ui/fonts/FontLibraryHeader.h"
+#include "ui/fonts/FontOpener.h"
+#include "ui/fonts/HZFontCellTableViewCell.h"
+#include "ui/fonts/ListCardViewController.h"
+#include "ui/shell/DeviceInfo.h"
+#include "ui/shell/Icons.h"
+#include "ui/shell/NavigationStack.h"
+#include "ui/shell/Style.h"
+#include "ui/widgets/PagedContainer.h"
+#include "ui/widgets/SegmentedTitleBar.h"
 
 #include <QResizeEvent>
 #include <QTimer>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "catalog/HZFontSection.h"
-#include "shell/BaseViewController.h"
-#include "shell/ScreenServices.h"
+#include "core/catalog/HZFontSection.h"
+#include "ui/shell/BaseViewController.h"
+#include "ui/shell/ScreenServices.h"
 
 #include <QHash>
 #include <QLineEdit>

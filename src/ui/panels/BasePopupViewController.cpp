@@ -1,4 +1,4 @@
-#include "panels/BasePopupViewController.h"
+#include "ui/panels/BasePopupViewController.h"
 
 #include <QLabel>
 

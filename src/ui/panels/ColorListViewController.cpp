@@ -1,8 +1,8 @@
-#include "panels/ColorListViewController.h"
+#include "ui/panels/ColorListViewController.h"
 
-#include "panels/ColorPalette.h"
-#include "panels/ColorSwatchesView.h"
-#include "shell/Icons.h"
+#include "ui/panels/ColorPalette.h"
+#include "ui/panels/ColorSwatchesView.h"
+#include "ui/shell/Icons.h"
 
 #include <QRandomGenerator>
 #include <QScrollArea>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "panels/StripMetrics.h"
+#include "ui/panels/StripMetrics.h"
 
 #include <QStringList>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "panels/ColorPalette.h"
+#include "ui/panels/ColorPalette.h"
 
 namespace copybook::ui::ColorPalette {
 

@@ -1,7 +1,7 @@
-#include "panels/ColorPopupChildViewController.h"
+#include "ui/panels/ColorPopupChildViewController.h"
 
-#include "panels/ColorListViewController.h"
-#include "panels/ColorPalette.h"
+#include "ui/panels/ColorListViewController.h"
+#include "ui/panels/ColorPalette.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "panels/PanelEnvironment.h"
+#include "ui/panels/PanelEnvironment.h"
 
 #include <QWidget>
 

@@ -1,9 +1,9 @@
-#include "panels/ColorPopupContainerViewController.h"
+#include "ui/panels/ColorPopupContainerViewController.h"
 
-#include "panels/ColorPopupChildViewController.h"
-#include "panels/PanelTabBar.h"
+#include "ui/panels/ColorPopupChildViewController.h"
+#include "ui/panels/PanelTabBar.h"
 
-#include "widgets/PagedContainer.h"
+#include "ui/widgets/PagedContainer.h"
 
 #include <QLabel>
 

@@ -1,6 +1,6 @@
-#include "panels/ColorSwatchesView.h"
+#include "ui/panels/ColorSwatchesView.h"
 
-#include "model/Color.h"
+#include "core/model/Color.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "panels/GridMetrics.h"
+#include "ui/panels/GridMetrics.h"
 
 #include <algorithm>
 #include <cmath>

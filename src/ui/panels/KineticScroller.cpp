@@ -1,4 +1,4 @@
-#include "panels/KineticScroller.h"
+#include "ui/panels/KineticScroller.h"
 
 #include <algorithm>
 #include <cmath>

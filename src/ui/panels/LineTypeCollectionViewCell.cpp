@@ -1,6 +1,6 @@
-#include "panels/LineTypeCollectionViewCell.h"
+#include "ui/panels/LineTypeCollectionViewCell.h"
 
-#include "panels/RulingPicture.h"
+#include "ui/panels/RulingPicture.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
-#include "panels/LineTypeViewController.h"
+#include "ui/panels/LineTypeViewController.h"
 
-#include "panels/LineTypeCollectionViewCell.h"
+#include "ui/panels/LineTypeCollectionViewCell.h"
 
 #include <QButtonGroup>
 #include <QScrollArea>

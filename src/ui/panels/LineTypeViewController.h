@@ -1,9 +1,9 @@
 #pragma once
 
-#include "model/LineType.h"
-#include "panels/BasePopupViewController.h"
-#include "panels/GridMetrics.h"
-#include "panels/PanelEnvironment.h"
+#include "core/model/LineType.h"
+#include "ui/panels/BasePopupViewController.h"
+#include "ui/panels/GridMetrics.h"
+#include "ui/panels/PanelEnvironment.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
-#include "panels/PanelTabBar.h"
+#include "ui/panels/PanelTabBar.h"
 
-#include "shell/Style.h"
+#include "ui/shell/Style.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,8 +1,8 @@
-#include "panels/RulerPanelViewController.h"
+#include "ui/panels/RulerPanelViewController.h"
 
-#include "panels/ScrollDegreeSliderView.h"
-#include "shell/EasyImpact.h"
-#include "shell/Style.h"
+#include "ui/panels/ScrollDegreeSliderView.h"
+#include "ui/shell/EasyImpact.h"
+#include "ui/shell/Style.h"
 
 #include <QLabel>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "panels/BasePopupViewController.h"
-#include "panels/PanelEnvironment.h"
-#include "panels/RulerReportFilter.h"
+#include "ui/panels/BasePopupViewController.h"
+#include "ui/panels/PanelEnvironment.h"
+#include "ui/panels/RulerReportFilter.h"
 
 class QLabel;
 

@@ -1,4 +1,4 @@
-#include "panels/RulerReportFilter.h"
+#include "ui/panels/RulerReportFilter.h"
 
 #include <cmath>
 

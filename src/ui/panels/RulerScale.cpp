@@ -1,4 +1,4 @@
-#include "panels/RulerScale.h"
+#include "ui/panels/RulerScale.h"
 
 #include <algorithm>
 #include <cmath>

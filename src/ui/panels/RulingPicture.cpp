@@ -1,6 +1,6 @@
-#include "panels/RulingPicture.h"
+#include "ui/panels/RulingPicture.h"
 
-#include "sheet/RowRuling.h"
+#include "core/sheet/RowRuling.h"
 
 #include <QPainter>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/LineType.h"
+#include "core/model/LineType.h"
 
 #include <QImage>
 #include <QString>

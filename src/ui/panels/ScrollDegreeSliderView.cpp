@@ -1,7 +1,7 @@
-#include "panels/ScrollDegreeSliderView.h"
+#include "ui/panels/ScrollDegreeSliderView.h"
 
-#include "bottomsheet/FrameTicker.h"
-#include "shell/Style.h"
+#include "ui/shell/Style.h"
+#include "ui/widgets/FrameTicker.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "bottomsheet/VelocityTracker.h"
-#include "panels/KineticScroller.h"
-#include "panels/RulerScale.h"
+#include "ui/panels/KineticScroller.h"
+#include "ui/panels/RulerScale.h"
+#include "ui/widgets/VelocityTracker.h"
 
 #include <QWidget>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "panels/StepperModel.h"
+#include "ui/panels/StepperModel.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "panels/StepperView.h"
+#include "ui/panels/StepperView.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "panels/StepperModel.h"
+#include "ui/panels/StepperModel.h"
 
 #include <QWidget>
 

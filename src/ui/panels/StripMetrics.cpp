@@ -1,4 +1,4 @@
-#include "panels/StripMetrics.h"
+#include "ui/panels/StripMetrics.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "panels/TextAdjustViewController.h"
+#include "ui/panels/TextAdjustViewController.h"
 
-#include "panels/StepperView.h"
-#include "shell/Style.h"
+#include "ui/panels/StepperView.h"
+#include "ui/shell/Style.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "panels/BasePopupViewController.h"
-#include "panels/PanelEnvironment.h"
+#include "ui/panels/BasePopupViewController.h"
+#include "ui/panels/PanelEnvironment.h"
 
 #include <QPointF>
 

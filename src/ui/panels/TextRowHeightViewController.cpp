@@ -1,4 +1,4 @@
-#include "panels/TextRowHeightViewController.h"
+#include "ui/panels/TextRowHeightViewController.h"
 
 namespace copybook::ui {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "panels/RulerPanelViewController.h"
+#include "ui/panels/RulerPanelViewController.h"
 
 namespace copybook::ui {
 

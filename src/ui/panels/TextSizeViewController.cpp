@@ -1,4 +1,4 @@
-#include "panels/TextSizeViewController.h"
+#include "ui/panels/TextSizeViewController.h"
 
 namespace copybook::ui {
 

@@ -1,4 +1,4 @@
-#include "panels/WorksheetViewController.h"
+#include "ui/panels/WorksheetViewController.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/Worksheet.h"
-#include "panels/BasePopupViewController.h"
-#include "panels/PanelEnvironment.h"
+#include "core/model/Worksheet.h"
+#include "ui/panels/BasePopupViewController.h"
+#include "ui/panels/PanelEnvironment.h"
 
 class QButtonGroup;
 class QCheckBox;

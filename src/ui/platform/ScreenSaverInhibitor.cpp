@@ -1,4 +1,4 @@
-#include "platform/ScreenSaverInhibitor.h"
+#include "ui/platform/ScreenSaverInhibitor.h"
 
 #include <QCoreApplication>
 #include <QDBusConnectionInterface>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/IdleInhibitor.h"
+#include "ui/platform/IdleInhibitor.h"
 
 #include <QDBusConnection>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "platform/ScreenshotService.h"
+#include "ui/platform/ScreenshotService.h"
 
 #include <QKeySequence>
 #include <QShortcut>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ink/InkStroke.h"
+#include "core/ink/InkStroke.h"
 
 namespace copybook::ui {
 

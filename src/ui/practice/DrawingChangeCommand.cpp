@@ -1,4 +1,4 @@
-#include "practice/DrawingChangeCommand.h"
+#include "ui/practice/DrawingChangeCommand.h"
 
 namespace copybook::ui {
 

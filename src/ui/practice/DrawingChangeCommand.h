@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ink/DrawingChange.h"
+#include "core/ink/DrawingChange.h"
 
 #include <QUndoCommand>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "practice/InkEraser.h"
+#include "ui/practice/InkEraser.h"
 
 #include <algorithm>
 #include <cmath>

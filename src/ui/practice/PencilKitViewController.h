@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ink/Drawing.h"
-#include "ink/PracticePdfWriter.h"
-#include "model/BookConfig.h"
-#include "model/ModeType.h"
-#include "model/PencilDraft.h"
-#include "shell/BaseViewController.h"
-#include "shell/ScreenServices.h"
+#include "core/ink/Drawing.h"
+#include "core/ink/PracticePdfWriter.h"
+#include "core/model/BookConfig.h"
+#include "core/model/ModeType.h"
+#include "core/model/PencilDraft.h"
+#include "ui/shell/BaseViewController.h"
+#include "ui/shell/ScreenServices.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -1,9 +1,9 @@
-#include "practice/PracticePdfExport.h"
+#include "ui/practice/PracticePdfExport.h"
 
-#include "editor/ExportFlow.h"
-#include "platform/AppPaths.h"
-#include "shell/Hud.h"
-#include "util/MainThread.h"
+#include "core/platform/AppPaths.h"
+#include "core/util/MainThread.h"
+#include "ui/editor/ExportFlow.h"
+#include "ui/shell/Hud.h"
 
 #include <QPrinter>
 #include <QtConcurrent>

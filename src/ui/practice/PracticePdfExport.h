@@ -1,10 +1,10 @@
 #pragma once
 
-#include "editor/ShareDialog.h"
-#include "ink/Drawing.h"
-#include "ink/PracticePdfWriter.h"
+#include "core/ink/Drawing.h"
+#include "core/ink/PracticePdfWriter.h"
+#include "ui/widgets/ShareDialog.h"
 
-#include "shell/ScreenServices.h"
+#include "ui/shell/ScreenServices.h"
 
 #include <QFuture>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "practice/PracticeRules.h"
+#include "ui/practice/PracticeRules.h"
 
 #include <algorithm>
 

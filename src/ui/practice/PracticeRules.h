@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ModeType.h"
+#include "core/model/ModeType.h"
 
 #include <QVariant>
 #include <optional>

@@ -1,8 +1,8 @@
-#include "practice/PracticeScreenshotDelegate.h"
+#include "ui/practice/PracticeScreenshotDelegate.h"
 
-#include "ink/FullPagePdf.h"
-#include "practice/StylusCanvasView.h"
-#include "util/MainThread.h"
+#include "core/ink/FullPagePdf.h"
+#include "core/util/MainThread.h"
+#include "ui/practice/StylusCanvasView.h"
 
 #include <QEvent>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ScreenshotService.h"
+#include "ui/platform/ScreenshotService.h"
 
 #include <QObject>
 #include <QPointer>

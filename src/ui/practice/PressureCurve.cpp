@@ -1,4 +1,4 @@
-#include "practice/PressureCurve.h"
+#include "ui/practice/PressureCurve.h"
 
 #include <algorithm>
 #include <cmath>

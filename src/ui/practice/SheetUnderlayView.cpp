@@ -1,6 +1,6 @@
-#include "practice/SheetUnderlayView.h"
+#include "ui/practice/SheetUnderlayView.h"
 
-#include "sheet/SheetRenderer.h"
+#include "core/sheet/SheetRenderer.h"
 
 #include <QPaintEvent>
 #include <QPainter>

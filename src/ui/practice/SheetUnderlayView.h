@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/BookConfig.h"
-#include "model/ModeType.h"
+#include "core/model/BookConfig.h"
+#include "core/model/ModeType.h"
 
 #include <QWidget>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "practice/StrokeBuilder.h"
+#include "ui/practice/StrokeBuilder.h"
 
-#include "practice/PressureCurve.h"
+#include "ui/practice/PressureCurve.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "practice/StrokeLayer.h"
+#include "ui/practice/StrokeLayer.h"
 
-#include "ink/StrokeRasterizer.h"
-#include "ink/StrokeRenderer.h"
-#include "util/ThreadSanitizer.h"
+#include "core/ink/StrokeRasterizer.h"
+#include "core/ink/StrokeRenderer.h"
+#include "core/util/ThreadSanitizer.h"
 
 #include <QPainter>
 #include <QThread>

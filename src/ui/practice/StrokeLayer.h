@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ink/Drawing.h"
-#include "ink/DrawingChange.h"
+#include "core/ink/Drawing.h"
+#include "core/ink/DrawingChange.h"
 
 #include <QImage>
 #include <QRect>

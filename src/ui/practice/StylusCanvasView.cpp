@@ -1,9 +1,9 @@
-#include "practice/StylusCanvasView.h"
+#include "ui/practice/StylusCanvasView.h"
 
-#include "ink/StrokeRenderer.h"
-#include "practice/DrawingChangeCommand.h"
-#include "practice/InkEraser.h"
-#include "practice/PracticeRules.h"
+#include "core/ink/StrokeRenderer.h"
+#include "ui/practice/DrawingChangeCommand.h"
+#include "ui/practice/InkEraser.h"
+#include "ui/practice/PracticeRules.h"
 
 #include <QDateTime>
 #include <QMouseEvent>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ink/Drawing.h"
-#include "practice/CanvasTool.h"
-#include "practice/StrokeBuilder.h"
-#include "practice/StrokeLayer.h"
+#include "core/ink/Drawing.h"
+#include "ui/practice/CanvasTool.h"
+#include "ui/practice/StrokeBuilder.h"
+#include "ui/practice/StrokeLayer.h"
 
 #include <QColor>
 #include <QImage>

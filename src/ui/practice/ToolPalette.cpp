@@ -1,6 +1,6 @@
-#include "practice/ToolPalette.h"
+#include "ui/practice/ToolPalette.h"
 
-#include "shell/Icons.h"
+#include "ui/shell/Icons.h"
 
 #include <QHBoxLayout>
 #include <QPainter>

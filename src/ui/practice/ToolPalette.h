@@ -1,6 +1,6 @@
 #pragma once
 
-#include "practice/CanvasTool.h"
+#include "ui/practice/CanvasTool.h"
 
 #include <QButtonGroup>
 #include <QColor>

@@ -1,4 +1,4 @@
-#include "settings/AboutCredits.h"
+#include "ui/settings/AboutCredits.h"
 
 #include <QFile>
 #include <QtGlobal>

@@ -1,7 +1,7 @@
-#include "settings/AboutViewController.h"
+#include "ui/settings/AboutViewController.h"
 
-#include "settings/AboutCredits.h"
-#include "shell/Style.h"
+#include "ui/settings/AboutCredits.h"
+#include "ui/shell/Style.h"
 
 #include <QResizeEvent>
 

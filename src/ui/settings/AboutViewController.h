@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/BaseWithNavBarViewController.h"
+#include "ui/shell/BaseWithNavBarViewController.h"
 
 #include <QTextBrowser>
 

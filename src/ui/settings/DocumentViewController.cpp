@@ -1,8 +1,8 @@
-#include "settings/DocumentViewController.h"
+#include "ui/settings/DocumentViewController.h"
 
-#include "platform/AppPaths.h"
-#include "shell/DesktopServices.h"
-#include "shell/Style.h"
+#include "core/platform/AppPaths.h"
+#include "ui/shell/DesktopServices.h"
+#include "ui/shell/Style.h"
 
 #include <QFile>
 #include <QResizeEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/BaseWithNavBarViewController.h"
-#include "shell/ScreenServices.h"
+#include "ui/shell/BaseWithNavBarViewController.h"
+#include "ui/shell/ScreenServices.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "settings/SettingsSections.h"
-#include "shell/BaseViewController.h"
-#include "shell/ScreenServices.h"
+#include "ui/settings/SettingsSections.h"
+#include "ui/shell/BaseViewController.h"
+#include "ui/shell/ScreenServices.h"
 
 #include <QHash>
 #include <QLabel>

@@ -1,7 +1,7 @@
-#include "settings/SettingsRowButton.h"
+#include "ui/settings/SettingsRowButton.h"
 
-#include "shell/Icons.h"
-#include "shell/Style.h"
+#include "ui/shell/Icons.h"
+#include "ui/shell/Style.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

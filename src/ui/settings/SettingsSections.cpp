@@ -1,6 +1,6 @@
-#include "settings/SettingsSections.h"
+#include "ui/settings/SettingsSections.h"
 
-#include "shell/UiSettings.h"
+#include "ui/shell/UiSettings.h"
 
 #include <QCoreApplication>
 #include <QUrl>

@@ -1,7 +1,7 @@
-#include "shell/AlertController.h"
+#include "ui/shell/AlertController.h"
 
-#include "shell/Router.h"
-#include "shell/Style.h"
+#include "ui/shell/Router.h"
+#include "ui/shell/Style.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/AlertAction.h"
-#include "shell/EscapeTarget.h"
+#include "ui/shell/AlertAction.h"
+#include "ui/shell/EscapeTarget.h"
 
 #include <QLineEdit>
 #include <QList>

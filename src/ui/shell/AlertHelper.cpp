@@ -1,9 +1,9 @@
-#include "shell/AlertHelper.h"
+#include "ui/shell/AlertHelper.h"
 
-#include "platform/Preferences.h"
+#include "core/platform/Preferences.h"
 
-#include "shell/DeviceInfo.h"
-#include "shell/Router.h"
+#include "ui/shell/DeviceInfo.h"
+#include "ui/shell/Router.h"
 
 namespace copybook::ui {
 

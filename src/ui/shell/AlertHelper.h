@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/AlertAction.h"
-#include "shell/AlertController.h"
+#include "ui/shell/AlertAction.h"
+#include "ui/shell/AlertController.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "shell/BaseViewController.h"
+#include "ui/shell/BaseViewController.h"
 
-#include "shell/NavigationStack.h"
-#include "shell/Style.h"
+#include "ui/shell/NavigationStack.h"
+#include "ui/shell/Style.h"
 
 namespace copybook::ui {
 

@@ -1,8 +1,8 @@
-#include "shell/BaseWithNavBarViewController.h"
+#include "ui/shell/BaseWithNavBarViewController.h"
 
-#include "shell/Icons.h"
-#include "shell/NavigationStack.h"
-#include "shell/Style.h"
+#include "ui/shell/Icons.h"
+#include "ui/shell/NavigationStack.h"
+#include "ui/shell/Style.h"
 
 #include <QFontMetricsF>
 #include <QResizeEvent>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "shell/BaseViewController.h"
-#include "shell/NavBarLayout.h"
-#include "shell/NavbarItem.h"
+#include "ui/shell/BaseViewController.h"
+#include "ui/shell/NavBarLayout.h"
+#include "ui/shell/NavbarItem.h"
 
 #include <QLabel>
 #include <QList>

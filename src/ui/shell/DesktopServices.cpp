@@ -1,4 +1,4 @@
-#include "shell/DesktopServices.h"
+#include "ui/shell/DesktopServices.h"
 
 #include <QClipboard>
 #include <QDesktopServices>

@@ -1,4 +1,4 @@
-#include "shell/DeviceInfo.h"
+#include "ui/shell/DeviceInfo.h"
 
 namespace copybook::ui {
 

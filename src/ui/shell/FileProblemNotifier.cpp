@@ -1,8 +1,8 @@
-#include "shell/FileProblemNotifier.h"
+#include "ui/shell/FileProblemNotifier.h"
 
-#include "shell/AlertHelper.h"
-#include "shell/Hud.h"
-#include "shell/UiLogging.h"
+#include "ui/shell/AlertHelper.h"
+#include "ui/shell/Hud.h"
+#include "ui/shell/UiLogging.h"
 
 #include <QDir>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "util/FileProblems.h"
+#include "core/util/FileProblems.h"
 
 #include <QList>
 #include <QObject>

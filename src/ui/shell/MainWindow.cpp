@@ -1,10 +1,10 @@
-#include "shell/MainWindow.h"
+#include "ui/shell/MainWindow.h"
 
-#include "platform/Preferences.h"
-#include "shell/EscapeTarget.h"
-#include "shell/PreferenceKeys.h"
-#include "shell/Router.h"
-#include "shell/TabBarController.h"
+#include "core/platform/Preferences.h"
+#include "ui/shell/EscapeTarget.h"
+#include "ui/shell/PreferenceKeys.h"
+#include "ui/shell/Router.h"
+#include "ui/shell/TabBarController.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "shell/NavBarLayout.h"
+#include "ui/shell/NavBarLayout.h"
 
 namespace copybook::ui {
 

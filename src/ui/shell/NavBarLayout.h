@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/NavbarItem.h"
+#include "ui/shell/NavbarItem.h"
 
 #include <QList>
 #include <QRectF>

@@ -1,4 +1,4 @@
-#include "shell/NavbarItem.h"
+#include "ui/shell/NavbarItem.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
-#include "shell/NavigationStack.h"
+#include "ui/shell/NavigationStack.h"
 
-#include "shell/BaseViewController.h"
+#include "ui/shell/BaseViewController.h"
 
 #include <QEasingCurve>
 #include <QResizeEvent>

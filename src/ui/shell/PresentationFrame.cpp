@@ -1,6 +1,6 @@
-#include "shell/PresentationFrame.h"
+#include "ui/shell/PresentationFrame.h"
 
-#include "shell/DeviceInfo.h"
+#include "ui/shell/DeviceInfo.h"
 
 #include <QEvent>
 #include <QPainter>

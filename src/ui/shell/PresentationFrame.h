@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/EscapeTarget.h"
+#include "ui/shell/EscapeTarget.h"
 
 #include <QPointer>
 #include <QVariantAnimation>

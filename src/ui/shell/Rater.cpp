@@ -1,8 +1,8 @@
-#include "shell/Rater.h"
+#include "ui/shell/Rater.h"
 
-#include "shell/AddressOpener.h"
-#include "shell/AlertHelper.h"
-#include "shell/DesktopServices.h"
+#include "ui/shell/AddressOpener.h"
+#include "ui/shell/AlertHelper.h"
+#include "ui/shell/DesktopServices.h"
 
 #include <QTimer>
 

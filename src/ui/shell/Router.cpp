@@ -1,8 +1,8 @@
-#include "shell/Router.h"
+#include "ui/shell/Router.h"
 
-#include "shell/BaseViewController.h"
-#include "shell/NavigationStack.h"
-#include "shell/PresentationFrame.h"
+#include "ui/shell/BaseViewController.h"
+#include "ui/shell/NavigationStack.h"
+#include "ui/shell/PresentationFrame.h"
 
 namespace copybook::ui {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/Content.h"
-#include "model/HZFont.h"
+#include "core/model/Content.h"
+#include "core/model/HZFont.h"
 
 namespace copybook {
 class ContentManager;

@@ -1,4 +1,4 @@
-#include "shell/Style.h"
+#include "ui/shell/Style.h"
 
 #include <QApplication>
 #include <QScrollArea>

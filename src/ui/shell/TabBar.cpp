@@ -1,7 +1,7 @@
-#include "shell/TabBar.h"
+#include "ui/shell/TabBar.h"
 
-#include "shell/Icons.h"
-#include "shell/Style.h"
+#include "ui/shell/Icons.h"
+#include "ui/shell/Style.h"
 
 #include <QPainter>
 

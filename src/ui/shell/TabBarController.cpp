@@ -1,7 +1,7 @@
-#include "shell/TabBarController.h"
+#include "ui/shell/TabBarController.h"
 
-#include "shell/BaseViewController.h"
-#include "shell/NavigationStack.h"
+#include "ui/shell/BaseViewController.h"
+#include "ui/shell/NavigationStack.h"
 
 #include <QResizeEvent>
 

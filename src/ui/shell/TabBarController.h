@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/EscapeTarget.h"
-#include "shell/TabBar.h"
+#include "ui/shell/EscapeTarget.h"
+#include "ui/shell/TabBar.h"
 
 #include <QList>
 #include <QStackedWidget>

@@ -1,3 +1,3 @@
-#include "shell/UiLogging.h"
+#include "ui/shell/UiLogging.h"
 
 Q_LOGGING_CATEGORY(lcUi, "copybook.ui")

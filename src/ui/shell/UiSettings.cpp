@@ -1,6 +1,6 @@
-#include "shell/UiSettings.h"
+#include "ui/shell/UiSettings.h"
 
-#include "platform/AppSettings.h"
+#include "core/platform/AppSettings.h"
 
 namespace copybook::ui {
 

@@ -1,4 +1,4 @@
-#include "texts/ContentDetailLines.h"
+#include "ui/texts/ContentDetailLines.h"
 
 #include <QStringView>
 

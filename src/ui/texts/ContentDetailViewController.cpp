@@ -1,7 +1,7 @@
-#include "texts/ContentDetailViewController.h"
+#include "ui/texts/ContentDetailViewController.h"
 
-#include "shell/NavigationStack.h"
-#include "shell/Style.h"
+#include "ui/shell/NavigationStack.h"
+#include "ui/shell/Style.h"
 
 #include <QResizeEvent>
 

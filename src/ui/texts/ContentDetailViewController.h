@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/Content.h"
-#include "shell/BaseWithNavBarViewController.h"
-#include "texts/ContentDetailLines.h"
+#include "core/model/Content.h"
+#include "ui/shell/BaseWithNavBarViewController.h"
+#include "ui/texts/ContentDetailLines.h"
 
 #include <QListWidget>
 

@@ -1,16 +1,16 @@
-#include "texts/ContentLibraryViewController.h"
+#include "ui/texts/ContentLibraryViewController.h"
 
-#include "catalog/ContentManager.h"
-#include "fonts/FontLibraryHeader.h"
-#include "shell/DeviceInfo.h"
-#include "shell/Icons.h"
-#include "shell/NavigationStack.h"
-#include "shell/Style.h"
-#include "texts/ContentDetailViewController.h"
-#include "texts/ContentListController.h"
-#include "texts/ContentTableViewCell.h"
-#include "widgets/PagedContainer.h"
-#include "widgets/SegmentedTitleBar.h"
+#include "core/catalog/ContentManager.h"
+#include "ui/fonts/FontLibraryHeader.h"
+#include "ui/shell/DeviceInfo.h"
+#include "ui/shell/Icons.h"
+#include "ui/shell/NavigationStack.h"
+#include "ui/shell/Style.h"
+#include "ui/texts/ContentDetailViewController.h"
+#include "ui/texts/ContentListController.h"
+#include "ui/texts/ContentTableViewCell.h"
+#include "ui/widgets/PagedContainer.h"
+#include "ui/widgets/SegmentedTitleBar.h"
 
 #include <QResizeEvent>
 #include <QShortcut>

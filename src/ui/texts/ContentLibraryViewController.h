@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/ContentType.h"
-#include "shell/BaseViewController.h"
-#include "shell/ScreenServices.h"
+#include "core/model/ContentType.h"
+#include "ui/shell/BaseViewController.h"
+#include "ui/shell/ScreenServices.h"
 
 #include <QHash>
 #include <QLineEdit>

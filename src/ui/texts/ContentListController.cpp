@@ -1,14 +1,14 @@
-#include "texts/ContentListController.h"
+#include "ui/texts/ContentListController.h"
 
-#include "catalog/ContentManager.h"
-#include "platform/Preferences.h"
-#include "shell/AlertHelper.h"
-#include "shell/EasyImpact.h"
-#include "shell/PreferenceKeys.h"
-#include "shell/Style.h"
-#include "stores/LikeManager.h"
-#include "texts/ContentTableViewCell.h"
-#include "widgets/ActivityIndicator.h"
+#include "core/catalog/ContentManager.h"
+#include "core/platform/Preferences.h"
+#include "core/stores/LikeManager.h"
+#include "ui/shell/AlertHelper.h"
+#include "ui/shell/EasyImpact.h"
+#include "ui/shell/PreferenceKeys.h"
+#include "ui/shell/Style.h"
+#include "ui/texts/ContentTableViewCell.h"
+#include "ui/widgets/ActivityIndicator.h"
 
 #include <QCoreApplication>
 #include <QPointer>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/Content.h"
-#include "model/ContentType.h"
-#include "shell/ScreenServices.h"
+#include "core/model/Content.h"
+#include "core/model/ContentType.h"
+#include "ui/shell/ScreenServices.h"
 
 #include <QLabel>
 #include <QList>

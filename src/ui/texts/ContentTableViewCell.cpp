@@ -1,8 +1,8 @@
-#include "texts/ContentTableViewCell.h"
+#include "ui/texts/ContentTableViewCell.h"
 
-#include "shell/Icons.h"
-#include "shell/Style.h"
-#include "widgets/ElidedText.h"
+#include "ui/shell/Icons.h"
+#include "ui/shell/Style.h"
+#include "ui/widgets/ElidedText.h"
 
 #include <QFontMetricsF>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Content.h"
+#include "core/model/Content.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>

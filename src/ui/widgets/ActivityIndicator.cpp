@@ -1,4 +1,4 @@
-#include "widgets/ActivityIndicator.h"
+#include "ui/widgets/ActivityIndicator.h"
 
 #include <QPainter>
 

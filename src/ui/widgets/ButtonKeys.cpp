@@ -1,4 +1,4 @@
-#include "widgets/ButtonKeys.h"
+#include "ui/widgets/ButtonKeys.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>

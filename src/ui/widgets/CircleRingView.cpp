@@ -1,6 +1,6 @@
-#include "widgets/CircleRingView.h"
+#include "ui/widgets/CircleRingView.h"
 
-#include "shell/Style.h"
+#include "ui/shell/Style.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "widgets/ElidedText.h"
+#include "ui/widgets/ElidedText.h"
 
 #include <QFontMetricsF>
 #include <QStringList>

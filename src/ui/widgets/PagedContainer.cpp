@@ -1,4 +1,4 @@
-#include "widgets/PagedContainer.h"
+#include "ui/widgets/PagedContainer.h"
 
 namespace copybook::ui {
 

@@ -1,6 +1,6 @@
-#include "widgets/SegmentedTitleBar.h"
+#include "ui/widgets/SegmentedTitleBar.h"
 
-#include "shell/Style.h"
+#include "ui/shell/Style.h"
 
 #include <QKeyEvent>
 #include <QPainter>

@@ -7,12 +7,12 @@
 // The second form draws every built-in font of the catalogue in the face
 // this machine draws it with (its own or its stand-in), as
 // OUT_DIR/<systemName without "0">abC.png.
-#include "catalog/BuiltInFaces.h"
-#include "catalog/FontLibraryViewModel.h"
-#include "catalog/LanguageConvertor.h"
-#include "catalog/SystemNameMap.h"
-#include "services/Bootstrap.h"
-#include "util/AtomicFile.h"
+#include "core/catalog/BuiltInFaces.h"
+#include "core/catalog/FontLibraryViewModel.h"
+#include "core/catalog/LanguageConvertor.h"
+#include "core/catalog/SystemNameMap.h"
+#include "core/services/Bootstrap.h"
+#include "core/util/AtomicFile.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "catalog/HZFontSection.h"
-#include "editor/EditorServices.h"
-#include "shell/DesktopServices.h"
-#include "shell/DeviceInfo.h"
-#include "shell/EasyImpact.h"
-#include "shell/ScreenServices.h"
-#include "shell/UiSettings.h"
+#include "core/catalog/HZFontSection.h"
+#include "ui/editor/EditorServices.h"
+#include "ui/shell/DesktopServices.h"
+#include "ui/shell/DeviceInfo.h"
+#include "ui/shell/EasyImpact.h"
+#include "ui/shell/ScreenServices.h"
+#include "ui/shell/UiSettings.h"
 
 #include <QObject>
 #include <QPointer>

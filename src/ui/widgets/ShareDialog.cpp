@@ -1,9 +1,9 @@
-#include "editor/ShareDialog.h"
+#include "ui/widgets/ShareDialog.h"
 
-#include "shell/DesktopServices.h"
-#include "shell/Hud.h"
-#include "shell/Style.h"
-#include "util/AtomicFile.h"
+#include "core/util/AtomicFile.h"
+#include "ui/shell/DesktopServices.h"
+#include "ui/shell/Hud.h"
+#include "ui/shell/Style.h"
 
 #include <QApplication>
 #include <QClipboard>

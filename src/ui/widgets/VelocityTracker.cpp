@@ -1,4 +1,4 @@
-#include "bottomsheet/VelocityTracker.h"
+#include "ui/widgets/VelocityTracker.h"
 
 namespace copybook::ui {
 

@@ -1,4 +1,4 @@
-#include "bottomsheet/FrameTicker.h"
+#include "ui/widgets/FrameTicker.h"
 
 #include <chrono>
 #include <cmath>
