@@ -122,7 +122,7 @@ bool FontDetailViewModel::apply(const BookActionType& action, bool save) {
         m_offsets.remember(m_bookConfig.font.name, adjust->value);
     if (std::holds_alternative<book_action::fitToLines>(action))
         m_offsets.rememberFitted(next.font.name, QPointF(next.horizontalOffsetX, next.verticalOffsetY));
-    return replace(std::move(next), save);
+    return save ? edit(action, std::move(next)) : replace(std::move(next), false);
 }
 
 bool FontDetailViewModel::dePunctuation() const { return dePunctuationPreference(m_preferences); }
@@ -137,7 +137,7 @@ bool FontDetailViewModel::setDePunctuation(bool hide) {
 
 bool FontDetailViewModel::applyText(const QString& text, bool keepLineBreaks) {
     const BookConfig broken = reduce(book_action::keepLineBreaks{keepLineBreaks}, m_bookConfig);
-    return replace(reduce(book_action::updateContent{text}, broken), true);
+    return edit(book_action::updateContent{text}, reduce(book_action::updateContent{text}, broken));
 }
 
 void FontDetailViewModel::openWithFont(const HZFont& font) {
@@ -152,6 +152,14 @@ bool FontDetailViewModel::replace(BookConfig next, bool save) {
     m_bookConfig = std::move(next);
     if (save) saveState(m_bookConfig);
     Q_EMIT bookConfigChanged(m_bookConfig);
+    return true;
+}
+
+bool FontDetailViewModel::edit(const BookActionType& action, BookConfig next) {
+    // The sheet's strings are shared, not copied, until one side changes.
+    const BookConfig before = m_bookConfig;
+    if (!replace(std::move(next), true)) return false;
+    Q_EMIT edited(action, before, m_bookConfig);
     return true;
 }
 
