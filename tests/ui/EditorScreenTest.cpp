@@ -10,6 +10,7 @@
 #include "core/sheet/BookReducer.h"
 #include "core/sheet/FontDetailViewModel.h"
 #include "core/sheet/LineFitter.h"
+#include "core/sheet/PunctuationPreference.h"
 #include "core/sheet/SheetExporter.h"
 #include "core/sheet/SheetFont.h"
 #include "core/sheet/SheetRenderer.h"
@@ -269,13 +270,20 @@ void EditorScreenTest::punctuationChoice() {
     screen->tapItem(TabbarType::unsymbol, screen->tabbar()->cells().last());
     QVERIFY(rig.tap(qtTrId("restore_symbol")));
     QVERIFY(screen->viewModel()->bookConfig() == before);
-    QCOMPARE(rig.core.preferences().value(QStringLiteral("dePunctuation")).toBool(), false);
+    QCOMPARE(dePunctuationPreference(rig.core.preferences()), false);
     QVERIFY(screen->contentPreviewView()->renderer()->layout().displayString.contains(QLatin1Char(',')));
 
     screen->tapItem(TabbarType::unsymbol, screen->tabbar()->cells().last());
     QVERIFY(rig.tap(qtTrId("unsymbol")));
-    QCOMPARE(rig.core.preferences().value(QStringLiteral("dePunctuation")).toBool(), true);
+    QCOMPARE(dePunctuationPreference(rig.core.preferences()), true);
     QVERIFY(!screen->contentPreviewView()->renderer()->layout().displayString.contains(QLatin1Char(',')));
+
+    // The choice is the user's, wherever it is made: the sheet on screen
+    // follows the preference itself, not only this screen's own alert.
+    setDePunctuationPreference(rig.core.preferences(), false);
+    QVERIFY(screen->contentPreviewView()->renderer()->layout().displayString.contains(QLatin1Char(',')));
+    QVERIFY(screen->viewModel()->bookConfig() == before);
+    QCOMPARE(screen->editHistory()->count(), 1);
 }
 
 void EditorScreenTest::fullScreenKeepsTheScreenAwake() {

@@ -2,6 +2,7 @@
 
 #include "core/model/TextLimits.h"
 #include "core/platform/Logging.h"
+#include "core/platform/Preferences.h"
 #include "core/sheet/BookReducer.h"
 #include "core/sheet/LineFitter.h"
 #include "core/sheet/PunctuationPreference.h"
@@ -33,7 +34,13 @@ FontDetailViewModel::FontDetailViewModel(bool isTablet, Preferences& preferences
       m_documentsFolder(std::move(documentsFolder)),
       m_problems(problems),
       m_bookConfig(BookConfig::makeDefault(isTablet)),
-      m_pendingSave(std::make_shared<PendingSave>()) {}
+      m_pendingSave(std::make_shared<PendingSave>()) {
+    // The choice is the user's, so it may change anywhere (another editor,
+    // the preferences themselves): the sheet follows wherever it changed.
+    connect(&m_preferences, &Preferences::changed, this, [this](const QString& key) {
+        if (isDePunctuationKey(key)) Q_EMIT dePunctuationChanged(dePunctuation());
+    });
+}
 
 FontDetailViewModel::~FontDetailViewModel() = default;
 
@@ -127,12 +134,10 @@ bool FontDetailViewModel::apply(const BookActionType& action, bool save) {
 
 bool FontDetailViewModel::dePunctuation() const { return dePunctuationPreference(m_preferences); }
 
+// `dePunctuationChanged` comes from the preference, when it changed.
 bool FontDetailViewModel::setDePunctuation(bool hide) {
-    const bool was = dePunctuation();
     setDePunctuationPreference(m_preferences, hide);
-    const bool changed = apply(book_action::unsymbol{hide});
-    if (was != hide) Q_EMIT dePunctuationChanged(hide);
-    return changed;
+    return apply(book_action::unsymbol{hide});
 }
 
 bool FontDetailViewModel::applyText(const QString& text, bool keepLineBreaks) {

@@ -84,7 +84,8 @@ Q_SIGNALS:
     // the unsaved font it is opened with send nothing.
     void edited(const copybook::BookActionType& action, const copybook::BookConfig& before,
                 const copybook::BookConfig& after);
-    // The punctuation choice changed: the same sheet is laid out anew.
+    // The punctuation choice changed, here or anywhere else the preferences
+    // were told it: the same sheet is laid out anew.
     void dePunctuationChanged(bool hide);
 
 private:
