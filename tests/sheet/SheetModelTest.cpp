@@ -395,7 +395,8 @@ void SheetModelTest::editsAnnounceTheirActionAndTheSheetBefore() {
     };
     QList<Seen> edits;
     BookConfig announced = model.bookConfig();
-    connect(&model, &FontDetailViewModel::bookConfigChanged, this, [&](const BookConfig& c) { announced = c; });
+    connect(&model, &FontDetailViewModel::bookConfigChanged, this,
+            [&](const BookConfig& c) { announced = c; });
     connect(&model, &FontDetailViewModel::edited, this,
             [&](const BookActionType& action, const BookConfig& before, const BookConfig& after) {
                 edits.append({int(action.index()), before, after, announced == after});

@@ -3,22 +3,22 @@
 #include "UiTestMain.h"
 
 #include "core/stores/LikeManager.h"
+#include "ui/texts/ContentDetailLines.h"
 #include "ui/texts/ContentLibraryViewController.h"
 #include "ui/texts/ContentListController.h"
-#include "ui/widgets/SegmentedTitleBar.h"
-#include "ui/texts/ContentDetailLines.h"
 #include "ui/texts/ContentTableViewCell.h"
 #include "ui/widgets/ElidedText.h"
+#include "ui/widgets/SegmentedTitleBar.h"
 
 #include <QFontMetricsF>
 
 using copybook::Content;
-using copybook::ui::ContentDetailLines;
-using copybook::ui::ContentTableViewCell;
-using copybook::ui::elideToLines;
 using copybook::ContentType;
+using copybook::ui::ContentDetailLines;
 using copybook::ui::ContentLibraryViewController;
 using copybook::ui::ContentListController;
+using copybook::ui::ContentTableViewCell;
+using copybook::ui::elideToLines;
 
 namespace {
 Content textTitled(const QString& title) {

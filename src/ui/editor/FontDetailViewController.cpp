@@ -130,7 +130,8 @@ FontDetailViewController::FontDetailViewController(const HZFont& font, ScreenSer
 
     connect(m_tabbar, &DetailTabbar::itemTapped, this, &FontDetailViewController::tapItem);
     // The presenter is ours, so a report cannot outlive the screen.
-    connect(m_panels, &SettingPanelPresenter::actionReported, this, &FontDetailViewController::applyFromPanel);
+    connect(m_panels, &SettingPanelPresenter::actionReported, this,
+            &FontDetailViewController::applyFromPanel);
     connect(m_panels, &SettingPanelPresenter::colorReported, this, &FontDetailViewController::applyColorPage);
     connect(m_panels, &SettingPanelPresenter::gestureEnded, m_history, &SheetEditHistory::endGesture);
     connect(m_panels, &SettingPanelPresenter::fitToLinesRequested, this, [this] {

@@ -42,7 +42,8 @@ ListCardViewController::ListCardViewController(ScreenServices services, QList<HZ
     m_emptyMessageLabel->setWordWrap(true);
     m_emptyMessageLabel->setStyleSheet(QStringLiteral("color: rgba(0,0,0,0.6);"));
     if (m_services.likedFonts)
-        connect(m_services.likedFonts, &LikeManagerSignals::listChanged, this, &ListCardViewController::followLikes);
+        connect(m_services.likedFonts, &LikeManagerSignals::listChanged, this,
+                &ListCardViewController::followLikes);
     reload();
 }
 

@@ -116,9 +116,10 @@ PreferencesViewController::PreferencesViewController(ScreenServices services, QW
                                              languageBox->currentData().toString());
     });
     if (m_services.preferences)
-        connect(m_services.preferences, &Preferences::changed, this, [showStoredLanguage](const QString& key) {
-            if (key == QLatin1String(preference_keys::interfaceLanguage)) showStoredLanguage();
-        });
+        connect(m_services.preferences, &Preferences::changed, this,
+                [showStoredLanguage](const QString& key) {
+                    if (key == QLatin1String(preference_keys::interfaceLanguage)) showStoredLanguage();
+                });
     languageLayout->addWidget(languageBox);
     QLabel* languageNote = note(languageCard);
     //: Preferences: when a new interface language applies

@@ -43,7 +43,8 @@ ContentListController::ContentListController(ScreenServices services, ContentTyp
     m_emptyTitleLabel->hide();
     m_indicator->start();
     if (m_services.likedTexts)
-        connect(m_services.likedTexts, &LikeManagerSignals::listChanged, this, &ContentListController::followLikes);
+        connect(m_services.likedTexts, &LikeManagerSignals::listChanged, this,
+                &ContentListController::followLikes);
 }
 
 bool ContentListController::isLoading() const { return m_indicator->isAnimating(); }
