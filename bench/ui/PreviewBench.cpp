@@ -146,7 +146,7 @@ void BM_EditRecordedInHistory(benchmark::State& state) {
         BookConfig after = before;
         size = size >= 300 ? 40 : size + 1;
         after.fontSize = size;
-        history.record(before, after, book_action::textSize{size});
+        history.record(book_action::textSize{size}, before, after);
         before = after;
     }
     benchmark::DoNotOptimize(history.count());
@@ -169,14 +169,13 @@ void BM_PanelEdit(benchmark::State& state) {
     model.restore(sheetOfCharacters(characters));
     model.operationQueue().waitUntilIdle();
     SheetEditHistory history;
+    QObject::connect(&model, &FontDetailViewModel::edited, &history, &SheetEditHistory::record);
     PreviewWindow w(model.bookConfig());
     double size = 40;
     int edits = 0;
     for (auto _ : state) {
         size = size >= 41 ? 40 : 41;
-        const BookConfig before = model.bookConfig();
-        const book_action::textSize action{size};
-        if (model.apply(action)) history.record(before, model.bookConfig(), action);
+        model.apply(book_action::textSize{size});
         history.endGesture();
         w.view->setBookConfig(model.bookConfig());
         w.view->refresh();

@@ -61,6 +61,7 @@ private Q_SLOTS:
     void loadFallsBackToDefault();
     void loadRestoresAndFillsType();
     void configChangedOncePerChange();
+    void editsAnnounceTheirActionAndTheSheetBefore();
 };
 
 void SheetModelTest::reducer_data() {
@@ -374,6 +375,64 @@ void SheetModelTest::configChangedOncePerChange() {
     QCOMPARE(seen.last(), QStringLiteral("stored"));
     model.apply(a::textAdjust{QPointF(1, 2)}, false);
     QCOMPARE(seen.size(), 3);
+}
+
+// The undo history keeps what this signal carries: the user's edits, each
+// once, with the sheet it started from; never a restore, the stored sheet
+// arriving, the font it is opened with, or an action that changes nothing.
+void SheetModelTest::editsAnnounceTheirActionAndTheSheetBefore() {
+    {
+        auto writer = makeModel();
+        writer->apply(a::updateContent{"stored"});
+    }
+    auto owner = makeModel();
+    FontDetailViewModel& model = *owner;
+    struct Seen {
+        int actionIndex;
+        BookConfig before;
+        BookConfig after;
+        bool sheetShownFirst;
+    };
+    QList<Seen> edits;
+    BookConfig announced = model.bookConfig();
+    connect(&model, &FontDetailViewModel::bookConfigChanged, this,
+            [&](const BookConfig& c) { announced = c; });
+    connect(&model, &FontDetailViewModel::edited, this,
+            [&](const BookActionType& action, const BookConfig& before, const BookConfig& after) {
+                edits.append({int(action.index()), before, after, announced == after});
+            });
+
+    bool loaded = false;
+    model.loadState([&](const BookConfig&) { loaded = true; });
+    QTRY_VERIFY(loaded);
+    model.openWithFont(fontNamed("Opened"));
+    model.apply(a::lineColor{"0000FF"}, false);
+    QCOMPARE(model.bookConfig().text, QStringLiteral("stored"));
+    QVERIFY(edits.isEmpty());
+
+    const BookConfig beforeSize = model.bookConfig();
+    QVERIFY(model.apply(a::textSize{57}));
+    QVERIFY(!model.apply(a::textSize{57}));
+    QVERIFY(!model.setDePunctuation(true));
+    QCOMPARE(edits.size(), 1);
+    QCOMPARE(edits[0].actionIndex, int(BookActionType(a::textSize{}).index()));
+    QCOMPARE(edits[0].before, beforeSize);
+    QCOMPARE(edits[0].after, model.bookConfig());
+    QCOMPARE(edits[0].after.fontSize, 57.0);
+    QVERIFY(edits[0].sheetShownFirst);
+
+    // A text with its line-break choice is one edit, as the text.
+    const BookConfig beforeText = model.bookConfig();
+    QVERIFY(model.applyText(QStringLiteral("one\ntwo"), true));
+    QCOMPARE(edits.size(), 2);
+    QCOMPARE(edits[1].actionIndex, int(BookActionType(a::updateContent{}).index()));
+    QCOMPARE(edits[1].before, beforeText);
+    QVERIFY(edits[1].after.keepLineBreaks);
+    QCOMPARE(edits[1].after, model.bookConfig());
+
+    QVERIFY(model.restore(beforeSize));
+    QCOMPARE(announced, beforeSize);
+    QCOMPARE(edits.size(), 2);
 }
 
 COPYBOOK_TEST_MAIN(SheetModelTest)

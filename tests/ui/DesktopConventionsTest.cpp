@@ -188,6 +188,10 @@ private Q_SLOTS:
         QCOMPARE(startLanguage(QStringLiteral("en"), app.core->preferences()), QStringLiteral("en"));
         QTest::keyClick(page->languageBox, Qt::Key_Home);
         QCOMPARE(startLanguage(QString(), app.core->preferences()), QString());
+        // Changed elsewhere, the preference shows here too.
+        app.core->preferences().setValue(key, QStringLiteral("en"));
+        QCOMPARE(page->languageBox->currentData().toString(), QStringLiteral("en"));
+        QCOMPARE(app.core->preferences().value(key).toString(), QStringLiteral("en"));
     }
 
     void fontServerAddress_data() {

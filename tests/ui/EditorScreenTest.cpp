@@ -10,6 +10,7 @@
 #include "core/sheet/BookReducer.h"
 #include "core/sheet/FontDetailViewModel.h"
 #include "core/sheet/LineFitter.h"
+#include "core/sheet/PunctuationPreference.h"
 #include "core/sheet/SheetExporter.h"
 #include "core/sheet/SheetFont.h"
 #include "core/sheet/SheetRenderer.h"
@@ -145,6 +146,7 @@ private Q_SLOTS:
     void undoTakesBackAWholeRulerDrag();
     void undoTakesBackAWholeStepperHoldButNotTheRememberedOffsets();
     void historyStartsAtTheLoadedSheet();
+    void historyFollowsTheModelWhoeverEdits();
     void undoRedoFromTheBarAndTheKeys();
     void everySettingsTabCanBeBroughtIntoSight();
     void colourSheetStaysAfterASwatchThenASliderDrag_data();
@@ -268,13 +270,20 @@ void EditorScreenTest::punctuationChoice() {
     screen->tapItem(TabbarType::unsymbol, screen->tabbar()->cells().last());
     QVERIFY(rig.tap(qtTrId("restore_symbol")));
     QVERIFY(screen->viewModel()->bookConfig() == before);
-    QCOMPARE(rig.core.preferences().value(QStringLiteral("dePunctuation")).toBool(), false);
+    QCOMPARE(dePunctuationPreference(rig.core.preferences()), false);
     QVERIFY(screen->contentPreviewView()->renderer()->layout().displayString.contains(QLatin1Char(',')));
 
     screen->tapItem(TabbarType::unsymbol, screen->tabbar()->cells().last());
     QVERIFY(rig.tap(qtTrId("unsymbol")));
-    QCOMPARE(rig.core.preferences().value(QStringLiteral("dePunctuation")).toBool(), true);
+    QCOMPARE(dePunctuationPreference(rig.core.preferences()), true);
     QVERIFY(!screen->contentPreviewView()->renderer()->layout().displayString.contains(QLatin1Char(',')));
+
+    // The choice is the user's, wherever it is made: the sheet on screen
+    // follows the preference itself, not only this screen's own alert.
+    setDePunctuationPreference(rig.core.preferences(), false);
+    QVERIFY(screen->contentPreviewView()->renderer()->layout().displayString.contains(QLatin1Char(',')));
+    QVERIFY(screen->viewModel()->bookConfig() == before);
+    QCOMPARE(screen->editHistory()->count(), 1);
 }
 
 void EditorScreenTest::fullScreenKeepsTheScreenAwake() {
@@ -874,6 +883,37 @@ void EditorScreenTest::historyStartsAtTheLoadedSheet() {
     screen->editHistory()->undo();
     QCOMPARE(screen->viewModel()->bookConfig().font.name, std::optional<QString>(QStringLiteral("Font B")));
     QCOMPARE(screen->viewModel()->bookConfig().lineColorHex, QStringLiteral("123456"));
+}
+
+// The history hears the model, not the screen's controls: an edit made on
+// the model itself is a step, the ticks of one kind fold until the gesture
+// ends, and walking back and forth adds none.
+void EditorScreenTest::historyFollowsTheModelWhoeverEdits() {
+    Rig rig;
+    FontDetailViewController* screen = rig.open(fontNamed(QStringLiteral("Model")));
+    QVERIFY(screen);
+    FontDetailViewModel* model = screen->viewModel();
+    SheetEditHistory* history = screen->editHistory();
+    const BookConfig start = model->bookConfig();
+    QVERIFY(model->apply(book_action::textSize{60}));
+    QVERIFY(model->apply(book_action::textSize{62}));
+    QCOMPARE(history->count(), 1);
+    history->endGesture();
+    QVERIFY(model->applyText(QStringLiteral("first\nsecond"), true));
+    QCOMPARE(history->count(), 2);
+    const BookConfig edited = model->bookConfig();
+
+    history->undo();
+    QCOMPARE(model->bookConfig().text, start.text);
+    QCOMPARE(model->bookConfig().fontSize, 62.0);
+    history->undo();
+    QCOMPARE(model->bookConfig(), start);
+    QVERIFY(*screen->contentPreviewView()->bookconfig() == start);
+    history->redo();
+    history->redo();
+    QCOMPARE(model->bookConfig(), edited);
+    QCOMPARE(history->count(), 2);
+    QVERIFY(!history->canRedo());
 }
 
 void EditorScreenTest::undoRedoFromTheBarAndTheKeys() {

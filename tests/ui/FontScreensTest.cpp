@@ -290,6 +290,35 @@ private Q_SLOTS:
         QCOMPARE(names(mine->data), (QList<QString>{QStringLiteral("B")}));
     }
 
+    // A like made anywhere (the search screen, another list, the store
+    // itself) shows on every card of that font and in My collection.
+    void likesMadeElsewhereShowEverywhere() {
+        Rig rig;
+        const QList<HZFont> hand{font(QStringLiteral("A")), font(QStringLiteral("B"))};
+        HomeFontsViewController home(rig.services,
+                                     {{QStringLiteral("hand"), hand},
+                                      {QStringLiteral("classic"), {font(QStringLiteral("C"))}},
+                                      HZFontSection::myCollection()},
+                                     {}, nullptr);
+        home.resize(1194, 775);
+        home.show();
+        home.selectTab(2);
+        ListCardViewController* mine = home.childDic.value(home.titles[2]);
+        QVERIFY(mine);
+        home.selectTab(0);
+        ListCardViewController* first = home.childDic.value(home.titles[0]);
+        QVERIFY(first);
+        QVERIFY(!first->cells()[1]->showsLiked());
+
+        rig.liked.add(font(QStringLiteral("B")));
+        QVERIFY(first->cells()[1]->showsLiked());
+        QVERIFY(!first->cells()[0]->showsLiked());
+        QTRY_COMPARE(names(mine->data), QList<QString>{QStringLiteral("B")});
+        rig.liked.remove(font(QStringLiteral("B")));
+        QVERIFY(!first->cells()[1]->showsLiked());
+        QTRY_VERIFY(mine->data.isEmpty());
+    }
+
     void searchIgnoresUnfinishedComposition() {
         Rig rig;
         const QList<HZFont> all{font(QStringLiteral("Pacifico")), font(QStringLiteral("Caveat")),

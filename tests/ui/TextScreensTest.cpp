@@ -1,19 +1,38 @@
 // The text library's own pieces: the detail screen's lines and the card's text.
+#include "EditorRig.h"
 #include "UiTestMain.h"
+
+#include "core/stores/LikeManager.h"
 #include "ui/texts/ContentDetailLines.h"
+#include "ui/texts/ContentLibraryViewController.h"
+#include "ui/texts/ContentListController.h"
 #include "ui/texts/ContentTableViewCell.h"
 #include "ui/widgets/ElidedText.h"
+#include "ui/widgets/SegmentedTitleBar.h"
 
 #include <QFontMetricsF>
 
 using copybook::Content;
+using copybook::ContentType;
 using copybook::ui::ContentDetailLines;
+using copybook::ui::ContentLibraryViewController;
+using copybook::ui::ContentListController;
 using copybook::ui::ContentTableViewCell;
 using copybook::ui::elideToLines;
+
+namespace {
+Content textTitled(const QString& title) {
+    Content c;
+    c.title = title;
+    c.content = title + QStringLiteral(" text");
+    return c;
+}
+}  // namespace
 
 class TextScreensTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void likesShowWhereverTheyChange();
     void detailLines_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("style");
@@ -116,6 +135,51 @@ private Q_SLOTS:
         QVERIFY(poem.content.startsWith(lines.first()));
     }
 };
+
+void TextScreensTest::likesShowWhereverTheyChange() {
+    copybook::ui::test::EditorRig rig;
+    auto* library = new ContentLibraryViewController(rig.services);
+    rig.stack->push(library, false);
+    ContentListController* poems = library->listFor(ContentType::poesy);
+    QVERIFY(poems);
+    QTRY_VERIFY(poems->isLoaded());
+    QVERIFY(!poems->data.isEmpty());
+    library->segmentedView->selectIndex(0);
+    ContentListController* liked = library->listFor(ContentType::liked);
+    QVERIFY(liked);
+    QTRY_VERIFY(liked->isLoaded());
+    QVERIFY(liked->data.isEmpty());
+
+    // Liked elsewhere (the text editor, another library): both tabs show it.
+    copybook::LikeManager<Content>& likes = rig.core.likedTexts();
+    const Content poem = poems->data.first();
+    likes.add(poem);
+    QCOMPARE(liked->data, QList<Content>{poem});
+    QVERIFY(!liked->isShowingEmpty());
+    QVERIFY(liked->cells().first()->showsLiked());
+    QVERIFY(poems->cells().first()->showsLiked());
+    const Content own = textTitled(QStringLiteral("Mine"));
+    likes.add(own);
+    QCOMPARE(liked->data, (QList<Content>{own, poem}));
+    likes.remove(poem);
+    QCOMPARE(liked->data, QList<Content>{own});
+    QVERIFY(!poems->cells().first()->showsLiked());
+
+    // The search typed over the liked tab still holds.
+    library->textField->setText(own.title);
+    likes.add(textTitled(QStringLiteral("Other")));
+    QCOMPARE(liked->data, QList<Content>{own});
+    library->textField->clear();
+    QCOMPARE(liked->data.size(), 2);
+
+    // Unliked on its own card, a text fades before it leaves the tab.
+    const qsizetype at = liked->data.indexOf(own);
+    liked->toggleLike(int(at));
+    QVERIFY(!likes.contains(own));
+    QCOMPARE(liked->data.size(), 2);
+    QTRY_COMPARE(liked->data.size(), 1);
+    QVERIFY(!liked->data.contains(own));
+}
 
 COPYBOOK_UI_TEST_MAIN(TextScreensTest)
 #include "TextScreensTest.moc"

@@ -2,6 +2,7 @@
 
 #include "core/model/TextLimits.h"
 #include "core/platform/Logging.h"
+#include "core/platform/Preferences.h"
 #include "core/sheet/BookReducer.h"
 #include "core/sheet/LineFitter.h"
 #include "core/sheet/PunctuationPreference.h"
@@ -33,7 +34,13 @@ FontDetailViewModel::FontDetailViewModel(bool isTablet, Preferences& preferences
       m_documentsFolder(std::move(documentsFolder)),
       m_problems(problems),
       m_bookConfig(BookConfig::makeDefault(isTablet)),
-      m_pendingSave(std::make_shared<PendingSave>()) {}
+      m_pendingSave(std::make_shared<PendingSave>()) {
+    // The choice is the user's, so it may change anywhere (another editor,
+    // the preferences themselves): the sheet follows wherever it changed.
+    connect(&m_preferences, &Preferences::changed, this, [this](const QString& key) {
+        if (isDePunctuationKey(key)) Q_EMIT dePunctuationChanged(dePunctuation());
+    });
+}
 
 FontDetailViewModel::~FontDetailViewModel() = default;
 
@@ -122,22 +129,20 @@ bool FontDetailViewModel::apply(const BookActionType& action, bool save) {
         m_offsets.remember(m_bookConfig.font.name, adjust->value);
     if (std::holds_alternative<book_action::fitToLines>(action))
         m_offsets.rememberFitted(next.font.name, QPointF(next.horizontalOffsetX, next.verticalOffsetY));
-    return replace(std::move(next), save);
+    return save ? edit(action, std::move(next)) : replace(std::move(next), false);
 }
 
 bool FontDetailViewModel::dePunctuation() const { return dePunctuationPreference(m_preferences); }
 
+// `dePunctuationChanged` comes from the preference, when it changed.
 bool FontDetailViewModel::setDePunctuation(bool hide) {
-    const bool was = dePunctuation();
     setDePunctuationPreference(m_preferences, hide);
-    const bool changed = apply(book_action::unsymbol{hide});
-    if (was != hide) Q_EMIT dePunctuationChanged(hide);
-    return changed;
+    return apply(book_action::unsymbol{hide});
 }
 
 bool FontDetailViewModel::applyText(const QString& text, bool keepLineBreaks) {
     const BookConfig broken = reduce(book_action::keepLineBreaks{keepLineBreaks}, m_bookConfig);
-    return replace(reduce(book_action::updateContent{text}, broken), true);
+    return edit(book_action::updateContent{text}, reduce(book_action::updateContent{text}, broken));
 }
 
 void FontDetailViewModel::openWithFont(const HZFont& font) {
@@ -152,6 +157,14 @@ bool FontDetailViewModel::replace(BookConfig next, bool save) {
     m_bookConfig = std::move(next);
     if (save) saveState(m_bookConfig);
     Q_EMIT bookConfigChanged(m_bookConfig);
+    return true;
+}
+
+bool FontDetailViewModel::edit(const BookActionType& action, BookConfig next) {
+    // The sheet's strings are shared, not copied, until one side changes.
+    const BookConfig before = m_bookConfig;
+    if (!replace(std::move(next), true)) return false;
+    Q_EMIT edited(action, before, m_bookConfig);
     return true;
 }
 

@@ -40,7 +40,8 @@ public:
     void loadState(std::function<void(const BookConfig&)> completion);
 
     // Runs the reducer; a changed configuration replaces the current one and
-    // is saved unless `save` is false (the font applied right after loading).
+    // is saved and announced as an edit (`edited`) unless `save` is false
+    // (the font applied right after loading, which is no edit of the user's).
     // Returns whether the configuration changed. Around the reducer it keeps
     // the per-font offsets: `font` gives the sheet the offsets remembered
     // for that font, and `textAdjust` remembers the new offsets for the
@@ -53,13 +54,15 @@ public:
     void openWithFont(const HZFont& font);
 
     // A new text with its line-break choice, which decides how the text is
-    // taken in: one change of the sheet, saved and announced once.
+    // taken in: one change of the sheet, saved and announced once (one
+    // `edited`, as `updateContent`).
     bool applyText(const QString& text, bool keepLineBreaks);
 
     // Puts back a configuration the sheet had before (undo, redo): it
-    // replaces the current one, is saved and announced, but no offsets are
-    // remembered. What a font remembers follows the last offset the user
-    // set, not the history being walked.
+    // replaces the current one, is saved and announced (`bookConfigChanged`),
+    // but it is no edit (no `edited`) and no offsets are remembered. What a
+    // font remembers follows the last offset the user set, not the history
+    // being walked.
     bool restore(const BookConfig& config);
 
     // Queues a write of `config` (copied now) to "bookstate.conf". The file
@@ -75,13 +78,22 @@ Q_SIGNALS:
     // that changed it, or the stored sheet arriving). Sent at once; an
     // action that changes nothing sends nothing.
     void bookConfigChanged(const copybook::BookConfig& config);
-    // The punctuation choice changed: the same sheet is laid out anew.
+    // An edit of the user's changed the sheet: `action` took it from `before`
+    // to `after` (the current one). Sent right after `bookConfigChanged`;
+    // what the undo history keeps. Restores, the stored sheet arriving and
+    // the unsaved font it is opened with send nothing.
+    void edited(const copybook::BookActionType& action, const copybook::BookConfig& before,
+                const copybook::BookConfig& after);
+    // The punctuation choice changed, here or anywhere else the preferences
+    // were told it: the same sheet is laid out anew.
     void dePunctuationChanged(bool hide);
 
 private:
     struct PendingSave;
 
     bool replace(BookConfig next, bool save);
+    // `replace`, saved, then `edited` when the sheet changed.
+    bool edit(const BookActionType& action, BookConfig next);
 
     bool m_isTablet;
     Preferences& m_preferences;

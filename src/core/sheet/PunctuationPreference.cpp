@@ -16,4 +16,6 @@ void setDePunctuationPreference(Preferences& preferences, bool hide) {
     preferences.setValue(QString::fromLatin1(kKey), hide);
 }
 
+bool isDePunctuationKey(const QString& key) { return key == QLatin1String(kKey); }
+
 }  // namespace copybook

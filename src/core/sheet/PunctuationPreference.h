@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace copybook {
 
 class Preferences;
@@ -8,5 +10,7 @@ class Preferences;
 // of one sheet ("dePunctuation"). Every reader and writer goes through here.
 bool dePunctuationPreference(const Preferences& preferences);
 void setDePunctuationPreference(Preferences& preferences, bool hide);
+// Whether a change of `key` (Preferences::changed) is a change of the choice.
+bool isDePunctuationKey(const QString& key);
 
 }  // namespace copybook

@@ -63,9 +63,8 @@ DetailTabbar::DetailTabbar(QWidget* parent)
     QScroller::grabGesture(m_scroll->viewport(), QScroller::LeftMouseButtonGesture);
     for (TabbarType type : m_data) {
         auto* cell = new DetailTabbarCell(type, m_strip);
-        connect(cell, &DetailTabbarCell::clicked, this, [this, cell] {
-            if (onTapItem) onTapItem(cell->type(), cell);
-        });
+        connect(cell, &DetailTabbarCell::clicked, this,
+                [this, cell] { Q_EMIT itemTapped(cell->type(), cell); });
         cell->installEventFilter(this);
         m_cells.append(cell);
     }

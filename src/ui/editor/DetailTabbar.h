@@ -5,7 +5,6 @@
 
 #include <QList>
 #include <QWidget>
-#include <functional>
 
 class QScrollArea;
 class QToolButton;
@@ -24,7 +23,6 @@ public:
     explicit DetailTabbar(QWidget* parent = nullptr);
 
     const QList<TabbarType>& data() const { return m_data; }
-    std::function<void(TabbarType, QWidget* cell)> onTapItem;
 
     void applyLayout(const DetailTabbarLayout& layout);
     const QList<DetailTabbarCell*>& cells() const { return m_cells; }
@@ -33,6 +31,10 @@ public:
     QToolButton* nextButton() const { return m_next; }
     // The part of the bar where a tab shows whole: not under a chevron.
     QRect clearArea() const;
+
+Q_SIGNALS:
+    // A tab was tapped (clicked, or pressed from the keyboard).
+    void itemTapped(copybook::ui::TabbarType type, QWidget* cell);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

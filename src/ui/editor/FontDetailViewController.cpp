@@ -128,25 +128,27 @@ FontDetailViewController::FontDetailViewController(const HZFont& font, ScreenSer
         }
     });
 
-    m_tabbar->onTapItem = [this](TabbarType type, QWidget* cell) { tapItem(type, cell); };
+    connect(m_tabbar, &DetailTabbar::itemTapped, this, &FontDetailViewController::tapItem);
     // The presenter is ours, so a report cannot outlive the screen.
-    m_panels->onAction = [this](const BookActionType& action) { applyFromPanel(action); };
-    m_panels->onColor = [this](const QString& page, const QString& hex, double opacity) {
-        applyColorPage(page, hex, opacity);
-    };
-    m_panels->onGestureEnd = [this] { m_history->endGesture(); };
-    // Undo and redo put a snapshot back as it was: no offsets remembered.
-    // A panel still up would show values from before, so it goes.
-    m_history->restore = [this](const BookConfig& config) {
-        m_panels->dismiss();
-        m_viewModel->restore(config);
-    };
-    m_history->addShortcuts(this);
-    m_panels->onFitToLines = [this] {
+    connect(m_panels, &SettingPanelPresenter::actionReported, this,
+            &FontDetailViewController::applyFromPanel);
+    connect(m_panels, &SettingPanelPresenter::colorReported, this, &FontDetailViewController::applyColorPage);
+    connect(m_panels, &SettingPanelPresenter::gestureEnded, m_history, &SheetEditHistory::endGesture);
+    connect(m_panels, &SettingPanelPresenter::fitToLinesRequested, this, [this] {
         applyFromPanel(book_action::fitToLines{measureLineFit(m_viewModel->bookConfig())});
         const BookConfig& fitted = m_viewModel->bookConfig();
-        return QPointF(fitted.horizontalOffsetX, fitted.verticalOffsetY);
-    };
+        m_panels->showOffset(QPointF(fitted.horizontalOffsetX, fitted.verticalOffsetY));
+    });
+    // Every edit the model announces is a step; restores and the opening
+    // are no edits, so walking the history records nothing.
+    connect(m_viewModel, &FontDetailViewModel::edited, m_history, &SheetEditHistory::record);
+    // Undo and redo put a snapshot back as it was: no offsets remembered.
+    // A panel still up would show values from before, so it goes.
+    connect(m_history, &SheetEditHistory::restoreRequested, this, [this](const BookConfig& config) {
+        m_panels->dismiss();
+        m_viewModel->restore(config);
+    });
+    m_history->addShortcuts(this);
 
     m_modeButtonWrapper->setFixedSize(kModeButtonWidth, kModeButtonHeight);
     auto* shadow = new QGraphicsDropShadowEffect(m_modeButtonWrapper);
@@ -229,16 +231,12 @@ void FontDetailViewController::refreshSheet() {
     m_modeButtonWrapper->raise();
 }
 
-void FontDetailViewController::applyFromPanel(const BookActionType& action) {
-    const BookConfig before = m_viewModel->bookConfig();
-    if (m_viewModel->apply(action)) m_history->record(before, m_viewModel->bookConfig(), action);
-}
+void FontDetailViewController::applyFromPanel(const BookActionType& action) { m_viewModel->apply(action); }
 
+// The text and its line-break choice are one change of the model, so one
+// step to undo.
 void FontDetailViewController::applyTextEdit(const StringEditorView::Edit& edit) {
-    // The text and its line-break choice are one step to undo.
-    const BookConfig before = m_viewModel->bookConfig();
-    if (m_viewModel->applyText(edit.text, edit.keepLineBreaks))
-        m_history->record(before, m_viewModel->bookConfig(), book_action::updateContent{edit.text});
+    m_viewModel->applyText(edit.text, edit.keepLineBreaks);
 }
 
 void FontDetailViewController::applyColorPage(const QString& page, const QString& hex, double opacity) {
@@ -420,18 +418,16 @@ void FontDetailViewController::openTextEditor() {
     if (!stack) return;
     QPointer<FontDetailViewController> self(this);
     const BookConfig& config = m_viewModel->bookConfig();
-    auto* editor = new StringEditorViewController(
-        config.text, config.keepLineBreaks,
-        [self](const StringEditorView::Edit& edit) {
-            if (!self) return;
-            self->applyTextEdit(edit);
-            QPointer<FontDetailViewController> again(self.data());
-            QTimer::singleShot(1000, self, [again] {
-                if (again && again->m_services.rater) again->m_services.rater->requestRating();
-            });
-            if (NavigationStack* s = self->navigationStack()) s->pop(true);
-        },
-        m_services);
+    auto* editor = new StringEditorViewController(config.text, config.keepLineBreaks, m_services);
+    connect(editor, &StringEditorViewController::finished, this, [self](const StringEditorView::Edit& edit) {
+        if (!self) return;
+        self->applyTextEdit(edit);
+        QPointer<FontDetailViewController> again(self.data());
+        QTimer::singleShot(1000, self, [again] {
+            if (again && again->m_services.rater) again->m_services.rater->requestRating();
+        });
+        if (NavigationStack* s = self->navigationStack()) s->pop(true);
+    });
     stack->push(editor, true);
 }
 

@@ -39,9 +39,9 @@ class SheetExportTask;
 class SheetPrintPreview;
 
 // The screen on which a sheet is made: the preview between the bar and the
-// settings tabs. Every control ends in one edit action on the model, after
-// which the sheet is refreshed; the text editor, the text library, export
-// and practice start from here.
+// settings tabs. Every control ends in one edit action on the model, whose
+// signals the sheet on screen and the undo history follow; the text editor,
+// the text library, export and practice start from here.
 class FontDetailViewController : public BaseWithNavBarViewController {
     Q_OBJECT
 public:
@@ -64,8 +64,8 @@ public:
     // sheet. Until it exists the editor says that practice is coming.
     std::function<void(ModeType, const BookConfig&)> openPractice;
 
-    // What a panel's report becomes: one action, then the sheet is
-    // refreshed, changed or not. Ignored once the screen is gone.
+    // What a panel's report becomes: one action on the model. The sheet on
+    // screen and the undo history follow the model's signals.
     void applyFromPanel(const BookActionType& action);
     void applyTextEdit(const StringEditorView::Edit& edit);
     // The colour panel's report by its page's title key: "textColor",

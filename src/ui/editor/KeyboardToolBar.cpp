@@ -36,12 +36,8 @@ KeyboardToolBar::KeyboardToolBar(QWidget* parent)
     row->addSpacing(20);
     row->addWidget(m_clear);
     row->addStretch(1);
-    connect(m_library, &QPushButton::clicked, this, [this] {
-        if (libraryAction) libraryAction();
-    });
-    connect(m_clear, &QPushButton::clicked, this, [this] {
-        if (clearAction) clearAction();
-    });
+    connect(m_library, &QPushButton::clicked, this, &KeyboardToolBar::libraryRequested);
+    connect(m_clear, &QPushButton::clicked, this, &KeyboardToolBar::clearRequested);
 }
 
 }  // namespace copybook::ui

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QWidget>
-#include <functional>
 
 class QPushButton;
 
@@ -17,11 +16,12 @@ public:
 
     explicit KeyboardToolBar(QWidget* parent = nullptr);
 
-    std::function<void()> clearAction;
-    std::function<void()> libraryAction;
-
     QPushButton* libraryButton() const { return m_library; }
     QPushButton* clearButton() const { return m_clear; }
+
+Q_SIGNALS:
+    void clearRequested();
+    void libraryRequested();
 
 private:
     QPushButton* m_library;

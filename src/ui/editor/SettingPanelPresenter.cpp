@@ -60,12 +60,12 @@ QWidget* SettingPanelPresenter::open(TabbarType type, const BookConfig& config,
     return panel;
 }
 
-void SettingPanelPresenter::report(const BookActionType& action) {
-    if (onAction) onAction(action);
-}
+void SettingPanelPresenter::report(const BookActionType& action) { Q_EMIT actionReported(action); }
 
-void SettingPanelPresenter::endGesture() {
-    if (onGestureEnd) onGestureEnd();
+void SettingPanelPresenter::endGesture() { Q_EMIT gestureEnded(); }
+
+void SettingPanelPresenter::showOffset(const QPointF& offset) {
+    if (m_offsetPanel) m_offsetPanel->showOffset(offset);
 }
 
 void SettingPanelPresenter::endGestureWhenRulerRests(RulerPanelViewController* panel) {
@@ -91,7 +91,7 @@ QWidget* SettingPanelPresenter::makePanel(TabbarType type, const BookConfig& con
                                                                 config.backgroundColorHex, environment);
             connect(panel, &ColorPopupContainerViewController::onTapColor, this,
                     [this, panel](const QString& pageKey, const QString& hex, double opacity) {
-                        if (onColor) onColor(pageKey, hex, opacity);
+                        Q_EMIT colorReported(pageKey, hex, opacity);
                         // A swatch tap or a key on the slider is a gesture of its own.
                         const auto* slider = panel->findChild<QSlider*>();
                         if (!slider || !slider->isSliderDown()) endGesture();
@@ -120,10 +120,11 @@ QWidget* SettingPanelPresenter::makePanel(TabbarType type, const BookConfig& con
                 QPointF(config.horizontalOffsetX, config.verticalOffsetY), environment);
             connect(panel, &TextAdjustViewController::sliderCompletion, this,
                     [this](const QPointF& offset) { report(book_action::textAdjust{offset}); });
-            // The steppers go on from the fitted offset, not from the one before.
-            connect(panel, &TextAdjustViewController::fitToLinesRequested, this, [this, panel] {
-                if (onFitToLines) panel->showOffset(onFitToLines());
-            });
+            // The steppers go on from the fitted offset, not from the one
+            // before: the answer comes back through `showOffset`.
+            m_offsetPanel = panel;
+            connect(panel, &TextAdjustViewController::fitToLinesRequested, this,
+                    &SettingPanelPresenter::fitToLinesRequested);
             // Made after the panel's own connections: each ends the gesture
             // after the panel's last report of it.
             for (StepperView* stepper : {panel->xStepper(), panel->yStepper()})

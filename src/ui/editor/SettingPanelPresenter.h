@@ -5,8 +5,8 @@
 #include "ui/panels/PanelEnvironment.h"
 
 #include <QObject>
+#include <QPointF>
 #include <QPointer>
-#include <functional>
 
 namespace copybook {
 struct BookConfig;
@@ -17,6 +17,7 @@ namespace copybook::ui {
 class BottomSheetPresentationController;
 class BottomSheetTransitioningDelegate;
 class RulerPanelViewController;
+class TextAdjustViewController;
 
 // Which panel a settings tab opens, with the sheet's values at that moment,
 // shown as a bottom sheet; and what each of the panel's reports becomes.
@@ -41,17 +42,23 @@ public:
     }
     BottomSheetTransitioningDelegate* colorPopupTransitioningDelegate() const { return m_colorTransitions; }
 
+    // Shows `offset` on the offset panel, when it is the one up: where the
+    // sheet stands after `fitToLinesRequested` was answered.
+    void showOffset(const QPointF& offset);
+
+Q_SIGNALS:
     // A report that is one edit action.
-    std::function<void(const BookActionType&)> onAction;
+    void actionReported(const copybook::BookActionType& action);
     // A colour, with the key of its page: "textColor", "lineColor" or "background".
-    std::function<void(const QString& pageKey, const QString& hex, double opacity)> onColor;
+    void colorReported(const QString& pageKey, const QString& hex, double opacity);
     // The offset panel asks for the placement that stands the letters on
-    // the lines; the answer is the offset the sheet has after it.
-    std::function<QPointF()> onFitToLines;
+    // the lines; whoever fits the sheet answers with `showOffset`, and the
+    // steppers go on from there.
+    void fitToLinesRequested();
     // A gesture's reports are over (a ruler came to rest, a stepper or the
     // opacity slider was let go, a tap was reported, a panel opened): what
     // is reported next belongs to a new gesture.
-    std::function<void()> onGestureEnd;
+    void gestureEnded();
 
 private:
     QWidget* makePanel(TabbarType type, const BookConfig& config, const PanelEnvironment& environment);
@@ -62,6 +69,7 @@ private:
     BottomSheetTransitioningDelegate* m_lineTypeTransitions;
     BottomSheetTransitioningDelegate* m_colorTransitions;
     QPointer<BottomSheetPresentationController> m_presented;
+    QPointer<TextAdjustViewController> m_offsetPanel;
 };
 
 }  // namespace copybook::ui

@@ -36,8 +36,8 @@ int SheetEditHistory::mergeIdFor(const BookActionType& action) {
     return -1;
 }
 
-void SheetEditHistory::record(const BookConfig& before, const BookConfig& after,
-                              const BookActionType& action) {
+void SheetEditHistory::record(const BookActionType& action, const BookConfig& before,
+                              const BookConfig& after) {
     if (m_restoring || before == after) return;
     m_stack->push(
         new SheetEditCommand(before, after, mergeIdFor(action), [this](const BookConfig& c) { put(c); }));
@@ -70,7 +70,7 @@ void SheetEditHistory::redo() {
 
 void SheetEditHistory::put(const BookConfig& config) {
     m_restoring = true;
-    if (restore) restore(config);
+    Q_EMIT restoreRequested(config);
     m_restoring = false;
 }
 

@@ -4,7 +4,6 @@
 #include "core/sheet/BookAction.h"
 
 #include <QObject>
-#include <functional>
 
 class QAbstractButton;
 class QUndoStack;
@@ -15,8 +14,9 @@ namespace copybook::ui {
 // The sheet editor's undo history: one step per edit, as snapshots of the
 // sheet before and after. The reports of one gesture (a ruler dragged or
 // gliding, a stepper held, the opacity slider dragged) make one step; the
-// gesture's end, told by `endGesture`, closes it. Undo and redo hand the
-// snapshot to `restore`.
+// gesture's end, told by `endGesture`, closes it. It records what the
+// model announces as an edit (`FontDetailViewModel::edited`, connected to
+// `record`); undo and redo send the snapshot out by `restoreRequested`.
 class SheetEditHistory : public QObject {
     Q_OBJECT
 public:
@@ -25,12 +25,9 @@ public:
 
     explicit SheetEditHistory(QObject* parent = nullptr);
 
-    // Puts a snapshot back on the sheet; set by the editor.
-    std::function<void(const BookConfig&)> restore;
-
     // `action` took the sheet from `before` to `after`. Ignored while a
     // snapshot is being put back.
-    void record(const BookConfig& before, const BookConfig& after, const BookActionType& action);
+    void record(const BookActionType& action, const BookConfig& before, const BookConfig& after);
     // The gesture under way is over: the next edit starts a new step.
     void endGesture();
     // Forgets every step (a sheet was loaded).
@@ -52,6 +49,10 @@ public:
     // Which edits fold into one step while a gesture lasts: those a control
     // reports continuously. -1 for the others.
     static int mergeIdFor(const BookActionType& action);
+
+Q_SIGNALS:
+    // Undo or redo: `config` is to be put back on the sheet, as it was.
+    void restoreRequested(const copybook::BookConfig& config);
 
 private:
     void put(const BookConfig& config);

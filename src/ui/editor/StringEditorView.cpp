@@ -71,8 +71,8 @@ StringEditorView::StringEditorView(const QString& content, bool keepLineBreaks, 
     m_placeholder->move(20, kTextInset);
     m_placeholder->setVisible(content.isEmpty());
 
-    m_toolBar->clearAction = [this] { clear(); };
-    m_toolBar->libraryAction = [this] { Q_EMIT libraryRequested(); };
+    connect(m_toolBar, &KeyboardToolBar::clearRequested, this, &StringEditorView::clear);
+    connect(m_toolBar, &KeyboardToolBar::libraryRequested, this, &StringEditorView::libraryRequested);
     connect(m_textView, &QTextEdit::textChanged, this, &StringEditorView::textDidChange);
     connect(m_keepLineBreaks, &QCheckBox::toggled, this, &StringEditorView::textDidChange);
     connect(m_textView, &BoundedTextEdit::refusedTooLong, this, &StringEditorView::textTooLong);

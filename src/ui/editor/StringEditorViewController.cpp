@@ -20,10 +20,8 @@
 namespace copybook::ui {
 
 StringEditorViewController::StringEditorViewController(const QString& content, bool keepLineBreaks,
-                                                       Completion completion, ScreenServices services,
-                                                       QWidget* parent)
+                                                       ScreenServices services, QWidget* parent)
     : BaseWithNavBarViewController(parent),
-      m_completion(std::move(completion)),
       m_services(services),
       m_view(new StringEditorView(content, keepLineBreaks, this)) {
     setHidesBottomBarWhenPushed(true);
@@ -77,7 +75,7 @@ void StringEditorViewController::done() {
         return;
     }
     if (m_services.impact) m_services.impact->impact();
-    if (m_completion) m_completion(*changed);
+    Q_EMIT finished(*changed);
 }
 
 void StringEditorViewController::saveFavor() {

@@ -5,7 +5,6 @@
 #include "ui/shell/ScreenServices.h"
 
 #include <QPointer>
-#include <functional>
 
 namespace copybook::ui {
 
@@ -13,15 +12,13 @@ class AlertController;
 
 // The full-screen text editor: the sheet's text to change, "save_favor" to
 // keep it as a liked text under a name, "done" (the only one: Ctrl+Enter
-// too) to hand a changed text back. The sheet editor applies what comes
-// back and leaves this screen itself.
+// too) to hand a changed text back (`finished`). The sheet editor applies
+// what comes back and leaves this screen itself.
 class StringEditorViewController : public BaseWithNavBarViewController {
     Q_OBJECT
 public:
-    using Completion = std::function<void(const StringEditorView::Edit&)>;
-
-    StringEditorViewController(const QString& content, bool keepLineBreaks, Completion completion,
-                               ScreenServices services, QWidget* parent = nullptr);
+    StringEditorViewController(const QString& content, bool keepLineBreaks, ScreenServices services,
+                               QWidget* parent = nullptr);
 
     StringEditorView* editorView() const { return m_view; }
     // The title-bar actions, as a tap runs them.
@@ -34,6 +31,10 @@ public:
     AlertController* namePrompt() const { return m_prompt; }
     void viewDidAppear() override;
 
+Q_SIGNALS:
+    // "done": the text or its line-break choice changed, within the limit.
+    void finished(const copybook::ui::StringEditorView::Edit& edit);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
@@ -41,7 +42,6 @@ private:
     void saveUnderName(const QString& name, const QString& text);
     void updateItems();
 
-    Completion m_completion;
     ScreenServices m_services;
     StringEditorView* m_view;
     QPointer<AlertController> m_prompt;

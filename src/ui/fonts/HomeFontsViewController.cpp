@@ -63,6 +63,11 @@ HomeFontsViewController::HomeFontsViewController(ScreenServices services, QList<
         connect(m_services.preferences, &Preferences::changed, this, [this](const QString& key) {
             if (RecentSheets::isRecentKey(key)) queueRefreshRecent();
         });
+    // A font liked or unliked anywhere (a search, the editor) joins or
+    // leaves My collection.
+    if (m_services.likedFonts)
+        connect(m_services.likedFonts, &LikeManagerSignals::listChanged, this,
+                &HomeFontsViewController::queueRefreshRecent);
     refreshRecent();
 
     auto* find = new QShortcut(QKeySequence::Find, this);

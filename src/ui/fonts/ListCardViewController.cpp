@@ -41,7 +41,23 @@ ListCardViewController::ListCardViewController(ScreenServices services, QList<HZ
     m_emptyMessageLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_emptyMessageLabel->setWordWrap(true);
     m_emptyMessageLabel->setStyleSheet(QStringLiteral("color: rgba(0,0,0,0.6);"));
+    if (m_services.likedFonts)
+        connect(m_services.likedFonts, &LikeManagerSignals::listChanged, this,
+                &ListCardViewController::followLikes);
     reload();
+}
+
+void ListCardViewController::followLikes() {
+    // Cards still to be bound take the list as it is then.
+    for (qsizetype row = 0; row < m_bound && row < m_cells.size(); ++row) {
+        HZFontCellTableViewCell* cell = m_cells[row];
+        const bool liked = m_services.likedFonts->contains(data[row]);
+        if (cell->showsLiked() == liked) continue;
+        if (liked)
+            cell->showLiked();
+        else
+            cell->showUnliked();
+    }
 }
 
 void ListCardViewController::setEmptyTexts(const QString& title, const QString& message) {
@@ -132,13 +148,14 @@ void ListCardViewController::toggleLike(int row) {
     const HZFont font = data[row];
     HZFontCellTableViewCell* cell = m_cells[row];
     if (m_services.impact) m_services.impact->impact();
+    // The card shows the change first, so the list's notice finds it done.
     if (m_services.likedFonts->contains(font)) {
-        m_services.likedFonts->remove(font);
         cell->showUnliked();
+        m_services.likedFonts->remove(font);
         return;
     }
-    m_services.likedFonts->add(font);
     cell->showLiked();
+    m_services.likedFonts->add(font);
     QTimer::singleShot(kLikeTipDelayMs, this, [this] { showLikeTipOnce(); });
 }
 

@@ -17,8 +17,9 @@ class DownloadingView;
 class HZFontCellTableViewCell;
 
 // One tab of the font screens: a scrolling list of font cards, or an empty
-// message when there is nothing to show. Liking happens here; opening a
-// font is handed to `onOpen`.
+// message when there is nothing to show. Liking happens here, and the cards'
+// like buttons follow the liked fonts wherever they change; opening a font
+// is handed to `onOpen`.
 class ListCardViewController : public QWidget {
     Q_OBJECT
 public:
@@ -54,6 +55,7 @@ private:
     void bindRemainingRowsAfterFirstPaint();
     void layoutEmpty();
     void showLikeTipOnce();
+    void followLikes();
 
     ScreenServices m_services;
     QScrollArea* m_scroll;

@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QResizeEvent>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace copybook::ui {
@@ -98,17 +99,27 @@ PreferencesViewController::PreferencesViewController(ScreenServices services, QW
     languageBox->addItem(QStringLiteral("English"), QStringLiteral("en"));
     languageBox->addItem(QStringLiteral("简体中文"), QStringLiteral("zh_CN"));
     languageBox->setAccessibleName(qtTrId("pref_language"));
-    const QString stored =
-        m_services.preferences
-            ? m_services.preferences->value(QString::fromLatin1(preference_keys::interfaceLanguage))
-                  .toString()
-            : QString();
-    languageBox->setCurrentIndex(qMax(0, languageBox->findData(stored)));
+    // The box shows the preference as it is, whoever changes it.
+    auto showStoredLanguage = [this] {
+        const QString stored =
+            m_services.preferences
+                ? m_services.preferences->value(QString::fromLatin1(preference_keys::interfaceLanguage))
+                      .toString()
+                : QString();
+        const QSignalBlocker quiet(languageBox);
+        languageBox->setCurrentIndex(qMax(0, languageBox->findData(stored)));
+    };
+    showStoredLanguage();
     connect(languageBox, &QComboBox::currentIndexChanged, this, [this] {
         if (m_services.preferences)
             m_services.preferences->setValue(QString::fromLatin1(preference_keys::interfaceLanguage),
                                              languageBox->currentData().toString());
     });
+    if (m_services.preferences)
+        connect(m_services.preferences, &Preferences::changed, this,
+                [showStoredLanguage](const QString& key) {
+                    if (key == QLatin1String(preference_keys::interfaceLanguage)) showStoredLanguage();
+                });
     languageLayout->addWidget(languageBox);
     QLabel* languageNote = note(languageCard);
     //: Preferences: when a new interface language applies

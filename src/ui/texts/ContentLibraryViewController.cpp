@@ -84,9 +84,7 @@ ContentListController* ContentLibraryViewController::selectedList() const {
 }
 
 void ContentLibraryViewController::search() {
-    ContentListController* list = selectedList();
-    if (!list || !list->isLoaded() || !m_services.contents) return;
-    list->updateData(m_services.contents->search(list->type, textField->text()));
+    if (ContentListController* list = selectedList()) list->search(textField->text());
 }
 
 void ContentLibraryViewController::resizeEvent(QResizeEvent* event) {

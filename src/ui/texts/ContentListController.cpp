@@ -42,6 +42,9 @@ ContentListController::ContentListController(ScreenServices services, ContentTyp
     m_emptyTitleLabel->setText(type == ContentType::liked ? qtTrId("no_liked") : qtTrId("no_result"));
     m_emptyTitleLabel->hide();
     m_indicator->start();
+    if (m_services.likedTexts)
+        connect(m_services.likedTexts, &LikeManagerSignals::listChanged, this,
+                &ContentListController::followLikes);
 }
 
 bool ContentListController::isLoading() const { return m_indicator->isAnimating(); }
@@ -70,6 +73,24 @@ void ContentListController::updateData(const QList<Content>& list) {
     data = list;
     m_indicator->stop();
     reload();
+}
+
+void ContentListController::search(const QString& keyword) {
+    m_keyword = keyword;
+    if (m_loaded && m_services.contents) updateData(m_services.contents->search(type, keyword));
+}
+
+void ContentListController::followLikes() {
+    for (qsizetype row = 0; row < data.size() && row < m_cells.size(); ++row) {
+        const bool liked = m_services.likedTexts->contains(data[row]);
+        if (m_cells[row]->showsLiked() != liked) m_cells[row]->bind(data[row], liked);
+    }
+    if (type != ContentType::liked || !m_loaded) return;
+    if (!m_unlikingHere) {
+        search(m_keyword);
+        return;
+    }
+    QTimer::singleShot(kRemoveDelayMs, this, [this] { search(m_keyword); });
 }
 
 void ContentListController::reload() {
@@ -105,22 +126,16 @@ void ContentListController::toggleLike(int row) {
     const Content content = data[row];
     ContentTableViewCell* cell = m_cells[row];
     if (m_services.impact) m_services.impact->impact();
+    // The card shows the change first, so the list's notice finds it done.
     if (m_services.likedTexts->contains(content)) {
-        m_services.likedTexts->remove(content);
         cell->animateLiked(false);
-        if (type == ContentType::liked) {
-            QTimer::singleShot(kRemoveDelayMs, this, [this, content] {
-                // Only if the card is still there (a search may have reloaded the list).
-                const qsizetype at = data.indexOf(content);
-                if (at < 0) return;
-                data.removeAt(at);
-                reload();
-            });
-        }
+        m_unlikingHere = true;
+        m_services.likedTexts->remove(content);
+        m_unlikingHere = false;
         return;
     }
-    m_services.likedTexts->add(content);
     cell->animateLiked(true);
+    m_services.likedTexts->add(content);
     QTimer::singleShot(kRemoveDelayMs, this, [this] { showGuideOnce(); });
 }
 

@@ -16,7 +16,9 @@ class ActivityIndicator;
 class ContentTableViewCell;
 
 // One category of the text library: loaded once off the main thread, then
-// shown as cards; searches replace what it shows.
+// shown as cards; searches replace what it shows. The cards' like buttons
+// follow the liked texts wherever they change, and the liked category shows
+// the liked texts as they are now (under the search it was given).
 class ContentListController : public QWidget {
     Q_OBJECT
 public:
@@ -35,6 +37,8 @@ public:
     void load();
     bool isLoaded() const { return m_loaded; }
     void updateData(const QList<Content>& list);
+    // Shows the texts of the category that match `keyword` (all when empty).
+    void search(const QString& keyword);
     QList<ContentTableViewCell*> cells() const { return m_cells.mid(0, data.size()); }
     bool isShowingEmpty() const { return !m_emptyTitleLabel->isHidden(); }
     bool isLoading() const;
@@ -46,10 +50,14 @@ protected:
 private:
     void reload();
     void showGuideOnce();
+    void followLikes();
 
     ScreenServices m_services;
     bool m_loaded = false;
     bool m_loadStarted = false;
+    QString m_keyword;
+    // A card unliked here fades before it leaves the liked category.
+    bool m_unlikingHere = false;
     QScrollArea* m_scroll;
     QWidget* m_content;
     QList<ContentTableViewCell*> m_cells;
