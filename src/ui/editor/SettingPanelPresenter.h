@@ -15,7 +15,6 @@ struct BookConfig;
 namespace copybook::ui {
 
 class BottomSheetPresentationController;
-class BottomSheetTransitioningDelegate;
 class RulerPanelViewController;
 
 // Which panel a settings tab opens, with the sheet's values at that moment,
@@ -36,10 +35,8 @@ public:
     QWidget* presentedPanel() const;
     void dismiss(bool animated = true);
 
-    BottomSheetTransitioningDelegate* lineTypePopupTransitioningDelegate() const {
-        return m_lineTypeTransitions;
-    }
-    BottomSheetTransitioningDelegate* colorPopupTransitioningDelegate() const { return m_colorTransitions; }
+    BottomSheetPresentationController* lineTypePopupPresenter() const { return m_lineTypeSheet; }
+    BottomSheetPresentationController* colorPopupPresenter() const { return m_colorSheet; }
 
     // A report that is one edit action.
     std::function<void(const BookActionType&)> onAction;
@@ -59,8 +56,8 @@ private:
     void endGesture();
     void endGestureWhenRulerRests(RulerPanelViewController* panel);
 
-    BottomSheetTransitioningDelegate* m_lineTypeTransitions;
-    BottomSheetTransitioningDelegate* m_colorTransitions;
+    BottomSheetPresentationController* m_lineTypeSheet;
+    BottomSheetPresentationController* m_colorSheet;
     QPointer<BottomSheetPresentationController> m_presented;
 };
 
