@@ -104,8 +104,10 @@ struct Rig {
         window.show();
     }
     FontOpener* opener() {
-        return new FontOpener(
-            services, [this](ListCardViewController*, const HZFont& f) { opened << f; }, &window);
+        auto* opener = new FontOpener(services, &window);
+        QObject::connect(opener, &FontOpener::fontReady, &window,
+                         [this](ListCardViewController*, const HZFont& f) { opened << f; });
+        return opener;
     }
     int alertCount() const {
         int n = 0;

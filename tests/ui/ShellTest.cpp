@@ -179,7 +179,8 @@ private Q_SLOTS:
         screen.addNavButtons(screen.rightNavItems, NavBarLayout::Side::right);
         screen.addNavButtons(screen.leftNavItems, NavBarLayout::Side::left);
         QList<NavbarItem> tapped;
-        screen.onTapCustomNavItem = [&](const NavbarItem& item) { tapped << item; };
+        QObject::connect(&screen, &BaseWithNavBarViewController::navItemTapped, &screen,
+                         [&](const NavbarItem& item) { tapped << item; });
         QCOMPARE(screen.rightNavButtons.size(), 2);
         for (QToolButton* b : screen.rightNavButtons) b->click();
         screen.leftNavButtons.first()->click();
