@@ -49,7 +49,8 @@ void BM_SpringStepWithSheetLayout(benchmark::State& state) {
     host.resize(kWindow);
     host.show();
     BottomSheetPresentationController sheet(panelSheet());
-    BottomSheetView* view = sheet.present(new TextSizeViewController(90, {true, kWindow, nullptr}), &host, false);
+    BottomSheetView* view =
+        sheet.present(new TextSizeViewController(90, {true, kWindow, nullptr}), &host, false);
     view->frameTicker()->stop();
     SpringAnimator& spring = view->springAnimator();
     spring.setRunningHook({});

@@ -692,8 +692,8 @@ void EditorScreenTest::tabsOpenTheirPanelsAndApplyTheReports() {
     QVERIFY(panel);
     QVERIFY(start(panel, before));
     // The colour panel has its own sheet; every other panel shares one.
-    BottomSheetPresentationController* sheet = colorSheet ? screen->panels()->colorPopupPresenter()
-                                                          : screen->panels()->lineTypePopupPresenter();
+    BottomSheetPresentationController* sheet =
+        colorSheet ? screen->panels()->colorPopupPresenter() : screen->panels()->lineTypePopupPresenter();
     QVERIFY(sheet->bottomSheetView());
     QCOMPARE(sheet->presentedWidget(), panel.data());
     QCOMPARE(sheet->parameters().contentHeights, QList<double>{SettingPanelPresenter::kSheetHeight});

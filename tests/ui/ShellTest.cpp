@@ -77,7 +77,8 @@ qreal tenPerLetter(const QString& s) { return 10.0 * s.size(); }
 class LaterPages : public ScreenshotServiceDelegate {
 public:
     std::optional<PdfRepresentation> next;
-    void generatePdfRepresentation(std::function<void(std::optional<PdfRepresentation>)> completion) override {
+    void generatePdfRepresentation(
+        std::function<void(std::optional<PdfRepresentation>)> completion) override {
         QTimer::singleShot(0, [completion = std::move(completion), page = next] { completion(page); });
     }
 };

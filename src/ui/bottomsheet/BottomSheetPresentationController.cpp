@@ -17,12 +17,17 @@ BottomSheetPresentationController::~BottomSheetPresentationController() {
 
 QWidget* BottomSheetPresentationController::containerView() const { return m_layer; }
 
-BottomSheetView* BottomSheetPresentationController::present(QWidget* presented, QWidget* host, bool animated) {
+BottomSheetView* BottomSheetPresentationController::present(QWidget* presented, QWidget* host,
+                                                            bool animated) {
     if (!host) return nullptr;
     if (m_bottomSheetView) dismiss(false);
+    // A host that went with its sheet left no dismissal behind.
+    m_transitionState.reset();
+    m_dismissAction.reset();
     m_presented = presented;
     m_layer = new BottomSheetLayer(host);
-    connect(m_layer, &BottomSheetLayer::escapePressed, this, &BottomSheetPresentationController::requestDismissal);
+    connect(m_layer, &BottomSheetLayer::escapePressed, this,
+            &BottomSheetPresentationController::requestDismissal);
     auto* view = new BottomSheetView(presented, m_parameters, m_layer);
     m_bottomSheetView = view;
     view->setDismissible(true);
@@ -34,9 +39,11 @@ BottomSheetView* BottomSheetPresentationController::present(QWidget* presented, 
         return view;
     }
     m_transitionState = TransitionState::presenting;
-    view->present(m_layer, m_startTargetIndex, true, [this, view](bool finished) {
-        // A sheet that was already sent away at once is not ours to report.
-        if (view != m_bottomSheetView) return;
+    // A sheet sent away at once lives on until its deletion, and may still
+    // arrive: neither it nor a gone presenter has anything to report then.
+    const QPointer<BottomSheetPresentationController> self(this);
+    view->present(m_layer, m_startTargetIndex, true, [this, self, view](bool finished) {
+        if (!self || view != m_bottomSheetView) return;
         if (m_transitionState == TransitionState::presenting) m_transitionState.reset();
         Q_EMIT presentationFinished(finished);
     });
@@ -53,7 +60,8 @@ QRect BottomSheetPresentationController::frameOfPresentedViewInContainerView() c
 
 void BottomSheetPresentationController::transition(int index) {
     if (!m_bottomSheetView || index < 0 || index >= m_parameters.contentHeights.size()) return;
-    m_bottomSheetView->animateTo(m_bottomSheetView->offsetForContentHeight(m_parameters.contentHeights[index]));
+    m_bottomSheetView->animateTo(
+        m_bottomSheetView->offsetForContentHeight(m_parameters.contentHeights[index]));
 }
 
 void BottomSheetPresentationController::reset() {
@@ -96,11 +104,12 @@ void BottomSheetPresentationController::dismiss(bool animated) {
 void BottomSheetPresentationController::startDismissal(const QPointF& velocity) {
     if (m_transitionState == TransitionState::dismissing) return;
     BottomSheetView* view = m_bottomSheetView;
+    const QPointer<BottomSheetPresentationController> self(this);
     if (m_transitionState == TransitionState::presenting) {
         // Still rising: the presentation is cancelled and the sheet removed.
         m_transitionState = TransitionState::dismissing;
-        view->animateOut(velocity, [this, view](bool finished) {
-            if (!finished || view != m_bottomSheetView) return;
+        view->animateOut(velocity, [this, self, view](bool finished) {
+            if (!finished || !self || view != m_bottomSheetView) return;
             Q_EMIT presentationFinished(false);
             finishDismissal();
         });
@@ -108,8 +117,8 @@ void BottomSheetPresentationController::startDismissal(const QPointF& velocity) 
     }
     m_transitionState = TransitionState::dismissing;
     Q_EMIT willDismiss(*m_dismissAction);
-    view->animateOut(velocity, [this, view](bool finished) {
-        if (finished && view == m_bottomSheetView) finishDismissal();
+    view->animateOut(velocity, [this, self, view](bool finished) {
+        if (finished && self && view == m_bottomSheetView) finishDismissal();
     });
 }
 

@@ -141,8 +141,8 @@ void BottomSheetView::layoutContent() {
 }
 
 void BottomSheetView::buildTargets() {
-    m_targets = G::buildTargets(m_targetOffsets, m_currentTargetOffsetIndex, containerHeight(),
-                                m_dismissible);
+    m_targets =
+        G::buildTargets(m_targetOffsets, m_currentTargetOffsetIndex, containerHeight(), m_dismissible);
 }
 
 void BottomSheetView::setOffset(double y) {

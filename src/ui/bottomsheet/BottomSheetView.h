@@ -74,7 +74,6 @@ Q_SIGNALS:
     // The spring came to rest (`finished`) or was interrupted.
     void animationCompleted(bool finished);
 
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void hideEvent(QHideEvent* event) override;

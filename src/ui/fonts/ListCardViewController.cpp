@@ -75,7 +75,8 @@ void ListCardViewController::bindRows(qsizetype from, qsizetype to) {
         // A card is re-bound to other rows: its row and font are read at the tap.
         connect(cell, &HZFontCellTableViewCell::likeTapped, this,
                 [this, cell] { toggleLike(int(m_cells.indexOf(cell))); });
-        connect(cell, &HZFontCellTableViewCell::tapped, this, [this, cell] { Q_EMIT openRequested(cell->font()); });
+        connect(cell, &HZFontCellTableViewCell::tapped, this,
+                [this, cell] { Q_EMIT openRequested(cell->font()); });
         layout->insertWidget(int(m_cells.size()), cell);
         m_cells.append(cell);
     }

@@ -79,7 +79,8 @@ void ContentListController::reload() {
         // A card is re-bound on every search: its row is read at the tap.
         const auto rowOf = [this, cell] { return int(m_cells.indexOf(cell)); };
         connect(cell, &ContentTableViewCell::tapped, this, [this, rowOf] {
-            if (const int row = rowOf(); row >= 0 && row < data.size()) Q_EMIT contentTapped(data[row].content);
+            if (const int row = rowOf(); row >= 0 && row < data.size())
+                Q_EMIT contentTapped(data[row].content);
         });
         connect(cell, &ContentTableViewCell::detailClicked, this, [this, rowOf] {
             if (const int row = rowOf(); row >= 0 && row < data.size()) Q_EMIT detailRequested(data[row]);
