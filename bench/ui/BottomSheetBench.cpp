@@ -4,7 +4,6 @@
 // and a whole rise at the display's rate with its frames counted.
 #include "core/services/Bootstrap.h"
 #include "ui/bottomsheet/BottomSheetPresentationController.h"
-#include "ui/bottomsheet/BottomSheetTransitioningDelegate.h"
 #include "ui/bottomsheet/BottomSheetView.h"
 #include "ui/bottomsheet/SpringAnimator.h"
 #include "ui/panels/TextSizeViewController.h"
@@ -49,10 +48,9 @@ void BM_SpringStepWithSheetLayout(benchmark::State& state) {
     QWidget host;
     host.resize(kWindow);
     host.show();
-    BottomSheetTransitioningDelegate transitions(panelSheet());
-    auto* controller =
-        transitions.present(new TextSizeViewController(90, {true, kWindow, nullptr}), &host, false);
-    BottomSheetView* view = controller->bottomSheetView();
+    BottomSheetPresentationController sheet(panelSheet());
+    BottomSheetView* view =
+        sheet.present(new TextSizeViewController(90, {true, kWindow, nullptr}), &host, false);
     view->frameTicker()->stop();
     SpringAnimator& spring = view->springAnimator();
     spring.setRunningHook({});
@@ -88,10 +86,9 @@ void BM_RiseFrames(benchmark::State& state) {
         QWidget host;
         host.resize(kWindow);
         host.show();
-        BottomSheetTransitioningDelegate transitions(panelSheet());
-        auto* controller =
-            transitions.present(new TextSizeViewController(90, {true, kWindow, nullptr}), &host, true);
-        BottomSheetView* view = controller->bottomSheetView();
+        BottomSheetPresentationController sheet(panelSheet());
+        BottomSheetView* view =
+            sheet.present(new TextSizeViewController(90, {true, kWindow, nullptr}), &host, true);
         FrameTicker* ticker = view->frameTicker();
         int late = 0;
         double worst = 0;

@@ -135,7 +135,7 @@ void BM_SearchFilter(benchmark::State& state) {
 void BM_SearchKeystrokeUpdate(benchmark::State& state) {
     Screens screens;
     const FontLibraryViewModel& catalogue = g_core->fontCatalogue();
-    FontOpener opener(screens.services, [](ListCardViewController*, const HZFont&) {});
+    FontOpener opener(screens.services);
     SearchLibraryViewController search(screens.services,
                                        {HZFontSection::all(catalogue), HZFontSection::handwriting(catalogue),
                                         HZFontSection::classic(catalogue)},
@@ -156,7 +156,7 @@ void BM_SearchKeystrokeUpdate(benchmark::State& state) {
 void BM_SearchKeystroke(benchmark::State& state) {
     Screens screens;
     const FontLibraryViewModel& catalogue = g_core->fontCatalogue();
-    FontOpener opener(screens.services, [](ListCardViewController*, const HZFont&) {});
+    FontOpener opener(screens.services);
     auto* search =
         new SearchLibraryViewController(screens.services,
                                         {HZFontSection::all(catalogue), HZFontSection::handwriting(catalogue),

@@ -2,8 +2,6 @@
 #include "UiTestMain.h"
 
 #include "ui/bottomsheet/BottomSheetPresentationController.h"
-#include "ui/bottomsheet/BottomSheetPresentationControllerDelegate.h"
-#include "ui/bottomsheet/BottomSheetTransitioningDelegate.h"
 #include "ui/bottomsheet/BottomSheetView.h"
 #include "ui/bottomsheet/DimView.h"
 #include "ui/shell/EscapeTarget.h"
@@ -21,24 +19,30 @@ using namespace copybook::ui;
 
 namespace {
 
-class RecordingDelegate : public BottomSheetPresentationControllerDelegate {
+// Asks and follows a presenter's dismissals through its predicate and
+// signals, in the order they come, with the action each one names.
+class DismissalRecorder {
 public:
+    explicit DismissalRecorder(BottomSheetPresentationController& sheet) {
+        sheet.setDismissalPredicate([this](const DismissAction& a) {
+            record(QStringLiteral("should"), a);
+            return allow;
+        });
+        QObject::connect(&sheet, &BottomSheetPresentationController::dismissalRefused, &sheet,
+                         [this](const DismissAction& a) { record(QStringLiteral("refused"), a); });
+        QObject::connect(&sheet, &BottomSheetPresentationController::willDismiss, &sheet,
+                         [this](const DismissAction& a) { record(QStringLiteral("will"), a); });
+        QObject::connect(&sheet, &BottomSheetPresentationController::dismissed, &sheet,
+                         [this](const DismissAction& a) { record(QStringLiteral("did"), a); });
+    }
     bool allow = true;
     QStringList calls;
-    std::optional<DismissAction> lastAction;
-    bool shouldDismissBottomSheet(BottomSheetPresentationController*, const DismissAction& a) override {
-        calls << QStringLiteral("should");
-        lastAction = a;
-        return allow;
-    }
-    void didRefuseDismissingBottomSheet(BottomSheetPresentationController*, const DismissAction&) override {
-        calls << QStringLiteral("refused");
-    }
-    void willDismissBottomSheet(BottomSheetPresentationController*, const DismissAction&) override {
-        calls << QStringLiteral("will");
-    }
-    void didDismissBottomSheet(BottomSheetPresentationController*, const DismissAction&) override {
-        calls << QStringLiteral("did");
+    QList<DismissAction> actions;
+
+private:
+    void record(const QString& call, const DismissAction& a) {
+        calls << call;
+        actions << a;
     }
 };
 
@@ -80,11 +84,15 @@ private Q_SLOTS:
     void cleanup() { host_.reset(); }
 
     void presentsAnimatedAndSettles() {
-        BottomSheetTransitioningDelegate transitions(panelParameters());
+        BottomSheetPresentationController sheet(panelParameters());
+        auto* controller = &sheet;
         auto* content = new QWidget;
-        auto* controller = transitions.present(content, host_.get());
+        BottomSheetView* view = sheet.present(content, host_.get());
         QSignalSpy finished(controller, &BottomSheetPresentationController::presentationFinished);
-        BottomSheetView* view = controller->bottomSheetView();
+        QCOMPARE(controller->bottomSheetView(), view);
+        QCOMPARE(controller->presentedWidget(), content);
+        QSignalSpy moved(view, &BottomSheetView::moved);
+        QSignalSpy completed(view, &BottomSheetView::animationCompleted);
         QCOMPARE(view->offset(), 700.0);  // starts below the host
         QCOMPARE(controller->transitionState(),
                  BottomSheetPresentationController::TransitionState::presenting);
@@ -99,6 +107,12 @@ private Q_SLOTS:
         QVERIFY(!view->isDimViewHidden());
         // Real frames, about 0.6 s of them at 60 Hz: stepped by the ticker.
         QVERIFY(view->frameTicker()->framesTicked() > 10);
+        // Followed frame by frame, up to the resting point.
+        QVERIFY(moved.size() > 10);
+        QCOMPARE(moved.last().first().toPointF(), QPointF(0, 380));
+        QVERIFY(moved.first().first().toPointF().y() > 380);
+        QCOMPARE(completed.size(), 1);
+        QCOMPARE(completed.first().first().toBool(), true);
         QCOMPARE(controller->frameOfPresentedViewInContainerView(), QRect(0, 0, 400, 300));
     }
 
@@ -115,13 +129,12 @@ private Q_SLOTS:
         QFETCH(QString, how);
         QFETCH(bool, allow);
         QFETCH(QStringList, calls);
-        RecordingDelegate delegate;
+        BottomSheetPresentationController controller(panelParameters());
+        DismissalRecorder delegate(controller);
         delegate.allow = allow;
-        BottomSheetTransitioningDelegate transitions(panelParameters(), 0, &delegate);
         QPointer<QWidget> content = new QWidget;
-        QPointer<BottomSheetPresentationController> controller = transitions.present(content, host_.get());
-        QPointer<BottomSheetView> view = controller->bottomSheetView();
-        QSignalSpy dismissed(controller.data(), &BottomSheetPresentationController::dismissed);
+        QPointer<BottomSheetView> view = controller.present(content, host_.get());
+        QSignalSpy dismissed(&controller, &BottomSheetPresentationController::dismissed);
         QVERIFY(waitForRest(view));
 
         if (how == QLatin1String("tap")) {
@@ -137,12 +150,11 @@ private Q_SLOTS:
         if (allow) {
             QVERIFY(QTest::qWaitFor([&] { return content.isNull(); }, 5000));
             QCOMPARE(dismissed.size(), 1);
-            QVERIFY(controller.isNull() || QTest::qWaitFor([&] { return controller.isNull(); }, 1000));
-            QCOMPARE(int(delegate.lastAction->kind),
-                     int(how == QLatin1String("tap") ? DismissAction::Kind::tap : DismissAction::Kind::drag));
-            // Each step is 10 points further down the sheet, which has
-            // followed the finger: 1350 points on screen in 75 ms.
-            if (how == QLatin1String("drag")) QCOMPARE(delegate.lastAction->velocity, QPointF(0, 18000));
+            // The presenter lets go of the sheet it showed; the layer goes too.
+            QVERIFY(!controller.bottomSheetView());
+            QVERIFY(!controller.presentedWidget());
+            QVERIFY(!controller.transitionState());
+            QVERIFY(QTest::qWaitFor([&] { return host_->findChildren<QWidget*>().isEmpty(); }, 1000));
         } else {
             QVERIFY(waitForRest(view));
             QCOMPARE(view->offset(), 380.0);
@@ -150,15 +162,51 @@ private Q_SLOTS:
             QCOMPARE(dismissed.size(), 0);
         }
         QCOMPARE(delegate.calls, calls);
+        // Every step names the action the user took.
+        const auto kind = how == QLatin1String("tap") ? DismissAction::Kind::tap : DismissAction::Kind::drag;
+        for (const DismissAction& a : delegate.actions) {
+            QCOMPARE(int(a.kind), int(kind));
+            // Each step is 10 points further down the sheet, which has
+            // followed the finger: 1350 points on screen in 75 ms.
+            QCOMPARE(a.velocity, how == QLatin1String("drag") ? QPointF(0, 18000) : QPointF());
+        }
+    }
+
+    // The presenter stays for the next sheet; a sheet still up when the
+    // next one comes goes at once, and the rising one reports as its own.
+    void presentsOneSheetAfterAnother() {
+        BottomSheetPresentationController sheet(panelParameters());
+        DismissalRecorder recorder(sheet);
+        QSignalSpy finished(&sheet, &BottomSheetPresentationController::presentationFinished);
+        QPointer<QWidget> first = new QWidget;
+        QPointer<BottomSheetView> firstView = sheet.present(first, host_.get(), false);
+        QVERIFY(waitForRest(firstView));
+        QPointer<QWidget> second = new QWidget;
+        QPointer<BottomSheetView> secondView = sheet.present(second, host_.get(), true);
+        QCOMPARE(recorder.calls, (QStringList{"will", "did"}));
+        QCOMPARE(sheet.bottomSheetView(), secondView.data());
+        QCOMPARE(sheet.presentedWidget(), second.data());
+        QVERIFY(QTest::qWaitFor([&] { return first.isNull() && firstView.isNull(); }, 1000));
+        QVERIFY(waitForRest(secondView));
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished.first().first().toBool(), true);
+        QCOMPARE(secondView->offset(), 380.0);
+        sheet.requestDismissal();
+        QVERIFY(QTest::qWaitFor([&] { return second.isNull(); }, 5000));
+        QCOMPARE(recorder.calls, (QStringList{"will", "did", "should", "will", "did"}));
+        QPointer<QWidget> third = new QWidget;
+        QVERIFY(waitForRest(sheet.present(third, host_.get(), false)));
+        QCOMPARE(sheet.presentedWidget(), third.data());
+        QCOMPARE(host_->findChildren<BottomSheetView*>().size(), 1);
     }
 
     void dismissingWhileRisingCancelsThePresentation() {
-        BottomSheetTransitioningDelegate transitions(panelParameters());
+        BottomSheetPresentationController sheet(panelParameters());
+        auto* controller = &sheet;
         QPointer<QWidget> content = new QWidget;
-        auto* controller = transitions.present(content, host_.get());
+        BottomSheetView* view = sheet.present(content, host_.get());
         QSignalSpy finished(controller, &BottomSheetPresentationController::presentationFinished);
         QSignalSpy dismissed(controller, &BottomSheetPresentationController::dismissed);
-        BottomSheetView* view = controller->bottomSheetView();
         const double start = view->offset();
         QVERIFY(QTest::qWaitFor([&] { return view->offset() < start; }, 5000));  // on its way up
         QVERIFY(view->springAnimator().isRunning());
@@ -170,10 +218,11 @@ private Q_SLOTS:
     }
 
     void escapeReachesTheSheetAsAnOverlay() {
-        RecordingDelegate delegate;
-        BottomSheetTransitioningDelegate transitions(panelParameters(), 0, &delegate);
+        BottomSheetPresentationController sheet(panelParameters());
+        auto* controller = &sheet;
+        DismissalRecorder delegate(sheet);
         QPointer<QWidget> content = new QWidget;
-        auto* controller = transitions.present(content, host_.get(), false);
+        sheet.present(content, host_.get(), false);
         QWidget* layer = controller->containerView();
         QCOMPARE(layer->parentWidget(), host_.get());
         QVERIFY(layer->property("copybook.overlay").toBool());
@@ -187,8 +236,8 @@ private Q_SLOTS:
 
     void dragBetweenHeightsAndRubberBand() {
         BottomSheetView* view = nullptr;
-        BottomSheetTransitioningDelegate transitions(panelParameters({300, 600}));
-        view = transitions.present(new QWidget, host_.get(), false)->bottomSheetView();
+        BottomSheetPresentationController sheet(panelParameters({300, 600}));
+        view = sheet.present(new QWidget, host_.get(), false);
         QVERIFY(waitForRest(view));
         QCOMPARE(view->offset(), 380.0);
         QCOMPARE(view->targetOffsets(), (QList<double>{380, 80}));
@@ -210,22 +259,22 @@ private Q_SLOTS:
     }
 
     void reloadKeepsTheCurrentHeightWhenItCan() {
-        BottomSheetTransitioningDelegate transitions(panelParameters({300, 600}), 1);
-        BottomSheetView* view = transitions.present(new QWidget, host_.get(), false)->bottomSheetView();
+        BottomSheetPresentationController sheet(panelParameters({300, 600}), 1);
+        BottomSheetView* view = sheet.present(new QWidget, host_.get(), false);
         QVERIFY(waitForRest(view));
         QCOMPARE(view->offset(), 80.0);
-        transitions.reload({200, 600});
+        sheet.reload({200, 600});
         QVERIFY(waitForRest(view));
         QCOMPARE(view->offset(), 80.0);
-        transitions.reload({200, 250});
-        QCOMPARE(transitions.startTargetIndex(), 0);
+        sheet.reload({200, 250});
+        QCOMPARE(sheet.startTargetIndex(), 0);
         QVERIFY(waitForRest(view));
         QCOMPARE(view->offset(), 700.0 - 220);
     }
 
     void resizingTheHostSpringsToTheSameHeight() {
-        BottomSheetTransitioningDelegate transitions(panelParameters());
-        BottomSheetView* view = transitions.present(new QWidget, host_.get(), false)->bottomSheetView();
+        BottomSheetPresentationController sheet(panelParameters());
+        BottomSheetView* view = sheet.present(new QWidget, host_.get(), false);
         QVERIFY(waitForRest(view));
         host_->resize(700, 400);
         QVERIFY(waitForRest(view));
@@ -234,10 +283,10 @@ private Q_SLOTS:
     }
 
     void fitsItsContentWhenNoHeightIsGiven() {
-        BottomSheetTransitioningDelegate transitions(panelParameters({}));
+        BottomSheetPresentationController sheet(panelParameters({}));
         auto* content = new QWidget;
         content->setMinimumSize(100, 180);
-        BottomSheetView* view = transitions.present(content, host_.get(), false)->bottomSheetView();
+        BottomSheetView* view = sheet.present(content, host_.get(), false);
         QVERIFY(waitForRest(view));
         QCOMPARE(view->offset(), 700.0 - 200);
     }
@@ -245,8 +294,8 @@ private Q_SLOTS:
     void draggableHeightLimitsWhereADragStarts() {
         BottomSheetParameters p = panelParameters();
         p.draggableHeight = 30;
-        BottomSheetTransitioningDelegate transitions(p);
-        BottomSheetView* view = transitions.present(new QWidget, host_.get(), false)->bottomSheetView();
+        BottomSheetPresentationController sheet(p);
+        BottomSheetView* view = sheet.present(new QWidget, host_.get(), false);
         QVERIFY(waitForRest(view));
         sendMouse(view, QEvent::MouseButtonPress, {200, 80});
         sendMouse(view, QEvent::MouseMove, {200, 180});
@@ -279,8 +328,8 @@ private Q_SLOTS:
         slider->setStyleSheet(
             QStringLiteral("QSlider::groove:horizontal { height: 4px; }"
                            "QSlider::handle:horizontal { width: 26px; margin: -11px 0; }"));
-        BottomSheetTransitioningDelegate transitions(panelParameters());
-        BottomSheetView* view = transitions.present(content, host_.get(), false)->bottomSheetView();
+        BottomSheetPresentationController sheet(panelParameters());
+        BottomSheetView* view = sheet.present(content, host_.get(), false);
         QVERIFY(waitForRest(view));
         const double resting = view->offset();
         QWindow* window = host_->windowHandle();

@@ -16,7 +16,6 @@
 #include "core/sheet/SheetRenderer.h"
 #include "core/stores/LikeManager.h"
 #include "ui/bottomsheet/BottomSheetPresentationController.h"
-#include "ui/bottomsheet/BottomSheetTransitioningDelegate.h"
 #include "ui/bottomsheet/BottomSheetView.h"
 #include "ui/editor/ContentPreviewView.h"
 #include "ui/editor/DetailTabbar.h"
@@ -702,12 +701,11 @@ void EditorScreenTest::tabsOpenTheirPanelsAndApplyTheReports() {
     QVERIFY(panel);
     QVERIFY(start(panel, before));
     // The colour panel has its own sheet; every other panel shares one.
-    BottomSheetTransitioningDelegate* transitions =
-        colorSheet ? screen->panels()->colorPopupTransitioningDelegate()
-                   : screen->panels()->lineTypePopupTransitioningDelegate();
-    QVERIFY(transitions->presentationController());
-    QCOMPARE(transitions->presentationController()->presentedWidget(), panel.data());
-    QCOMPARE(transitions->parameters().contentHeights, QList<double>{SettingPanelPresenter::kSheetHeight});
+    BottomSheetPresentationController* sheet =
+        colorSheet ? screen->panels()->colorPopupPresenter() : screen->panels()->lineTypePopupPresenter();
+    QVERIFY(sheet->bottomSheetView());
+    QCOMPARE(sheet->presentedWidget(), panel.data());
+    QCOMPARE(sheet->parameters().contentHeights, QList<double>{SettingPanelPresenter::kSheetHeight});
     QVERIFY(panel->window() == screen->window());
 
     report(panel);

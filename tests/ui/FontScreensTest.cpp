@@ -104,8 +104,10 @@ struct Rig {
         window.show();
     }
     FontOpener* opener() {
-        return new FontOpener(
-            services, [this](ListCardViewController*, const HZFont& f) { opened << f; }, &window);
+        auto* opener = new FontOpener(services, &window);
+        QObject::connect(opener, &FontOpener::fontReady, &window,
+                         [this](ListCardViewController*, const HZFont& f) { opened << f; });
+        return opener;
     }
     int alertCount() const {
         int n = 0;
@@ -208,6 +210,28 @@ private Q_SLOTS:
         QCOMPARE(rig.alertCount(), 0);
         QCOMPARE(names(rig.liked.list()), (QList<QString>{QStringLiteral("B")}));
         QCOMPARE(rig.impact.count(), 3);
+    }
+
+    // Cards are kept and re-bound when the list changes: a tap asks for
+    // the font the card shows now, and a like goes to its row now.
+    void reboundCardsReportWhatTheyShow() {
+        Rig rig;
+        ListCardViewController list(rig.services, {font(QStringLiteral("A")), font(QStringLiteral("B"))},
+                                    &rig.window);
+        list.resize(800, 600);
+        list.show();
+        QSignalSpy open(&list, &ListCardViewController::openRequested);
+        list.updateData({font(QStringLiteral("C")), font(QStringLiteral("D"))});
+        QList<HZFontCellTableViewCell*> cards = list.cells();
+        QCOMPARE(cards.size(), 2);
+        QTest::mouseClick(cards[1], Qt::LeftButton, {}, cards[1]->rect().center());
+        cards[0]->setFocus();
+        QTest::keyClick(cards[0], Qt::Key_Return);
+        QCOMPARE(open.size(), 2);
+        QCOMPARE(*open[0].first().value<HZFont>().name, QStringLiteral("D"));
+        QCOMPARE(*open[1].first().value<HZFont>().name, QStringLiteral("C"));
+        cards[1]->likeButton->click();
+        QCOMPARE(names(rig.liked.list()), (QList<QString>{QStringLiteral("D")}));
     }
 
     void restOfAListIsBoundAfterTheFirstFrame() {

@@ -402,11 +402,14 @@ private Q_SLOTS:
         d.strokes = {strokeTo(900)};
         screen->canvasView->setDrawing(d);
         std::optional<PdfRepresentation> answer;
-        service.onFullPage = [&](const PdfRepresentation& page) { answer = page; };
+        QSignalSpy failed(&service, &ScreenshotService::fullPageFailed);
+        QObject::connect(&service, &ScreenshotService::fullPageReady, &service,
+                         [&](const PdfRepresentation& page) { answer = page; });
         QVERIFY(service.requestFullPage());
         QVERIFY(QTest::qWaitFor([&] { return answer.has_value(); }, 20000));
         QVERIFY(answer->data.startsWith("%PDF"));
         QCOMPARE(answer->pageIndex, 0);
+        QCOMPARE(failed.size(), 0);
         // The page is 768 wide, down to 100 under the stroke; the canvas's
         // top shows at the page's top.
         const double pageHeight = d.bounds().bottom() + 100;

@@ -9,6 +9,7 @@
 #include "ui/fonts/FontOpener.h"
 #include "ui/fonts/HomeFontsViewController.h"
 #include "ui/fonts/ListCardViewController.h"
+#include "ui/platform/ScreenshotService.h"
 #include "ui/practice/PencilKitViewController.h"
 #include "ui/settings/SettingsListViewController.h"
 #include "ui/settings/SettingsSections.h"
@@ -32,6 +33,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace copybook;
@@ -71,12 +73,54 @@ struct Shell {
 
 qreal tenPerLetter(const QString& s) { return 10.0 * s.size(); }
 
+// Answers each request later, from the event loop, with what `next` holds.
+class LaterPages : public ScreenshotServiceDelegate {
+public:
+    std::optional<PdfRepresentation> next;
+    void generatePdfRepresentation(
+        std::function<void(std::optional<PdfRepresentation>)> completion) override {
+        QTimer::singleShot(0, [completion = std::move(completion), page = next] { completion(page); });
+    }
+};
+
 }  // namespace
 
 class ShellTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // An answer is either a page or a failure, one per request; no second
+    // request is taken while one is pending.
+    void screenshotAnswersArriveAsSignals_data() {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<bool>("hasPage");
+        QTest::addColumn<bool>("ready");
+        QTest::newRow("a page") << QByteArray("%PDF-1.4") << true << true;
+        QTest::newRow("no page") << QByteArray() << false << false;
+        QTest::newRow("an empty page") << QByteArray() << true << false;
+    }
+    void screenshotAnswersArriveAsSignals() {
+        QFETCH(QByteArray, data);
+        QFETCH(bool, hasPage);
+        QFETCH(bool, ready);
+        ScreenshotService service;
+        LaterPages pages;
+        if (hasPage) pages.next = PdfRepresentation{data, 2, QRectF(0, 0, 10, 20)};
+        service.setDelegate(&pages);
+        QSignalSpy readySpy(&service, &ScreenshotService::fullPageReady);
+        QSignalSpy failedSpy(&service, &ScreenshotService::fullPageFailed);
+        QVERIFY(service.requestFullPage());
+        QVERIFY(!service.requestFullPage());
+        QVERIFY(QTest::qWaitFor([&] { return !service.isPending(); }, 1000));
+        QCOMPARE(readySpy.size(), ready ? 1 : 0);
+        QCOMPARE(failedSpy.size(), ready ? 0 : 1);
+        if (ready) {
+            const auto page = readySpy.first().first().value<PdfRepresentation>();
+            QCOMPARE(page.data, data);
+            QCOMPARE(page.pageIndex, 2);
+        }
+    }
+
     // Enter (and the keypad's) presses the focused button as Space does,
     // whatever kind of button and wherever it sits, once the app runs;
     // once per press, not again while the key is held.
@@ -179,7 +223,8 @@ private Q_SLOTS:
         screen.addNavButtons(screen.rightNavItems, NavBarLayout::Side::right);
         screen.addNavButtons(screen.leftNavItems, NavBarLayout::Side::left);
         QList<NavbarItem> tapped;
-        screen.onTapCustomNavItem = [&](const NavbarItem& item) { tapped << item; };
+        QObject::connect(&screen, &BaseWithNavBarViewController::navItemTapped, &screen,
+                         [&](const NavbarItem& item) { tapped << item; });
         QCOMPARE(screen.rightNavButtons.size(), 2);
         for (QToolButton* b : screen.rightNavButtons) b->click();
         screen.leftNavButtons.first()->click();

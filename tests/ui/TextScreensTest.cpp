@@ -134,6 +134,37 @@ private Q_SLOTS:
         QVERIFY(label->text().endsWith(QChar(0x2026)));
         QVERIFY(poem.content.startsWith(lines.first()));
     }
+
+    // A search re-binds the cards: each reports the text it shows now.
+    void reboundCardsReportTheirText() {
+        const auto text = [](const char* words) {
+            Content c;
+            c.title = QString::fromLatin1(words).left(1);
+            c.content = QString::fromLatin1(words);
+            return c;
+        };
+        ContentListController list({}, copybook::ContentType::poesy);
+        list.resize(600, 800);
+        list.show();
+        QSignalSpy tapped(&list, &ContentListController::contentTapped);
+        QSignalSpy detail(&list, &ContentListController::detailRequested);
+        list.updateData({text("alpha"), text("beta")});
+        list.updateData({text("gamma"), text("delta")});
+        QList<ContentTableViewCell*> cards = list.cells();
+        QCOMPARE(cards.size(), 2);
+        QTest::mouseClick(cards[1], Qt::LeftButton, {}, cards[1]->rect().center());
+        cards[0]->setFocus();
+        QTest::keyClick(cards[0], Qt::Key_Space);
+        QCOMPARE(tapped.size(), 2);
+        QCOMPARE(tapped[0].first().toString(), QStringLiteral("delta"));
+        QCOMPARE(tapped[1].first().toString(), QStringLiteral("gamma"));
+        list.updateData({text("epsilon")});
+        QCOMPARE(list.cells().size(), 1);
+        list.cells().first()->detailButton->click();
+        QCOMPARE(detail.size(), 1);
+        QCOMPARE(detail.first().first().value<Content>().content, QStringLiteral("epsilon"));
+        QCOMPARE(tapped.size(), 2);
+    }
 };
 
 void TextScreensTest::likesShowWhereverTheyChange() {

@@ -3,7 +3,6 @@
 #include "core/model/BookConfig.h"
 #include "core/services/Bootstrap.h"
 #include "ui/bottomsheet/BottomSheetPresentationController.h"
-#include "ui/bottomsheet/BottomSheetTransitioningDelegate.h"
 #include "ui/bottomsheet/BottomSheetView.h"
 #include "ui/panels/ColorPopupContainerViewController.h"
 #include "ui/panels/LineTypeViewController.h"
@@ -66,10 +65,9 @@ bool shoot(const QString& path, const QSize& size, bool tablet,
     const PanelEnvironment env{tablet, size, nullptr};
     BottomSheetParameters parameters;
     parameters.contentHeights = {300};
-    BottomSheetTransitioningDelegate transitions(parameters);
+    BottomSheetPresentationController sheet(parameters);
     QWidget* panel = make(env);
-    auto* controller = transitions.present(panel, &host, true);
-    BottomSheetView* view = controller->bottomSheetView();
+    BottomSheetView* view = sheet.present(panel, &host, true);
     if (!runUntil([&] { return !view->springAnimator().isRunning(); }, 5000)) return false;
     pause(400);  // panels' own opening scrolls
     if (after) {

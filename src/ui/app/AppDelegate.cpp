@@ -99,10 +99,10 @@ AppDelegate::AppDelegate(AppServices& core, LaunchOptions options, std::unique_p
     m_fileProblems = new FileProblemNotifier(m_core.fileProblems(), *m_alerts, m_services.hud, this);
     m_screenshots = std::make_unique<ScreenshotService>();
     m_screenshots->installTrigger(m_window);
-    m_screenshots->onFullPage = [this](const PdfRepresentation& page) { shareFullPage(page); };
-    m_screenshots->onFailure = [this] {
+    connect(m_screenshots.get(), &ScreenshotService::fullPageReady, this, &AppDelegate::shareFullPage);
+    connect(m_screenshots.get(), &ScreenshotService::fullPageFailed, this, [this] {
         if (m_services.hud) m_services.hud->showError(qtTrId("export_failed"));
-    };
+    });
     m_services.screenshots = m_screenshots.get();
 
     m_editorServices.documentsFolder = m_core.documents();
@@ -111,21 +111,19 @@ AppDelegate::AppDelegate(AppServices& core, LaunchOptions options, std::unique_p
     m_editorServices.photos = m_album.get();
 
     // The opened font's page goes on the stack of the list it was picked in.
-    m_opener = new FontOpener(
-        m_services,
-        [this](ListCardViewController* list, const HZFont& font) {
-            NavigationStack* stack = stackOf(list);
-            if (!stack) return;
-            qCInfo(lcUi) << "opened font" << font.name.value_or(QString()) << "drawn with"
-                         << font.systemName.value_or(QString());
-            auto* editor = new FontDetailViewController(font, m_services, m_editorServices);
-            editor->openPractice = [this](ModeType mode, const BookConfig& config) {
-                PencilKitViewController::present(m_services, mode, config);
-            };
-            stack->push(editor, true);
-            if (QWidget* focused = list->window()->focusWidget()) focused->clearFocus();
-        },
-        this);
+    m_opener = new FontOpener(m_services, this);
+    connect(m_opener, &FontOpener::fontReady, this, [this](ListCardViewController* list, const HZFont& font) {
+        NavigationStack* stack = stackOf(list);
+        if (!stack) return;
+        qCInfo(lcUi) << "opened font" << font.name.value_or(QString()) << "drawn with"
+                     << font.systemName.value_or(QString());
+        auto* editor = new FontDetailViewController(font, m_services, m_editorServices);
+        editor->openPractice = [this](ModeType mode, const BookConfig& config) {
+            PencilKitViewController::present(m_services, mode, config);
+        };
+        stack->push(editor, true);
+        if (QWidget* focused = list->window()->focusWidget()) focused->clearFocus();
+    });
 
     const FontLibraryViewModel& catalogue = m_core.fontCatalogue();
     const QList<HZFontSection> homeSections = {HZFontSection::handwriting(catalogue),

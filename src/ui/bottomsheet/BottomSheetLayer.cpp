@@ -4,8 +4,7 @@
 
 namespace copybook::ui {
 
-BottomSheetLayer::BottomSheetLayer(QWidget* host, std::function<void()> onEscape)
-    : QWidget(host), m_onEscape(std::move(onEscape)) {
+BottomSheetLayer::BottomSheetLayer(QWidget* host) : QWidget(host) {
     setAttribute(Qt::WA_NoSystemBackground);
     setProperty("copybook.overlay", true);
     setGeometry(host->rect());
@@ -15,8 +14,7 @@ BottomSheetLayer::BottomSheetLayer(QWidget* host, std::function<void()> onEscape
 }
 
 bool BottomSheetLayer::handleEscape() {
-    if (!m_onEscape) return false;
-    m_onEscape();
+    Q_EMIT escapePressed();
     return true;
 }
 

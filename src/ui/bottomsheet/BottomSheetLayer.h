@@ -3,7 +3,6 @@
 #include "ui/shell/EscapeTarget.h"
 
 #include <QWidget>
-#include <functional>
 
 namespace copybook::ui {
 
@@ -13,15 +12,16 @@ namespace copybook::ui {
 class BottomSheetLayer : public QWidget, public EscapeTarget {
     Q_OBJECT
 public:
-    BottomSheetLayer(QWidget* host, std::function<void()> onEscape);
+    explicit BottomSheetLayer(QWidget* host);
 
+    // Takes Esc for the sheet: reports it.
     bool handleEscape() override;
+
+Q_SIGNALS:
+    void escapePressed();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    std::function<void()> m_onEscape;
 };
 
 }  // namespace copybook::ui

@@ -39,21 +39,13 @@ private:
 };
 }  // namespace
 
-BottomSheetView::BottomSheetView(QWidget* contentView, BottomSheetParameters parameters,
-                                 BottomSheetViewDismissalDelegate* dismissalDelegate,
-                                 BottomSheetViewAnimationDelegate* animationDelegate, QWidget* host)
-    : QWidget(host),
-      m_contentView(contentView),
-      m_parameters(std::move(parameters)),
-      m_dismissalDelegate(dismissalDelegate),
-      m_animationDelegate(animationDelegate) {
+BottomSheetView::BottomSheetView(QWidget* contentView, BottomSheetParameters parameters, QWidget* host)
+    : QWidget(host), m_contentView(contentView), m_parameters(std::move(parameters)) {
     if (m_parameters.contentHeights.isEmpty()) m_parameters.contentHeights = {G::kFitContent};
     setAttribute(Qt::WA_NoSystemBackground);
     if (m_contentView) m_contentView->setParent(this);
     m_handleView = new HandleView(this);
-    connect(m_handleView, &QAbstractButton::clicked, this, [this] {
-        if (m_dismissalDelegate) m_dismissalDelegate->dismissBottomSheet(this, DismissAction::tap());
-    });
+    connect(m_handleView, &QAbstractButton::clicked, this, &BottomSheetView::handleTap);
     m_dimView = new DimView(host);
     m_dimView->hide();
     hide();
@@ -91,7 +83,7 @@ void BottomSheetView::present(QWidget* container, int targetIndex, bool animated
     m_spring.setCompletion([this, once](bool finished) {
         // The presenting completion belongs to the first arrival only.
         if (*once) std::exchange(*once, {})(finished);
-        if (m_animationDelegate) m_animationDelegate->didCompleteBottomSheetAnimation(this, finished);
+        Q_EMIT animationCompleted(finished);
     });
 
     layoutContent();
@@ -149,8 +141,8 @@ void BottomSheetView::layoutContent() {
 }
 
 void BottomSheetView::buildTargets() {
-    m_targets = G::buildTargets(m_targetOffsets, m_currentTargetOffsetIndex, containerHeight(),
-                                m_dismissalDelegate != nullptr);
+    m_targets =
+        G::buildTargets(m_targetOffsets, m_currentTargetOffsetIndex, containerHeight(), m_dismissible);
 }
 
 void BottomSheetView::setOffset(double y) {
@@ -186,7 +178,7 @@ void BottomSheetView::updateDim(double y) {
 void BottomSheetView::onFrame(const QPointF& point) {
     updateDim(point.y());
     setOffset(point.y());
-    if (m_animationDelegate) m_animationDelegate->didAnimateBottomSheet(this, point);
+    Q_EMIT moved(point);
 }
 
 void BottomSheetView::animateTo(double y, const QPointF& velocity) {
@@ -228,8 +220,14 @@ bool BottomSheetView::isDimViewHidden() const { return m_dimView->isHidden(); }
 
 void BottomSheetView::setDimViewHidden(bool hidden) { m_dimView->setVisible(!hidden); }
 
+void BottomSheetView::setDismissible(bool dismissible) {
+    if (m_dismissible == dismissible) return;
+    m_dismissible = dismissible;
+    if (m_container) buildTargets();
+}
+
 void BottomSheetView::handleTap() {
-    if (m_dismissalDelegate) m_dismissalDelegate->dismissBottomSheet(this, DismissAction::tap());
+    if (m_dismissible) Q_EMIT dismissalRequested(DismissAction::tap());
 }
 
 void BottomSheetView::paintEvent(QPaintEvent*) {
@@ -349,8 +347,8 @@ void BottomSheetView::endDrag(double globalY) {
     const TranslationTarget* target = G::targetFor(m_targets, f);
     if (!target) return reset();
     const QPointF velocity = target->nextVelocity(m_velocityTracker.velocity(), f);
-    if (target->isBottomTarget() && m_dismissalDelegate) {
-        m_dismissalDelegate->dismissBottomSheet(this, DismissAction::drag(velocity));
+    if (target->isBottomTarget() && m_dismissible) {
+        Q_EMIT dismissalRequested(DismissAction::drag(velocity));
         return;
     }
     animateTo(target->targetOffset(), velocity);

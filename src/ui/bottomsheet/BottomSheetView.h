@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/bottomsheet/BottomSheetDelegates.h"
 #include "ui/bottomsheet/BottomSheetParameters.h"
 #include "ui/bottomsheet/DimView.h"
+#include "ui/bottomsheet/DismissAction.h"
 #include "ui/bottomsheet/SpringAnimator.h"
 #include "ui/bottomsheet/TranslationTarget.h"
 #include "ui/widgets/VelocityTracker.h"
@@ -27,13 +27,14 @@ class HandleView;
 class BottomSheetView : public QWidget {
     Q_OBJECT
 public:
-    BottomSheetView(QWidget* contentView, BottomSheetParameters parameters,
-                    BottomSheetViewDismissalDelegate* dismissalDelegate = nullptr,
-                    BottomSheetViewAnimationDelegate* animationDelegate = nullptr, QWidget* host = nullptr);
+    explicit BottomSheetView(QWidget* contentView, BottomSheetParameters parameters, QWidget* host = nullptr);
     ~BottomSheetView() override;
 
-    void setDismissalDelegate(BottomSheetViewDismissalDelegate* d) { m_dismissalDelegate = d; }
-    void setAnimationDelegate(BottomSheetViewAnimationDelegate* d) { m_animationDelegate = d; }
+    // A dismissible sheet can be dragged past its lowest height, and a tap
+    // away or on the handle or a drag down asks for its dismissal; what the
+    // request means is for whoever listens. Not dismissible, it stays.
+    void setDismissible(bool dismissible);
+    bool isDismissible() const { return m_dismissible; }
 
     // Adds the dim view and the sheet to `container` and moves the sheet to
     // content height `targetIndex`: from below the container when animated.
@@ -65,6 +66,14 @@ public:
     double offsetForContentHeight(double c) const;
     double visibleHeightOf(double c) const;
 
+Q_SIGNALS:
+    // A tap or a drag down asked the sheet to go (dismissible sheets only).
+    void dismissalRequested(const DismissAction& action);
+    // The sheet moved to `point`, one frame of its spring.
+    void moved(const QPointF& point);
+    // The spring came to rest (`finished`) or was interrupted.
+    void animationCompleted(bool finished);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -95,8 +104,7 @@ private:
 
     QPointer<QWidget> m_contentView;
     BottomSheetParameters m_parameters;
-    BottomSheetViewDismissalDelegate* m_dismissalDelegate;
-    BottomSheetViewAnimationDelegate* m_animationDelegate;
+    bool m_dismissible = false;
     QPointer<QWidget> m_container;
     QPointer<DimView> m_dimView;
     HandleView* m_handleView = nullptr;

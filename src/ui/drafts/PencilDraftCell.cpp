@@ -33,9 +33,7 @@ PencilDraftCell::PencilDraftCell(bool isPad, QWidget* parent) : QWidget(parent) 
     moreButton->setIconSize(QSize(24, 24));
     //: Accessible name of a draft card's more button
     moreButton->setAccessibleName(qtTrId("draft_more"));
-    connect(moreButton, &QToolButton::clicked, this, [this] {
-        if (tapAction) tapAction(moreButton);
-    });
+    connect(moreButton, &QToolButton::clicked, this, [this] { Q_EMIT moreTapped(moreButton); });
 }
 
 QString PencilDraftCell::timeText(const PencilDraft& draft) {

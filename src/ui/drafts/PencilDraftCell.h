@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QToolButton>
 #include <QWidget>
-#include <functional>
 
 namespace copybook::ui {
 
@@ -30,10 +29,11 @@ public:
     QLabel* titleLabel = nullptr;
     QLabel* timeLabel = nullptr;
     QToolButton* moreButton = nullptr;
-    std::function<void(QToolButton*)> tapAction;
 
 Q_SIGNALS:
     void tapped();
+    // The more button was tapped; the menu it opens hangs from `button`.
+    void moreTapped(QToolButton* button);
     void renameRequested();
     void deleteRequested();
     // At `globalPos`, in screen coordinates.

@@ -159,7 +159,8 @@ void PencilDraftListViewController::bindRowsInView(bool force) {
         // at the tap.
         const auto indexOf = [this, cell] { return m_bound.first + int(m_cells.indexOf(cell)); };
         connect(cell, &PencilDraftCell::tapped, this, [this, indexOf] { openDraft(indexOf()); });
-        cell->tapAction = [this, indexOf](QToolButton* button) { showMoreMenu(indexOf(), button); };
+        connect(cell, &PencilDraftCell::moreTapped, this,
+                [this, indexOf](QToolButton* button) { showMoreMenu(indexOf(), button); });
         connect(cell, &PencilDraftCell::menuRequested, this,
                 [this, indexOf](const QPoint& at) { showContextMenu(indexOf(), at); });
         connect(cell, &PencilDraftCell::renameRequested, this, [this, indexOf] {
@@ -234,16 +235,16 @@ void PencilDraftListViewController::rename(const PencilDraft& draft) {
     if (!m_services.router) return;
     PencilDraftManager* drafts = m_services.drafts;
     Hud* hud = m_services.hud;
-    auto* dialog = new RenameDraftDialog(draft.title.value_or(QString()), *m_services.router,
-                                         [drafts, hud, draft](const QString& text) {
-                                             if (text.isEmpty()) {
-                                                 //: Refuses an empty draft name
-                                                 if (hud) hud->showError(qtTrId("name_no_empty"));
-                                                 return;
-                                             }
-                                             // Blanks are a name like any other.
-                                             if (drafts) drafts->renameDraft(draft, text);
-                                         });
+    auto* dialog = new RenameDraftDialog(draft.title.value_or(QString()), *m_services.router);
+    connect(dialog, &RenameDraftDialog::confirmed, dialog, [drafts, hud, draft](const QString& text) {
+        if (text.isEmpty()) {
+            //: Refuses an empty draft name
+            if (hud) hud->showError(qtTrId("name_no_empty"));
+            return;
+        }
+        // Blanks are a name like any other.
+        if (drafts) drafts->renameDraft(draft, text);
+    });
     m_services.router->present(dialog, false, false, false);
 }
 

@@ -88,7 +88,7 @@ FontDetailViewController::FontDetailViewController(const HZFont& font, ScreenSer
     if (tablet) rightNavItems = QList<NavbarItem>{NavbarItem::undo(), NavbarItem::redo()} + rightNavItems;
     addNavButtons(rightNavItems, NavBarLayout::Side::right);
     setTitle(font.name.value_or(QString()));
-    onTapCustomNavItem = [this](const NavbarItem& item) {
+    connect(this, &BaseWithNavBarViewController::navItemTapped, this, [this](const NavbarItem& item) {
         if (item.kind == NavbarItem::Kind::back) {
             if (NavigationStack* stack = navigationStack()) stack->pop(true);
         } else if (item.kind == NavbarItem::Kind::undo) {
@@ -102,7 +102,7 @@ FontDetailViewController::FontDetailViewController(const HZFont& font, ScreenSer
         } else if (item.is("edit")) {
             openTextEditor();
         }
-    };
+    });
     m_history->bindButtons(rightNavButton(NavbarItem::undo()), rightNavButton(NavbarItem::redo()));
     navBar->setAutoFillBackground(true);
     navBar->setPalette(p);
@@ -436,11 +436,11 @@ void FontDetailViewController::openTextLibrary() {
     if (!stack) return;
     QPointer<FontDetailViewController> self(this);
     auto* library = new ContentLibraryViewController(m_services);
-    library->onTapContent = [self](const QString& text) {
+    connect(library, &ContentLibraryViewController::contentTapped, this, [self](const QString& text) {
         if (!self) return;
         self->applyFromPanel(book_action::updateContent{text});
         if (NavigationStack* s = self->navigationStack()) s->pop(true);
-    };
+    });
     stack->push(library, true);
 }
 

@@ -2,7 +2,6 @@
 
 #include "core/model/BookConfig.h"
 #include "ui/bottomsheet/BottomSheetPresentationController.h"
-#include "ui/bottomsheet/BottomSheetTransitioningDelegate.h"
 #include "ui/bottomsheet/BottomSheetView.h"
 #include "ui/panels/ColorPopupContainerViewController.h"
 #include "ui/panels/LineTypeViewController.h"
@@ -32,8 +31,8 @@ BottomSheetParameters panelSheet() {
 
 SettingPanelPresenter::SettingPanelPresenter(QObject* parent)
     : QObject(parent),
-      m_lineTypeTransitions(new BottomSheetTransitioningDelegate(panelSheet(), 0, nullptr, nullptr, this)),
-      m_colorTransitions(new BottomSheetTransitioningDelegate(panelSheet(), 0, nullptr, nullptr, this)) {}
+      m_lineTypeSheet(new BottomSheetPresentationController(panelSheet(), 0, this)),
+      m_colorSheet(new BottomSheetPresentationController(panelSheet(), 0, this)) {}
 
 SettingPanelPresenter::~SettingPanelPresenter() {
     // The panel's reports have nowhere to go any more.
@@ -54,9 +53,8 @@ QWidget* SettingPanelPresenter::open(TabbarType type, const BookConfig& config,
     if (!panel) return nullptr;
     dismiss(false);
     endGesture();
-    BottomSheetTransitioningDelegate* transitions =
-        type == TabbarType::color ? m_colorTransitions : m_lineTypeTransitions;
-    m_presented = transitions->present(panel, host, true);
+    m_presented = type == TabbarType::color ? m_colorSheet : m_lineTypeSheet;
+    m_presented->present(panel, host, true);
     return panel;
 }
 

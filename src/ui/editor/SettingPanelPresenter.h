@@ -15,7 +15,6 @@ struct BookConfig;
 namespace copybook::ui {
 
 class BottomSheetPresentationController;
-class BottomSheetTransitioningDelegate;
 class RulerPanelViewController;
 class TextAdjustViewController;
 
@@ -37,10 +36,8 @@ public:
     QWidget* presentedPanel() const;
     void dismiss(bool animated = true);
 
-    BottomSheetTransitioningDelegate* lineTypePopupTransitioningDelegate() const {
-        return m_lineTypeTransitions;
-    }
-    BottomSheetTransitioningDelegate* colorPopupTransitioningDelegate() const { return m_colorTransitions; }
+    BottomSheetPresentationController* lineTypePopupPresenter() const { return m_lineTypeSheet; }
+    BottomSheetPresentationController* colorPopupPresenter() const { return m_colorSheet; }
 
     // Shows `offset` on the offset panel, when it is the one up: where the
     // sheet stands after `fitToLinesRequested` was answered.
@@ -66,8 +63,8 @@ private:
     void endGesture();
     void endGestureWhenRulerRests(RulerPanelViewController* panel);
 
-    BottomSheetTransitioningDelegate* m_lineTypeTransitions;
-    BottomSheetTransitioningDelegate* m_colorTransitions;
+    BottomSheetPresentationController* m_lineTypeSheet;
+    BottomSheetPresentationController* m_colorSheet;
     QPointer<BottomSheetPresentationController> m_presented;
     QPointer<TextAdjustViewController> m_offsetPanel;
 };

@@ -30,7 +30,7 @@ StringEditorViewController::StringEditorViewController(const QString& content, b
     rightNavItems = {NavbarItem::forKey("save_favor"), NavbarItem::forKey("done")};
     addNavButtons(rightNavItems, NavBarLayout::Side::right);
     setTitle(qtTrId("edit"));
-    onTapCustomNavItem = [this](const NavbarItem& item) {
+    connect(this, &BaseWithNavBarViewController::navItemTapped, this, [this](const NavbarItem& item) {
         if (item.kind == NavbarItem::Kind::back) {
             if (NavigationStack* stack = navigationStack()) stack->pop(true);
         } else if (item.is("save_favor")) {
@@ -38,7 +38,7 @@ StringEditorViewController::StringEditorViewController(const QString& content, b
         } else if (item.is("done")) {
             done();
         }
-    };
+    });
     connect(m_view, &StringEditorView::confirmEnabledChanged, this, &StringEditorViewController::updateItems);
     connect(m_view, &StringEditorView::libraryRequested, this, &StringEditorViewController::openLibrary);
     connect(m_view, &StringEditorView::textTooLong, this, &StringEditorViewController::sayTextTooLong);
@@ -118,10 +118,10 @@ void StringEditorViewController::openLibrary() {
     auto* library = new ContentLibraryViewController(m_services);
     // The picked text replaces the one here; the sheet hears of it only on
     // "done".
-    library->onTapContent = [this, stack](const QString& text) {
+    connect(library, &ContentLibraryViewController::contentTapped, this, [this, stack](const QString& text) {
         m_view->setText(text);
         stack->pop(true);
-    };
+    });
     stack->push(library, true);
 }
 

@@ -128,13 +128,9 @@ void DownloadingView::showRetryingWithTitle(const QString& status) {
     ringView->update();
 }
 
-void DownloadingView::cancelAction() {
-    if (cancelCompletion) cancelCompletion();
-}
+void DownloadingView::cancelAction() { Q_EMIT cancelRequested(); }
 
-void DownloadingView::retryAction() {
-    if (retryCompletion) retryCompletion();
-}
+void DownloadingView::retryAction() { Q_EMIT retryRequested(); }
 
 bool DownloadingView::handleEscape() {
     cancelAction();

@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QVariantAnimation>
 #include <QWidget>
-#include <functional>
 
 namespace copybook::ui {
 
@@ -25,8 +24,6 @@ public:
 
     explicit DownloadingView(QWidget* parent, bool needBlur = false);
 
-    std::function<void()> cancelCompletion;
-    std::function<void()> retryCompletion;
     QWidget* backgroundView = nullptr;
     CircleRingView* ringView = nullptr;
     QLabel* progressLabel = nullptr;
@@ -51,6 +48,12 @@ public:
     static QString percentText(double progress);
 
     bool handleEscape() override;
+
+Q_SIGNALS:
+    // Cancel was pressed (or Esc): the download is to stop.
+    void cancelRequested();
+    // Retry was pressed after a failure.
+    void retryRequested();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -9,8 +9,7 @@
 
 namespace copybook::ui {
 
-FontOpener::FontOpener(ScreenServices services, OpenAction open, QObject* parent)
-    : QObject(parent), m_services(services), m_open(std::move(open)) {
+FontOpener::FontOpener(ScreenServices services, QObject* parent) : QObject(parent), m_services(services) {
     connect(m_services.fontProvider, &FontProvider::progress, this, &FontOpener::onProgress);
     connect(m_services.fontProvider, &FontProvider::finished, this, &FontOpener::onFinished);
 }
@@ -28,14 +27,14 @@ void FontOpener::openFont(ListCardViewController* list, const HZFont& font) {
         removeOverlay();
         QWidget* window = m_services.router->window();
         auto* overlay = new DownloadingView(window);
-        overlay->retryCompletion = [this, font] {
+        connect(overlay, &DownloadingView::retryRequested, this, [this, font] {
             if (!m_overlay) return;
             //: Status while a failed download is tried again
             m_overlay->showRetryingWithTitle(qtTrId("download_retrying"));
             m_overlay->setProgress(0);
             startJob(font);
-        };
-        overlay->cancelCompletion = [this] { cancelDownload(); };
+        });
+        connect(overlay, &DownloadingView::cancelRequested, this, &FontOpener::cancelDownload);
         //: Status while a font downloads
         overlay->showWithTitle(qtTrId("wait_loading"));
         overlay->setProgress(0);
@@ -86,7 +85,7 @@ void FontOpener::onFinished(const FontProvider::Result& result) {
     ListCardViewController* list = m_list;
     m_list = nullptr;
     // The face stays registered; a list that has gone has nowhere to open it.
-    if (list) m_open(list, result.font);
+    if (list) Q_EMIT fontReady(list, result.font);
     // The face is registered and usable; only its extracted file stayed behind.
     if (result.cleanupFailed) m_services.hud->showError(qtTrId("load_font_failed"));
 }

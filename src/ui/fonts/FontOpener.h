@@ -6,7 +6,6 @@
 
 #include <QObject>
 #include <QPointer>
-#include <functional>
 
 namespace copybook::ui {
 
@@ -21,12 +20,14 @@ class ListCardViewController;
 class FontOpener : public QObject {
     Q_OBJECT
 public:
-    using OpenAction = std::function<void(ListCardViewController*, const HZFont&)>;
-
-    FontOpener(ScreenServices services, OpenAction open, QObject* parent = nullptr);
+    explicit FontOpener(ScreenServices services, QObject* parent = nullptr);
 
     void openFont(ListCardViewController* list, const HZFont& font);
     void cancelDownload();
+
+Q_SIGNALS:
+    // `font` is ready to draw with, for `list` that asked (still there).
+    void fontReady(ListCardViewController* list, const HZFont& font);
 
 private:
     void startJob(const HZFont& font);
@@ -35,7 +36,6 @@ private:
     void removeOverlay();
 
     ScreenServices m_services;
-    OpenAction m_open;
     // The list whose selection the running job serves, and the job's
     // overlay: a child of the window, which outlives the list.
     QPointer<ListCardViewController> m_list;

@@ -64,9 +64,7 @@ void HZFontCellTableViewCell::setLikeImage(bool liked) {
     likeButton->setIcon(Icons::icon(liked ? QStringLiteral("archive-1") : QStringLiteral("archive")));
 }
 
-void HZFontCellTableViewCell::likeTapAction() {
-    if (likeTapCompletion) likeTapCompletion();
-}
+void HZFontCellTableViewCell::likeTapAction() { Q_EMIT likeTapped(); }
 
 void HZFontCellTableViewCell::showLiked() { fadeTo(true); }
 void HZFontCellTableViewCell::showUnliked() { fadeTo(false); }
@@ -149,13 +147,12 @@ void HZFontCellTableViewCell::resizeEvent(QResizeEvent* event) {
 }
 
 void HZFontCellTableViewCell::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onTap) onTap();
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) Q_EMIT tapped();
 }
 
 void HZFontCellTableViewCell::keyPressEvent(QKeyEvent* event) {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space) &&
-        onTap) {
-        onTap();
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space) {
+        Q_EMIT tapped();
         return;
     }
     QWidget::keyPressEvent(event);

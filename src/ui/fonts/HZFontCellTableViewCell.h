@@ -8,7 +8,6 @@
 #include <QPropertyAnimation>
 #include <QToolButton>
 #include <QWidget>
-#include <functional>
 #include <optional>
 
 namespace copybook::ui {
@@ -26,8 +25,6 @@ public:
 
     QLabel* titleLabel = nullptr;
     QToolButton* likeButton = nullptr;
-    std::function<void()> likeTapCompletion;
-    std::function<void()> onTap;
 
     void bind(const HZFont& font, bool liked);
     const HZFont& font() const { return m_font; }
@@ -44,6 +41,12 @@ public:
     // Where the card and the samples go in a cell of `width`.
     static QRect cardRect(int width);
     static QRect sampleRect(int width, int row);
+
+Q_SIGNALS:
+    // The like button was tapped.
+    void likeTapped();
+    // The card was clicked, or Enter or Space pressed on it: open the font.
+    void tapped();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

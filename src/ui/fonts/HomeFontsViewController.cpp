@@ -94,9 +94,9 @@ ListCardViewController* HomeFontsViewController::listForIndex(int index) {
         //: How to like a font
         list->setEmptyTexts(qtTrId("no_liked"), qtTrId("no_liked_message"));
     }
-    list->onOpen = [this](ListCardViewController* l, const HZFont& font) {
-        if (m_opener) m_opener->openFont(l, font);
-    };
+    connect(list, &ListCardViewController::openRequested, this, [this, list](const HZFont& font) {
+        if (m_opener) m_opener->openFont(list, font);
+    });
     childDic.insert(title, list);
     return list;
 }

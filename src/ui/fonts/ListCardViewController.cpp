@@ -88,6 +88,11 @@ void ListCardViewController::bindRows(qsizetype from, qsizetype to) {
     // Cards are kept and re-bound, so filtering while typing makes no widgets.
     while (m_cells.size() < to) {
         auto* cell = new HZFontCellTableViewCell(m_content);
+        // A card is re-bound to other rows: its row and font are read at the tap.
+        connect(cell, &HZFontCellTableViewCell::likeTapped, this,
+                [this, cell] { toggleLike(int(m_cells.indexOf(cell))); });
+        connect(cell, &HZFontCellTableViewCell::tapped, this,
+                [this, cell] { Q_EMIT openRequested(cell->font()); });
         layout->insertWidget(int(m_cells.size()), cell);
         m_cells.append(cell);
     }
@@ -95,10 +100,6 @@ void ListCardViewController::bindRows(qsizetype from, qsizetype to) {
         HZFontCellTableViewCell* cell = m_cells[row];
         const HZFont font = data[row];
         cell->bind(font, m_services.likedFonts && m_services.likedFonts->contains(font));
-        cell->likeTapCompletion = [this, row] { toggleLike(int(row)); };
-        cell->onTap = [this, font] {
-            if (onOpen) onOpen(this, font);
-        };
         cell->show();
     }
 }

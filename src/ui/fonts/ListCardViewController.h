@@ -19,7 +19,7 @@ class HZFontCellTableViewCell;
 // One tab of the font screens: a scrolling list of font cards, or an empty
 // message when there is nothing to show. Liking happens here, and the cards'
 // like buttons follow the liked fonts wherever they change; opening a font
-// is handed to `onOpen`.
+// is asked for with `openRequested`.
 class ListCardViewController : public QWidget {
     Q_OBJECT
 public:
@@ -31,8 +31,6 @@ public:
     std::optional<QString> emptyTitle;
     std::optional<QString> emptyMessageTitle;
     QPointer<DownloadingView> downloadingView;
-    // Runs the selection flow for the tapped card's font.
-    std::function<void(ListCardViewController*, const HZFont&)> onOpen;
 
     void updateData(const QList<HZFont>& list);
     void setEmptyTexts(const QString& title, const QString& message);
@@ -43,6 +41,10 @@ public:
     QScrollArea* scrollArea() const { return m_scroll; }
     // The like button of the card at `row`, as a tap runs it.
     void toggleLike(int row);
+
+Q_SIGNALS:
+    // A card was tapped: the selection flow is to run for its font.
+    void openRequested(const HZFont& font);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -69,9 +69,9 @@ ListCardViewController* SearchLibraryViewController::listForIndex(int index) {
     const QString title = titles[index];
     if (ListCardViewController* existing = childDic.value(title)) return existing;
     auto* list = new ListCardViewController(m_services, sections[index].list);
-    list->onOpen = [this](ListCardViewController* l, const HZFont& font) {
-        if (m_opener) m_opener->openFont(l, font);
-    };
+    connect(list, &ListCardViewController::openRequested, this, [this, list](const HZFont& font) {
+        if (m_opener) m_opener->openFont(list, font);
+    });
     childDic.insert(title, list);
     return list;
 }

@@ -30,11 +30,10 @@ bool ScreenshotService::requestFullPage() {
     m_delegate->generatePdfRepresentation([self](std::optional<PdfRepresentation> answer) {
         if (!self) return;
         self->m_pending = false;
-        if (answer && !answer->data.isEmpty()) {
-            if (self->onFullPage) self->onFullPage(*answer);
-        } else if (self->onFailure) {
-            self->onFailure();
-        }
+        if (answer && !answer->data.isEmpty())
+            Q_EMIT self->fullPageReady(*answer);
+        else
+            Q_EMIT self->fullPageFailed();
     });
     return true;
 }

@@ -51,10 +51,11 @@ public:
     bool requestFullPage();
     bool isPending() const { return m_pending; }
 
-    // What becomes of an answer (the app writes it and offers to share it).
-    std::function<void(const PdfRepresentation&)> onFullPage;
-    // When the delegate had no page to give.
-    std::function<void()> onFailure;
+Q_SIGNALS:
+    // The delegate's answer (the app writes it and offers to share it).
+    void fullPageReady(const PdfRepresentation& page);
+    // The delegate had no page to give.
+    void fullPageFailed();
 
 private:
     ScreenshotServiceDelegate* m_delegate = nullptr;

@@ -26,10 +26,10 @@ void BaseWithNavBarViewController::addBackButton() {
     setHidesBottomBarWhenPushed(true);
     leftNavItems = {NavbarItem::back()};
     addNavButtons(leftNavItems, NavBarLayout::Side::left);
-    onTapCustomNavItem = [this](const NavbarItem& item) {
+    connect(this, &BaseWithNavBarViewController::navItemTapped, this, [this](const NavbarItem& item) {
         if (item.kind == NavbarItem::Kind::back)
             if (NavigationStack* stack = navigationStack()) stack->pop(true);
-    };
+    });
 }
 
 void BaseWithNavBarViewController::setTitle(const QString& title) {
@@ -78,7 +78,7 @@ QToolButton* BaseWithNavBarViewController::rightNavButton(const NavbarItem& item
 void BaseWithNavBarViewController::tapped(NavBarLayout::Side side, int tag) {
     const QList<NavbarItem>& items = side == NavBarLayout::Side::left ? leftNavItems : rightNavItems;
     if (tag < 0 || tag >= items.size()) return;  // a button we did not make
-    if (onTapCustomNavItem) onTapCustomNavItem(items[tag]);
+    Q_EMIT navItemTapped(items[tag]);
 }
 
 QRect BaseWithNavBarViewController::contentRect() const {

@@ -7,13 +7,12 @@
 #include <QLabel>
 #include <QList>
 #include <QToolButton>
-#include <functional>
 
 namespace copybook::ui {
 
 // A screen with its own bar: a large title and buttons on either side,
 // placed by NavBarLayout. Subclasses fill the item lists and call
-// `addNavButtons`; every tap reaches `onTapCustomNavItem`.
+// `addNavButtons`; every tap is reported by `navItemTapped`.
 class BaseWithNavBarViewController : public BaseViewController {
     Q_OBJECT
 public:
@@ -30,7 +29,6 @@ public:
     QList<QToolButton*> rightNavButtons;
     QList<QToolButton*> leftNavButtons;
     bool disablePadMargin = false;
-    std::function<void(const NavbarItem&)> onTapCustomNavItem;
 
     void setTitle(const QString& title);
     // A page pushed over a tab's root: no bottom bar, and a back button
@@ -45,6 +43,10 @@ public:
     QRect contentRect() const;
     // 90, or 124 when a large title sits under a back button.
     int barHeight() const;
+
+Q_SIGNALS:
+    // A button of the bar was tapped: the item it was made for.
+    void navItemTapped(const NavbarItem& item);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

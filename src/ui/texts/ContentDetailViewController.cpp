@@ -15,10 +15,10 @@ ContentDetailViewController::ContentDetailViewController(const Content& shown, Q
     setPalette(p);
     leftNavItems = {NavbarItem::back()};
     addNavButtons(leftNavItems, NavBarLayout::Side::left);
-    onTapCustomNavItem = [this](const NavbarItem& item) {
+    connect(this, &BaseWithNavBarViewController::navItemTapped, this, [this](const NavbarItem& item) {
         if (item.kind == NavbarItem::Kind::back)
             if (NavigationStack* stack = navigationStack()) stack->pop(true);
-    };
+    });
     setTitle(content.title);
     const ContentDetailLines built = ContentDetailLines::build(content);
     contents = built.lines;

@@ -66,14 +66,12 @@ ContentListController* ContentLibraryViewController::makeList(int index) {
     if (index < 0 || index >= titles.size()) return nullptr;
     const ContentType type = titles[index];
     auto* list = new ContentListController(m_services, type);
-    list->onTapContent = [this](const QString& text) {
-        if (onTapContent) onTapContent(text);
-    };
-    list->onDetail = [this](const Content& content) {
+    connect(list, &ContentListController::contentTapped, this, &ContentLibraryViewController::contentTapped);
+    connect(list, &ContentListController::detailRequested, this, [this](const Content& content) {
         if (NavigationStack* stack = navigationStack())
             stack->push(new ContentDetailViewController(content), true);
-    };
-    list->loadCompletion = [this] { search(); };
+    });
+    connect(list, &ContentListController::loaded, this, &ContentLibraryViewController::search);
     childDic.insert(rawValue(type), list);
     list->load();
     return list;

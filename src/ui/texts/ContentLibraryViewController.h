@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QList>
 #include <QToolButton>
-#include <functional>
 
 namespace copybook::ui {
 
@@ -24,7 +23,6 @@ class ContentLibraryViewController : public BaseViewController {
 public:
     explicit ContentLibraryViewController(ScreenServices services, QWidget* parent = nullptr);
 
-    std::function<void(const QString&)> onTapContent;
     QToolButton* backButton = nullptr;
     QLineEdit* textField = nullptr;
     SegmentedTitleBar* segmentedView = nullptr;
@@ -35,6 +33,10 @@ public:
     ContentListController* listFor(ContentType type) const { return childDic.value(rawValue(type)); }
     ContentListController* selectedList() const;
     void search();
+
+Q_SIGNALS:
+    // A text was picked: its words, for whoever opened the library.
+    void contentTapped(const QString& text);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

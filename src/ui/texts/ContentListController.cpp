@@ -63,7 +63,7 @@ void ContentListController::load() {
                 if (!self) return;
                 self->m_loaded = true;
                 self->updateData(list);
-                if (self->loadCompletion) self->loadCompletion();
+                Q_EMIT self->loaded();
             },
             Qt::QueuedConnection);
     });
@@ -97,6 +97,16 @@ void ContentListController::reload() {
     auto* layout = static_cast<QVBoxLayout*>(m_content->layout());
     while (m_cells.size() < data.size()) {
         auto* cell = new ContentTableViewCell(m_content);
+        // A card is re-bound on every search: its row is read at the tap.
+        const auto rowOf = [this, cell] { return int(m_cells.indexOf(cell)); };
+        connect(cell, &ContentTableViewCell::tapped, this, [this, rowOf] {
+            if (const int row = rowOf(); row >= 0 && row < data.size())
+                Q_EMIT contentTapped(data[row].content);
+        });
+        connect(cell, &ContentTableViewCell::detailClicked, this, [this, rowOf] {
+            if (const int row = rowOf(); row >= 0 && row < data.size()) Q_EMIT detailRequested(data[row]);
+        });
+        connect(cell, &ContentTableViewCell::favorClicked, this, [this, rowOf] { toggleLike(rowOf()); });
         layout->insertWidget(int(m_cells.size()), cell);
         m_cells.append(cell);
     }
@@ -108,13 +118,6 @@ void ContentListController::reload() {
         }
         const Content content = data[row];
         cell->bind(content, m_services.likedTexts && m_services.likedTexts->contains(content));
-        cell->onTap = [this, content] {
-            if (onTapContent) onTapContent(content.content);
-        };
-        cell->onDetailClick = [this, content] {
-            if (onDetail) onDetail(content);
-        };
-        cell->onFavorClick = [this, row] { toggleLike(int(row)); };
         cell->show();
     }
     m_scroll->verticalScrollBar()->setValue(0);

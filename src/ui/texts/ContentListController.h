@@ -8,7 +8,6 @@
 #include <QList>
 #include <QScrollArea>
 #include <QWidget>
-#include <functional>
 
 namespace copybook::ui {
 
@@ -28,10 +27,6 @@ public:
 
     ContentType type;
     QList<Content> data;
-    std::function<void()> loadCompletion;
-    std::function<void(const QString&)> onTapContent;
-    // Asked to push the detail screen of a text.
-    std::function<void(const Content&)> onDetail;
 
     // Starts the first load (once).
     void load();
@@ -43,6 +38,14 @@ public:
     bool isShowingEmpty() const { return !m_emptyTitleLabel->isHidden(); }
     bool isLoading() const;
     void toggleLike(int row);
+
+Q_SIGNALS:
+    // The first load has been shown.
+    void loaded();
+    // A card was tapped: its words.
+    void contentTapped(const QString& text);
+    // Asks for the detail screen of a text.
+    void detailRequested(const Content& content);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -50,12 +50,8 @@ ContentTableViewCell::ContentTableViewCell(QWidget* parent) : QWidget(parent) {
     m_fade = new QGraphicsOpacityEffect(favorButton);
     favorButton->setGraphicsEffect(m_fade);
     m_fadeAnimation = new QPropertyAnimation(m_fade, "opacity", this);
-    connect(detailButton, &QToolButton::clicked, this, [this] {
-        if (onDetailClick) onDetailClick();
-    });
-    connect(favorButton, &QToolButton::clicked, this, [this] {
-        if (onFavorClick) onFavorClick();
-    });
+    connect(detailButton, &QToolButton::clicked, this, &ContentTableViewCell::detailClicked);
+    connect(favorButton, &QToolButton::clicked, this, &ContentTableViewCell::favorClicked);
 }
 
 void ContentTableViewCell::bind(const Content& content, bool liked) {
@@ -110,13 +106,12 @@ void ContentTableViewCell::resizeEvent(QResizeEvent* event) {
 }
 
 void ContentTableViewCell::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onTap) onTap();
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) Q_EMIT tapped();
 }
 
 void ContentTableViewCell::keyPressEvent(QKeyEvent* event) {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space) &&
-        onTap) {
-        onTap();
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space) {
+        Q_EMIT tapped();
         return;
     }
     QWidget::keyPressEvent(event);

@@ -7,7 +7,6 @@
 #include <QPropertyAnimation>
 #include <QToolButton>
 #include <QWidget>
-#include <functional>
 
 namespace copybook::ui {
 
@@ -26,13 +25,16 @@ public:
     QToolButton* favorButton = nullptr;
     QToolButton* detailButton = nullptr;
     QLabel* arrowImageView = nullptr;
-    std::function<void()> onDetailClick;
-    std::function<void()> onFavorClick;
-    std::function<void()> onTap;
 
     void bind(const Content& content, bool liked);
     void animateLiked(bool liked);
     bool showsLiked() const { return m_liked; }
+
+Q_SIGNALS:
+    void detailClicked();
+    void favorClicked();
+    // The card was clicked, or Enter or Space pressed on it.
+    void tapped();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
