@@ -1,10 +1,12 @@
 #pragma once
 
-// Benchmarks run headless in a throw-away home, like the tests.
+// Benchmarks run headless in a throw-away home (COPYBOOK_HOME), like the
+// tests.
 #include "core/services/Bootstrap.h"
 
 #include <benchmark/benchmark.h>
 #include <QGuiApplication>
+#include <QFile>
 #include <QTemporaryDir>
 
 #define COPYBOOK_BENCH_MAIN()                                       \
@@ -12,7 +14,8 @@
         qputenv("QT_QPA_PLATFORM", "offscreen");                    \
         QGuiApplication app(argc, argv);                            \
         QTemporaryDir home;                                         \
-        copybook::bootstrapCore(home.path(), QStringLiteral("en")); \
+        qputenv("COPYBOOK_HOME", QFile::encodeName(home.path()));   \
+        copybook::bootstrapCore(QStringLiteral("en"));              \
         benchmark::Initialize(&argc, argv);                         \
         benchmark::RunSpecifiedBenchmarks();                        \
         benchmark::Shutdown();                                      \

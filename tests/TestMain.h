@@ -1,10 +1,13 @@
 #pragma once
 
 // Every test runs in a fresh temporary home with the bundled fonts and the
-// English texts, headless, the way the command line runs.
+// English texts, headless, the way the command line runs. The home is
+// COPYBOOK_HOME, so an AppPaths made without one (and the services made
+// on it) is the test's.
 #include "core/services/Bootstrap.h"
 
 #include <QGuiApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -13,7 +16,8 @@
         qputenv("QT_QPA_PLATFORM", "offscreen");                    \
         QGuiApplication app(argc, argv);                            \
         QTemporaryDir home;                                         \
-        copybook::bootstrapCore(home.path(), QStringLiteral("en")); \
+        qputenv("COPYBOOK_HOME", QFile::encodeName(home.path()));   \
+        copybook::bootstrapCore(QStringLiteral("en"));              \
         TestClass test;                                             \
         return QTest::qExec(&test, argc, argv);                     \
     }

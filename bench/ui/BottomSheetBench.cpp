@@ -11,6 +11,7 @@
 #include "ui/widgets/FrameTicker.h"
 
 #include <benchmark/benchmark.h>
+#include <QFile>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -117,7 +118,8 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir home;
-    bootstrapCore(home.path(), QStringLiteral("en"));
+    qputenv("COPYBOOK_HOME", QFile::encodeName(home.path()));
+    bootstrapCore(QStringLiteral("en"));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -16,6 +16,7 @@
 #include "ui/editor/SheetEditHistory.h"
 
 #include <benchmark/benchmark.h>
+#include <QFile>
 #include <QApplication>
 #include <QPainter>
 #include <QScrollBar>
@@ -252,7 +253,8 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     QTemporaryDir home;
-    bootstrapCore(home.path(), QStringLiteral("en"));
+    qputenv("COPYBOOK_HOME", QFile::encodeName(home.path()));
+    bootstrapCore(QStringLiteral("en"));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

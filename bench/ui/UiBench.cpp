@@ -16,6 +16,7 @@
 #include "ui/shell/Router.h"
 
 #include <benchmark/benchmark.h>
+#include <QFile>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPainter>
@@ -214,8 +215,9 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir home;
-    bootstrapCore(home.path(), QStringLiteral("en"));
-    AppServices core(home.path());
+    qputenv("COPYBOOK_HOME", QFile::encodeName(home.path()));
+    bootstrapCore(QStringLiteral("en"));
+    AppServices core{AppPaths(home.path())};
     g_core = &core;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -42,8 +42,8 @@ private Q_SLOTS:
         QTemporaryDir homeA;
         QTemporaryDir homeB;
         {
-            AppServices a(homeA.path());
-            AppServices b(homeB.path());
+            AppServices a{AppPaths(homeA.path())};
+            AppServices b{AppPaths(homeB.path())};
             a.likedFonts().add(likedFont());
             a.likedTexts().add(Content{QStringLiteral("Mine"), QStringLiteral("my words"), {}, {}, {}, {}});
             a.drafts().addDraft(someDraft());
@@ -59,7 +59,7 @@ private Q_SLOTS:
             QCOMPARE(b.fontCatalogue().cache.size(), a.fontCatalogue().cache.size());
             QVERIFY(a.fontCatalogue().cache.size() >= 80);
         }
-        AppServices again(homeA.path());
+        AppServices again{AppPaths(homeA.path())};
         QCOMPARE(again.likedFonts().list(), QList<HZFont>{likedFont()});
         QCOMPARE(again.drafts().list().size(), 1);
         QVERIFY(again.preferences().value(QStringLiteral("LikeWarmTipKey")).toBool());
@@ -74,8 +74,8 @@ private Q_SLOTS:
     void cachesAreSeparate() {
         QTemporaryDir homeA;
         QTemporaryDir homeB;
-        AppServices a(homeA.path());
-        AppServices b(homeB.path());
+        AppServices a{AppPaths(homeA.path())};
+        AppServices b{AppPaths(homeB.path())};
         SheetRenderer renderer(BookConfig::makeDefault(true), ModeType::mh, false, 400);
         renderer.setGlyphCache(&a.glyphCache());
         QImage image(400, 300, QImage::Format_ARGB32_Premultiplied);

@@ -90,7 +90,7 @@ private Q_SLOTS:
     void enterPressesTheFocusedButton() {
         QFETCH(QString, kind);
         QTemporaryDir home;
-        AppServices core(home.path());
+        AppServices core{AppPaths(home.path())};
         AppDelegate app(core, LaunchOptions{false, QStringLiteral("en")});
         std::unique_ptr<QWidget> top(kind == QLatin1String("dialog") ? new QDialog : new QWidget);
         QAbstractButton* button = nullptr;
@@ -322,7 +322,7 @@ private Q_SLOTS:
         auto desktop = std::make_unique<FakeDesktop>();
         FakeDesktop* fake = desktop.get();
         QTemporaryDir home;
-        AppServices core(home.path());
+        AppServices core{AppPaths(home.path())};
         AppDelegate app(core, LaunchOptions{false, QStringLiteral("en")}, std::move(desktop));
         app.window()->show();
         const QString address = app.services().settings->feedbackMail;
@@ -359,7 +359,7 @@ private Q_SLOTS:
         FakeDesktop* fake = desktop.get();
         fake->browser = false;
         QTemporaryDir home;
-        AppServices core(home.path());
+        AppServices core{AppPaths(home.path())};
         AppDelegate app(core, LaunchOptions{false, QStringLiteral("en")}, std::move(desktop));
         app.window()->show();
         app.settings()->select(Settings(row));
@@ -389,7 +389,7 @@ private Q_SLOTS:
     // three tabs, the editor and the text library.
     void accessibleNamesAreWords() {
         QTemporaryDir home;
-        AppServices core(home.path());
+        AppServices core{AppPaths(home.path())};
         AppDelegate app(core, LaunchOptions{false, QStringLiteral("en")}, std::make_unique<FakeDesktop>());
         app.window()->show();
         const QRegularExpression identifier(QStringLiteral("^(#[0-9a-fA-F]{6}|[a-z0-9]+(_[a-z0-9]+)*)$"));
@@ -425,7 +425,7 @@ private Q_SLOTS:
         QTemporaryDir home;
         const QSize size(700, 520);
         {
-            AppServices core(home.path());
+            AppServices core{AppPaths(home.path())};
             AppDelegate app(core, LaunchOptions{false, QStringLiteral("en")});
             app.window()->show();
             app.window()->resize(size);
@@ -433,13 +433,13 @@ private Q_SLOTS:
             app.window()->close();
         }
         {
-            AppServices core(home.path());
+            AppServices core{AppPaths(home.path())};
             AppDelegate app(core, LaunchOptions{false, QStringLiteral("en")});
             QCOMPARE(app.window()->size(), size);
             QCOMPARE(app.window()->tabs()->selectedIndex(), 2);
             core.preferences().setValue(QStringLiteral("window/size"), QSize(10, 10));
         }
-        AppServices core(home.path());
+        AppServices core{AppPaths(home.path())};
         AppDelegate app(core, LaunchOptions{false, QStringLiteral("en")});
         QVERIFY(app.window()->width() >= app.window()->minimumWidth());
         QVERIFY(app.window()->height() >= app.window()->minimumHeight());
@@ -449,7 +449,7 @@ private Q_SLOTS:
     // editor on the tab's stack, and its practice opens the canvas over it.
     void libraryOpensTheEditorWhosePracticeOpensTheCanvas() {
         QTemporaryDir home;
-        AppServices core(home.path());
+        AppServices core{AppPaths(home.path())};
         AppDelegate app(core, LaunchOptions{false, QStringLiteral("en")});
         app.window()->show();
         ListCardViewController* list = app.home()->listForIndex(0);

@@ -1,11 +1,13 @@
 #pragma once
 
 // Widget tests: a QApplication, headless, on a fresh temporary home with
-// the English texts.
+// the English texts. The home is COPYBOOK_HOME, so an AppPaths made without
+// one is the test's.
 #include "core/platform/AppPaths.h"
 #include "core/services/Bootstrap.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -14,8 +16,9 @@
         qputenv("QT_QPA_PLATFORM", "offscreen");                    \
         QApplication app(argc, argv);                               \
         QTemporaryDir home;                                         \
-        copybook::bootstrapCore(home.path(), QStringLiteral("en")); \
-        copybook::AppPaths::ensureFolders();                        \
+        qputenv("COPYBOOK_HOME", QFile::encodeName(home.path()));   \
+        copybook::bootstrapCore(QStringLiteral("en"));              \
+        copybook::AppPaths().ensureFolders();                       \
         TestClass test;                                             \
         return QTest::qExec(&test, argc, argv);                     \
     }

@@ -11,6 +11,7 @@
 #include "ui/panels/TextRowHeightViewController.h"
 #include "ui/panels/TextSizeViewController.h"
 
+#include <QFile>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -85,7 +86,8 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir home;
-    bootstrapCore(home.path(), QStringLiteral("en"));
+    qputenv("COPYBOOK_HOME", QFile::encodeName(home.path()));
+    bootstrapCore(QStringLiteral("en"));
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("panel-shots");
     QDir().mkpath(out);
     const BookConfig config;

@@ -71,7 +71,7 @@ void ListCardViewController::bindRows(qsizetype from, qsizetype to) {
     auto* layout = static_cast<QVBoxLayout*>(m_content->layout());
     // Cards are kept and re-bound, so filtering while typing makes no widgets.
     while (m_cells.size() < to) {
-        auto* cell = new HZFontCellTableViewCell(m_content);
+        auto* cell = new HZFontCellTableViewCell(m_services.paths, m_content);
         layout->insertWidget(int(m_cells.size()), cell);
         m_cells.append(cell);
     }
