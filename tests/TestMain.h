@@ -6,18 +6,18 @@
 // on it) is the test's.
 #include "core/services/Bootstrap.h"
 
-#include <QGuiApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#define COPYBOOK_TEST_MAIN(TestClass)                               \
-    int main(int argc, char** argv) {                               \
-        qputenv("QT_QPA_PLATFORM", "offscreen");                    \
-        QGuiApplication app(argc, argv);                            \
-        QTemporaryDir home;                                         \
-        qputenv("COPYBOOK_HOME", QFile::encodeName(home.path()));   \
-        copybook::bootstrapCore(QStringLiteral("en"));              \
-        TestClass test;                                             \
-        return QTest::qExec(&test, argc, argv);                     \
+#define COPYBOOK_TEST_MAIN(TestClass)                             \
+    int main(int argc, char** argv) {                             \
+        qputenv("QT_QPA_PLATFORM", "offscreen");                  \
+        QGuiApplication app(argc, argv);                          \
+        QTemporaryDir home;                                       \
+        qputenv("COPYBOOK_HOME", QFile::encodeName(home.path())); \
+        copybook::bootstrapCore(QStringLiteral("en"));            \
+        TestClass test;                                           \
+        return QTest::qExec(&test, argc, argv);                   \
     }

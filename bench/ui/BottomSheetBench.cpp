@@ -11,9 +11,9 @@
 #include "ui/widgets/FrameTicker.h"
 
 #include <benchmark/benchmark.h>
-#include <QFile>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 
 using namespace copybook;

@@ -16,8 +16,8 @@
 #include "ui/editor/SheetEditHistory.h"
 
 #include <benchmark/benchmark.h>
-#include <QFile>
 #include <QApplication>
+#include <QFile>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTemporaryDir>

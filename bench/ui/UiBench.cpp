@@ -16,8 +16,8 @@
 #include "ui/shell/Router.h"
 
 #include <benchmark/benchmark.h>
-#include <QFile>
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>

@@ -34,4 +34,4 @@ private:
 // the downloads are for; the caller owns the result, and `paths` and
 // `settings` must outlive it.
 extern "C" Q_DECL_EXPORT copybook::FontFetch* copybook_make_font_fetch(const copybook::AppPaths* paths,
-                                                                      const copybook::AppSettings* settings);
+                                                                       const copybook::AppSettings* settings);

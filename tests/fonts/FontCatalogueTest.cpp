@@ -316,7 +316,8 @@ private Q_SLOTS:
         QVERIFY(FontLibraryViewModel::isDownloaded(paths, withFile));
 
         // A name leaving the folder is never present, even when it exists.
-        QVERIFY(!FontLibraryViewModel::isDownloaded(paths, font("a", "A", QStringLiteral("../Documents/a.zip"))));
+        QVERIFY(
+            !FontLibraryViewModel::isDownloaded(paths, font("a", "A", QStringLiteral("../Documents/a.zip"))));
     }
 };
 

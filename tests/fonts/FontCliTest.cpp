@@ -37,7 +37,8 @@ class FontCliTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init() {
-        commandServices().settings().setOverride(QString::fromLatin1(settings_keys::archivePassword), kPassword);
+        commandServices().settings().setOverride(QString::fromLatin1(settings_keys::archivePassword),
+                                                 kPassword);
     }
 
     void listsSectionsAndSearches_data() {
@@ -127,7 +128,8 @@ private Q_SLOTS:
              infoZip({{QStringLiteral("Dancing Script.ttf"), readAll(dancingScriptPath())}}, kPassword),
              TestHttpServer::Mode::Whole,
              {}});
-        commandServices().settings().setOverride(QString::fromLatin1(settings_keys::fontServerBase), server.base());
+        commandServices().settings().setOverride(QString::fromLatin1(settings_keys::fontServerBase),
+                                                 server.base());
 
         QString progressText;
         QTextStream progress(&progressText);
@@ -167,7 +169,8 @@ private Q_SLOTS:
                       infoZip({{QStringLiteral("Comic Neue.ttf"), readAll(dancingScriptPath())}}, kPassword),
                       TestHttpServer::Mode::Whole,
                       {}});
-        commandServices().settings().setOverride(QString::fromLatin1(settings_keys::fontServerBase), server.base());
+        commandServices().settings().setOverride(QString::fromLatin1(settings_keys::fontServerBase),
+                                                 server.base());
         QString sink;
         QTextStream progress(&sink);
         QString error;
@@ -193,7 +196,8 @@ private Q_SLOTS:
 
     void downloadFailureIsOneLine() {
         TestHttpServer server;  // answers 404 to everything
-        commandServices().settings().setOverride(QString::fromLatin1(settings_keys::fontServerBase), server.base());
+        commandServices().settings().setOverride(QString::fromLatin1(settings_keys::fontServerBase),
+                                                 server.base());
         QString progressText;
         QTextStream progress(&progressText);
         QString error;

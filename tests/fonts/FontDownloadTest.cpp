@@ -205,13 +205,13 @@ private Q_SLOTS:
 
     void addresses() {
         settings->setOverride(QString::fromLatin1(settings_keys::fontServerBase),
-                                 QStringLiteral("http://127.0.0.1:9/fonts"));
+                              QStringLiteral("http://127.0.0.1:9/fonts"));
         QCOMPARE(font_files::downloadUrl(*settings, catalogueFont(QStringLiteral("a b.zip")))->toString(),
                  QStringLiteral("http://127.0.0.1:9/fonts/en/a b.zip"));
         QVERIFY(!font_files::downloadUrl(*settings, catalogueFont(QStringLiteral("../a.zip"))));
         QVERIFY(!font_files::archivePath(*paths, catalogueFont(QStringLiteral("a/b.zip"))));
         settings->setOverride(QString::fromLatin1(settings_keys::fontServerBase),
-                                 QStringLiteral("file:///etc/"));
+                              QStringLiteral("file:///etc/"));
         QVERIFY(!font_files::downloadUrl(*settings, catalogueFont()));
         // The shipped defaults: the local server and a four-character password.
         const AppSettings shipped(*paths);
@@ -493,7 +493,7 @@ private Q_SLOTS:
         server.route("/en/dejavu.zip", {status, body, TestHttpServer::Mode(mode), {}});
         settings->setOverride(QString::fromLatin1(settings_keys::fontServerBase), server.base());
         settings->setOverride(QString::fromLatin1(settings_keys::maxArchiveBytes),
-                                 QString::number(4 * 1024 * 1024));
+                              QString::number(4 * 1024 * 1024));
         NetworkFontFetch fetch(*paths, *settings);
         fetch.downloader().setStallTimeout(300);
         const HZFont f = catalogueFont();

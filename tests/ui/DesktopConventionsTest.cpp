@@ -73,6 +73,8 @@ struct App {
     std::unique_ptr<AppDelegate> delegate;
 
     App() {
+        // As the app's start makes them.
+        core->paths().ensureFolders();
         auto fake = std::make_unique<FakeDesktop>();
         desktop = fake.get();
         delegate =

@@ -15,8 +15,8 @@
 #include "ui/shell/Hud.h"
 #include "ui/shell/MainWindow.h"
 
-#include <QFile>
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 

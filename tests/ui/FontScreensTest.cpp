@@ -137,7 +137,9 @@ struct AppWindow {
     AppDelegate app{core, LaunchOptions{false, QStringLiteral("en")}};
     MainWindow* window = app.window();
 
-    AppWindow() { core.settings().setOverride(QString::fromLatin1(settings_keys::archivePassword), kPassword); }
+    AppWindow() {
+        core.settings().setOverride(QString::fromLatin1(settings_keys::archivePassword), kPassword);
+    }
 
     bool show() {
         window->show();
@@ -148,7 +150,8 @@ struct AppWindow {
     // A catalogue font still to download, whose face the tests can serve.
     HZFont absentFont() {
         for (const HZFont& f : app.home()->listForIndex(0)->data)
-            if (f.file && f.name == QStringLiteral("Comic Neue") && !core.fontProvider().isPresent(f)) return f;
+            if (f.file && f.name == QStringLiteral("Comic Neue") && !core.fontProvider().isPresent(f))
+                return f;
         return {};
     }
     NavigationStack* libraryStack() const { return window->tabs()->stack(0); }

@@ -274,8 +274,8 @@ void SheetOnScreenTest::practiceStrokeLandsOnItsWordInThePdf() {
 
     screen->exportPdf(false);
     QVERIFY(QTest::qWaitFor([&] { return screen->pdfExport() && !screen->pdfExport()->isRunning(); }, 20000));
-    const QString pdf =
-        PracticePdfExport::pathFor(w.core->paths(), QStringLiteral("Stroke Test"), PracticePdfExport::Page::tall);
+    const QString pdf = PracticePdfExport::pathFor(w.core->paths(), QStringLiteral("Stroke Test"),
+                                                   PracticePdfExport::Page::tall);
     QTemporaryDir dir;
     const QString prefix = dir.filePath(QStringLiteral("page"));
     toolOutput(QStringLiteral("pdftoppm"),

@@ -11,14 +11,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#define COPYBOOK_UI_TEST_MAIN(TestClass)                            \
-    int main(int argc, char** argv) {                               \
-        qputenv("QT_QPA_PLATFORM", "offscreen");                    \
-        QApplication app(argc, argv);                               \
-        QTemporaryDir home;                                         \
-        qputenv("COPYBOOK_HOME", QFile::encodeName(home.path()));   \
-        copybook::bootstrapCore(QStringLiteral("en"));              \
-        copybook::AppPaths().ensureFolders();                       \
-        TestClass test;                                             \
-        return QTest::qExec(&test, argc, argv);                     \
+#define COPYBOOK_UI_TEST_MAIN(TestClass)                          \
+    int main(int argc, char** argv) {                             \
+        qputenv("QT_QPA_PLATFORM", "offscreen");                  \
+        QApplication app(argc, argv);                             \
+        QTemporaryDir home;                                       \
+        qputenv("COPYBOOK_HOME", QFile::encodeName(home.path())); \
+        copybook::bootstrapCore(QStringLiteral("en"));            \
+        copybook::AppPaths().ensureFolders();                     \
+        TestClass test;                                           \
+        return QTest::qExec(&test, argc, argv);                   \
     }

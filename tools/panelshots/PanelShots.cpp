@@ -11,10 +11,10 @@
 #include "ui/panels/TextRowHeightViewController.h"
 #include "ui/panels/TextSizeViewController.h"
 
-#include <QFile>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QThread>

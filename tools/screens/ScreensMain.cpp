@@ -279,7 +279,8 @@ int main(int argc, char** argv) {
         services.router->escapeTop();
         ScreenShooter::settle(300);
         {
-            auto* share = new ShareDialog(SheetExporter::pdfPathFor(paths.tmp(), chosen.name.value_or(QString())), window);
+            auto* share = new ShareDialog(
+                SheetExporter::pdfPathFor(paths.tmp(), chosen.name.value_or(QString())), window);
             share->open();
             ok &= shooter.shoot(share, QStringLiteral("share-dialog"));
             delete share;

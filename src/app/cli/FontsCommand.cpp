@@ -87,7 +87,8 @@ int runFonts(CommandContext& context) {
         QJsonArray array;
         for (const HZFont& f : fonts) {
             QJsonObject o = f.toJson();
-            o.insert(QStringLiteral("downloaded"), FontLibraryViewModel::isDownloaded(context.services.paths(), f));
+            o.insert(QStringLiteral("downloaded"),
+                     FontLibraryViewModel::isDownloaded(context.services.paths(), f));
             if (const auto face = faceOf(f, faces)) {
                 o.insert(QStringLiteral("face"), *face);
                 o.insert(QStringLiteral("standIn"), faces.isStandIn(f.systemName.value_or(QString())));
@@ -100,8 +101,8 @@ int runFonts(CommandContext& context) {
     qsizetype width = 0;
     for (const HZFont& f : fonts) width = std::max(width, f.name.value_or(QString()).size());
     for (const HZFont& f : fonts) {
-        context.out << f.name.value_or(QString()).leftJustified(width + 2) << stateOf(context.services.paths(), f).leftJustified(12)
-                    << faceColumn(f, faces) << "\n";
+        context.out << f.name.value_or(QString()).leftJustified(width + 2)
+                    << stateOf(context.services.paths(), f).leftJustified(12) << faceColumn(f, faces) << "\n";
     }
     return kExitOk;
 }

@@ -332,7 +332,8 @@ bool buildOptions(const QCommandLineParser& p, CommandContext& context, RenderOp
     o.output = p.value("output");
     if (o.output.isEmpty()) {
         const AppPaths& paths = context.services.paths();
-        o.output = SheetExporter::pdfPathFor(paths.tmp(), o.config.font.name.value_or(QStringLiteral("Copybook")));
+        o.output =
+            SheetExporter::pdfPathFor(paths.tmp(), o.config.font.name.value_or(QStringLiteral("Copybook")));
         if (!paths.ensureFolders()) {
             *error = QStringLiteral("cannot create %1").arg(paths.tmp());
             return false;

@@ -28,7 +28,8 @@ QList<HZFont> DownloadedFonts::present(const AppPaths& paths, const QList<HZFont
 
 qint64 DownloadedFonts::bytes(const AppPaths& paths, const QList<HZFont>& catalogue) {
     qint64 total = 0;
-    for (const HZFont& font : present(paths, catalogue)) total += QFileInfo(*font_files::archivePath(paths, font)).size();
+    for (const HZFont& font : present(paths, catalogue))
+        total += QFileInfo(*font_files::archivePath(paths, font)).size();
     return total;
 }
 

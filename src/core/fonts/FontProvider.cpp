@@ -31,7 +31,9 @@ FontProvider::~FontProvider() {
     m_extraction.waitForFinished();
 }
 
-bool FontProvider::isPresent(const HZFont& font) const { return FontLibraryViewModel::isDownloaded(m_paths, font); }
+bool FontProvider::isPresent(const HZFont& font) const {
+    return FontLibraryViewModel::isDownloaded(m_paths, font);
+}
 
 bool FontProvider::isReady(const HZFont& font) const {
     if (font.identifier == QString::fromLatin1(kBuiltInIdentifier)) return true;

@@ -98,8 +98,8 @@ std::optional<FontRegistrar::Extraction> FontRegistrar::prepareExtraction(const 
     // plain name inside the extraction folder.
     if (!archive || !folder || !isPlainFileName(fileName))
         return refuse(QStringLiteral("the font's file or name cannot name a file"));
-    return Extraction{*archive, *folder, *folder + QLatin1Char('/') + fileName, font_files::archivePassword(settings),
-                      font};
+    return Extraction{*archive, *folder, *folder + QLatin1Char('/') + fileName,
+                      font_files::archivePassword(settings), font};
 }
 
 bool FontRegistrar::extract(const Extraction& extraction, const FontFetch& fetch, QString* error) {

@@ -98,7 +98,8 @@ FontFetch& AppServices::fontFetch() {
 }
 
 FontProvider& AppServices::fontProvider() {
-    if (!m_fontProvider) m_fontProvider = std::make_unique<FontProvider>(m_paths, m_settings, fontFetch(), systemNames());
+    if (!m_fontProvider)
+        m_fontProvider = std::make_unique<FontProvider>(m_paths, m_settings, fontFetch(), systemNames());
     return *m_fontProvider;
 }
 

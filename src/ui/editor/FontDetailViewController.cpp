@@ -484,9 +484,9 @@ SheetPrintPreview* FontDetailViewController::printPreview() const { return m_pri
 void FontDetailViewController::printSheet() {
     if (!m_loaded || m_printPreview) return;
     const SheetExportTask::Request shown = shownSheet();
-    auto* preview =
-        new SheetPrintPreview(SheetPrinter(shown.config, shown.mode, shown.dePunctuation, shown.footer, shown.width),
-                              PaperSizes::defaultFor(QLocale::system()), this);
+    auto* preview = new SheetPrintPreview(
+        SheetPrinter(shown.config, shown.mode, shown.dePunctuation, shown.footer, shown.width),
+        PaperSizes::defaultFor(QLocale::system()), this);
     preview->setAttribute(Qt::WA_DeleteOnClose);
     QPointer<FontDetailViewController> self(this);
     connect(preview, &SheetPrintPreview::failed, this, [self] {
@@ -504,13 +504,15 @@ SheetExportTask::Request FontDetailViewController::shownSheet() const {
     request.width = m_preview->sheetWidth();
     request.glyphCache = m_services.glyphCache;
     if (m_services.appSettings)
-        request.footer.storeAddress = m_services.appSettings->value(QString::fromLatin1(settings_keys::storeAddress));
+        request.footer.storeAddress =
+            m_services.appSettings->value(QString::fromLatin1(settings_keys::storeAddress));
     return request;
 }
 
 void FontDetailViewController::exportPdfForPrinting() {
     SheetExportTask::Request request = shownSheet();
-    request.path = SheetExporter::pdfPathFor(m_services.paths->tmp(), request.config.font.name.value_or(QString()));
+    request.path =
+        SheetExporter::pdfPathFor(m_services.paths->tmp(), request.config.font.name.value_or(QString()));
     m_paperPdf->choosePaper(request, rightNavButton(NavbarItem::forKey("export")));
 }
 
@@ -558,7 +560,8 @@ void FontDetailViewController::startExport(int kind, const QString& path) {
 
 void FontDetailViewController::exportPDF() {
     startExport(int(SheetExportTask::Kind::pdf),
-                SheetExporter::pdfPathFor(m_services.paths->tmp(), m_viewModel->bookConfig().font.name.value_or(QString())));
+                SheetExporter::pdfPathFor(m_services.paths->tmp(),
+                                          m_viewModel->bookConfig().font.name.value_or(QString())));
 }
 
 void FontDetailViewController::exportImage() {

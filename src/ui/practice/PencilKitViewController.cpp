@@ -428,7 +428,8 @@ void PencilKitViewController::exportPdf(bool onPaper) {
     request.drawing = canvasView->drawing();
     request.page = onPaper ? PracticePdfExport::Page::paper : PracticePdfExport::Page::tall;
     request.paper = PaperSizes::defaultFor(QLocale::system());
-    request.path = PracticePdfExport::pathFor(*m_services.paths, m_bookConfig.font.name.value_or(QString()), request.page);
+    request.path = PracticePdfExport::pathFor(*m_services.paths, m_bookConfig.font.name.value_or(QString()),
+                                              request.page);
     m_pdfExport->start(request);
 }
 

@@ -119,8 +119,8 @@ PreferencesViewController::PreferencesViewController(ScreenServices services, QW
     //: Preferences: heading of the font server's address
     QVBoxLayout* serverLayout = section(qtTrId("pref_font_server"), layout, content);
     QWidget* serverCard = serverLayout->parentWidget();
-    serverField =
-        new QLineEdit(m_services.appSettings->value(QString::fromLatin1(settings_keys::fontServerBase)), serverCard);
+    serverField = new QLineEdit(
+        m_services.appSettings->value(QString::fromLatin1(settings_keys::fontServerBase)), serverCard);
     serverField->setAccessibleName(qtTrId("pref_font_server"));
     serverField->setPlaceholderText(
         m_services.appSettings->shippedValue(QString::fromLatin1(settings_keys::fontServerBase)));
@@ -220,9 +220,10 @@ void PreferencesViewController::refreshDownloaded() {
         downloadedLabel->setText(qtTrId("pref_no_downloaded_fonts"));
     } else {
         //: Preferences: how many fonts are downloaded (%n) and the room they take (%1)
-        downloadedLabel->setText(qtTrId("pref_downloaded_fonts_count", int(count))
-                                     .arg(QLocale().formattedDataSize(DownloadedFonts::bytes(*m_services.paths, catalogue), 1,
-                                                                      QLocale::DataSizeTraditionalFormat)));
+        downloadedLabel->setText(
+            qtTrId("pref_downloaded_fonts_count", int(count))
+                .arg(QLocale().formattedDataSize(DownloadedFonts::bytes(*m_services.paths, catalogue), 1,
+                                                 QLocale::DataSizeTraditionalFormat)));
     }
     clearFontsButton->setEnabled(count > 0);
 }

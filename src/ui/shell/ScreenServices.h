@@ -34,7 +34,7 @@ class Router;
 class ScreenshotService;
 struct UiSettings;
 
-// What the screens are handed at construction: the core's process-wide
+// What the screens are handed at construction: the core's per-home
 // instances (borrowed from the composition root, `copybook::AppServices`)
 // and the shell's services. Copied freely; nothing here is owned.
 struct ScreenServices {
