@@ -69,6 +69,8 @@ struct Screens {
         services.likedFonts = &g_core->likedFonts();
         services.names = &g_core->systemNames();
         services.fontProvider = &g_core->fontProvider();
+        services.paths = &g_core->paths();
+        services.appSettings = &g_core->settings();
         services.preferences = &g_core->preferences();
         services.device = &device;
         services.router = &router;
