@@ -30,7 +30,7 @@ inline copybook::AppServices& commandServices() {
     if (!holder) {
         holder = new Holder;
         holder->setParent(QCoreApplication::instance());
-        holder->services = std::make_unique<copybook::AppServices>(copybook::AppPaths::home());
+        holder->services = std::make_unique<copybook::AppServices>(copybook::AppPaths());
     }
     return *holder->services;
 }

@@ -28,15 +28,17 @@ void BM_EndlessBody(benchmark::State& state) {
     const qint64 cap = state.range(0) * 1024 * 1024;
     TestHttpServer server;
     server.route("/en/endless.zip", {200, {}, TestHttpServer::Mode::Endless, {}});
-    AppSettings::setOverride(QString::fromLatin1(settings_keys::fontServerBase), server.base());
-    AppSettings::setOverride(QString::fromLatin1(settings_keys::maxArchiveBytes), QString::number(cap));
+    const AppPaths paths;
+    AppSettings settings(paths);
+    settings.setOverride(QString::fromLatin1(settings_keys::fontServerBase), server.base());
+    settings.setOverride(QString::fromLatin1(settings_keys::maxArchiveBytes), QString::number(cap));
     HZFont font;
     font.name = QStringLiteral("Endless");
     font.file = QStringLiteral("endless.zip");
     const double before = peakRssMiB();
     double seconds = 0;
     for (auto _ : state) {
-        FontDownloader downloader;
+        FontDownloader downloader(paths, settings);
         bool finished = false;
         std::optional<DownloadError> error;
         QElapsedTimer timer;
@@ -54,7 +56,6 @@ void BM_EndlessBody(benchmark::State& state) {
     state.counters["peak_rss_MiB"] = peakRssMiB();
     state.counters["rss_growth_MiB"] = peakRssMiB() - before;
     state.counters["MiB/s"] = double(cap) / (1024 * 1024) * double(state.iterations()) / seconds;
-    AppSettings::clearOverrides();
 }
 BENCHMARK(BM_EndlessBody)->Arg(64)->Arg(1024)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -57,11 +57,12 @@ BENCHMARK(BM_LoadFontWithPath)->Iterations(60)->Unit(benchmark::kMillisecond);
 
 void BM_ExtractAndRegister(benchmark::State& state) {
     QTemporaryDir home;
-    AppPaths::setHome(home.path());
-    AppPaths::ensureFolders();
-    AppSettings::setOverride(QString::fromLatin1(settings_keys::archivePassword), QStringLiteral("b3nc"));
+    const AppPaths paths(home.path());
+    paths.ensureFolders();
+    AppSettings settings(paths);
+    settings.setOverride(QString::fromLatin1(settings_keys::archivePassword), QStringLiteral("b3nc"));
     SystemNameMap map;
-    const NetworkFontFetch fetch;
+    const NetworkFontFetch fetch(paths, settings);
     int variant = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -69,11 +70,11 @@ void BM_ExtractAndRegister(benchmark::State& state) {
         font.systemName = QStringLiteral("Bench-1");
         font.name = QStringLiteral("Bench %1").arg(++variant);
         font.file = QStringLiteral("bench%1.zip").arg(variant);
-        if (!makeArchive(AppPaths::documentPath(*font.file), *font.name + QStringLiteral(".ttf"),
+        if (!makeArchive(paths.documentPath(*font.file), *font.name + QStringLiteral(".ttf"),
                          fontBytes(1000 + variant)))
             state.SkipWithError("zip failed");
         state.ResumeTiming();
-        const FontRegistration r = FontRegistrar::extractAndRegister(font, map, fetch);
+        const FontRegistration r = FontRegistrar::extractAndRegister(paths, settings, font, map, fetch);
         if (!r.family) state.SkipWithError("registration failed");
     }
 }

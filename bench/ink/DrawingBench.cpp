@@ -44,8 +44,8 @@ const Drawing& bigDrawing() {
 }
 
 QString drawingPath() {
-    QDir().mkpath(AppPaths::documents());
-    return AppPaths::documentPath(QStringLiteral("bench.lm"));
+    QDir().mkpath(AppPaths().documents());
+    return AppPaths().documentPath(QStringLiteral("bench.lm"));
 }
 
 // What the store's save job does: encode, then write atomically.
@@ -65,7 +65,7 @@ BENCHMARK(BM_SaveDrawing)->Unit(benchmark::kMillisecond);
 void BM_LoadDrawing(benchmark::State& state) {
     const QString path = drawingPath();
     writeFileAtomically(path, encodeDrawing(bigDrawing()));
-    PencilDrawingManager store(AppPaths::documents(), 1.0);
+    PencilDrawingManager store(AppPaths().documents(), 1.0);
     for (auto _ : state) {
         const auto d = store.loadDrawing(path);
         if (!d || d->strokes.size() != 10000) state.SkipWithError("load failed");
@@ -99,7 +99,7 @@ BENCHMARK(BM_LoadDrawingFreshProcess)->UseManualTime()->Iterations(15)->Unit(ben
 
 // A 192 × 256 thumbnail of the whole page; arg = screen scale.
 void BM_Thumbnail(benchmark::State& state) {
-    PencilDrawingManager store(AppPaths::documents(), double(state.range(0)));
+    PencilDrawingManager store(AppPaths().documents(), double(state.range(0)));
     const Drawing& d = bigDrawing();
     for (auto _ : state) {
         QImage image = store.renderThumbnail(d);

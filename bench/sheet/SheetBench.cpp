@@ -16,6 +16,9 @@
 
 using namespace copybook;
 
+// The footer an exported sheet gets: a QR code of the shipped store address.
+const SheetFooter kFooter{QStringLiteral("https://copybook.example.org/app")};
+
 namespace {
 
 BookConfig sheetOf(int characters) {
@@ -97,7 +100,7 @@ static void BM_PdfExport(benchmark::State& state) {
     for (auto _ : state) {
         SheetRenderer renderer(config, ModeType::mh, false, 1024);
         QString error;
-        if (!SheetExporter(renderer, true).writePdf(dir.filePath("s.pdf"), &error))
+        if (!SheetExporter(renderer, kFooter).writePdf(dir.filePath("s.pdf"), &error))
             state.SkipWithError("write failed");
     }
 }
@@ -112,7 +115,7 @@ static void BM_PngExport(benchmark::State& state) {
         SheetRenderer renderer(config, ModeType::mh, false, 1024);
         renderer.setGlyphCache(&glyphs);
         QString error;
-        if (!SheetExporter(renderer, true).writePng(dir.filePath("s.png"), 2, &error))
+        if (!SheetExporter(renderer, kFooter).writePng(dir.filePath("s.png"), 2, &error))
             state.SkipWithError("write failed");
     }
 }
@@ -130,7 +133,7 @@ static void BM_PngRefusedBeyondBudget(benchmark::State& state) {
         SheetRenderer renderer(config, ModeType::mh, false, 1024);
         renderer.setGlyphCache(&glyphs);
         QString error;
-        if (SheetExporter(renderer, true).writePng(dir.filePath("s.png"), 2, &error))
+        if (SheetExporter(renderer, kFooter).writePng(dir.filePath("s.png"), 2, &error))
             state.SkipWithError("written, not refused");
     }
 }
@@ -151,7 +154,7 @@ static void BM_PngExportCpu(benchmark::State& state) {
         SheetRenderer renderer(config, ModeType::mh, false, 1024);
         renderer.setGlyphCache(&glyphs);
         QString error;
-        if (!SheetExporter(renderer, true).writePng(path, 2, &error)) state.SkipWithError("write failed");
+        if (!SheetExporter(renderer, kFooter).writePng(path, 2, &error)) state.SkipWithError("write failed");
         state.SetIterationTime((cpuMs(CLOCK_PROCESS_CPUTIME_ID) - cpu0) / 1e3);
         wall = cpuMs(CLOCK_MONOTONIC) - wall0;
     }
@@ -170,7 +173,7 @@ static void BM_PngFloorCpu(benchmark::State& state) {
     const BookConfig config = sheetOf(static_cast<int>(state.range(0)));
     SheetRenderer renderer(config, ModeType::mh, false, 1024);
     renderer.setGlyphCache(&glyphs);
-    const SheetExporter exporter(renderer, true);
+    const SheetExporter exporter(renderer, kFooter);
     const double scale = 2;
     const int width = int(std::ceil(exporter.width() * scale));
     const int height = int(std::ceil(exporter.totalHeight() * scale));
@@ -251,7 +254,7 @@ static void BM_PaperPdfExport(benchmark::State& state) {
         SheetRenderer renderer(config, ModeType::mh, false,
                                SheetPaginator::printableWidth(a4, false, margin));
         QString error;
-        if (!SheetPaginator(renderer, a4, false, margin, true).writePdf(dir.filePath("s.pdf"), &error))
+        if (!SheetPaginator(renderer, a4, false, margin, kFooter).writePdf(dir.filePath("s.pdf"), &error))
             state.SkipWithError("write failed");
     }
 }
@@ -268,7 +271,7 @@ static void BM_TranslucentPngExport(benchmark::State& state) {
         SheetRenderer renderer(config, ModeType::mh, false, 1024);
         renderer.setGlyphCache(&glyphs);
         QString error;
-        if (!SheetExporter(renderer, true).writePng(dir.filePath("s.png"), 2, &error))
+        if (!SheetExporter(renderer, kFooter).writePng(dir.filePath("s.png"), 2, &error))
             state.SkipWithError("write failed");
     }
 }

@@ -101,7 +101,7 @@ struct DraftHome {
         QFile list(documents + QStringLiteral("/drafts.dat"));
         if (list.open(QIODevice::WriteOnly)) list.write(encodeJsonArray(drafts));
         list.close();
-        core = std::make_unique<AppServices>(home.path());
+        core = std::make_unique<AppServices>(AppPaths(home.path()));
         QElapsedTimer timer;
         timer.start();
         core->drafts();  // the store loads with the app, before the tab opens
@@ -212,7 +212,8 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir home;
-    bootstrapCore(home.path(), QStringLiteral("en"));
+    qputenv("COPYBOOK_HOME", QFile::encodeName(home.path()));
+    bootstrapCore(QStringLiteral("en"));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

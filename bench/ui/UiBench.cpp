@@ -17,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
@@ -68,6 +69,8 @@ struct Screens {
         services.likedFonts = &g_core->likedFonts();
         services.names = &g_core->systemNames();
         services.fontProvider = &g_core->fontProvider();
+        services.paths = &g_core->paths();
+        services.appSettings = &g_core->settings();
         services.preferences = &g_core->preferences();
         services.device = &device;
         services.router = &router;
@@ -214,8 +217,9 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir home;
-    bootstrapCore(home.path(), QStringLiteral("en"));
-    AppServices core(home.path());
+    qputenv("COPYBOOK_HOME", QFile::encodeName(home.path()));
+    bootstrapCore(QStringLiteral("en"));
+    AppServices core{AppPaths(home.path())};
     g_core = &core;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -2,6 +2,7 @@
 
 #include "core/fonts/FontFiles.h"
 #include "core/platform/AppPaths.h"
+#include "core/platform/AppSettings.h"
 #include "core/platform/Logging.h"
 #include "fetch/FontArchive.h"
 
@@ -60,7 +61,8 @@ void report(const FontDownloader::Callback& callback, const QPointer<QObject>& c
 }
 }  // namespace
 
-FontDownloader::FontDownloader(QObject* parent) : QObject(parent), network(new QNetworkAccessManager(this)) {}
+FontDownloader::FontDownloader(const AppPaths& paths, const AppSettings& settings, QObject* parent)
+    : QObject(parent), m_paths(paths), m_settings(settings), network(new QNetworkAccessManager(this)) {}
 
 FontDownloader::~FontDownloader() {
     // Transfers still running end here without reporting: their callers'
@@ -77,8 +79,8 @@ void FontDownloader::downloadFont(const HZFont& font, Callback callback, QPointe
         qCWarning(lcFonts).noquote() << "download not started:" << message;
         report(callback, context, hasContext, false, 0, true, DownloadError{kind, message});
     };
-    const auto url = font_files::downloadUrl(font);
-    const auto target = font_files::archivePath(font);
+    const auto url = font_files::downloadUrl(m_settings, font);
+    const auto target = font_files::archivePath(m_paths, font);
     if (!url || !target) {
         failNow(
             DownloadError::Kind::BadAddress,
@@ -90,9 +92,9 @@ void FontDownloader::downloadFont(const HZFont& font, Callback callback, QPointe
         failNow(DownloadError::Kind::AlreadyPresent, QStringLiteral("%1 already exists").arg(*target));
         return;
     }
-    if (!AppPaths::ensureFolders()) {
+    if (!m_paths.ensureFolders()) {
         failNow(DownloadError::Kind::WriteFailed,
-                QStringLiteral("cannot create %1").arg(AppPaths::documents()));
+                QStringLiteral("cannot create %1").arg(m_paths.documents()));
         return;
     }
 
@@ -102,12 +104,12 @@ void FontDownloader::downloadFont(const HZFont& font, Callback callback, QPointe
     job->context = context;
     job->hasContext = hasContext;
     job->target = *target;
-    job->sizeCap = font_files::maxArchiveBytes();
+    job->sizeCap = font_files::maxArchiveBytes(m_settings);
     removeStalePartFiles(*target);
     job->part = std::make_unique<QTemporaryFile>(*target + QStringLiteral(".XXXXXX.part"));
     if (!job->part->open()) {
         failNow(DownloadError::Kind::WriteFailed,
-                QStringLiteral("cannot write into %1").arg(AppPaths::documents()));
+                QStringLiteral("cannot write into %1").arg(m_paths.documents()));
         return;
     }
 

@@ -17,6 +17,9 @@ class QTemporaryFile;
 
 namespace copybook {
 
+class AppPaths;
+class AppSettings;
+
 // Fetches font archives from the font server into the documents folder. The
 // body streams to a temporary file beside the archive through a read buffer
 // of bounded size, stops past the configured size cap, and is moved into
@@ -30,7 +33,9 @@ class FontDownloader : public QObject {
 public:
     using Callback = FontFetch::DownloadCallback;
 
-    explicit FontDownloader(QObject* parent = nullptr);
+    // Archives go into the documents of `paths`, fetched from the font
+    // server `settings` name; both must outlive the downloader.
+    FontDownloader(const AppPaths& paths, const AppSettings& settings, QObject* parent = nullptr);
     ~FontDownloader() override;
 
     // Starts fetching `font`'s archive and makes it the current download.
@@ -56,6 +61,8 @@ private:
     // "<file>.XXXXXX.part" behind; the next download of that file clears it.
     void removeStalePartFiles(const QString& target) const;
 
+    const AppPaths& m_paths;
+    const AppSettings& m_settings;
     QNetworkAccessManager* network;
     QHash<QNetworkReply*, std::shared_ptr<Job>> jobsByReply;
     QPointer<QNetworkReply> current;

@@ -20,4 +20,7 @@ bool NetworkFontFetch::extractArchive(const QString& archivePath, const QString&
 
 }  // namespace copybook
 
-copybook::FontFetch* copybook_make_font_fetch() { return new copybook::NetworkFontFetch; }
+copybook::FontFetch* copybook_make_font_fetch(const copybook::AppPaths* paths,
+                                              const copybook::AppSettings* settings) {
+    return new copybook::NetworkFontFetch(*paths, *settings);
+}

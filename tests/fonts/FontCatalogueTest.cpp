@@ -299,24 +299,25 @@ private Q_SLOTS:
 
     void presence() {
         QTemporaryDir home;
-        AppPaths::setHome(home.path());
+        const AppPaths paths(home.path());
         HZFont builtIn = FontLibraryViewModel::builtInFonts().at(3);
-        QVERIFY(FontLibraryViewModel::isDownloaded(builtIn));
+        QVERIFY(FontLibraryViewModel::isDownloaded(paths, builtIn));
 
         HZFont noFile = font("a", "A");
-        QVERIFY(!FontLibraryViewModel::isDownloaded(noFile));  // no documents folder yet
-        QVERIFY(AppPaths::ensureFolders());
-        QVERIFY(FontLibraryViewModel::isDownloaded(noFile));
+        QVERIFY(!FontLibraryViewModel::isDownloaded(paths, noFile));  // no documents folder yet
+        QVERIFY(paths.ensureFolders());
+        QVERIFY(FontLibraryViewModel::isDownloaded(paths, noFile));
 
         HZFont withFile = font("a", "A", QStringLiteral("a.zip"));
-        QVERIFY(!FontLibraryViewModel::isDownloaded(withFile));
-        QFile f(AppPaths::documentPath(QStringLiteral("a.zip")));
+        QVERIFY(!FontLibraryViewModel::isDownloaded(paths, withFile));
+        QFile f(paths.documentPath(QStringLiteral("a.zip")));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.close();
-        QVERIFY(FontLibraryViewModel::isDownloaded(withFile));
+        QVERIFY(FontLibraryViewModel::isDownloaded(paths, withFile));
 
         // A name leaving the folder is never present, even when it exists.
-        QVERIFY(!FontLibraryViewModel::isDownloaded(font("a", "A", QStringLiteral("../Documents/a.zip"))));
+        QVERIFY(
+            !FontLibraryViewModel::isDownloaded(paths, font("a", "A", QStringLiteral("../Documents/a.zip"))));
     }
 };
 

@@ -37,8 +37,8 @@ class FontCliTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init() {
-        AppSettings::clearOverrides();
-        AppSettings::setOverride(QString::fromLatin1(settings_keys::archivePassword), kPassword);
+        commandServices().settings().setOverride(QString::fromLatin1(settings_keys::archivePassword),
+                                                 kPassword);
     }
 
     void listsSectionsAndSearches_data() {
@@ -128,7 +128,8 @@ private Q_SLOTS:
              infoZip({{QStringLiteral("Dancing Script.ttf"), readAll(dancingScriptPath())}}, kPassword),
              TestHttpServer::Mode::Whole,
              {}});
-        AppSettings::setOverride(QString::fromLatin1(settings_keys::fontServerBase), server.base());
+        commandServices().settings().setOverride(QString::fromLatin1(settings_keys::fontServerBase),
+                                                 server.base());
 
         QString progressText;
         QTextStream progress(&progressText);
@@ -141,7 +142,7 @@ private Q_SLOTS:
         QCOMPARE(font->file, QStringLiteral("dancing-script.zip"));
         QVERIFY(progressText.contains(QLatin1String("Downloading Dancing Script")));
         QVERIFY(progressText.contains(QLatin1String("100%")));
-        QVERIFY(QFile::exists(AppPaths::documentPath(QStringLiteral("dancing-script.zip"))));
+        QVERIFY(QFile::exists(commandServices().paths().documentPath(QStringLiteral("dancing-script.zip"))));
         QCOMPARE(server.hits("/en/dancing-script.zip"), 1);
 
         // A new process knows nothing registered but finds the archive.
@@ -154,7 +155,7 @@ private Q_SLOTS:
         QCOMPARE(server.hits("/en/dancing-script.zip"), 1);
         QVERIFY(progressText.isEmpty());
         commandServices().systemNames().remove(QStringLiteral("Dancing Script"));
-        QFile::remove(AppPaths::documentPath(QStringLiteral("dancing-script.zip")));
+        QFile::remove(commandServices().paths().documentPath(QStringLiteral("dancing-script.zip")));
     }
 
     // A sound archive whose face is another family is a failed download,
@@ -168,7 +169,8 @@ private Q_SLOTS:
                       infoZip({{QStringLiteral("Comic Neue.ttf"), readAll(dancingScriptPath())}}, kPassword),
                       TestHttpServer::Mode::Whole,
                       {}});
-        AppSettings::setOverride(QString::fromLatin1(settings_keys::fontServerBase), server.base());
+        commandServices().settings().setOverride(QString::fromLatin1(settings_keys::fontServerBase),
+                                                 server.base());
         QString sink;
         QTextStream progress(&sink);
         QString error;
@@ -178,7 +180,7 @@ private Q_SLOTS:
                      error.contains(QLatin1String("\"Dancing Script\"")),
                  qPrintable(error));
         QVERIFY(!error.contains(QLatin1Char('\n')));
-        QVERIFY(!QFile::exists(AppPaths::documentPath(QStringLiteral("comic-neue.zip"))));
+        QVERIFY(!QFile::exists(commandServices().paths().documentPath(QStringLiteral("comic-neue.zip"))));
 
         server.route(route.toLatin1(),
                      {200,
@@ -194,7 +196,8 @@ private Q_SLOTS:
 
     void downloadFailureIsOneLine() {
         TestHttpServer server;  // answers 404 to everything
-        AppSettings::setOverride(QString::fromLatin1(settings_keys::fontServerBase), server.base());
+        commandServices().settings().setOverride(QString::fromLatin1(settings_keys::fontServerBase),
+                                                 server.base());
         QString progressText;
         QTextStream progress(&progressText);
         QString error;
@@ -204,7 +207,7 @@ private Q_SLOTS:
                  qPrintable(error));
         QVERIFY(!error.contains(QLatin1Char('\n')));
         QVERIFY(progressText.isEmpty());
-        QVERIFY(!QFile::exists(AppPaths::documentPath(QStringLiteral("yellowtail.zip"))));
+        QVERIFY(!QFile::exists(commandServices().paths().documentPath(QStringLiteral("yellowtail.zip"))));
     }
 
     void builtInAndUnknownNames() {

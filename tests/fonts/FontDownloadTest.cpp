@@ -83,12 +83,13 @@ void captureLog(QtMsgType, const QMessageLogContext&, const QString& text) {
 
 // What picking the font in the list does: download it when absent, then
 // register it, showing "download_failed" or the registration's message.
-Attempt attempt(NetworkFontFetch& fetch, const HZFont& font) {
+Attempt attempt(const AppPaths& paths, const AppSettings& settings, NetworkFontFetch& fetch,
+                const HZFont& font) {
     Attempt a;
     QStringList log;
     capturedLog = &log;
     const QtMessageHandler previous = qInstallMessageHandler(captureLog);
-    bool downloaded = FontLibraryViewModel::isDownloaded(font);
+    bool downloaded = FontLibraryViewModel::isDownloaded(paths, font);
     if (!downloaded) {
         const Outcome o = runDownload(fetch.downloader(), font);
         downloaded = o.success;
@@ -100,7 +101,7 @@ Attempt attempt(NetworkFontFetch& fetch, const HZFont& font) {
     if (downloaded) {
         SystemNameMap map;
         FontRegistrar::registerFont(
-            font,
+            paths, settings, font,
             [&](bool ok, const std::optional<QString>& name) {
                 if (ok && name)
                     a.family = name;
@@ -119,20 +120,23 @@ Attempt attempt(NetworkFontFetch& fetch, const HZFont& font) {
 
 class FontDownloadTest : public QObject {
     Q_OBJECT
-    NetworkFontFetch archives;
     std::unique_ptr<QTemporaryDir> home;
+    std::unique_ptr<AppPaths> paths;
+    std::unique_ptr<AppSettings> settings;
+    std::unique_ptr<NetworkFontFetch> archives;
 
     QStringList documentFiles() const {
-        return QDir(AppPaths::documents()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+        return QDir(paths->documents()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
     }
 
 private Q_SLOTS:
     void init() {
         home = std::make_unique<QTemporaryDir>();
-        AppPaths::setHome(home->path());
-        QVERIFY(AppPaths::ensureFolders());
-        AppSettings::clearOverrides();
-        AppSettings::setOverride(QString::fromLatin1(settings_keys::archivePassword), kPassword);
+        paths = std::make_unique<AppPaths>(home->path());
+        QVERIFY(paths->ensureFolders());
+        settings = std::make_unique<AppSettings>(*paths);
+        settings->setOverride(QString::fromLatin1(settings_keys::archivePassword), kPassword);
+        archives = std::make_unique<NetworkFontFetch>(*paths, *settings);
     }
 
     void fontFileName_data() {
@@ -200,20 +204,20 @@ private Q_SLOTS:
     }
 
     void addresses() {
-        AppSettings::setOverride(QString::fromLatin1(settings_keys::fontServerBase),
-                                 QStringLiteral("http://127.0.0.1:9/fonts"));
-        QCOMPARE(font_files::downloadUrl(catalogueFont(QStringLiteral("a b.zip")))->toString(),
+        settings->setOverride(QString::fromLatin1(settings_keys::fontServerBase),
+                              QStringLiteral("http://127.0.0.1:9/fonts"));
+        QCOMPARE(font_files::downloadUrl(*settings, catalogueFont(QStringLiteral("a b.zip")))->toString(),
                  QStringLiteral("http://127.0.0.1:9/fonts/en/a b.zip"));
-        QVERIFY(!font_files::downloadUrl(catalogueFont(QStringLiteral("../a.zip"))));
-        QVERIFY(!font_files::archivePath(catalogueFont(QStringLiteral("a/b.zip"))));
-        AppSettings::setOverride(QString::fromLatin1(settings_keys::fontServerBase),
-                                 QStringLiteral("file:///etc/"));
-        QVERIFY(!font_files::downloadUrl(catalogueFont()));
+        QVERIFY(!font_files::downloadUrl(*settings, catalogueFont(QStringLiteral("../a.zip"))));
+        QVERIFY(!font_files::archivePath(*paths, catalogueFont(QStringLiteral("a/b.zip"))));
+        settings->setOverride(QString::fromLatin1(settings_keys::fontServerBase),
+                              QStringLiteral("file:///etc/"));
+        QVERIFY(!font_files::downloadUrl(*settings, catalogueFont()));
         // The shipped defaults: the local server and a four-character password.
-        AppSettings::clearOverrides();
-        QCOMPARE(AppSettings::value(QString::fromLatin1(settings_keys::fontServerBase)),
+        const AppSettings shipped(*paths);
+        QCOMPARE(shipped.value(QString::fromLatin1(settings_keys::fontServerBase)),
                  QStringLiteral("http://127.0.0.1:8765/"));
-        QCOMPARE(font_files::archivePassword().size(), 4);
+        QCOMPARE(font_files::archivePassword(shipped).size(), 4);
     }
 
     void archiveEntryNames_data() {
@@ -287,28 +291,28 @@ private Q_SLOTS:
     void registration() {
         SystemNameMap map;
         const HZFont f = catalogueFont();
-        QVERIFY(writeFile(*font_files::archivePath(f), goodArchive()));
+        QVERIFY(writeFile(*font_files::archivePath(*paths, f), goodArchive()));
         std::optional<QString> got;
         int completions = 0;
         QStringList shown;
         FontRegistrar::registerFont(
-            f,
+            *paths, *settings, f,
             [&](bool ok, const std::optional<QString>& name) {
                 completions += ok;
                 got = name;
             },
-            [&](const QString& text) { shown << text; }, map, archives);
+            [&](const QString& text) { shown << text; }, map, *archives);
         QCOMPARE(completions, 1);
         QCOMPARE(got, QStringLiteral("DejaVu Sans"));
         QVERIFY(shown.isEmpty());
         // The font file is gone, the folder and the rest of the archive stay.
-        const QString folder = *font_files::extractionFolder(f);
+        const QString folder = *font_files::extractionFolder(*paths, f);
         QVERIFY(!QFile::exists(folder + QStringLiteral("/DejaVu Sans.ttf")));
         QVERIFY(QFile::exists(folder + QStringLiteral("/LICENSE.txt")));
-        QVERIFY(QFile::exists(*font_files::archivePath(f)));
+        QVERIFY(QFile::exists(*font_files::archivePath(*paths, f)));
 
         FontRegistrar::ensureFontRegistered(
-            f, [&](const QString& text) { shown << text; }, map, archives);
+            *paths, *settings, f, [&](const QString& text) { shown << text; }, map, *archives);
         QCOMPARE(map.value(QStringLiteral("DejaVu Sans")), QStringLiteral("DejaVu Sans"));
         QVERIFY(shown.isEmpty());
     }
@@ -351,31 +355,31 @@ private Q_SLOTS:
         QVERIFY(!archive.isEmpty());
         SystemNameMap map;
         const HZFont f = catalogueFont();
-        QVERIFY(writeFile(*font_files::archivePath(f), archive));
+        QVERIFY(writeFile(*font_files::archivePath(*paths, f), archive));
 
         int completions = 0;
         QStringList messages;
         FontRegistrar::registerFont(
-            f,
+            *paths, *settings, f,
             [&](bool, const std::optional<QString>& name) {
                 ++completions;
                 QVERIFY(!name);
             },
-            [&](const QString& text) { messages << text; }, map, archives);
+            [&](const QString& text) { messages << text; }, map, *archives);
         QCOMPARE(completions, completes ? 1 : 0);
         QCOMPARE(messages, completes ? QStringList() : QStringList{shown});
 
         messages.clear();
-        QVERIFY(writeFile(*font_files::archivePath(f), archive));
+        QVERIFY(writeFile(*font_files::archivePath(*paths, f), archive));
         FontRegistrar::ensureFontRegistered(
-            f, [&](const QString& text) { messages << text; }, map, archives);
+            *paths, *settings, f, [&](const QString& text) { messages << text; }, map, *archives);
         QCOMPARE(messages, QStringList{shown});
         QVERIFY(!map.value(QStringLiteral("DejaVu Sans")));
         // A failing archive does not count as the font: it is gone, with
         // its extraction folder, and the font is absent again.
-        QVERIFY(!QFile::exists(*font_files::archivePath(f)));
-        QVERIFY(!QFileInfo::exists(*font_files::extractionFolder(f)));
-        QVERIFY(!FontLibraryViewModel::isDownloaded(f));
+        QVERIFY(!QFile::exists(*font_files::archivePath(*paths, f)));
+        QVERIFY(!QFileInfo::exists(*font_files::extractionFolder(*paths, f)));
+        QVERIFY(!FontLibraryViewModel::isDownloaded(*paths, f));
     }
 
     void builtInFontsNeedNoArchive() {
@@ -385,12 +389,12 @@ private Q_SLOTS:
         pingFang.name = QStringLiteral("PingFang");
         std::optional<QString> got;
         FontRegistrar::registerFont(
-            pingFang,
+            *paths, *settings, pingFang,
             [&](bool ok, const std::optional<QString>& name) {
                 QVERIFY(ok);
                 got = name;
             },
-            [](const QString&) { QFAIL("no message expected"); }, map, archives);
+            [](const QString&) { QFAIL("no message expected"); }, map, *archives);
         QCOMPARE(got, QStringLiteral("PingFang TC"));
 
         // A catalogue font without an archive name cannot be registered.
@@ -398,7 +402,7 @@ private Q_SLOTS:
         noFile.file.reset();
         QStringList messages;
         FontRegistrar::registerFont(
-            noFile, {}, [&](const QString& text) { messages << text; }, map, archives);
+            *paths, *settings, noFile, {}, [&](const QString& text) { messages << text; }, map, *archives);
         QCOMPARE(messages, QStringList{qtTrId("load_font_failed")});
     }
 
@@ -407,8 +411,8 @@ private Q_SLOTS:
         const QByteArray archive = goodArchive();
         server.route("/en/dejavu.zip", {200, archive, TestHttpServer::Mode::Whole,
                                         "Content-Disposition: attachment; filename=\"other.zip\"\r\n"});
-        AppSettings::setOverride(QString::fromLatin1(settings_keys::fontServerBase), server.base());
-        FontDownloader downloader;
+        settings->setOverride(QString::fromLatin1(settings_keys::fontServerBase), server.base());
+        FontDownloader downloader(*paths, *settings);
         const Outcome o = runDownload(downloader, catalogueFont());
         QVERIFY(o.finished);
         QVERIFY(o.success);
@@ -418,7 +422,7 @@ private Q_SLOTS:
         QVERIFY(!downloader.hasCurrentDownload());
         // Stored under the catalogue's name whatever the server suggests.
         QCOMPARE(documentFiles(), QStringList{"dejavu.zip"});
-        QCOMPARE(readAll(AppPaths::documentPath(QStringLiteral("dejavu.zip"))), archive);
+        QCOMPARE(readAll(paths->documentPath(QStringLiteral("dejavu.zip"))), archive);
 
         // Present now: a second download refuses to replace it.
         const Outcome again = runDownload(downloader, catalogueFont());
@@ -487,26 +491,26 @@ private Q_SLOTS:
         QFETCH(QString, detail);
         TestHttpServer server;
         server.route("/en/dejavu.zip", {status, body, TestHttpServer::Mode(mode), {}});
-        AppSettings::setOverride(QString::fromLatin1(settings_keys::fontServerBase), server.base());
-        AppSettings::setOverride(QString::fromLatin1(settings_keys::maxArchiveBytes),
-                                 QString::number(4 * 1024 * 1024));
-        NetworkFontFetch fetch;
+        settings->setOverride(QString::fromLatin1(settings_keys::fontServerBase), server.base());
+        settings->setOverride(QString::fromLatin1(settings_keys::maxArchiveBytes),
+                              QString::number(4 * 1024 * 1024));
+        NetworkFontFetch fetch(*paths, *settings);
         fetch.downloader().setStallTimeout(300);
         const HZFont f = catalogueFont();
 
-        const Attempt first = attempt(fetch, f);
+        const Attempt first = attempt(*paths, *settings, fetch, f);
         QVERIFY(!first.family);
         QCOMPARE(first.downloadError ? int(first.downloadError->kind) : -1, kind);
         QCOMPARE(first.shown, QStringList{shown});
         QVERIFY2(first.detail.contains(detail), qPrintable(first.detail));
         QVERIFY2(documentFiles().isEmpty(),
                  qPrintable(documentFiles().join(',')));  // not even a partial file
-        QVERIFY(!QFileInfo::exists(*font_files::extractionFolder(f)));
-        QVERIFY(!FontLibraryViewModel::isDownloaded(f));
+        QVERIFY(!QFileInfo::exists(*font_files::extractionFolder(*paths, f)));
+        QVERIFY(!FontLibraryViewModel::isDownloaded(*paths, f));
 
         // The server recovers: the next attempt fetches the archive again.
         server.route("/en/dejavu.zip", {200, goodArchive(), TestHttpServer::Mode::Whole, {}});
-        const Attempt retry = attempt(fetch, f);
+        const Attempt retry = attempt(*paths, *settings, fetch, f);
         QVERIFY(retry.shown.isEmpty());
         QCOMPARE(retry.family, QStringLiteral("DejaVu Sans"));
         QCOMPARE(documentFiles(), QStringList{"dejavu.zip"});
@@ -531,8 +535,8 @@ private Q_SLOTS:
         QFETCH(QByteArray, body);
         TestHttpServer server;
         server.route("/en/dejavu.zip", {status, body, TestHttpServer::Mode(mode), {}});
-        AppSettings::setOverride(QString::fromLatin1(settings_keys::fontServerBase), server.base());
-        FontDownloader downloader;
+        settings->setOverride(QString::fromLatin1(settings_keys::fontServerBase), server.base());
+        FontDownloader downloader(*paths, *settings);
         const Outcome o = runDownload(downloader, catalogueFont());
         QVERIFY(o.finished);
         QCOMPARE(o.error ? int(o.error->kind) : -1, int(DownloadError::Kind::HttpStatus));
@@ -544,8 +548,8 @@ private Q_SLOTS:
     void cancelEndsQuietly() {
         TestHttpServer server;
         server.route("/en/dejavu.zip", {200, goodArchive(), TestHttpServer::Mode::Stall, {}});
-        AppSettings::setOverride(QString::fromLatin1(settings_keys::fontServerBase), server.base());
-        FontDownloader downloader;
+        settings->setOverride(QString::fromLatin1(settings_keys::fontServerBase), server.base());
+        FontDownloader downloader(*paths, *settings);
         const Outcome o = runDownload(downloader, catalogueFont(), [&] {
             QTRY_COMPARE(server.hits("/en/dejavu.zip"), 1);
             QVERIFY(downloader.hasCurrentDownload());
@@ -561,8 +565,8 @@ private Q_SLOTS:
 
     void refusesNamesOutsideTheFolder() {
         TestHttpServer server;
-        AppSettings::setOverride(QString::fromLatin1(settings_keys::fontServerBase), server.base());
-        FontDownloader downloader;
+        settings->setOverride(QString::fromLatin1(settings_keys::fontServerBase), server.base());
+        FontDownloader downloader(*paths, *settings);
         const Outcome o = runDownload(downloader, catalogueFont(QStringLiteral("../escape.zip")));
         QCOMPARE(o.error->kind, DownloadError::Kind::BadAddress);
         QCOMPARE(server.hits("/en/../escape.zip") + server.hits("/escape.zip"), 0);
@@ -571,8 +575,8 @@ private Q_SLOTS:
     void reportsOnlyWhileTheContextLives() {
         TestHttpServer server;
         server.route("/en/dejavu.zip", {200, goodArchive(), TestHttpServer::Mode::Whole, {}});
-        AppSettings::setOverride(QString::fromLatin1(settings_keys::fontServerBase), server.base());
-        FontDownloader downloader;
+        settings->setOverride(QString::fromLatin1(settings_keys::fontServerBase), server.base());
+        FontDownloader downloader(*paths, *settings);
         auto screen = std::make_unique<QObject>();
         int reports = 0;
         downloader.downloadFont(

@@ -49,6 +49,8 @@ void watch(FontProvider& provider, Run& run, QObject* receiver) {
 class FontProviderTest : public QObject {
     Q_OBJECT
     std::unique_ptr<QTemporaryDir> home;
+    std::unique_ptr<AppPaths> paths;
+    std::unique_ptr<AppSettings> settings;
     std::unique_ptr<TestHttpServer> server;
     std::unique_ptr<NetworkFontFetch> fetch;
     std::unique_ptr<SystemNameMap> names;
@@ -56,22 +58,22 @@ class FontProviderTest : public QObject {
     Run run;
 
     QStringList documentFiles() const {
-        return QDir(AppPaths::documents()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+        return QDir(paths->documents()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
     }
 
 private Q_SLOTS:
     void init() {
         home = std::make_unique<QTemporaryDir>();
-        AppPaths::setHome(home->path());
-        QVERIFY(AppPaths::ensureFolders());
+        paths = std::make_unique<AppPaths>(home->path());
+        QVERIFY(paths->ensureFolders());
         server = std::make_unique<TestHttpServer>();
-        AppSettings::clearOverrides();
-        AppSettings::setOverride(QString::fromLatin1(settings_keys::archivePassword), kPassword);
-        AppSettings::setOverride(QString::fromLatin1(settings_keys::fontServerBase), server->base());
-        fetch = std::make_unique<NetworkFontFetch>();
+        settings = std::make_unique<AppSettings>(*paths);
+        settings->setOverride(QString::fromLatin1(settings_keys::archivePassword), kPassword);
+        settings->setOverride(QString::fromLatin1(settings_keys::fontServerBase), server->base());
+        fetch = std::make_unique<NetworkFontFetch>(*paths, *settings);
         fetch->downloader().setStallTimeout(5000);
         names = std::make_unique<SystemNameMap>();
-        provider = std::make_unique<FontProvider>(*fetch, *names);
+        provider = std::make_unique<FontProvider>(*paths, *settings, *fetch, *names);
         run = Run{};
         watch(*provider, run, this);
     }
@@ -87,7 +89,7 @@ private Q_SLOTS:
     void downloadsExtractsAndRegisters() {
         server->route("/en/dejavu.zip", {200, archiveWith(kPassword), TestHttpServer::Mode::Whole, {}});
         QVERIFY(!provider->isReady(catalogueFont()));
-        QVERIFY(!FontProvider::isPresent(catalogueFont()));
+        QVERIFY(!provider->isPresent(catalogueFont()));
         provider->provide(catalogueFont());
         QVERIFY(provider->isBusy());
         QTRY_COMPARE(run.results.size(), 1);
@@ -99,9 +101,9 @@ private Q_SLOTS:
         QCOMPARE(run.extracting, 1);
         QVERIFY(!provider->isBusy());
         QCOMPARE(names->value(QStringLiteral("DejaVu Sans")), QStringLiteral("DejaVu Sans"));
-        QVERIFY(FontProvider::isPresent(catalogueFont()));
+        QVERIFY(provider->isPresent(catalogueFont()));
         // The extracted face does not stay on disk.
-        QVERIFY(!QFile::exists(AppPaths::tmp() + QStringLiteral("/dejavu.zip/DejaVu Sans.ttf")));
+        QVERIFY(!QFile::exists(paths->tmp() + QStringLiteral("/dejavu.zip/DejaVu Sans.ttf")));
 
         run = Run{};
         QVERIFY(provider->isReady(catalogueFont()));
@@ -157,12 +159,12 @@ private Q_SLOTS:
         QVERIFY2(refused.detail.contains(QLatin1String("\"Comic Neue\"")), qPrintable(refused.detail));
         QVERIFY(!refused.font.systemName || *refused.font.systemName != QStringLiteral("Comic Neue"));
         QVERIFY(!names->value(QStringLiteral("DejaVu Sans")));
-        QVERIFY(!FontProvider::isPresent(catalogueFont()));
+        QVERIFY(!provider->isPresent(catalogueFont()));
         const QStringList kept = documentFiles();
         QCOMPARE(kept.size(), 1);
         QVERIFY2(kept.first().startsWith(QLatin1String("dejavu.zip.corrupt-")), qPrintable(kept.first()));
         QVERIFY(refused.detail.contains(kept.first()));
-        QVERIFY(!QFileInfo::exists(*font_files::extractionFolder(catalogueFont())));
+        QVERIFY(!QFileInfo::exists(*font_files::extractionFolder(*paths, catalogueFont())));
 
         server->route("/en/dejavu.zip", {200, archiveWith(kPassword), TestHttpServer::Mode::Whole, {}});
         run = Run{};

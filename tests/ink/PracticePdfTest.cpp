@@ -74,7 +74,13 @@ InkStroke inkLine(double y, double fromX = 100, double toX = 600) {
 constexpr double kLayoutWidth = 1194;  // a tablet's long side
 
 PracticePdfWriter::Sheet practiceSheet(const QString& text, ModeType mode = ModeType::mh) {
-    return {sheetOf(text), mode, false, kLayoutWidth, false};
+    return {sheetOf(text),
+            mode,
+            false,
+            kLayoutWidth,
+            false,
+            nullptr,
+            SheetFooter{QStringLiteral("https://copybook.example.org/app")}};
 }
 
 }  // namespace

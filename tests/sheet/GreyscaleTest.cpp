@@ -48,7 +48,7 @@ Luma measure(const Worksheet& worksheet) {
     {
         QPainter p(&image);
         p.scale(kScale, kScale);
-        SheetExporter(r, false).paint(p, QRectF(0, 0, 900, r.rowsHeight()), true);
+        SheetExporter(r, std::nullopt).paint(p, QRectF(0, 0, 900, r.rowsHeight()), true);
     }
     const RowRuling ruling = rulingFor(r.rows().first(), 900, r.layout().rowHeight);
     const double top = r.ruledRowTop(0);

@@ -350,8 +350,9 @@ void SheetLayoutTest::pdfNameIsPlain_data() {
 void SheetLayoutTest::pdfNameIsPlain() {
     QFETCH(QString, fontName);
     QFETCH(QString, fileName);
-    const QString path = SheetExporter::pdfPathFor(fontName);
-    QCOMPARE(path, AppPaths::tmp() + QLatin1Char('/') + fileName);
+    const QString tmp = AppPaths().tmp();
+    const QString path = SheetExporter::pdfPathFor(tmp, fontName);
+    QCOMPARE(path, tmp + QLatin1Char('/') + fileName);
     QVERIFY(isPlainFileName(QFileInfo(path).fileName()));
 }
 

@@ -25,7 +25,7 @@ HZFont fontNamed(const QString& name) {
     return f;
 }
 
-QString statePath() { return AppPaths::documentPath(QStringLiteral("bookstate.conf")); }
+QString statePath() { return AppPaths().documentPath(QStringLiteral("bookstate.conf")); }
 
 QByteArray readState() {
     QFile f(statePath());
@@ -38,15 +38,15 @@ class SheetModelTest : public QObject {
     std::unique_ptr<Preferences> m_preferences;
 
     std::unique_ptr<FontDetailViewModel> makeModel(bool isTablet = true) {
-        return std::make_unique<FontDetailViewModel>(isTablet, *m_preferences, AppPaths::documents());
+        return std::make_unique<FontDetailViewModel>(isTablet, *m_preferences, AppPaths().documents());
     }
 
 private Q_SLOTS:
     void init() {
         m_preferences.reset();
-        QDir(AppPaths::home()).removeRecursively();
-        AppPaths::ensureFolders();
-        m_preferences = std::make_unique<Preferences>(AppPaths::home() + QStringLiteral("/preferences.ini"));
+        QDir(AppPaths().home()).removeRecursively();
+        AppPaths().ensureFolders();
+        m_preferences = std::make_unique<Preferences>(AppPaths().home() + QStringLiteral("/preferences.ini"));
     }
     void reducer_data();
     void reducer();

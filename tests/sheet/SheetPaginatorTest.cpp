@@ -12,6 +12,9 @@
 
 using namespace copybook;
 
+// The footer an exported sheet gets: a QR code of the shipped store address.
+const SheetFooter kFooter{QStringLiteral("https://copybook.example.org/app")};
+
 namespace {
 
 BookConfig sheetOf(const QString& text) {
@@ -67,7 +70,7 @@ void SheetPaginatorTest::pagesHoldWholeLines() {
     const double width = SheetPaginator::printableWidth(a4, landscape, kMargin);
     const SheetRenderer r(sheetOf(QString("Every line on its own rows. ").repeated(40)), ModeType(mode),
                           false, width);
-    const SheetPaginator pages(r, a4, landscape, kMargin, footer);
+    const SheetPaginator pages(r, a4, landscape, kMargin, footer ? std::optional(kFooter) : std::nullopt);
     QVERIFY(pages.pages().size() >= 3);
     const double printable = pages.pageSize().height() - 2 * kMargin;
     const double advance = r.layout().lineAdvance(), S = r.layout().space;
@@ -93,7 +96,7 @@ void SheetPaginatorTest::blankSheetFillsItsPage() {
     const QPageSize letter(QPageSize::Letter);
     const double width = SheetPaginator::printableWidth(letter, false, kMargin);
     const SheetRenderer r(sheetOf(QString()), ModeType::mh, false, width);
-    const SheetPaginator pages(r, letter, false, kMargin, true);
+    const SheetPaginator pages(r, letter, false, kMargin, kFooter);
     QCOMPARE(pages.pages().size(), 1);
     const double room = 792 - 2 * kMargin - kFooterHeight;
     // As many rows of 60 + 40 as fit above the footer: 5 (the fifth's
@@ -123,7 +126,7 @@ void SheetPaginatorTest::pdfHasPaperPages() {
     const double width = SheetPaginator::printableWidth(a4, false, kMargin);
     const QString text = QString("word ").repeated(300);
     const SheetRenderer r(sheetOf(text), ModeType::lm, false, width);
-    const SheetPaginator pages(r, a4, false, kMargin, true);
+    const SheetPaginator pages(r, a4, false, kMargin, kFooter);
     QTemporaryDir dir;
     QString error;
     QVERIFY2(pages.writePdf(dir.filePath("a4.pdf"), &error), qPrintable(error));
@@ -171,8 +174,8 @@ void SheetPaginatorTest::footerNeverCostsAPage() {
     for (int lines = 1;; ++lines) {
         const SheetRenderer r(linesOf(lines), ModeType(mode), false, width);
         QCOMPARE(r.lineCount(), lines);
-        const SheetPaginator with(r, paper, landscape, margin, true),
-            without(r, paper, landscape, margin, false);
+        const SheetPaginator with(r, paper, landscape, margin, kFooter),
+            without(r, paper, landscape, margin, std::nullopt);
         const QString where = QStringLiteral("%1 lines").arg(lines);
         QVERIFY2(with.pages().size() == without.pages().size(), qPrintable(where));
         QVERIFY(!without.pages().last().footer && !without.footerLeftOff());
@@ -207,11 +210,11 @@ void SheetPaginatorTest::footerInTheMarginIsDrawn() {
     const int perPage = 9;
     const SheetRenderer r(linesOf(perPage, 50), ModeType::mh, false, width);
     QCOMPARE(SheetPaginator(SheetRenderer(linesOf(perPage + 1, 50), ModeType::mh, false, width), a4, false,
-                            kMargin, false)
+                            kMargin, std::nullopt)
                  .pages()
                  .size(),
              2);
-    const SheetPaginator pages(r, a4, false, kMargin, true);
+    const SheetPaginator pages(r, a4, false, kMargin, kFooter);
     QCOMPARE(pages.pages().size(), 1);
     const SheetPaginator::Page& page = pages.pages().first();
     QVERIFY(page.footer);
@@ -237,10 +240,10 @@ void SheetPaginatorTest::footerKeyTurnsItOff() {
     BookConfig c = linesOf(3);
     c.worksheet.footer = Worksheet::Footer::none;
     const SheetRenderer r(c, ModeType::mh, false, SheetPaginator::printableWidth(a4, false, kMargin));
-    const SheetPaginator pages(r, a4, false, kMargin, true);
+    const SheetPaginator pages(r, a4, false, kMargin, kFooter);
     QVERIFY(!pages.pages().last().footer);
     QVERIFY(!pages.footerLeftOff());  // not asked for: nothing to report
-    const SheetExporter tall(r, true);
+    const SheetExporter tall(r, kFooter);
     QCOMPARE(tall.totalHeight(), tall.sheetHeight());
     QVERIFY(!tall.pdfFooterLeftOff());
 }
@@ -257,7 +260,7 @@ void SheetPaginatorTest::tallPdfFooterNeverCostsAPage() {
         BookConfig c = linesOf(lines);
         c.verticalOffsetY = offsetY;
         const SheetRenderer r(c, ModeType::mh, false, 600);
-        const SheetExporter with(r, true), without(r, false);
+        const SheetExporter with(r, kFooter), without(r, std::nullopt);
         const auto pagesWith = with.pdfPages(), pagesWithout = without.pdfPages();
         const QString where = QStringLiteral("%1 lines, sheet %2").arg(lines).arg(with.sheetHeight());
         QVERIFY2(pagesWith.size() == pagesWithout.size(), qPrintable(where));
@@ -273,7 +276,7 @@ void SheetPaginatorTest::tallPdfFooterNeverCostsAPage() {
 
     // The smaller footer is in the file, on the sheet's one page.
     const SheetRenderer r(linesOf(143), ModeType::mh, false, 600);
-    const SheetExporter e(r, true);
+    const SheetExporter e(r, kFooter);
     QTemporaryDir dir;
     QString error;
     QVERIFY2(e.writePdf(dir.filePath("tall.pdf"), &error), qPrintable(error));
@@ -290,7 +293,7 @@ void SheetPaginatorTest::tallPdfCutsBetweenRowsUnderAHeader() {
     const SheetRenderer r(c, ModeType::mh, false, 600);
     const double header = r.ruledRowTop(0);
     QVERIFY(header > 0);
-    const auto pages = SheetExporter(r, true).pdfPages();
+    const auto pages = SheetExporter(r, kFooter).pdfPages();
     QVERIFY(pages.size() >= 3);
     const double pitch = r.layout().rowHeight + r.layout().space;
     for (qsizetype i = 0; i + 1 < pages.size(); ++i) {

@@ -20,6 +20,9 @@
 
 using namespace copybook;
 
+// The footer an exported sheet gets: a QR code of the shipped store address.
+const SheetFooter kFooter{QStringLiteral("https://copybook.example.org/app")};
+
 namespace {
 
 BookConfig sheetWith(LineType type, const QString& lineHex, double rowHeight) {
@@ -179,7 +182,7 @@ void SheetRenderTest::exportHeights() {
     c.rowHeight = 60;
     c.fontSize = 40;  // the letters' ink stays inside the rows
     const SheetRenderer r(c, ModeType::mh, false, 1024);
-    const SheetExporter withFooter(r, true), bare(r, false);
+    const SheetExporter withFooter(r, kFooter), bare(r, std::nullopt);
     QCOMPARE(bare.sheetHeight(), r.textContentHeight() + 15);  // ceil(60 / 4)
     QCOMPARE(withFooter.totalHeight(), bare.sheetHeight() + 100);
     QCOMPARE(bare.pdfPages().size(), 1);
@@ -191,7 +194,7 @@ QImage exportedSheet(const SheetRenderer& r) {
     useLayoutDpi(image);
     image.fill(Qt::white);
     QPainter p(&image);
-    SheetExporter(r, false).paint(p, QRectF(0, 0, r.width(), r.rowsHeight()), true);
+    SheetExporter(r, std::nullopt).paint(p, QRectF(0, 0, r.width(), r.rowsHeight()), true);
     return image;
 }
 
@@ -303,7 +306,7 @@ void SheetRenderTest::sheetEndsWithAWholeRow() {
 void SheetRenderTest::footer() {
     QImage sheet(800, 1200, QImage::Format_ARGB32_Premultiplied);
     sheet.fill(Qt::red);
-    const QImage out = addWatermark(sheet, QColor(Qt::white));
+    const QImage out = addWatermark(sheet, kFooter, QColor(Qt::white));
     QCOMPARE(out.size(), QSize(800, 1300));
     QCOMPARE(out.pixelColor(400, 600), QColor(Qt::red));
     QCOMPARE(out.pixelColor(5, 1295), QColor(Qt::white));
@@ -314,7 +317,7 @@ void SheetRenderTest::footer() {
     QVERIFY2(dark > 800 && dark < 5600, qPrintable(QString::number(dark)));
     for (int y = 1200; y < 1300; ++y) QCOMPARE(out.pixelColor(795, y), QColor(Qt::white));
     // The PDF's footer has no background of its own.
-    const QImage clear = addWatermark(sheet, std::nullopt);
+    const QImage clear = addWatermark(sheet, kFooter, std::nullopt);
     QCOMPARE(clear.pixelColor(5, 1295).alpha(), 0);
 }
 
@@ -362,7 +365,7 @@ void SheetRenderTest::pdfKeepsTextAndFont() {
     QTemporaryDir dir;
     BookConfig c = BookConfig::makeDefault(true);
     const SheetRenderer r(c, ModeType::mh, false, 1024);
-    const SheetExporter e(r, true);
+    const SheetExporter e(r, kFooter);
     const QString path = dir.filePath("sheet.pdf");
     QString error;
     QVERIFY2(e.writePdf(path, &error), qPrintable(error));
@@ -387,7 +390,7 @@ void SheetRenderTest::tallSheetsSplitIntoPages() {
     c.text = QString("word ").repeated(900);
     c.subtextArray = splitIntoCharacters(c.text);
     const SheetRenderer r(c, ModeType::mh, false, 1024);
-    const SheetExporter e(r, true);
+    const SheetExporter e(r, kFooter);
     QVERIFY(e.totalHeight() > 2 * SheetExporter::kMaxPdfPageHeight);
     const auto pages = e.pdfPages();
     QVERIFY(pages.size() >= 3);
@@ -467,7 +470,7 @@ void SheetRenderTest::pngStripsMatchOneShotRender() {
     c.text = QString("Strips must join without seams. ").repeated(5);
     c.subtextArray = splitIntoCharacters(c.text);
     const SheetRenderer r(c, ModeType::lm, false, 700);
-    const SheetExporter e(r, true);
+    const SheetExporter e(r, kFooter);
     QTemporaryDir dir;
     QString error;
     const QString path = dir.filePath("sheet.png");
@@ -544,7 +547,7 @@ void SheetRenderTest::pngBeyondTheFormatSaysWhatToDo() {
     BookConfig c = reduce(book_action::updateContent{text.left(characters)}, BookConfig::makeDefault(true));
     if (tallestRows) c.rowHeight = SheetLimits::kMaxRowHeight;
     const SheetRenderer r(c, ModeType::mh, false, width);
-    const SheetExporter e(r, true);
+    const SheetExporter e(r, kFooter);
     if (problem.isEmpty()) {
         QVERIFY2(e.pngLimitProblem(scale).isEmpty(), qPrintable(e.pngLimitProblem(scale)));
         return;
@@ -560,14 +563,14 @@ void SheetRenderTest::pngBeyondTheFormatSaysWhatToDo() {
     QCOMPARE(e.pngLimitProblem(scale), error);
     // An ordinary sheet has no such problem.
     const SheetRenderer normal(BookConfig::makeDefault(true), ModeType::mh, false, 300);
-    QCOMPARE(SheetExporter(normal, true).pngLimitProblem(16), QString());
+    QCOMPARE(SheetExporter(normal, kFooter).pngLimitProblem(16), QString());
 }
 
 void SheetRenderTest::failedWriteLeavesOldFile() {
     QTemporaryDir dir;
     BookConfig c = BookConfig::makeDefault(true);
     const SheetRenderer r(c, ModeType::mh, false, 300);
-    const SheetExporter e(r, true);
+    const SheetExporter e(r, kFooter);
     QString error;
     QVERIFY(!e.writePng(dir.filePath("missing/dir/x.png"), 1, &error));
     QVERIFY(!error.isEmpty());
@@ -635,7 +638,7 @@ void SheetRenderTest::offsetTextLandsWhereOffset() {
         moved.horizontalOffsetX += ox;
         moved.verticalOffsetY += oy;
         const SheetRenderer r(moved, ModeType::mh, false, 500);
-        const SheetExporter e(r, false);
+        const SheetExporter e(r, std::nullopt);
         QImage image(qCeil(500 * scale), qCeil(e.sheetHeight() * scale), QImage::Format_RGB32);
         useLayoutDpi(image);
         image.fill(Qt::white);
@@ -662,7 +665,7 @@ void SheetRenderTest::pushedDownTextKeepsItsLastLine() {
     c.rowHeight = 100;
     c.verticalOffsetY = 150;
     const SheetRenderer r(c, ModeType::mh, false, 600);
-    const SheetExporter e(r, false);
+    const SheetExporter e(r, std::nullopt);
     QCOMPARE(e.sheetHeight(), r.textContentHeight() + 150 + 25);
     // The last line's ink is all inside the sheet: rendering it with the
     // sheet's clip gives the same ink as rendering it without one.
@@ -717,7 +720,7 @@ void SheetRenderTest::undrawableValuesAreClamped() {
             r.layout().rowHeight <= SheetLimits::kMaxRowHeight * 2);
     QVERIFY(std::abs(drawn.horizontalOffsetX) <= SheetLimits::kMaxOffset);
     QVERIFY(std::abs(drawn.verticalOffsetY) <= SheetLimits::kMaxOffset);
-    const SheetExporter e(r, true);
+    const SheetExporter e(r, kFooter);
     QVERIFY(std::isfinite(e.totalHeight()) && e.totalHeight() < 60000);
     QVERIFY(e.pdfPages().size() <= 5);
     QTemporaryDir dir;
@@ -762,7 +765,7 @@ void SheetRenderTest::translucentTextHasNoDarkerOverlaps() {
     // The same through the PDF, rasterised by a PDF reader.
     QTemporaryDir dir;
     QString error;
-    QVERIFY2(SheetExporter(r, false).writePdf(dir.filePath("t.pdf"), &error), qPrintable(error));
+    QVERIFY2(SheetExporter(r, std::nullopt).writePdf(dir.filePath("t.pdf"), &error), qPrintable(error));
     toolOutput("pdftoppm", {"-png", "-r", "144", "-singlefile", dir.filePath("t.pdf"), dir.filePath("t")});
     const QImage pdf(dir.filePath("t.png"));
     QVERIFY(!pdf.isNull());

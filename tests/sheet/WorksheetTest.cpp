@@ -34,7 +34,7 @@ QImage exported(const SheetRenderer& r, double scale = 1) {
     image.fill(Qt::white);
     QPainter p(&image);
     p.scale(scale, scale);
-    SheetExporter(r, false).paint(p, QRectF(0, 0, r.width(), r.rowsHeight()), true);
+    SheetExporter(r, std::nullopt).paint(p, QRectF(0, 0, r.width(), r.rowsHeight()), true);
     return image;
 }
 
@@ -112,7 +112,7 @@ void WorksheetTest::filledPageIsInkedToItsLastQuarter() {
     Worksheet w;
     w.fill = Worksheet::Fill::page;
     const SheetRenderer r(sheetOf(QStringLiteral("apple ant arm"), w), ModeType::mh, false, width, printable);
-    const SheetPaginator pages(r, a4, false, margin, false);
+    const SheetPaginator pages(r, a4, false, margin, std::nullopt);
     QCOMPARE(pages.pages().size(), 1);
     QImage page(SheetPaginator::paperSize(a4, false).toSize(), QImage::Format_RGB32);
     useLayoutDpi(page);
@@ -182,7 +182,7 @@ void WorksheetTest::traceStylesDrawLessInkAndStaySearchable() {
         const SheetRenderer r(sheetOf(QStringLiteral("Happy hens"), w), ModeType::mh, false, 800);
         const QString pdf = dir.filePath(traceStyleName(style) + QStringLiteral(".pdf"));
         QString error;
-        QVERIFY2(SheetExporter(r, false).writePdf(pdf, &error), qPrintable(error));
+        QVERIFY2(SheetExporter(r, std::nullopt).writePdf(pdf, &error), qPrintable(error));
         QVERIFY(toolOutput(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})
                     .contains(QStringLiteral("Happy hens")));
     }
@@ -226,7 +226,7 @@ void WorksheetTest::headerStandsAboveTheRowsOnEveryPage() {
 
     const QPageSize a4(QPageSize::A4);
     const double margin = SheetPaginator::pointsFromMillimetres(12);
-    const SheetPaginator pages(r, a4, false, margin, false);
+    const SheetPaginator pages(r, a4, false, margin, std::nullopt);
     QVERIFY(pages.pages().size() >= 2);
     for (int i = 0; i < pages.pages().size(); ++i) {
         QImage page(SheetPaginator::paperSize(a4, false).toSize(), QImage::Format_RGB32);

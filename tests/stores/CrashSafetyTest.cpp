@@ -43,6 +43,9 @@
 
 using namespace copybook;
 
+// The footer an exported sheet gets: a QR code of the shipped store address.
+const SheetFooter kFooter{QStringLiteral("https://copybook.example.org/app")};
+
 namespace {
 
 // Big enough that a kill often lands inside a write.
@@ -179,8 +182,7 @@ void confirm(int v) {
 
 // The child's loop: it never ends by itself.
 [[noreturn]] void saveForever(const QString& store, const QString& home) {
-    AppPaths::setHome(home);
-    const QString docs = AppPaths::documents();
+    const QString docs = AppPaths(home).documents();
     QDir().mkpath(folderOf(store, home));
     int v = qMax(0, versionOf(store, home));
     if (store == QLatin1String("export")) {
@@ -189,7 +191,7 @@ void confirm(int v) {
         const SheetRenderer renderer(bookVersion(0), ModeType::mh, false, 700);
         QImage image(700, 200, QImage::Format_ARGB32);
         QPainter painter(&image);
-        SheetExporter(renderer, true).paint(painter, QRectF(0, 0, 700, 200), true);
+        SheetExporter(renderer, kFooter).paint(painter, QRectF(0, 0, 700, 200), true);
     }
     std::printf("open\n");
     std::fflush(stdout);
@@ -262,7 +264,7 @@ void confirm(int v) {
             config.font.name = QStringLiteral("v%1").arg(v);
             const SheetRenderer renderer(config, ModeType::mh, false, 700);
             QString error;
-            if (!SheetExporter(renderer, true)
+            if (!SheetExporter(renderer, kFooter)
                      .writePdf(folderOf(store, home) + QStringLiteral("/Copybook.pdf"), &error))
                 std::abort();
             confirm(v);
@@ -303,8 +305,7 @@ void confirm(int v) {
 
 // Opens `store` on the home the way the app does at start.
 void openStore(const QString& store, const QString& home) {
-    AppPaths::setHome(home);
-    const QString docs = AppPaths::documents();
+    const QString docs = AppPaths(home).documents();
     if (store == QLatin1String("likes")) {
         LikeManager<HZFont> likes(QStringLiteral("hzfont"), docs);
     } else if (store == QLatin1String("drafts")) {

@@ -20,11 +20,15 @@
 #include "core/util/AtomicFile.h"
 #include "core/util/FileProblems.h"
 
+#include <QFile>
 #include <QSignalSpy>
 
 using namespace copybook;
 using copybook::test::DiskFault;
 using copybook::test::DiskFaultScope;
+
+// The footer an exported sheet gets: a QR code of the shipped store address.
+const SheetFooter kFooter{QStringLiteral("https://copybook.example.org/app")};
 
 namespace {
 
@@ -203,13 +207,13 @@ private Q_SLOTS:
             config.text = text;
             const SheetRenderer renderer(config, ModeType::mh, false, 700);
             if (kind == QLatin1String("sheet PDF"))
-                return SheetExporter(renderer, true).writePdf(path, error);
+                return SheetExporter(renderer, kFooter).writePdf(path, error);
             if (kind == QLatin1String("sheet PNG"))
-                return SheetExporter(renderer, true).writePng(path, 1, error);
+                return SheetExporter(renderer, kFooter).writePng(path, 1, error);
             if (kind == QLatin1String("paper PDF"))
-                return SheetPaginator(renderer, QPageSize(QPageSize::A4), false, 30, true)
+                return SheetPaginator(renderer, QPageSize(QPageSize::A4), false, 30, kFooter)
                     .writePdf(path, error);
-            return PracticePdfWriter({config, ModeType::mh, false, 700, false}, Drawing{})
+            return PracticePdfWriter({config, ModeType::mh, false, 700, false, nullptr, kFooter}, Drawing{})
                 .writeTall(path, error);
         };
         QString error;
@@ -241,7 +245,7 @@ private Q_SLOTS:
         for (const QString& path : paths) before << readAll(path);
         {
             const DiskFaultScope scope(DiskFault::fullDisk, {});
-            AppServices services(home.path());
+            AppServices services{AppPaths(home.path())};
             QCOMPARE(services.likedFonts().list().size(), 1);
             QCOMPARE(services.drafts().list().size(), 1);
             QCOMPARE(services.preferences().value(QStringLiteral("window/tab")).toInt(), 1);
@@ -259,7 +263,8 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QTemporaryDir home;
-    copybook::bootstrapCore(home.path(), QStringLiteral("en"));
+    qputenv("COPYBOOK_HOME", QFile::encodeName(home.path()));
+    copybook::bootstrapCore(QStringLiteral("en"));
     FullDiskTest test;
     return QTest::qExec(&test, argc, argv);
 }

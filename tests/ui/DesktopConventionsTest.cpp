@@ -68,11 +68,13 @@ QStringList names(const QList<HZFont>& fonts) {
 // The whole app on a home of its own, its window shown and active.
 struct App {
     QTemporaryDir home;
-    std::unique_ptr<AppServices> core = std::make_unique<AppServices>(home.path());
+    std::unique_ptr<AppServices> core = std::make_unique<AppServices>(AppPaths(home.path()));
     FakeDesktop* desktop = nullptr;
     std::unique_ptr<AppDelegate> delegate;
 
     App() {
+        // As the app's start makes them.
+        core->paths().ensureFolders();
         auto fake = std::make_unique<FakeDesktop>();
         desktop = fake.get();
         delegate =
@@ -118,11 +120,6 @@ class DesktopConventionsTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() {
-        AppSettings::clearOverrides();
-        QFile::remove(AppPaths::home() + QStringLiteral("/settings.ini"));
-    }
-
     // The settings' About row, clicked: the version and every bundled
     // font and library with its licence, the bundled licence texts in full.
     void aboutShowsVersionAndLicences() {
@@ -214,21 +211,21 @@ private Q_SLOTS:
         PreferencesViewController* page = app.openPreferences();
         QVERIFY(page);
         const QString key = QString::fromLatin1(settings_keys::fontServerBase);
-        const QString shipped = AppSettings::shippedValue(key);
+        const QString shipped = app.core->settings().shippedValue(key);
         QCOMPARE(page->serverField->text(), shipped);
         page->serverField->setFocus();
         page->serverField->selectAll();
         QTest::keyClicks(page->serverField, typed);
         QTest::keyClick(page->serverField, Qt::Key_Return);
-        QCOMPARE(AppSettings::value(key), kept ? typed : shipped);
+        QCOMPARE(app.core->settings().value(key), kept ? typed : shipped);
         QCOMPARE(page->serverStatus->text(),
                  qtTrId(kept ? "pref_font_server_saved" : "pref_font_server_invalid"));
-        const QString file = AppPaths::home() + QStringLiteral("/settings.ini");
+        const QString file = app.core->home() + QStringLiteral("/settings.ini");
         QCOMPARE(QSettings(file, QSettings::IniFormat).value(key).toString(), kept ? typed : QString());
         QTest::mouseClick(page->defaultServerButton, Qt::LeftButton);
         QCOMPARE(page->serverField->text(), shipped);
         QVERIFY(!QSettings(file, QSettings::IniFormat).contains(key));
-        QCOMPARE(AppSettings::value(key), shipped);
+        QCOMPARE(app.core->settings().value(key), shipped);
     }
 
     // Both folders are shown and open in the file manager; a folder that
@@ -238,9 +235,9 @@ private Q_SLOTS:
         QVERIFY(app.active);
         PreferencesViewController* page = app.openPreferences();
         QVERIFY(page);
-        QCOMPARE(page->homeLabel->text(), QDir::toNativeSeparators(AppPaths::home()));
+        QCOMPARE(page->homeLabel->text(), QDir::toNativeSeparators(app.core->home()));
         QTest::mouseClick(page->openHomeButton, Qt::LeftButton);
-        QCOMPARE(app.desktop->opened.value(0), QUrl::fromLocalFile(AppPaths::home()));
+        QCOMPARE(app.desktop->opened.value(0), QUrl::fromLocalFile(app.core->home()));
         app.desktop->opens = false;
         QTest::mouseClick(page->openPicturesButton, Qt::LeftButton);
         QCOMPARE(app.desktop->opened.size(), 2);
@@ -257,7 +254,7 @@ private Q_SLOTS:
         const QList<HZFont> fonts = downloadable(catalogue, 2);
         QCOMPARE(fonts.size(), 2);
         for (const HZFont& f : fonts) {
-            QFile archive(AppPaths::documentPath(*f.file));
+            QFile archive(app.core->paths().documentPath(*f.file));
             QVERIFY(archive.open(QIODevice::WriteOnly));
             archive.write(QByteArray(1000, 'x'));
         }
@@ -284,15 +281,15 @@ private Q_SLOTS:
         QCOMPARE(app.alert()->title(), qtTrId("pref_clear_fonts_title"));
         QTest::mouseClick(app.alert()->buttons().last(), Qt::LeftButton);  // cancel
         QTRY_VERIFY(!app.alert());
-        QCOMPARE(DownloadedFonts::present(catalogue.cache).size(), 2);
+        QCOMPARE(DownloadedFonts::present(app.core->paths(), catalogue.cache).size(), 2);
 
         QTest::mouseClick(page->clearFontsButton, Qt::LeftButton);
         QVERIFY(app.alert());
         QTest::mouseClick(app.alert()->buttons().first(), Qt::LeftButton);
         QTRY_VERIFY(!app.alert());
         for (const HZFont& f : fonts) {
-            QVERIFY(!FontLibraryViewModel::isDownloaded(f));
-            QVERIFY(!QFile::exists(AppPaths::documentPath(*f.file)));
+            QVERIFY(!FontLibraryViewModel::isDownloaded(app.core->paths(), f));
+            QVERIFY(!QFile::exists(app.core->paths().documentPath(*f.file)));
         }
         QVERIFY(!app.core->fontProvider().isReady(fonts[0]));
         QVERIFY(card->showsDownloadMark());
@@ -331,7 +328,7 @@ private Q_SLOTS:
         const QString text = QStringLiteral("Practice the letter q");
         QString fontName;
         {
-            AppServices core(home.path());
+            AppServices core{AppPaths(home.path())};
             AppDelegate app(core, LaunchOptions{false, QStringLiteral("en")});
             app.window()->show();
             HomeFontsViewController* library = app.home();
@@ -363,7 +360,7 @@ private Q_SLOTS:
             QCOMPARE(names(library->myCollectionFonts()).value(0), fontName);
             app.window()->close();
         }
-        AppServices core(home.path());
+        AppServices core{AppPaths(home.path())};
         AppDelegate app(core, LaunchOptions{false, QStringLiteral("en")});
         app.window()->show();
         QApplication::setActiveWindow(app.window());

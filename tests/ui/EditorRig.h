@@ -56,7 +56,7 @@ inline HZFont fontNamed(const QString& name) {
 // its own home.
 struct EditorRig {
     QTemporaryDir folder;
-    AppServices core{folder.path()};
+    AppServices core{AppPaths(folder.path())};
     QWidget window;
     DeviceInfo device;
     Router router{device};
@@ -70,6 +70,7 @@ struct EditorRig {
     NavigationStack* stack = nullptr;
 
     explicit EditorRig(QSize size = {1194, 834}) {
+        core.paths().ensureFolders();
         window.resize(size);
         device.setWindow(&window);
         router.setWindow(&window);
@@ -77,6 +78,8 @@ struct EditorRig {
         services.contents = &core.contentManager();
         services.glyphCache = &core.glyphCache();
         services.preferences = &core.preferences();
+        services.paths = &core.paths();
+        services.appSettings = &core.settings();
         services.device = &device;
         services.router = &router;
         services.alerts = &alerts;

@@ -509,7 +509,7 @@ void EditorScreenTest::pdfExportSharesTheFile() {
     Rig rig;
     FontDetailViewController* screen = rig.open(fontNamed(QStringLiteral("Shared")));
     QVERIFY(screen);
-    const QString path = SheetExporter::pdfPathFor(QStringLiteral("Shared"));
+    const QString path = SheetExporter::pdfPathFor(rig.core.paths().tmp(), QStringLiteral("Shared"));
     QFile::remove(path);
     screen->exportPDF();
     QCOMPARE(rig.services.hud->state(), Hud::State::busy);
@@ -542,7 +542,7 @@ void EditorScreenTest::pdfExportFailureLeavesThePreviewWhole() {
     FontDetailViewController* screen = rig.open(fontNamed(QStringLiteral("Blocked")));
     QVERIFY(screen);
     // A folder where the PDF should go: the file cannot be written.
-    const QString path = SheetExporter::pdfPathFor(QStringLiteral("Blocked"));
+    const QString path = SheetExporter::pdfPathFor(rig.core.paths().tmp(), QStringLiteral("Blocked"));
     QFile::remove(path);
     QVERIFY(QDir().mkpath(path));
     const BookConfig before = screen->viewModel()->bookConfig();

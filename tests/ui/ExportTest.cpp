@@ -135,7 +135,7 @@ void ExportTest::printsOnPaperPages() {
     printer.setPageSize(QPageSize(QPageSize::A4));
     BookConfig config = sheetWith(text);
     config.fontSize = 40;
-    const int pages = SheetPrinter(config, ModeType::mh, false).print(printer);
+    const int pages = SheetPrinter(config, ModeType::mh, false, SheetFooter{}).print(printer);
     QVERIFY(pages > 1);
     const QString info = toolOutput(QStringLiteral("pdfinfo"), {printer.outputFileName()});
     QVERIFY2(info.simplified().contains(QStringLiteral("Pages: %1 ").arg(pages)), qPrintable(info));

@@ -16,6 +16,7 @@
 #include "ui/shell/MainWindow.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -57,7 +58,7 @@ private Q_SLOTS:
         plant(docs + QStringLiteral("/hzfont_list.dat"), "[1, 2");
         plant(home.path() + QStringLiteral("/preferences.ini"), QByteArray("\x00\x01\x02", 3));
         {
-            AppServices core(home.path());
+            AppServices core{AppPaths(home.path())};
             AppDelegate app(core, english());
             app.window()->show();
             QTRY_VERIFY(app.fileProblems()->alert());
@@ -76,7 +77,7 @@ private Q_SLOTS:
             }
             QCOMPARE(alert->message().count(QStringLiteral(".corrupt-")), 3);
         }
-        AppServices core(home.path());
+        AppServices core{AppPaths(home.path())};
         AppDelegate app(core, english());
         app.window()->show();
         QCoreApplication::processEvents();
@@ -94,9 +95,9 @@ private Q_SLOTS:
     void failedSaveShowsOnTheHud() {
         QFETCH(DiskFault, fault);
         QTemporaryDir home;
-        AppPaths::setHome(home.path());
-        AppPaths::ensureFolders();
-        AppServices core(home.path());
+        const AppPaths paths(home.path());
+        paths.ensureFolders();
+        AppServices core(paths);
         AppDelegate app(core, english());
         app.window()->show();
         Hud* hud = app.services().hud;
@@ -174,7 +175,7 @@ private Q_SLOTS:
                 plant(h + '/' + name);
         }
         {
-            AppServices core(h);
+            AppServices core{AppPaths(h)};
             AppDelegate app(core, english());
             core.drawings().waitForBackgroundWork();
             QVERIFY(core.fileProblems().setAsideSoFar().isEmpty());
@@ -191,8 +192,9 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir home;
-    copybook::bootstrapCore(home.path(), QStringLiteral("en"));
-    copybook::AppPaths::ensureFolders();
+    qputenv("COPYBOOK_HOME", QFile::encodeName(home.path()));
+    copybook::bootstrapCore(QStringLiteral("en"));
+    copybook::AppPaths().ensureFolders();
     FileProblemsTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -78,8 +78,10 @@ struct Rig {
     LanguageConvertor convertor;
     // Only the search is asked of it: the screens get their lists given.
     FontLibraryViewModel catalogue{std::nullopt, names, convertor};
-    FontFetchModule fetch;
-    FontProvider provider{fetch, names};
+    AppPaths paths{folder.path()};
+    AppSettings settings{paths};
+    FontFetchModule fetch{paths, settings};
+    FontProvider provider{paths, settings, fetch, names};
     EasyImpact impact;
     FakeIdle idle;
     LikeManager<HZFont> liked{QStringLiteral("hzfont"), folder.path()};
@@ -87,6 +89,7 @@ struct Rig {
     QList<HZFont> opened;
 
     Rig() {
+        settings.setOverride(QString::fromLatin1(settings_keys::archivePassword), kPassword);
         window.resize(1194, 834);
         device.setWindow(&window);
         router.setWindow(&window);
@@ -94,6 +97,8 @@ struct Rig {
         services.likedFonts = &liked;
         services.names = &names;
         services.fontProvider = &provider;
+        services.paths = &paths;
+        services.appSettings = &settings;
         services.preferences = &prefs;
         services.device = &device;
         services.router = &router;
@@ -130,9 +135,13 @@ TestHttpServer::Route archiveOf(const HZFont& f, TestHttpServer::Mode mode = Tes
 // The whole app's window, shown and active, on a home of its own.
 struct AppWindow {
     QTemporaryDir home;
-    AppServices core{home.path()};
+    AppServices core{AppPaths(home.path())};
     AppDelegate app{core, LaunchOptions{false, QStringLiteral("en")}};
     MainWindow* window = app.window();
+
+    AppWindow() {
+        core.settings().setOverride(QString::fromLatin1(settings_keys::archivePassword), kPassword);
+    }
 
     bool show() {
         window->show();
@@ -141,9 +150,10 @@ struct AppWindow {
     }
     // A catalogue font of the library's first tab that is not on disk.
     // A catalogue font still to download, whose face the tests can serve.
-    HZFont absentFont() const {
+    HZFont absentFont() {
         for (const HZFont& f : app.home()->listForIndex(0)->data)
-            if (f.file && f.name == QStringLiteral("Comic Neue") && !FontProvider::isPresent(f)) return f;
+            if (f.file && f.name == QStringLiteral("Comic Neue") && !core.fontProvider().isPresent(f))
+                return f;
         return {};
     }
     NavigationStack* libraryStack() const { return window->tabs()->stack(0); }
@@ -161,13 +171,6 @@ class FontScreensTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() {
-        AppSettings::clearOverrides();
-        AppSettings::setOverride(QString::fromLatin1(settings_keys::archivePassword), kPassword);
-        QDir(AppPaths::documents()).removeRecursively();
-        AppPaths::ensureFolders();
-    }
-
     void sampleImageName() {
         HZFont f;
         f.systemName = QStringLiteral("Frick0.3-Condensed-2");
@@ -385,7 +388,7 @@ private Q_SLOTS:
                       infoZip({{QStringLiteral("DejaVu Sans.ttf"), readAll(realFontPath())}}, kPassword),
                       TestHttpServer::Mode::Whole,
                       {}});
-        AppSettings::setOverride(QString::fromLatin1(settings_keys::fontServerBase), server.base());
+        rig.settings.setOverride(QString::fromLatin1(settings_keys::fontServerBase), server.base());
         const HZFont deja = font(QStringLiteral("DejaVu Sans"), QStringLiteral("deja.zip"));
         ListCardViewController list(rig.services, {deja}, &rig.window);
         FontOpener* opener = rig.opener();
@@ -399,7 +402,7 @@ private Q_SLOTS:
         QCOMPARE(rig.names.value(QStringLiteral("DejaVu Sans")),
                  std::optional<QString>(QStringLiteral("DejaVu Sans")));
         QTRY_VERIFY(!rig.overlay());
-        QVERIFY(QFile::exists(AppPaths::documentPath(QStringLiteral("deja.zip"))));
+        QVERIFY(QFile::exists(rig.paths.documentPath(QStringLiteral("deja.zip"))));
         // A second pick opens from the map, with no overlay and no download.
         opener->openFont(&list, deja);
         QVERIFY(!rig.overlay());
@@ -423,7 +426,7 @@ private Q_SLOTS:
         Rig rig;
         TestHttpServer server;
         server.route("/en/deja.zip", {status, body, TestHttpServer::Mode::Whole, {}});
-        AppSettings::setOverride(QString::fromLatin1(settings_keys::fontServerBase), server.base());
+        rig.settings.setOverride(QString::fromLatin1(settings_keys::fontServerBase), server.base());
         const HZFont deja = font(QStringLiteral("DejaVu Sans"), QStringLiteral("deja.zip"));
         ListCardViewController list(rig.services, {deja}, &rig.window);
         rig.opener()->openFont(&list, deja);
@@ -432,7 +435,7 @@ private Q_SLOTS:
         QTRY_VERIFY(overlay->isFailed());
         QCOMPARE(overlay->statusLabel->text(), qtTrId("download_failed"));
         QVERIFY(!overlay->cancelButton->isHidden());
-        QVERIFY(!QFile::exists(AppPaths::documentPath(QStringLiteral("deja.zip"))));
+        QVERIFY(!QFile::exists(rig.paths.documentPath(QStringLiteral("deja.zip"))));
         QVERIFY(rig.opened.isEmpty());
 
         server.route("/en/deja.zip",
@@ -459,7 +462,7 @@ private Q_SLOTS:
         TestHttpServer server;
         const HZFont deja = font(QStringLiteral("DejaVu Sans"), QStringLiteral("deja.zip"));
         server.route("/en/deja.zip", archiveOf(deja, TestHttpServer::Mode::Held));
-        AppSettings::setOverride(QString::fromLatin1(settings_keys::fontServerBase), server.base());
+        rig.settings.setOverride(QString::fromLatin1(settings_keys::fontServerBase), server.base());
         auto* list = new ListCardViewController(rig.services, {deja}, &rig.window);
         rig.opener()->openFont(list, deja);
         QTRY_VERIFY(rig.overlay() && rig.overlay()->progress() > 0);
@@ -482,7 +485,7 @@ private Q_SLOTS:
         QVERIFY(picked.file);
         TestHttpServer server;
         server.route("/en/" + picked.file->toUtf8(), archiveOf(picked, TestHttpServer::Mode::Held));
-        AppSettings::setOverride(QString::fromLatin1(settings_keys::fontServerBase), server.base());
+        w.core.settings().setOverride(QString::fromLatin1(settings_keys::fontServerBase), server.base());
         AppDelegate& app = w.app;
         MainWindow* window = w.window;
 
@@ -538,7 +541,7 @@ private Q_SLOTS:
         TestHttpServer server;
         const QByteArray path = "/en/" + picked.file->toUtf8();
         server.route(path, {503, QByteArray(20000, 'b'), TestHttpServer::Mode::Whole, {}});
-        AppSettings::setOverride(QString::fromLatin1(settings_keys::fontServerBase), server.base());
+        w.core.settings().setOverride(QString::fromLatin1(settings_keys::fontServerBase), server.base());
         MainWindow* window = w.window;
         ListCardViewController* list = w.app.home()->listForIndex(0);
         w.app.opener()->openFont(list, picked);
@@ -565,7 +568,7 @@ private Q_SLOTS:
         Rig rig;
         TestHttpServer server;
         server.route("/en/deja.zip", {200, QByteArray(200000, 'x'), TestHttpServer::Mode::Stall, {}});
-        AppSettings::setOverride(QString::fromLatin1(settings_keys::fontServerBase), server.base());
+        rig.settings.setOverride(QString::fromLatin1(settings_keys::fontServerBase), server.base());
         const HZFont deja = font(QStringLiteral("DejaVu Sans"), QStringLiteral("deja.zip"));
         ListCardViewController list(rig.services, {deja}, &rig.window);
         rig.opener()->openFont(&list, deja);
@@ -578,7 +581,7 @@ private Q_SLOTS:
         QTest::qWait(100);
         QVERIFY(rig.opened.isEmpty());
         QCOMPARE(rig.services.hud->state(), Hud::State::hidden);
-        QCOMPARE(QDir(AppPaths::documents()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
+        QCOMPARE(QDir(rig.paths.documents()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList());
     }
 
@@ -590,7 +593,7 @@ private Q_SLOTS:
                                               QStringLiteral("nope")),
                                       TestHttpServer::Mode::Whole,
                                       {}});
-        AppSettings::setOverride(QString::fromLatin1(settings_keys::fontServerBase), server.base());
+        rig.settings.setOverride(QString::fromLatin1(settings_keys::fontServerBase), server.base());
         const HZFont deja = font(QStringLiteral("DejaVu Sans"), QStringLiteral("deja.zip"));
         ListCardViewController list(rig.services, {deja}, &rig.window);
         rig.opener()->openFont(&list, deja);

@@ -220,7 +220,7 @@ void PaperExportTest::exportChoiceLeadsToThePaperAndTheShareDialog() {
     FontDetailViewController* screen = rig.open(QStringLiteral("Paper Shared"), numberedWords(150));
     QVERIFY(screen);
     screen->paperPdfExport()->locale = QLocale(QStringLiteral("en_US"));
-    const QString path = SheetExporter::pdfPathFor(QStringLiteral("Paper Shared"));
+    const QString path = SheetExporter::pdfPathFor(rig.core.paths().tmp(), QStringLiteral("Paper Shared"));
     QFile::remove(path);
     screen->chooseExport();
     QCOMPARE(rig.titles(), (QStringList{qtTrId("pdf_export"), qtTrId("pic_export"), qtTrId("print"),
@@ -262,7 +262,7 @@ void PaperExportTest::aFailedWriteShowsTheErrorAndLeavesThePreviewWhole() {
     FontDetailViewController* screen = rig.open(QStringLiteral("Paper Blocked"), numberedWords(40));
     QVERIFY(screen);
     // A folder where the PDF should go: the file cannot be written.
-    const QString path = SheetExporter::pdfPathFor(QStringLiteral("Paper Blocked"));
+    const QString path = SheetExporter::pdfPathFor(rig.core.paths().tmp(), QStringLiteral("Paper Blocked"));
     QFile::remove(path);
     QVERIFY(QDir().mkpath(path));
     const BookConfig before = screen->viewModel()->bookConfig();

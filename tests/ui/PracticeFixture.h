@@ -22,8 +22,9 @@
 
 struct PracticeWorld {
     QTemporaryDir home;
-    bool documents = QDir().mkpath(home.path() + QStringLiteral("/Documents"));
-    std::unique_ptr<copybook::AppServices> core = std::make_unique<copybook::AppServices>(home.path());
+    bool folders = copybook::AppPaths(home.path()).ensureFolders();
+    std::unique_ptr<copybook::AppServices> core =
+        std::make_unique<copybook::AppServices>(copybook::AppPaths(home.path()));
     QWidget window;
     copybook::ui::DeviceInfo device;
     copybook::ui::Router router{device};
@@ -43,6 +44,8 @@ struct PracticeWorld {
         services.drafts = &core->drafts();
         services.drawings = &core->drawings();
         services.glyphCache = &core->glyphCache();
+        services.paths = &core->paths();
+        services.appSettings = &core->settings();
         services.events = &events;
         services.album = &album;
         services.device = &device;

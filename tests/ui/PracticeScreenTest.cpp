@@ -361,7 +361,7 @@ private Q_SLOTS:
         d.strokes = {strokeTo(300)};
         screen->canvasView->setDrawing(d);
         const auto page = choice == 2 ? PracticePdfExport::Page::paper : PracticePdfExport::Page::tall;
-        const QString path = PracticePdfExport::pathFor(QStringLiteral("Export Test"), page);
+        const QString path = PracticePdfExport::pathFor(w.core->paths(), QStringLiteral("Export Test"), page);
         QFile::remove(path);
         if (blocked) QVERIFY(QDir().mkpath(path));  // a folder where the file should go
         screen->exportButton->click();

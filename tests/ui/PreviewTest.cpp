@@ -107,7 +107,7 @@ void PreviewTest::showsWhatThePngContains() {
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("sheet.png"));
-    SheetExporter exporter(*view.renderer(), false);
+    SheetExporter exporter(*view.renderer(), std::nullopt);
     QVERIFY(exporter.sheetHeight() * scale > scrolledPixels + viewSize.height());
     QString error;
     QVERIFY2(exporter.writePng(path, scale, &error), qPrintable(error));

@@ -151,7 +151,7 @@ void SheetOnScreenTest::editorShowsWhatThePngHolds() {
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("sheet.png"));
-    SheetExporter exporter(*preview->renderer(), false);
+    SheetExporter exporter(*preview->renderer(), std::nullopt);
     QString error;
     QVERIFY2(exporter.writePng(path, preview->scale() * dpr, &error), qPrintable(error));
     const QImage png = QImage(path).convertToFormat(QImage::Format_RGB32);
@@ -274,8 +274,8 @@ void SheetOnScreenTest::practiceStrokeLandsOnItsWordInThePdf() {
 
     screen->exportPdf(false);
     QVERIFY(QTest::qWaitFor([&] { return screen->pdfExport() && !screen->pdfExport()->isRunning(); }, 20000));
-    const QString pdf =
-        PracticePdfExport::pathFor(QStringLiteral("Stroke Test"), PracticePdfExport::Page::tall);
+    const QString pdf = PracticePdfExport::pathFor(w.core->paths(), QStringLiteral("Stroke Test"),
+                                                   PracticePdfExport::Page::tall);
     QTemporaryDir dir;
     const QString prefix = dir.filePath(QStringLiteral("page"));
     toolOutput(QStringLiteral("pdftoppm"),

@@ -134,7 +134,7 @@ private Q_SLOTS:
     void enterPressesTheFocusedButton() {
         QFETCH(QString, kind);
         QTemporaryDir home;
-        AppServices core(home.path());
+        AppServices core{AppPaths(home.path())};
         AppDelegate app(core, LaunchOptions{false, QStringLiteral("en")});
         std::unique_ptr<QWidget> top(kind == QLatin1String("dialog") ? new QDialog : new QWidget);
         QAbstractButton* button = nullptr;
@@ -367,7 +367,7 @@ private Q_SLOTS:
         auto desktop = std::make_unique<FakeDesktop>();
         FakeDesktop* fake = desktop.get();
         QTemporaryDir home;
-        AppServices core(home.path());
+        AppServices core{AppPaths(home.path())};
         AppDelegate app(core, LaunchOptions{false, QStringLiteral("en")}, std::move(desktop));
         app.window()->show();
         const QString address = app.services().settings->feedbackMail;
@@ -404,7 +404,7 @@ private Q_SLOTS:
         FakeDesktop* fake = desktop.get();
         fake->browser = false;
         QTemporaryDir home;
-        AppServices core(home.path());
+        AppServices core{AppPaths(home.path())};
         AppDelegate app(core, LaunchOptions{false, QStringLiteral("en")}, std::move(desktop));
         app.window()->show();
         app.settings()->select(Settings(row));
@@ -434,7 +434,7 @@ private Q_SLOTS:
     // three tabs, the editor and the text library.
     void accessibleNamesAreWords() {
         QTemporaryDir home;
-        AppServices core(home.path());
+        AppServices core{AppPaths(home.path())};
         AppDelegate app(core, LaunchOptions{false, QStringLiteral("en")}, std::make_unique<FakeDesktop>());
         app.window()->show();
         const QRegularExpression identifier(QStringLiteral("^(#[0-9a-fA-F]{6}|[a-z0-9]+(_[a-z0-9]+)*)$"));
@@ -470,7 +470,7 @@ private Q_SLOTS:
         QTemporaryDir home;
         const QSize size(700, 520);
         {
-            AppServices core(home.path());
+            AppServices core{AppPaths(home.path())};
             AppDelegate app(core, LaunchOptions{false, QStringLiteral("en")});
             app.window()->show();
             app.window()->resize(size);
@@ -478,13 +478,13 @@ private Q_SLOTS:
             app.window()->close();
         }
         {
-            AppServices core(home.path());
+            AppServices core{AppPaths(home.path())};
             AppDelegate app(core, LaunchOptions{false, QStringLiteral("en")});
             QCOMPARE(app.window()->size(), size);
             QCOMPARE(app.window()->tabs()->selectedIndex(), 2);
             core.preferences().setValue(QStringLiteral("window/size"), QSize(10, 10));
         }
-        AppServices core(home.path());
+        AppServices core{AppPaths(home.path())};
         AppDelegate app(core, LaunchOptions{false, QStringLiteral("en")});
         QVERIFY(app.window()->width() >= app.window()->minimumWidth());
         QVERIFY(app.window()->height() >= app.window()->minimumHeight());
@@ -494,7 +494,7 @@ private Q_SLOTS:
     // editor on the tab's stack, and its practice opens the canvas over it.
     void libraryOpensTheEditorWhosePracticeOpensTheCanvas() {
         QTemporaryDir home;
-        AppServices core(home.path());
+        AppServices core{AppPaths(home.path())};
         AppDelegate app(core, LaunchOptions{false, QStringLiteral("en")});
         app.window()->show();
         ListCardViewController* list = app.home()->listForIndex(0);

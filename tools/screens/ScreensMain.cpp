@@ -143,13 +143,14 @@ int main(int argc, char** argv) {
     }
 
     QTemporaryDir home;
-    bootstrapCore(home.path(), parser.value(QStringLiteral("lang")));
-    AppPaths::ensureFolders();
+    bootstrapCore(parser.value(QStringLiteral("lang")));
+    const AppPaths paths(home.path());
+    paths.ensureFolders();
 
     LaunchOptions options;
     options.forcePhone = device == QLatin1String("phone");
     options.language = parser.value(QStringLiteral("lang"));
-    AppServices core(AppPaths::home());
+    AppServices core(paths);
     AppDelegate delegate(core, options, std::make_unique<OfflineDesktop>());
     MainWindow* window = delegate.window();
     window->resize(deviceSize(device));
@@ -278,7 +279,8 @@ int main(int argc, char** argv) {
         services.router->escapeTop();
         ScreenShooter::settle(300);
         {
-            auto* share = new ShareDialog(SheetExporter::pdfPathFor(chosen.name.value_or(QString())), window);
+            auto* share = new ShareDialog(
+                SheetExporter::pdfPathFor(paths.tmp(), chosen.name.value_or(QString())), window);
             share->open();
             ok &= shooter.shoot(share, QStringLiteral("share-dialog"));
             delete share;

@@ -14,7 +14,7 @@ namespace copybook::cli {
 
 // What a subcommand gets: its own arguments (global options already taken
 // out), the two streams, so tests can run commands in-process, and the
-// process-wide instances it works with.
+// instances of the home it works with (its paths and settings among them).
 struct CommandContext {
     QStringList arguments;
     QTextStream& out;

@@ -132,8 +132,8 @@ int run(int argc, char** argv) {
             QLoggingCategory::setFilterRules(QStringLiteral("copybook.*.debug=false\ncopybook.*.info=false"));
         QGuiApplication app(argc, argv);
         QGuiApplication::setApplicationName(QStringLiteral("copybook"));
-        bootstrapCore(home, lang);
-        AppServices services(AppPaths::home());
+        bootstrapCore(lang);
+        AppServices services{AppPaths(home)};
         CommandContext context{rest, out, err, static_cast<bool>(isatty(fileno(stderr))), services};
         const int code = c.function(context);
         out.flush();

@@ -17,10 +17,10 @@ namespace {
 
 bool isBuiltIn(const HZFont& font) { return font.identifier == QString::fromLatin1(kBuiltInIdentifier); }
 
-QString stateOf(const HZFont& font) {
+QString stateOf(const AppPaths& paths, const HZFont& font) {
     if (isBuiltIn(font)) return QStringLiteral("built-in");
-    return FontLibraryViewModel::isDownloaded(font) ? QStringLiteral("downloaded")
-                                                    : QStringLiteral("download");
+    return FontLibraryViewModel::isDownloaded(paths, font) ? QStringLiteral("downloaded")
+                                                           : QStringLiteral("download");
 }
 
 // The face a built-in font is drawn with here; a downloadable font brings
@@ -87,7 +87,8 @@ int runFonts(CommandContext& context) {
         QJsonArray array;
         for (const HZFont& f : fonts) {
             QJsonObject o = f.toJson();
-            o.insert(QStringLiteral("downloaded"), FontLibraryViewModel::isDownloaded(f));
+            o.insert(QStringLiteral("downloaded"),
+                     FontLibraryViewModel::isDownloaded(context.services.paths(), f));
             if (const auto face = faceOf(f, faces)) {
                 o.insert(QStringLiteral("face"), *face);
                 o.insert(QStringLiteral("standIn"), faces.isStandIn(f.systemName.value_or(QString())));
@@ -100,8 +101,8 @@ int runFonts(CommandContext& context) {
     qsizetype width = 0;
     for (const HZFont& f : fonts) width = std::max(width, f.name.value_or(QString()).size());
     for (const HZFont& f : fonts) {
-        context.out << f.name.value_or(QString()).leftJustified(width + 2) << stateOf(f).leftJustified(12)
-                    << faceColumn(f, faces) << "\n";
+        context.out << f.name.value_or(QString()).leftJustified(width + 2)
+                    << stateOf(context.services.paths(), f).leftJustified(12) << faceColumn(f, faces) << "\n";
     }
     return kExitOk;
 }

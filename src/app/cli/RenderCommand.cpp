@@ -222,7 +222,8 @@ bool buildOptions(const QCommandLineParser& p, CommandContext& context, RenderOp
     std::optional<QString> fileText;
     if (!startFromConfigFile(p, context, o, fileText, error, workFailed)) return false;
     if (p.isSet("font-server"))
-        AppSettings::setOverride(QString::fromLatin1(settings_keys::fontServerBase), p.value("font-server"));
+        context.services.settings().setOverride(QString::fromLatin1(settings_keys::fontServerBase),
+                                                p.value("font-server"));
     if (p.isSet("font")) {
         auto font = resolveFontArgument(context.services, p.value("font"), context.err, context.errIsTerminal,
                                         error, workFailed);
@@ -330,9 +331,11 @@ bool buildOptions(const QCommandLineParser& p, CommandContext& context, RenderOp
     if (!numberOption(p, "scale", 0.1, 16, o.scale, error)) return false;
     o.output = p.value("output");
     if (o.output.isEmpty()) {
-        o.output = SheetExporter::pdfPathFor(o.config.font.name.value_or(QStringLiteral("Copybook")));
-        if (!AppPaths::ensureFolders()) {
-            *error = QStringLiteral("cannot create %1").arg(AppPaths::tmp());
+        const AppPaths& paths = context.services.paths();
+        o.output =
+            SheetExporter::pdfPathFor(paths.tmp(), o.config.font.name.value_or(QStringLiteral("Copybook")));
+        if (!paths.ensureFolders()) {
+            *error = QStringLiteral("cannot create %1").arg(paths.tmp());
             return false;
         }
     }
@@ -479,9 +482,11 @@ bool renderSheet(CommandContext& context, const RenderOptions& options, const Sh
             context.err << "\r" << job.label << "rendering " << qRound(f * 100) << "%" << Qt::flush;
         };
     }
+    const SheetFooter footer{
+        context.services.settings().value(QString::fromLatin1(settings_keys::storeAddress))};
     if (options.paper) {
         const SheetPaginator pages(renderer, *options.paper, options.landscape,
-                                   SheetPaginator::pointsFromMillimetres(options.marginMm), true);
+                                   SheetPaginator::pointsFromMillimetres(options.marginMm), footer);
         footerLeftOff = pages.footerLeftOff();
         if (png) {
             written = pages.writePngs(job.output, options.scale, &error, progress);
@@ -490,7 +495,7 @@ bool renderSheet(CommandContext& context, const RenderOptions& options, const Sh
             ok = pages.writePdf(job.output, &error, progress);
         }
     } else {
-        const SheetExporter exporter(renderer, true);
+        const SheetExporter exporter(renderer, footer);
         if (png) {
             ok = exporter.writePng(job.output, options.scale, &error, progress);
         } else {

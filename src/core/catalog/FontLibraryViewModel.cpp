@@ -69,14 +69,14 @@ FontLibraryViewModel::FontLibraryViewModel(const std::optional<QByteArray>& reso
     cacheDic.insert(QString::fromLatin1(kClassicKey), classic);
 }
 
-bool FontLibraryViewModel::isDownloaded(const HZFont& font) {
+bool FontLibraryViewModel::isDownloaded(const AppPaths& paths, const HZFont& font) {
     if (font.identifier == QString::fromLatin1(kBuiltInIdentifier)) return true;
     const QString file = font.file.value_or(QString());
-    if (file.isEmpty()) return QFileInfo::exists(AppPaths::documents() + QLatin1Char('/'));
+    if (file.isEmpty()) return QFileInfo::exists(paths.documents() + QLatin1Char('/'));
     // A name that would leave the documents folder never counts as present;
     // the download refuses it as well.
     if (!isPlainFileName(file)) return false;
-    return QFileInfo::exists(AppPaths::documentPath(file));
+    return QFileInfo::exists(paths.documentPath(file));
 }
 
 QList<HZFont> FontLibraryViewModel::searchFonts(const QList<HZFont>& list,

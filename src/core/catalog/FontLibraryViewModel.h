@@ -13,6 +13,7 @@
 
 namespace copybook {
 
+class AppPaths;
 class LanguageConvertor;
 class SystemNameMap;
 
@@ -45,8 +46,9 @@ public:
     // systemName values that make a font a handwriting font.
     static const QSet<QString>& handwritingFamilies();
 
-    // True when the font can be used without downloading it.
-    static bool isDownloaded(const HZFont& font);
+    // True when the font can be used without downloading it into the
+    // documents of `paths`.
+    static bool isDownloaded(const AppPaths& paths, const HZFont& font);
     // The fonts of `list` matching what the user typed: whole-name matches
     // first, then the rest, each in list order.
     QList<HZFont> searchFonts(const QList<HZFont>& list, const std::optional<QString>& text) const;

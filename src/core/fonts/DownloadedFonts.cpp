@@ -3,6 +3,7 @@
 #include "core/catalog/FontLibraryViewModel.h"
 #include "core/catalog/SystemNameMap.h"
 #include "core/fonts/FontFiles.h"
+#include "core/platform/AppPaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,30 +17,32 @@ bool downloadable(const HZFont& font) {
 }
 }  // namespace
 
-QList<HZFont> DownloadedFonts::present(const QList<HZFont>& catalogue) {
+QList<HZFont> DownloadedFonts::present(const AppPaths& paths, const QList<HZFont>& catalogue) {
     QList<HZFont> out;
     for (const HZFont& font : catalogue) {
-        const auto archive = font_files::archivePath(font);
+        const auto archive = font_files::archivePath(paths, font);
         if (downloadable(font) && archive && QFileInfo(*archive).isFile()) out.append(font);
     }
     return out;
 }
 
-qint64 DownloadedFonts::bytes(const QList<HZFont>& catalogue) {
+qint64 DownloadedFonts::bytes(const AppPaths& paths, const QList<HZFont>& catalogue) {
     qint64 total = 0;
-    for (const HZFont& font : present(catalogue)) total += QFileInfo(*font_files::archivePath(font)).size();
+    for (const HZFont& font : present(paths, catalogue))
+        total += QFileInfo(*font_files::archivePath(paths, font)).size();
     return total;
 }
 
-DownloadedFonts::Cleared DownloadedFonts::clear(const QList<HZFont>& catalogue, SystemNameMap& systemNames) {
+DownloadedFonts::Cleared DownloadedFonts::clear(const AppPaths& paths, const QList<HZFont>& catalogue,
+                                                SystemNameMap& systemNames) {
     Cleared result;
-    for (const HZFont& font : present(catalogue)) {
-        const QString archive = *font_files::archivePath(font);
+    for (const HZFont& font : present(paths, catalogue)) {
+        const QString archive = *font_files::archivePath(paths, font);
         if (!QFile::remove(archive)) {
             result.failed.append(archive);
             continue;
         }
-        if (const auto folder = font_files::extractionFolder(font)) QDir(*folder).removeRecursively();
+        if (const auto folder = font_files::extractionFolder(paths, font)) QDir(*folder).removeRecursively();
         // A face the machine itself has stays mapped: that one was never downloaded.
         const bool installed =
             font.systemName && FontLibraryViewModel::systemFamilySet().contains(*font.systemName);

@@ -7,6 +7,7 @@
 
 namespace copybook {
 
+class AppPaths;
 class SystemNameMap;
 
 // The downloadable fonts whose archives are on disk, and their removal: what
@@ -18,14 +19,14 @@ struct DownloadedFonts {
         QStringList failed;
     };
 
-    // The fonts of `catalogue` whose archive is present.
-    static QList<HZFont> present(const QList<HZFont>& catalogue);
+    // The fonts of `catalogue` whose archive is present in `paths`' documents.
+    static QList<HZFont> present(const AppPaths& paths, const QList<HZFont>& catalogue);
     // The size of their archives together, in bytes.
-    static qint64 bytes(const QList<HZFont>& catalogue);
+    static qint64 bytes(const AppPaths& paths, const QList<HZFont>& catalogue);
     // Deletes the archive and the extraction folder of every present font
     // of `catalogue` and forgets the face it registered, so that the next
     // use downloads it again.
-    static Cleared clear(const QList<HZFont>& catalogue, SystemNameMap& systemNames);
+    static Cleared clear(const AppPaths& paths, const QList<HZFont>& catalogue, SystemNameMap& systemNames);
 };
 
 }  // namespace copybook

@@ -12,11 +12,12 @@ namespace {
 
 // The name the fetch library exports its factory under.
 constexpr const char* kFactory = "copybook_make_font_fetch";
-using Factory = FontFetch* (*)();
+using Factory = FontFetch* (*)(const AppPaths*, const AppSettings*);
 
 }  // namespace
 
-FontFetchModule::FontFetchModule() = default;
+FontFetchModule::FontFetchModule(const AppPaths& paths, const AppSettings& settings)
+    : m_paths(paths), m_settings(settings) {}
 
 FontFetchModule::~FontFetchModule() {
     // The implementation's code lives in the library, which stays loaded.
@@ -33,7 +34,7 @@ FontFetch* FontFetchModule::loaded() const {
         if (!m_library.load()) {
             m_loadError = QStringLiteral("cannot load the download library: %1").arg(m_library.errorString());
         } else if (auto factory = reinterpret_cast<Factory>(m_library.resolve(kFactory))) {
-            m_fetch.reset(factory());
+            m_fetch.reset(factory(&m_paths, &m_settings));
         } else {
             m_loadError = QStringLiteral("%1 has no %2").arg(m_library.fileName(), QLatin1String(kFactory));
         }

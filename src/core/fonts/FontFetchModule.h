@@ -8,6 +8,9 @@
 
 namespace copybook {
 
+class AppPaths;
+class AppSettings;
+
 // The FontFetch of the fetch library, loaded the first time a download or
 // an extraction is asked for: until then the process has not loaded Qt
 // Network, libzip or what they pull in. The library is looked for beside the
@@ -15,7 +18,9 @@ namespace copybook {
 // error and an extraction with a reason that names the library.
 class FontFetchModule : public FontFetch {
 public:
-    FontFetchModule();
+    // The library's downloads are for `paths` and `settings`, which must
+    // outlive the module.
+    FontFetchModule(const AppPaths& paths, const AppSettings& settings);
     ~FontFetchModule() override;
     FontFetchModule(const FontFetchModule&) = delete;
     FontFetchModule& operator=(const FontFetchModule&) = delete;
@@ -34,6 +39,8 @@ private:
     // The loaded implementation, or null with the reason in m_loadError.
     FontFetch* loaded() const;
 
+    const AppPaths& m_paths;
+    const AppSettings& m_settings;
     mutable std::once_flag m_once;
     mutable QLibrary m_library;
     mutable std::unique_ptr<FontFetch> m_fetch;

@@ -45,16 +45,16 @@ bool faceMatches(const HZFont& font, const QString& family) {
     return sameFamily(face, nameWords(system));
 }
 
-std::optional<QString> archivePath(const HZFont& font) {
+std::optional<QString> archivePath(const AppPaths& paths, const HZFont& font) {
     const auto file = plainFile(font);
     if (!file) return std::nullopt;
-    return AppPaths::documentPath(*file);
+    return paths.documentPath(*file);
 }
 
-std::optional<QString> extractionFolder(const HZFont& font) {
+std::optional<QString> extractionFolder(const AppPaths& paths, const HZFont& font) {
     const auto file = plainFile(font);
     if (!file) return std::nullopt;
-    return AppPaths::tmp() + QLatin1Char('/') + *file;
+    return paths.tmp() + QLatin1Char('/') + *file;
 }
 
 QString fontFileName(const HZFont& font) {
@@ -64,10 +64,10 @@ QString fontFileName(const HZFont& font) {
     return name + QLatin1Char('.') + file.section(QLatin1Char('.'), -1);
 }
 
-std::optional<QUrl> downloadUrl(const HZFont& font) {
+std::optional<QUrl> downloadUrl(const AppSettings& settings, const HZFont& font) {
     const auto file = plainFile(font);
     if (!file) return std::nullopt;
-    QString base = AppSettings::value(QString::fromLatin1(settings_keys::fontServerBase));
+    QString base = settings.value(QString::fromLatin1(settings_keys::fontServerBase));
     if (!base.endsWith(QLatin1Char('/'))) base += QLatin1Char('/');
     const QUrl baseUrl(base, QUrl::StrictMode);
     const QString scheme = baseUrl.scheme();
@@ -78,12 +78,13 @@ std::optional<QUrl> downloadUrl(const HZFont& font) {
     return url;
 }
 
-QString archivePassword() { return AppSettings::value(QString::fromLatin1(settings_keys::archivePassword)); }
+QString archivePassword(const AppSettings& settings) {
+    return settings.value(QString::fromLatin1(settings_keys::archivePassword));
+}
 
-qint64 maxArchiveBytes() {
+qint64 maxArchiveBytes(const AppSettings& settings) {
     bool ok = false;
-    const qint64 value =
-        AppSettings::value(QString::fromLatin1(settings_keys::maxArchiveBytes)).toLongLong(&ok);
+    const qint64 value = settings.value(QString::fromLatin1(settings_keys::maxArchiveBytes)).toLongLong(&ok);
     return ok && value > 0 ? value : 64LL * 1024 * 1024;
 }
 

@@ -8,6 +8,9 @@
 
 namespace copybook {
 
+class AppPaths;
+class AppSettings;
+
 // Where a downloadable font lives: its archive in the documents folder, the
 // folder it is extracted into, the font file inside the archive and the
 // address it is fetched from. The functions that build a path return
@@ -15,15 +18,15 @@ namespace copybook {
 // name a place outside our folders.
 namespace font_files {
 
-std::optional<QString> archivePath(const HZFont& font);
-std::optional<QString> extractionFolder(const HZFont& font);
+std::optional<QString> archivePath(const AppPaths& paths, const HZFont& font);
+std::optional<QString> extractionFolder(const AppPaths& paths, const HZFont& font);
 
 // `name` + ".ttf"; when `file` contains "EN", `name` + "." + the part of
 // `file` after its last "." (the whole `file` when it has none).
 QString fontFileName(const HZFont& font);
 
 // The configured server base (ending in "/"), "en/", then `file`.
-std::optional<QUrl> downloadUrl(const HZFont& font);
+std::optional<QUrl> downloadUrl(const AppSettings& settings, const HZFont& font);
 
 // True when `family`, the face a font file registered as, is the font the
 // catalogue entry names: its `name` (or its `systemName`, without the
@@ -34,11 +37,11 @@ std::optional<QUrl> downloadUrl(const HZFont& font);
 bool faceMatches(const HZFont& font, const QString& family);
 
 // The four-character password the server's archives are protected with.
-QString archivePassword();
+QString archivePassword(const AppSettings& settings);
 
 // The most a download may bring (the setting fonts/maxArchiveBytes, 64 MiB
 // when unset or not a positive number).
-qint64 maxArchiveBytes();
+qint64 maxArchiveBytes(const AppSettings& settings);
 
 }  // namespace font_files
 }  // namespace copybook

@@ -17,8 +17,9 @@ struct FontProvider::Job {
     bool done = false;  // its outcome has been reported; late news is dropped
 };
 
-FontProvider::FontProvider(FontFetch& fetch, SystemNameMap& systemNames, QObject* parent)
-    : QObject(parent), m_fetch(fetch), m_systemNames(systemNames) {
+FontProvider::FontProvider(const AppPaths& paths, const AppSettings& settings, FontFetch& fetch,
+                           SystemNameMap& systemNames, QObject* parent)
+    : QObject(parent), m_paths(paths), m_settings(settings), m_fetch(fetch), m_systemNames(systemNames) {
     qRegisterMetaType<copybook::FontProvider::Result>();
 }
 
@@ -30,7 +31,9 @@ FontProvider::~FontProvider() {
     m_extraction.waitForFinished();
 }
 
-bool FontProvider::isPresent(const HZFont& font) { return FontLibraryViewModel::isDownloaded(font); }
+bool FontProvider::isPresent(const HZFont& font) const {
+    return FontLibraryViewModel::isDownloaded(m_paths, font);
+}
 
 bool FontProvider::isReady(const HZFont& font) const {
     if (font.identifier == QString::fromLatin1(kBuiltInIdentifier)) return true;
@@ -88,7 +91,7 @@ void FontProvider::cancel() {
 
 void FontProvider::startExtraction(const std::shared_ptr<Job>& job) {
     FontRegistration refused;
-    job->extraction = FontRegistrar::prepareExtraction(job->font, &refused);
+    job->extraction = FontRegistrar::prepareExtraction(m_paths, m_settings, job->font, &refused);
     if (!job->extraction) {
         finish(job, Outcome::LoadFailed, refused.detail);
         return;

@@ -12,6 +12,8 @@
 
 namespace copybook {
 
+class AppPaths;
+class AppSettings;
 class FontFetch;
 class SystemNameMap;
 
@@ -39,11 +41,14 @@ public:
         bool cleanupFailed = false;
     };
 
-    FontProvider(FontFetch& fetch, SystemNameMap& systemNames, QObject* parent = nullptr);
+    // Archives are kept in the documents of `paths` and opened in its tmp
+    // folder with the password `settings` give.
+    FontProvider(const AppPaths& paths, const AppSettings& settings, FontFetch& fetch,
+                 SystemNameMap& systemNames, QObject* parent = nullptr);
     ~FontProvider() override;
 
     // True when the font's archive need not be downloaded first.
-    static bool isPresent(const HZFont& font);
+    bool isPresent(const HZFont& font) const;
     // True when the font can be drawn now, with no work at all.
     bool isReady(const HZFont& font) const;
 
@@ -74,6 +79,8 @@ private:
     void finish(const std::shared_ptr<Job>& job, Outcome outcome, const QString& detail = {},
                 bool cleanupFailed = false);
 
+    const AppPaths& m_paths;
+    const AppSettings& m_settings;
     FontFetch& m_fetch;
     QFuture<QString> m_extraction;
     SystemNameMap& m_systemNames;

@@ -6,6 +6,7 @@
 #include "core/fonts/FontFetch.h"
 #include "core/fonts/FontFiles.h"
 #include "core/platform/AppPaths.h"
+#include "core/platform/AppSettings.h"
 #include "core/platform/Logging.h"
 #include "core/util/SetAside.h"
 
@@ -68,18 +69,21 @@ QString downloadFailedText() {
 
 }  // namespace
 
-FontRegistration FontRegistrar::extractAndRegister(const HZFont& font, const SystemNameMap& map,
+FontRegistration FontRegistrar::extractAndRegister(const AppPaths& paths, const AppSettings& settings,
+                                                   const HZFont& font, const SystemNameMap& map,
                                                    const FontFetch& fetch) {
     if (isBuiltInName(font)) return {FontRegistration::Status::BuiltIn, map.value(*font.name), {}, false};
     FontRegistration refused;
-    const auto plan = prepareExtraction(font, &refused);
+    const auto plan = prepareExtraction(paths, settings, font, &refused);
     if (!plan) return refused;
     QString why;
     if (!extract(*plan, fetch, &why)) return failed(why);
     return registerExtracted(*plan);
 }
 
-std::optional<FontRegistrar::Extraction> FontRegistrar::prepareExtraction(const HZFont& font,
+std::optional<FontRegistrar::Extraction> FontRegistrar::prepareExtraction(const AppPaths& paths,
+                                                                          const AppSettings& settings,
+                                                                          const HZFont& font,
                                                                           FontRegistration* refused) {
     auto refuse = [&](const QString& detail) {
         if (refused) *refused = failed(detail);
@@ -87,15 +91,15 @@ std::optional<FontRegistrar::Extraction> FontRegistrar::prepareExtraction(const 
     };
     if (!font.file) return refuse(QStringLiteral("the font has no archive file"));
     if (!font.name) return refuse(QStringLiteral("the font has no name"));
-    const auto archive = font_files::archivePath(font);
-    const auto folder = font_files::extractionFolder(font);
+    const auto archive = font_files::archivePath(paths, font);
+    const auto folder = font_files::extractionFolder(paths, font);
     const QString fileName = font_files::fontFileName(font);
     // The font file's name is made from catalogue data; it must stay a
     // plain name inside the extraction folder.
     if (!archive || !folder || !isPlainFileName(fileName))
         return refuse(QStringLiteral("the font's file or name cannot name a file"));
-    return Extraction{*archive, *folder, *folder + QLatin1Char('/') + fileName, font_files::archivePassword(),
-                      font};
+    return Extraction{*archive, *folder, *folder + QLatin1Char('/') + fileName,
+                      font_files::archivePassword(settings), font};
 }
 
 bool FontRegistrar::extract(const Extraction& extraction, const FontFetch& fetch, QString* error) {
@@ -145,10 +149,10 @@ FontRegistration FontRegistrar::registerExtracted(const Extraction& extraction) 
     return result;
 }
 
-void FontRegistrar::registerFont(const HZFont& font, const Completion& completion,
-                                 const ErrorPresenter& showError, const SystemNameMap& map,
-                                 const FontFetch& fetch) {
-    const FontRegistration r = extractAndRegister(font, map, fetch);
+void FontRegistrar::registerFont(const AppPaths& paths, const AppSettings& settings, const HZFont& font,
+                                 const Completion& completion, const ErrorPresenter& showError,
+                                 const SystemNameMap& map, const FontFetch& fetch) {
+    const FontRegistration r = extractAndRegister(paths, settings, font, map, fetch);
     switch (r.status) {
         case FontRegistration::Status::BuiltIn:
             if (completion) completion(true, r.family);
@@ -171,9 +175,10 @@ void FontRegistrar::registerFont(const HZFont& font, const Completion& completio
     }
 }
 
-void FontRegistrar::ensureFontRegistered(const HZFont& font, const ErrorPresenter& showError,
+void FontRegistrar::ensureFontRegistered(const AppPaths& paths, const AppSettings& settings,
+                                         const HZFont& font, const ErrorPresenter& showError,
                                          SystemNameMap& map, const FontFetch& fetch) {
-    const FontRegistration r = extractAndRegister(font, map, fetch);
+    const FontRegistration r = extractAndRegister(paths, settings, font, map, fetch);
     switch (r.status) {
         case FontRegistration::Status::BuiltIn:
             if (r.family)

@@ -8,6 +8,8 @@
 
 namespace copybook {
 
+class AppPaths;
+class AppSettings;
 class FontFetch;
 class SystemNameMap;
 
@@ -38,9 +40,10 @@ public:
     using Completion = std::function<void(bool, const std::optional<QString>&)>;
 
     // The work itself: built-in check, extraction with the archive
-    // password (through `fetch`), loading the font file, deleting the
-    // extracted file.
-    static FontRegistration extractAndRegister(const HZFont& font, const SystemNameMap& map,
+    // password of `settings` (through `fetch`) into the tmp folder of
+    // `paths`, loading the font file, deleting the extracted file.
+    static FontRegistration extractAndRegister(const AppPaths& paths, const AppSettings& settings,
+                                               const HZFont& font, const SystemNameMap& map,
                                                const FontFetch& fetch);
 
     // The same work in three steps, so that the slow middle one can run off
@@ -54,7 +57,8 @@ public:
     };
     // Nothing, with the Failed outcome in `refused`, when the font has no
     // archive or name, or they cannot name a file.
-    static std::optional<Extraction> prepareExtraction(const HZFont& font, FontRegistration* refused);
+    static std::optional<Extraction> prepareExtraction(const AppPaths& paths, const AppSettings& settings,
+                                                       const HZFont& font, FontRegistration* refused);
     // Opens the archive into its folder. Touches nothing shared but `fetch`,
     // which is safe on any thread: safe on any thread.
     static bool extract(const Extraction& extraction, const FontFetch& fetch, QString* error);
@@ -64,11 +68,12 @@ public:
     static FontRegistration registerExtracted(const Extraction& extraction);
 
     // Registers `font`, calls `completion` on success and shows failures.
-    static void registerFont(const HZFont& font, const Completion& completion,
-                             const ErrorPresenter& showError, const SystemNameMap& map,
-                             const FontFetch& fetch);
+    static void registerFont(const AppPaths& paths, const AppSettings& settings, const HZFont& font,
+                             const Completion& completion, const ErrorPresenter& showError,
+                             const SystemNameMap& map, const FontFetch& fetch);
     // The same without completion: the face goes into `map` under `name`.
-    static void ensureFontRegistered(const HZFont& font, const ErrorPresenter& showError, SystemNameMap& map,
+    static void ensureFontRegistered(const AppPaths& paths, const AppSettings& settings, const HZFont& font,
+                                     const ErrorPresenter& showError, SystemNameMap& map,
                                      const FontFetch& fetch);
 };
 

@@ -136,7 +136,8 @@ bool PracticePdfWriter::writeTall(const QString& path, QString* error) const {
             painter.save();
             painter.translate(0, -page.top());
             if (!sheet.isEmpty()) paintWrittenSheet(painter, sheet, sheetBottom);
-            if (page.bottom() > sheetBottom) paintWatermarkFooter(painter, width, sheetBottom, std::nullopt);
+            if (page.bottom() > sheetBottom)
+                paintWatermarkFooter(painter, m_sheet.footer, width, sheetBottom, std::nullopt);
             painter.restore();
         }
         painter.end();
@@ -177,7 +178,9 @@ int PracticePdfWriter::paperPageCount(const QPageSize& paper) const {
     const PaperPlan plan = planFor(paper, false, m_renderer->width());
     const double advance = m_renderer->layout().lineAdvance();
     const int lines = advance > 0 ? int(std::ceil(lowestStrokeOnSheet() / advance - 1e-9)) : 0;
-    return int(SheetPaginator(*m_renderer, plan.sheetPaper, false, plan.margin, true, lines).pages().size());
+    return int(SheetPaginator(*m_renderer, plan.sheetPaper, false, plan.margin, m_sheet.footer, lines)
+                   .pages()
+                   .size());
 }
 
 int PracticePdfWriter::paintPaper(QPagedPaintDevice& device, const QPageSize& paper, bool landscape) const {
@@ -186,7 +189,7 @@ int PracticePdfWriter::paintPaper(QPagedPaintDevice& device, const QPageSize& pa
     const double advance = l.lineAdvance();
     // The rows written on below the text get pages too.
     const int lines = advance > 0 ? int(std::ceil(lowestStrokeOnSheet() / advance - 1e-9)) : 0;
-    const SheetPaginator paginator(*m_renderer, plan.sheetPaper, false, plan.margin, true, lines);
+    const SheetPaginator paginator(*m_renderer, plan.sheetPaper, false, plan.margin, m_sheet.footer, lines);
     const QSizeF page = paginator.pageSize();
     const auto& pages = paginator.pages();
 

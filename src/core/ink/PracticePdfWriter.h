@@ -3,6 +3,7 @@
 #include "core/ink/Drawing.h"
 #include "core/model/BookConfig.h"
 #include "core/model/ModeType.h"
+#include "core/sheet/WatermarkFooter.h"
 
 #include <QImage>
 #include <QList>
@@ -41,6 +42,8 @@ public:
         bool textHidden = false;
         // What the thumbnail's glyphs are copied from; null draws outlines.
         GlyphCache* glyphCache = nullptr;
+        // Under the PDFs' sheet (the thumbnail has none).
+        SheetFooter footer;
     };
 
     PracticePdfWriter(Sheet sheet, Drawing drawing);

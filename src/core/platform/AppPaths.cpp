@@ -1,39 +1,26 @@
 #include "core/platform/AppPaths.h"
 
 #include <QDir>
-#include <QMutex>
 #include <QStandardPaths>
 
 namespace copybook {
 
 namespace {
-QMutex homeMutex;
-QString& homeOverride() {
-    static QString value;
-    return value;
-}
-}  // namespace
-
-void AppPaths::setHome(const QString& home) {
-    QMutexLocker lock(&homeMutex);
-    homeOverride() = home.isEmpty() ? QString() : QDir(home).absolutePath();
-}
-
-QString AppPaths::home() {
-    {
-        QMutexLocker lock(&homeMutex);
-        if (!homeOverride().isEmpty()) return homeOverride();
-    }
+QString resolvedHome(const QString& home) {
+    if (!home.isEmpty()) return QDir(home).absolutePath();
     const QString env = qEnvironmentVariable("COPYBOOK_HOME");
     if (!env.isEmpty()) return QDir(env).absolutePath();
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
+}  // namespace
 
-QString AppPaths::documents() { return home() + QStringLiteral("/Documents"); }
-QString AppPaths::tmp() { return home() + QStringLiteral("/tmp"); }
-QString AppPaths::documentPath(const QString& name) { return documents() + QLatin1Char('/') + name; }
+AppPaths::AppPaths(const QString& home) : m_home(resolvedHome(home)) {}
 
-bool AppPaths::ensureFolders() {
+QString AppPaths::documents() const { return m_home + QStringLiteral("/Documents"); }
+QString AppPaths::tmp() const { return m_home + QStringLiteral("/tmp"); }
+QString AppPaths::documentPath(const QString& name) const { return documents() + QLatin1Char('/') + name; }
+
+bool AppPaths::ensureFolders() const {
     QDir dir;
     return dir.mkpath(documents()) && dir.mkpath(tmp());
 }

@@ -4,19 +4,23 @@
 
 namespace copybook {
 
-// Where the application keeps its files. The home is the platform's
-// application data folder unless `--home DIR` or COPYBOOK_HOME says
-// otherwise; tests point it at a temporary folder.
+// Where one home keeps its files. The home is `home` (`--home DIR`) when
+// given, else COPYBOOK_HOME, else the platform's application data folder;
+// it is decided when the object is made. Each AppServices (and so each
+// test) has its own, handed to whatever reads or writes the home's files.
 class AppPaths {
 public:
-    // Decides the home once at start-up; an empty override means the default.
-    static void setHome(const QString& home);
-    static QString home();
-    static QString documents();  // home + "/Documents"
-    static QString tmp();        // home + "/tmp"
-    static QString documentPath(const QString& name);
+    explicit AppPaths(const QString& home = {});
+
+    const QString& home() const { return m_home; }
+    QString documents() const;  // home + "/Documents"
+    QString tmp() const;        // home + "/tmp"
+    QString documentPath(const QString& name) const;
     // Creates Documents and tmp when missing; false when that failed.
-    static bool ensureFolders();
+    bool ensureFolders() const;
+
+private:
+    QString m_home;
 };
 
 // A name read from stored data or a server may only name a file directly

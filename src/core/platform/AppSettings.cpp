@@ -1,50 +1,41 @@
 #include "core/platform/AppSettings.h"
 
-#include "core/platform/AppPaths.h"
-
 #include <QDir>
 #include <QFile>
-#include <QHash>
-#include <QMutex>
 #include <QSettings>
 
 namespace copybook {
 
-namespace {
-QMutex settingsMutex;
-QHash<QString, QString>& overrides() {
-    static QHash<QString, QString> map;
-    return map;
-}
-}  // namespace
+AppSettings::AppSettings(const AppPaths& paths) : m_home(paths.home()) {}
 
-QString AppSettings::value(const QString& key) {
+QString AppSettings::userFile() const { return m_home + QStringLiteral("/settings.ini"); }
+
+QString AppSettings::value(const QString& key) const {
     {
-        QMutexLocker lock(&settingsMutex);
-        const auto it = overrides().constFind(key);
-        if (it != overrides().constEnd()) return it.value();
+        QMutexLocker lock(&m_mutex);
+        const auto it = m_overrides.constFind(key);
+        if (it != m_overrides.constEnd()) return it.value();
     }
-    const QString userFile = AppPaths::home() + QStringLiteral("/settings.ini");
-    if (QFile::exists(userFile)) {
-        QSettings user(userFile, QSettings::IniFormat);
+    if (QFile::exists(userFile())) {
+        QSettings user(userFile(), QSettings::IniFormat);
         if (user.contains(key)) return user.value(key).toString();
     }
     return shippedValue(key);
 }
 
-QString AppSettings::shippedValue(const QString& key) {
+QString AppSettings::shippedValue(const QString& key) const {
     QSettings shipped(QStringLiteral(":/settings/defaults.ini"), QSettings::IniFormat);
     return shipped.value(key).toString();
 }
 
 bool AppSettings::setUserValue(const QString& key, const QString& value, QString* error) {
-    if (!QDir().mkpath(AppPaths::home())) {
-        if (error) *error = QStringLiteral("cannot create %1").arg(AppPaths::home());
+    if (!QDir().mkpath(m_home)) {
+        if (error) *error = QStringLiteral("cannot create %1").arg(m_home);
         return false;
     }
     // QSettings writes through a temporary file moved into place, and
     // refuses to write in place when that is impossible.
-    QSettings user(AppPaths::home() + QStringLiteral("/settings.ini"), QSettings::IniFormat);
+    QSettings user(userFile(), QSettings::IniFormat);
     user.setAtomicSyncRequired(true);
     if (value.isEmpty())
         user.remove(key);
@@ -60,13 +51,8 @@ bool AppSettings::setUserValue(const QString& key, const QString& value, QString
 }
 
 void AppSettings::setOverride(const QString& key, const QString& value) {
-    QMutexLocker lock(&settingsMutex);
-    overrides().insert(key, value);
-}
-
-void AppSettings::clearOverrides() {
-    QMutexLocker lock(&settingsMutex);
-    overrides().clear();
+    QMutexLocker lock(&m_mutex);
+    m_overrides.insert(key, value);
 }
 
 }  // namespace copybook

@@ -1,25 +1,40 @@
 #pragma once
 
+#include "core/platform/AppPaths.h"
+
+#include <QHash>
+#include <QMutex>
 #include <QString>
-#include <QVariant>
 
 namespace copybook {
 
 // Values the application is configured with rather than ones the user picks:
 // server addresses, the archive password, the store page. Shipped defaults
 // live in ":/settings/defaults.ini"; a "settings.ini" in the app's home
-// overrides them, and a command-line override wins over both.
+// overrides them, and a command-line override wins over both. One object
+// per home, owned with its AppPaths by the services; its overrides are its
+// own. Values may be read from any thread.
 class AppSettings {
 public:
-    static QString value(const QString& key);
-    static void setOverride(const QString& key, const QString& value);
+    explicit AppSettings(const AppPaths& paths);
+    AppSettings(const AppSettings&) = delete;
+    AppSettings& operator=(const AppSettings&) = delete;
+
+    QString value(const QString& key) const;
+    void setOverride(const QString& key, const QString& value);
     // Keeps `value` under `key` in the home's settings.ini (an empty value
     // removes the key, so the shipped default applies again). The file is
     // replaced atomically; false, with the reason, when it could not be.
-    static bool setUserValue(const QString& key, const QString& value, QString* error = nullptr);
+    bool setUserValue(const QString& key, const QString& value, QString* error = nullptr);
     // The shipped default alone, whatever the home's file says.
-    static QString shippedValue(const QString& key);
-    static void clearOverrides();
+    QString shippedValue(const QString& key) const;
+
+private:
+    QString userFile() const;
+
+    QString m_home;
+    mutable QMutex m_mutex;
+    QHash<QString, QString> m_overrides;
 };
 
 namespace settings_keys {

@@ -26,13 +26,13 @@ std::optional<QByteArray> readFontCatalogue() {
 }
 }  // namespace
 
-AppServices::AppServices(const QString& home)
-    : m_home(home), m_fileProblems(std::make_unique<FileProblems>()) {}
+AppServices::AppServices(const AppPaths& paths)
+    : m_paths(paths), m_settings(m_paths), m_fileProblems(std::make_unique<FileProblems>()) {}
 
 Preferences& AppServices::preferences() {
     if (!m_preferences)
         m_preferences =
-            std::make_unique<Preferences>(m_home + QStringLiteral("/preferences.ini"), m_fileProblems.get());
+            std::make_unique<Preferences>(home() + QStringLiteral("/preferences.ini"), m_fileProblems.get());
     return *m_preferences;
 }
 
@@ -93,12 +93,13 @@ PencilDrawingManager& AppServices::drawings() {
 }
 
 FontFetch& AppServices::fontFetch() {
-    if (!m_fontFetch) m_fontFetch = std::make_unique<FontFetchModule>();
+    if (!m_fontFetch) m_fontFetch = std::make_unique<FontFetchModule>(m_paths, m_settings);
     return *m_fontFetch;
 }
 
 FontProvider& AppServices::fontProvider() {
-    if (!m_fontProvider) m_fontProvider = std::make_unique<FontProvider>(fontFetch(), systemNames());
+    if (!m_fontProvider)
+        m_fontProvider = std::make_unique<FontProvider>(m_paths, m_settings, fontFetch(), systemNames());
     return *m_fontProvider;
 }
 
@@ -117,7 +118,5 @@ AppServices::~AppServices() {
     m_preferences.reset();
     m_fileProblems.reset();
 }
-
-QString AppServices::documents() const { return m_home + QStringLiteral("/Documents"); }
 
 }  // namespace copybook

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/platform/AppPaths.h"
+#include "core/platform/AppSettings.h"
+
 #include <QString>
 #include <memory>
 
@@ -24,18 +27,23 @@ class SystemNameMap;
 // The composition root: every instance the process shares, made once at
 // start for one home and handed by reference to the commands and screens
 // that need them. Nothing in the core reaches for these any other way, so
-// two homes (two tests) never see each other's likes, drafts or preferences.
+// two homes (two tests) never see each other's files, settings, likes,
+// drafts or preferences.
 // Built and used on the main thread; it must outlive everything it handed out.
 class AppServices {
 public:
-    // Makes nothing yet; the documents folder is `home` + "/Documents".
-    explicit AppServices(const QString& home);
+    // Makes nothing yet but the home's paths and settings.
+    explicit AppServices(const AppPaths& paths);
     ~AppServices();
     AppServices(const AppServices&) = delete;
     AppServices& operator=(const AppServices&) = delete;
 
-    const QString& home() const { return m_home; }
-    QString documents() const;
+    const AppPaths& paths() const { return m_paths; }
+    const QString& home() const { return m_paths.home(); }
+    QString documents() const { return m_paths.documents(); }
+    // The shipped defaults, the home's settings.ini and the overrides the
+    // command line set.
+    AppSettings& settings() { return m_settings; }
 
     // Each instance is made the first time it is asked for: a command uses
     // a few of them, and the catalogue alone asks the font database about
@@ -66,7 +74,8 @@ public:
 private:
     // Declared so that each comes after what it holds a reference to; they
     // go in reverse, so nothing outlives what it uses.
-    QString m_home;
+    AppPaths m_paths;
+    AppSettings m_settings;
     std::unique_ptr<FileProblems> m_fileProblems;
     std::unique_ptr<Preferences> m_preferences;
     std::unique_ptr<SystemNameMap> m_systemNames;

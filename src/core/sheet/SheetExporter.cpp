@@ -16,18 +16,19 @@
 
 namespace copybook {
 
-SheetExporter::SheetExporter(const SheetRenderer& renderer, bool withFooter)
+SheetExporter::SheetExporter(const SheetRenderer& renderer, std::optional<SheetFooter> footer)
     : m_renderer(renderer),
-      m_withFooter(withFooter && renderer.config().worksheet.footer != Worksheet::Footer::none) {}
+      m_withFooter(footer && renderer.config().worksheet.footer != Worksheet::Footer::none),
+      m_footer(std::move(footer).value_or(SheetFooter{})) {}
 
 double SheetExporter::width() const { return m_renderer.width(); }
 double SheetExporter::sheetHeight() const { return m_renderer.rowsHeight(); }
 double SheetExporter::totalHeight() const { return sheetHeight() + (m_withFooter ? kFooterHeight : 0); }
 
-QString SheetExporter::pdfPathFor(const QString& fontName) {
+QString SheetExporter::pdfPathFor(const QString& tmpFolder, const QString& fontName) {
     // The name comes from data (a configuration file, the catalogue): it
     // must never lead out of the tmp folder.
-    return AppPaths::tmp() + QLatin1Char('/') + plainFileNameFrom(fontName, QStringLiteral("Copybook")) +
+    return tmpFolder + QLatin1Char('/') + plainFileNameFrom(fontName, QStringLiteral("Copybook")) +
            QStringLiteral(".pdf");
 }
 
@@ -53,7 +54,7 @@ void SheetExporter::paintSheet(QPainter& painter, const QRectF& clip, bool white
     if (footer && clip.bottom() > footer->top) {
         std::optional<QColor> background;
         if (whiteFooter) background = QColor(Qt::white);
-        paintWatermarkFooter(painter, width(), footer->top, background, footer->scale);
+        paintWatermarkFooter(painter, m_footer, width(), footer->top, background, footer->scale);
     }
 }
 

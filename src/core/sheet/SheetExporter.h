@@ -36,9 +36,9 @@ public:
     // the largest scale that fits); empty when they are not.
     static QString pngSizeProblem(double pixelWidth, double pixelHeight, double scale, double files = 1);
 
-    // `withFooter` asks for the footer; a configuration whose "footer" is
-    // none has none all the same.
-    SheetExporter(const SheetRenderer& renderer, bool withFooter);
+    // `footer` asks for the footer; a configuration whose "footer" is none
+    // has none all the same.
+    SheetExporter(const SheetRenderer& renderer, std::optional<SheetFooter> footer);
 
     double width() const;
     double sheetHeight() const;  // without the footer
@@ -69,9 +69,9 @@ public:
     bool writePng(const QString& path, double scale, QString* error,
                   const std::function<void(double)>& progress = {}) const;
 
-    // The file name of a sheet's PDF: the app's tmp folder + font name + ".pdf",
-    // the name made plain (no separators, no leading dots).
-    static QString pdfPathFor(const QString& fontName);
+    // The file name of a sheet's PDF: `tmpFolder` (the home's tmp) + font
+    // name + ".pdf", the name made plain (no separators, no leading dots).
+    static QString pdfPathFor(const QString& tmpFolder, const QString& fontName);
 
 private:
     struct PdfPlan {
@@ -84,6 +84,7 @@ private:
 
     const SheetRenderer& m_renderer;
     bool m_withFooter;
+    SheetFooter m_footer;
 };
 
 }  // namespace copybook

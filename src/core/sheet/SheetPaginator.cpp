@@ -30,13 +30,14 @@ double SheetPaginator::printableWidth(const QPageSize& paper, bool landscape, do
 }
 
 SheetPaginator::SheetPaginator(const SheetRenderer& renderer, const QPageSize& paper, bool landscape,
-                               double marginPoints, bool withFooter, int minimumLines)
+                               double marginPoints, std::optional<SheetFooter> footer, int minimumLines)
     : m_renderer(renderer),
       m_paper(paper),
       m_landscape(landscape),
       m_pageSize(paperSize(paper, landscape)),
       m_margin(marginPoints),
-      m_withFooter(withFooter && renderer.config().worksheet.footer != Worksheet::Footer::none) {
+      m_withFooter(footer && renderer.config().worksheet.footer != Worksheet::Footer::none),
+      m_footer(std::move(footer).value_or(SheetFooter{})) {
     const double printableW = m_pageSize.width() - 2 * m_margin;
     if (renderer.width() > 0 && printableW > 0) m_scale = printableW / renderer.width();
     const double printable = m_pageSize.height() - 2 * m_margin;
@@ -126,7 +127,7 @@ void SheetPaginator::paintPage(QPainter& painter, int index, bool whiteFooter) c
         // The footer keeps its size on paper, whatever the sheet's scale.
         std::optional<QColor> background;
         if (whiteFooter) background = QColor(Qt::white);
-        paintWatermarkFooter(painter, width * m_scale, page.footerTop - m_margin, background,
+        paintWatermarkFooter(painter, m_footer, width * m_scale, page.footerTop - m_margin, background,
                              page.footerScale);
     }
     painter.restore();

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "core/sheet/WatermarkFooter.h"
+
 #include <QList>
 #include <QPageSize>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class QPainter;
 
@@ -42,10 +45,10 @@ public:
     static constexpr double kFooterEdgeMm = 5;
 
     // The pages hold at least `minimumLines` lines (rows written on below
-    // the text, for example). `withFooter` asks for the footer; a
+    // the text, for example). `footer` asks for the footer; a
     // configuration whose "footer" is none has none all the same.
     SheetPaginator(const SheetRenderer& renderer, const QPageSize& paper, bool landscape, double marginPoints,
-                   bool withFooter, int minimumLines = 0);
+                   std::optional<SheetFooter> footer, int minimumLines = 0);
 
     static QSizeF paperSize(const QPageSize& paper, bool landscape);  // points
     static double printableWidth(const QPageSize& paper, bool landscape, double marginPoints);
@@ -87,6 +90,7 @@ private:
     double m_margin;
     double m_scale = 1;
     bool m_withFooter;
+    SheetFooter m_footer;
     bool m_footerLeftOff = false;
     QList<Page> m_pages;
 };

@@ -1,6 +1,5 @@
 #include "core/sheet/WatermarkFooter.h"
 
-#include "core/platform/AppSettings.h"
 #include "core/sheet/FooterText.h"
 #include "core/sheet/QrCode.h"
 #include "core/util/LayoutDevice.h"
@@ -13,13 +12,13 @@
 
 namespace copybook {
 
-void paintWatermarkFooter(QPainter& painter, double W, double H, const std::optional<QColor>& background,
-                          double scale) {
+void paintWatermarkFooter(QPainter& painter, const SheetFooter& footer, double W, double H,
+                          const std::optional<QColor>& background, double scale) {
     if (scale != 1 && scale > 0) {
         painter.save();
         painter.translate(0, H);
         painter.scale(scale, scale);
-        paintWatermarkFooter(painter, W / scale, 0, background, 1);
+        paintWatermarkFooter(painter, footer, W / scale, 0, background, 1);
         painter.restore();
         return;
     }
@@ -28,7 +27,7 @@ void paintWatermarkFooter(QPainter& painter, double W, double H, const std::opti
     if (background) painter.fillRect(QRectF(0, H, W, kFooterHeight), *background);
 
     const double wi = std::trunc(W), hi = std::trunc(H);
-    if (auto qr = qrCodePath(AppSettings::value(QString::fromLatin1(settings_keys::storeAddress)), 80)) {
+    if (auto qr = qrCodePath(footer.storeAddress, 80)) {
         painter.save();
         painter.translate(wi - 90, hi + 10);
         painter.fillPath(*qr, Qt::black);
@@ -69,7 +68,7 @@ std::optional<FooterPlacement> placeFooter(double contentBottom, double fullTop,
     return FooterPlacement{limit - scale * kFooterHeight, scale};
 }
 
-QImage addWatermark(const QImage& image, const std::optional<QColor>& background) {
+QImage addWatermark(const QImage& image, const SheetFooter& footer, const std::optional<QColor>& background) {
     if (image.isNull()) return {};
     const qreal ratio = image.devicePixelRatio();
     const QSizeF size = image.deviceIndependentSize();
@@ -81,7 +80,7 @@ QImage addWatermark(const QImage& image, const std::optional<QColor>& background
     canvas.fill(Qt::transparent);
     QPainter painter(&canvas);
     painter.drawImage(QRectF(QPointF(0, 0), size), image);
-    paintWatermarkFooter(painter, size.width(), size.height(), background);
+    paintWatermarkFooter(painter, footer, size.width(), size.height(), background);
     painter.end();
     return canvas;
 }

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QString>
 #include <optional>
 
 class QPainter;
@@ -17,10 +18,16 @@ inline constexpr double kFooterHeight = 100;
 // (under 30 points, about 11 mm): such a footer is left off instead.
 inline constexpr double kMinFooterScale = 0.375;
 
-// Paints the footer of a sheet `width` wide whose content ends at `top`.
+// What a footer shows that is configured rather than drawn: the address its
+// QR code leads to (the setting store/address). No QR code when empty.
+struct SheetFooter {
+    QString storeAddress;
+};
+
+// Paints `footer` under a sheet `width` wide whose content ends at `top`.
 // At a `scale` below 1 the band is that much lower and everything in it
 // smaller, still flush with the sheet's right edge.
-void paintWatermarkFooter(QPainter& painter, double width, double top,
+void paintWatermarkFooter(QPainter& painter, const SheetFooter& footer, double width, double top,
                           const std::optional<QColor>& background, double scale = 1);
 
 // Where a page's footer goes. Its own place is `fullTop`, at full size;
@@ -36,6 +43,6 @@ std::optional<FooterPlacement> placeFooter(double contentBottom, double fullTop,
 
 // `image` extended by the footer band, in the image's own device pixel
 // ratio; a null image when no canvas could be made.
-QImage addWatermark(const QImage& image, const std::optional<QColor>& background);
+QImage addWatermark(const QImage& image, const SheetFooter& footer, const std::optional<QColor>& background);
 
 }  // namespace copybook

@@ -48,7 +48,7 @@ AppDelegate::AppDelegate(AppServices& core, LaunchOptions options, std::unique_p
     : m_core(core),
       m_options(std::move(options)),
       m_desktop(desktop ? std::move(desktop) : std::make_unique<DesktopServices>()),
-      m_settingsValues(UiSettings::load()),
+      m_settingsValues(UiSettings::load(core.settings())),
       m_device(m_options.forcePhone) {
     // Before anything is exported or downloaded in this run.
     removeLeftoversOfEarlierRuns(m_core.home());
@@ -77,6 +77,8 @@ AppDelegate::AppDelegate(AppServices& core, LaunchOptions options, std::unique_p
     m_services.contents = &m_core.contentManager();
     m_services.names = &m_core.systemNames();
     m_services.fontProvider = &m_core.fontProvider();
+    m_services.paths = &m_core.paths();
+    m_services.appSettings = &m_core.settings();
     m_services.preferences = &m_core.preferences();
     m_services.settings = &m_settingsValues;
     m_services.drafts = &m_core.drafts();
@@ -164,7 +166,7 @@ AppDelegate::~AppDelegate() { delete m_window; }
 MainWindow* AppDelegate::window() const { return m_window; }
 
 void AppDelegate::shareFullPage(const PdfRepresentation& page) {
-    const QString path = AppPaths::tmp() +
+    const QString path = m_core.paths().tmp() +
                          QStringLiteral("/Full page %1.pdf")
                              .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HHmmss")));
     QString error;

@@ -35,10 +35,11 @@ int runApp(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("copybook"));
     QApplication::setApplicationDisplayName(QStringLiteral("Copybook"));
     QApplication::setDesktopFileName(QStringLiteral("org.example.copybook"));
-    bootstrapCore(args.home, args.lang);
-    AppPaths::ensureFolders();
+    bootstrapCore(args.lang);
+    const AppPaths paths(args.home);
+    paths.ensureFolders();
 
-    AppServices services(AppPaths::home());
+    AppServices services(paths);
     const QString chosen = startLanguage(args.lang, services.preferences());
     if (args.lang.isEmpty() && !chosen.isEmpty()) installTranslations(chosen);
     const QString language =

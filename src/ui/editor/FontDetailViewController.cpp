@@ -1,5 +1,7 @@
 #include "ui/editor/FontDetailViewController.h"
 
+#include "core/platform/AppPaths.h"
+#include "core/platform/AppSettings.h"
 #include "core/platform/PhotoAlbum.h"
 #include "core/platform/Preferences.h"
 #include "core/platform/UsageEventLog.h"
@@ -478,9 +480,9 @@ SheetPrintPreview* FontDetailViewController::printPreview() const { return m_pri
 void FontDetailViewController::printSheet() {
     if (!m_loaded || m_printPreview) return;
     const SheetExportTask::Request shown = shownSheet();
-    auto* preview =
-        new SheetPrintPreview(SheetPrinter(shown.config, shown.mode, shown.dePunctuation, shown.width),
-                              PaperSizes::defaultFor(QLocale::system()), this);
+    auto* preview = new SheetPrintPreview(
+        SheetPrinter(shown.config, shown.mode, shown.dePunctuation, shown.footer, shown.width),
+        PaperSizes::defaultFor(QLocale::system()), this);
     preview->setAttribute(Qt::WA_DeleteOnClose);
     QPointer<FontDetailViewController> self(this);
     connect(preview, &SheetPrintPreview::failed, this, [self] {
@@ -497,12 +499,16 @@ SheetExportTask::Request FontDetailViewController::shownSheet() const {
     request.dePunctuation = m_viewModel->dePunctuation();
     request.width = m_preview->sheetWidth();
     request.glyphCache = m_services.glyphCache;
+    if (m_services.appSettings)
+        request.footer.storeAddress =
+            m_services.appSettings->value(QString::fromLatin1(settings_keys::storeAddress));
     return request;
 }
 
 void FontDetailViewController::exportPdfForPrinting() {
     SheetExportTask::Request request = shownSheet();
-    request.path = SheetExporter::pdfPathFor(request.config.font.name.value_or(QString()));
+    request.path =
+        SheetExporter::pdfPathFor(m_services.paths->tmp(), request.config.font.name.value_or(QString()));
     m_paperPdf->choosePaper(request, rightNavButton(NavbarItem::forKey("export")));
 }
 
@@ -550,7 +556,8 @@ void FontDetailViewController::startExport(int kind, const QString& path) {
 
 void FontDetailViewController::exportPDF() {
     startExport(int(SheetExportTask::Kind::pdf),
-                SheetExporter::pdfPathFor(m_viewModel->bookConfig().font.name.value_or(QString())));
+                SheetExporter::pdfPathFor(m_services.paths->tmp(),
+                                          m_viewModel->bookConfig().font.name.value_or(QString())));
 }
 
 void FontDetailViewController::exportImage() {
@@ -575,7 +582,7 @@ void FontDetailViewController::saveImageWithConsent() {
 void FontDetailViewController::shareFile(const QString& path) {
     if (m_services.impact) m_services.impact->impact();
     const SheetExportTask::Request shown = shownSheet();
-    const SheetPrinter sheet(shown.config, shown.mode, shown.dePunctuation, shown.width);
+    const SheetPrinter sheet(shown.config, shown.mode, shown.dePunctuation, shown.footer, shown.width);
     m_exportFlow->share(path, [sheet](QPrinter& printer) { return sheet.print(printer); });
 }
 

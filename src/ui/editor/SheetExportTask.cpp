@@ -40,12 +40,12 @@ bool SheetExportTask::start(const Request& request) {
                                      ? request.width
                                      : SheetPaginator::printableWidth(request.paper, false, margin);
             const SheetRenderer renderer(request.config, request.mode, request.dePunctuation, width);
-            ok = SheetPaginator(renderer, request.paper, false, margin, true)
+            ok = SheetPaginator(renderer, request.paper, false, margin, request.footer)
                      .writePdf(request.path, &error, progress);
         } else {
             SheetRenderer renderer(request.config, request.mode, request.dePunctuation, request.width);
             renderer.setGlyphCache(request.glyphCache);
-            const SheetExporter exporter(renderer, true);
+            const SheetExporter exporter(renderer, request.footer);
             if (request.kind == Kind::pdf) {
                 ok = exporter.writePdf(request.path, &error, progress);
             } else if (const QString problem = exporter.pngLimitProblem(request.scale); !problem.isEmpty()) {

@@ -2,6 +2,7 @@
 
 #include "core/model/BookConfig.h"
 #include "core/model/ModeType.h"
+#include "core/sheet/WatermarkFooter.h"
 
 #include <QFuture>
 #include <QObject>
@@ -37,6 +38,7 @@ public:
         QPageSize paper = QPageSize(QPageSize::A4);
         // What a PNG's glyphs are copied from; null draws outlines.
         GlyphCache* glyphCache = nullptr;
+        SheetFooter footer;
     };
 
     explicit SheetExportTask(QObject* parent = nullptr);

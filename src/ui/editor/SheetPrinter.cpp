@@ -16,7 +16,7 @@ int SheetPrinter::print(QPrinter& printer) const {
                              ? m_layoutWidth
                              : SheetPaginator::printableWidth(layout.pageSize(), landscape, margin);
     const SheetRenderer renderer(m_config, m_mode, m_dePunctuation, width);
-    const SheetPaginator paginator(renderer, layout.pageSize(), landscape, margin, true);
+    const SheetPaginator paginator(renderer, layout.pageSize(), landscape, margin, m_footer);
     // The paginator places its own margin: the printer draws edge to edge.
     printer.setFullPage(true);
     QPainter painter;

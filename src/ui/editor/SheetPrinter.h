@@ -2,6 +2,7 @@
 
 #include "core/model/BookConfig.h"
 #include "core/model/ModeType.h"
+#include "core/sheet/WatermarkFooter.h"
 
 class QPrinter;
 
@@ -16,8 +17,13 @@ class SheetPrinter {
 public:
     static constexpr double kMarginMm = 10;
 
-    SheetPrinter(const BookConfig& config, ModeType mode, bool dePunctuation, double layoutWidth = 0)
-        : m_config(config), m_mode(mode), m_dePunctuation(dePunctuation), m_layoutWidth(layoutWidth) {}
+    SheetPrinter(const BookConfig& config, ModeType mode, bool dePunctuation, SheetFooter footer,
+                 double layoutWidth = 0)
+        : m_config(config),
+          m_mode(mode),
+          m_dePunctuation(dePunctuation),
+          m_footer(std::move(footer)),
+          m_layoutWidth(layoutWidth) {}
 
     // The pages printed, 0 when the printer could not start.
     int print(QPrinter& printer) const;
@@ -26,6 +32,7 @@ private:
     BookConfig m_config;
     ModeType m_mode;
     bool m_dePunctuation;
+    SheetFooter m_footer;
     double m_layoutWidth;
 };
 

@@ -23,7 +23,7 @@ void FontOpener::openFont(ListCardViewController* list, const HZFont& font) {
     }
     // Only an absent archive gets the overlay; a present one is extracted
     // and registered quickly enough to need none.
-    if (!FontProvider::isPresent(font)) {
+    if (!m_services.fontProvider->isPresent(font)) {
         removeOverlay();
         QWidget* window = m_services.router->window();
         auto* overlay = new DownloadingView(window);

@@ -13,7 +13,8 @@
 
 namespace copybook::ui {
 
-HZFontCellTableViewCell::HZFontCellTableViewCell(QWidget* parent) : QWidget(parent) {
+HZFontCellTableViewCell::HZFontCellTableViewCell(const AppPaths* paths, QWidget* parent)
+    : QWidget(parent), m_paths(paths) {
     setFixedHeight(kRowHeight);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
@@ -135,7 +136,7 @@ void HZFontCellTableViewCell::paintEvent(QPaintEvent*) {
 }
 
 bool HZFontCellTableViewCell::showsDownloadMark() const {
-    return m_font.name && !FontLibraryViewModel::isDownloaded(m_font);
+    return m_font.name && m_paths && !FontLibraryViewModel::isDownloaded(*m_paths, m_font);
 }
 
 void HZFontCellTableViewCell::resizeEvent(QResizeEvent* event) {

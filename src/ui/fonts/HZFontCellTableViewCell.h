@@ -10,6 +10,10 @@
 #include <QWidget>
 #include <optional>
 
+namespace copybook {
+class AppPaths;
+}
+
 namespace copybook::ui {
 
 // One font card: the pink card with three rows of the font's sample, the
@@ -21,7 +25,8 @@ public:
     static constexpr int kRowHeight = 275;
     static constexpr int kFadeMs = 300;
 
-    explicit HZFontCellTableViewCell(QWidget* parent = nullptr);
+    // `paths` tell where downloaded archives are; without them no mark shows.
+    explicit HZFontCellTableViewCell(const AppPaths* paths, QWidget* parent = nullptr);
 
     QLabel* titleLabel = nullptr;
     QToolButton* likeButton = nullptr;
@@ -60,6 +65,7 @@ private:
     void setLikeImage(bool liked);
     void fadeTo(bool liked);
 
+    const AppPaths* m_paths;
     HZFont m_font;
     std::optional<QPixmap> m_sample;
     bool m_liked = false;

@@ -87,7 +87,7 @@ void ListCardViewController::bindRows(qsizetype from, qsizetype to) {
     auto* layout = static_cast<QVBoxLayout*>(m_content->layout());
     // Cards are kept and re-bound, so filtering while typing makes no widgets.
     while (m_cells.size() < to) {
-        auto* cell = new HZFontCellTableViewCell(m_content);
+        auto* cell = new HZFontCellTableViewCell(m_services.paths, m_content);
         // A card is re-bound to other rows: its row and font are read at the tap.
         connect(cell, &HZFontCellTableViewCell::likeTapped, this,
                 [this, cell] { toggleLike(int(m_cells.indexOf(cell))); });

@@ -199,7 +199,7 @@ void PencilKitViewController::buildBar() {
 void PencilKitViewController::ensureFontRegistered() {
     FontProvider* provider = m_services.fontProvider;
     const HZFont& font = m_bookConfig.font;
-    if (!provider || !FontProvider::isPresent(font) || provider->isReady(font) || provider->isBusy()) return;
+    if (!provider || !provider->isPresent(font) || provider->isReady(font) || provider->isBusy()) return;
     connect(
         provider, &FontProvider::finished, this,
         [this](const FontProvider::Result& result) {
@@ -428,7 +428,8 @@ void PencilKitViewController::exportPdf(bool onPaper) {
     request.drawing = canvasView->drawing();
     request.page = onPaper ? PracticePdfExport::Page::paper : PracticePdfExport::Page::tall;
     request.paper = PaperSizes::defaultFor(QLocale::system());
-    request.path = PracticePdfExport::pathFor(m_bookConfig.font.name.value_or(QString()), request.page);
+    request.path = PracticePdfExport::pathFor(*m_services.paths, m_bookConfig.font.name.value_or(QString()),
+                                              request.page);
     m_pdfExport->start(request);
 }
 

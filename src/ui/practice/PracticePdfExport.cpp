@@ -1,6 +1,7 @@
 #include "ui/practice/PracticePdfExport.h"
 
 #include "core/platform/AppPaths.h"
+#include "core/platform/AppSettings.h"
 #include "core/util/MainThread.h"
 #include "ui/editor/ExportFlow.h"
 #include "ui/shell/Hud.h"
@@ -19,16 +20,21 @@ void PracticePdfExport::waitForFinished() {
     if (m_future.isValid()) m_future.waitForFinished();
 }
 
-QString PracticePdfExport::pathFor(const QString& fontName, Page page) {
+QString PracticePdfExport::pathFor(const AppPaths& paths, const QString& fontName, Page page) {
     const QString name = plainFileNameFrom(fontName, QStringLiteral("Copybook"));
     // A paper export never replaces the tall one the user may still share.
     const QString kind =
         page == Page::paper ? QStringLiteral(" practice (paper)") : QStringLiteral(" practice");
-    return AppPaths::tmp() + QLatin1Char('/') + name + kind + QStringLiteral(".pdf");
+    return paths.tmp() + QLatin1Char('/') + name + kind + QStringLiteral(".pdf");
 }
 
-bool PracticePdfExport::start(const Request& request) {
+bool PracticePdfExport::start(const Request& asked) {
     if (m_running) return false;
+    // The footer's QR code leads to the configured store.
+    Request request = asked;
+    if (m_services.appSettings)
+        request.sheet.footer.storeAddress =
+            m_services.appSettings->value(QString::fromLatin1(settings_keys::storeAddress));
     m_running = true;
     //: Busy text while an export is written
     if (m_services.hud) m_services.hud->showBusy(qtTrId("exporting"));

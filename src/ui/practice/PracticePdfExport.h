@@ -41,9 +41,9 @@ public:
     void waitForFinished();
     ShareDialog* shareDialog() const;
 
-    // The file of a practice PDF in the app's tmp folder, named after the
-    // sheet's font.
-    static QString pathFor(const QString& fontName, Page page);
+    // The file of a practice PDF in the home's tmp folder (`paths`), named
+    // after the sheet's font.
+    static QString pathFor(const AppPaths& paths, const QString& fontName, Page page);
 
 Q_SIGNALS:
     void finished(const QString& path);

@@ -1,6 +1,5 @@
 #include "ui/settings/DocumentViewController.h"
 
-#include "core/platform/AppPaths.h"
 #include "ui/shell/DesktopServices.h"
 #include "ui/shell/Style.h"
 
@@ -21,8 +20,8 @@ QString DocumentViewController::html(Document document, const QString& language,
 }
 
 DocumentViewController::DocumentViewController(Document document, const QString& language,
-                                               const QString& hostedAddress, DesktopServices& desktop,
-                                               QWidget* parent)
+                                               const QString& hostedAddress, const QString& home,
+                                               DesktopServices& desktop, QWidget* parent)
     : BaseWithNavBarViewController(parent) {
     addBackButton();
     setTitle(qtTrId(document == Document::privacy ? "privacy_policy" : "use_of_term"));
@@ -33,7 +32,7 @@ DocumentViewController::DocumentViewController(Document document, const QString&
     m_browser->setStyleSheet(
         QStringLiteral("QTextBrowser { background: white; border-radius: 12px; padding: 16px; }"));
     m_browser->document()->setDefaultFont(style::systemFont(15));
-    m_browser->setHtml(html(document, language, AppPaths::home()));
+    m_browser->setHtml(html(document, language, home));
     connect(m_browser, &QTextBrowser::anchorClicked, this,
             [&desktop](const QUrl& url) { desktop.openUrl(url); });
 

@@ -15,8 +15,9 @@ class DocumentViewController : public BaseWithNavBarViewController {
 public:
     enum class Document { privacy, terms };
 
+    // `home` is the app's home folder the documents name.
     DocumentViewController(Document document, const QString& language, const QString& hostedAddress,
-                           DesktopServices& desktop, QWidget* parent = nullptr);
+                           const QString& home, DesktopServices& desktop, QWidget* parent = nullptr);
     QTextBrowser* browser() const { return m_browser; }
     // The bundled HTML for the language ("zh..." or English), with the
     // app's home folder filled in.

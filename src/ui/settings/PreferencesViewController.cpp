@@ -130,11 +130,11 @@ PreferencesViewController::PreferencesViewController(ScreenServices services, QW
     //: Preferences: heading of the font server's address
     QVBoxLayout* serverLayout = section(qtTrId("pref_font_server"), layout, content);
     QWidget* serverCard = serverLayout->parentWidget();
-    serverField =
-        new QLineEdit(AppSettings::value(QString::fromLatin1(settings_keys::fontServerBase)), serverCard);
+    serverField = new QLineEdit(
+        m_services.appSettings->value(QString::fromLatin1(settings_keys::fontServerBase)), serverCard);
     serverField->setAccessibleName(qtTrId("pref_font_server"));
     serverField->setPlaceholderText(
-        AppSettings::shippedValue(QString::fromLatin1(settings_keys::fontServerBase)));
+        m_services.appSettings->shippedValue(QString::fromLatin1(settings_keys::fontServerBase)));
     connect(serverField, &QLineEdit::returnPressed, this, &PreferencesViewController::saveServerAddress);
     serverLayout->addWidget(serverField);
     auto* serverButtons = new QHBoxLayout;
@@ -144,7 +144,8 @@ PreferencesViewController::PreferencesViewController(ScreenServices services, QW
     //: Preferences: puts the shipped font server address back
     defaultServerButton = new QPushButton(qtTrId("pref_use_default"), serverCard);
     connect(defaultServerButton, &QPushButton::clicked, this, [this] {
-        serverField->setText(AppSettings::shippedValue(QString::fromLatin1(settings_keys::fontServerBase)));
+        serverField->setText(
+            m_services.appSettings->shippedValue(QString::fromLatin1(settings_keys::fontServerBase)));
         saveServerAddress();
     });
     serverButtons->addWidget(saveServerButton);
@@ -164,12 +165,12 @@ PreferencesViewController::PreferencesViewController(ScreenServices services, QW
     //: Preferences: above the folder of drafts, sheets and downloaded fonts
     homeNote->setText(qtTrId("pref_files_home"));
     filesLayout->addWidget(homeNote);
-    homeLabel = pathLabel(AppPaths::home(), filesCard);
+    homeLabel = pathLabel(m_services.paths->home(), filesCard);
     filesLayout->addWidget(homeLabel);
     //: Preferences: opens a folder in the file manager
     openHomeButton = new QPushButton(qtTrId("pref_open_folder"), filesCard);
     openHomeButton->setAccessibleDescription(homeLabel->text());
-    connect(openHomeButton, &QPushButton::clicked, this, [this] { openFolder(AppPaths::home()); });
+    connect(openHomeButton, &QPushButton::clicked, this, [this] { openFolder(m_services.paths->home()); });
     filesLayout->addWidget(openHomeButton, 0, Qt::AlignLeft);
     const QString pictures = m_services.album ? m_services.album->folder() : PhotoAlbum::defaultFolder();
     QLabel* picturesNote = note(filesCard);
@@ -209,9 +210,9 @@ bool PreferencesViewController::saveServerAddress() {
     }
     const QString key = QString::fromLatin1(settings_keys::fontServerBase);
     // The shipped address is no choice of the user's: nothing is kept then.
-    const QString value = text == AppSettings::shippedValue(key) ? QString() : text;
+    const QString value = text == m_services.appSettings->shippedValue(key) ? QString() : text;
     QString error;
-    if (!AppSettings::setUserValue(key, value, &error)) {
+    if (!m_services.appSettings->setUserValue(key, value, &error)) {
         //: Preferences: the font server address could not be saved; %1 says why
         serverStatus->setText(qtTrId("pref_save_failed").arg(error));
         return false;
@@ -224,15 +225,16 @@ bool PreferencesViewController::saveServerAddress() {
 
 void PreferencesViewController::refreshDownloaded() {
     const QList<HZFont> catalogue = m_services.catalogue ? m_services.catalogue->cache : QList<HZFont>{};
-    const qsizetype count = DownloadedFonts::present(catalogue).size();
+    const qsizetype count = DownloadedFonts::present(*m_services.paths, catalogue).size();
     if (count == 0) {
         //: Preferences: no font has been downloaded
         downloadedLabel->setText(qtTrId("pref_no_downloaded_fonts"));
     } else {
         //: Preferences: how many fonts are downloaded (%n) and the room they take (%1)
-        downloadedLabel->setText(qtTrId("pref_downloaded_fonts_count", int(count))
-                                     .arg(QLocale().formattedDataSize(DownloadedFonts::bytes(catalogue), 1,
-                                                                      QLocale::DataSizeTraditionalFormat)));
+        downloadedLabel->setText(
+            qtTrId("pref_downloaded_fonts_count", int(count))
+                .arg(QLocale().formattedDataSize(DownloadedFonts::bytes(*m_services.paths, catalogue), 1,
+                                                 QLocale::DataSizeTraditionalFormat)));
     }
     clearFontsButton->setEnabled(count > 0);
 }
@@ -251,7 +253,7 @@ void PreferencesViewController::confirmClearFonts() {
 void PreferencesViewController::clearFonts() {
     if (!m_services.catalogue || !m_services.names) return;
     const DownloadedFonts::Cleared cleared =
-        DownloadedFonts::clear(m_services.catalogue->cache, *m_services.names);
+        DownloadedFonts::clear(*m_services.paths, m_services.catalogue->cache, *m_services.names);
     refreshDownloaded();
     if (!m_services.hud) return;
     if (cleared.failed.isEmpty())

@@ -1,5 +1,7 @@
 #include "ui/settings/SettingsListViewController.h"
 
+#include "core/platform/AppPaths.h"
+
 #include "ui/settings/AboutViewController.h"
 #include "ui/settings/DocumentViewController.h"
 #include "ui/settings/PreferencesViewController.h"
@@ -170,7 +172,7 @@ void SettingsListViewController::openDocument(Settings row) {
                                    : UiSettings::pick(m_language, s.termsAddress, s.termsAddressZh);
     auto* viewer = new DocumentViewController(
         privacy ? DocumentViewController::Document::privacy : DocumentViewController::Document::terms,
-        m_language, hosted, *m_services.desktop);
+        m_language, hosted, m_services.paths->home(), *m_services.desktop);
     if (NavigationStack* stack = navigationStack()) stack->push(viewer, true);
 }
 

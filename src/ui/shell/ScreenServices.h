@@ -4,6 +4,8 @@
 #include "core/model/HZFont.h"
 
 namespace copybook {
+class AppPaths;
+class AppSettings;
 class ContentManager;
 class FileProblems;
 class FontProvider;
@@ -32,7 +34,7 @@ class Router;
 class ScreenshotService;
 struct UiSettings;
 
-// What the screens are handed at construction: the core's process-wide
+// What the screens are handed at construction: the core's per-home
 // instances (borrowed from the composition root, `copybook::AppServices`)
 // and the shell's services. Copied freely; nothing here is owned.
 struct ScreenServices {
@@ -42,6 +44,10 @@ struct ScreenServices {
     ContentManager* contents = nullptr;
     SystemNameMap* names = nullptr;
     FontProvider* fontProvider = nullptr;
+    // The home's folders, and the configured values (defaults, the home's
+    // settings.ini, overrides) the screens read and the preferences edit.
+    const AppPaths* paths = nullptr;
+    AppSettings* appSettings = nullptr;
     Preferences* preferences = nullptr;
     UiSettings* settings = nullptr;
     PencilDraftManager* drafts = nullptr;

@@ -4,8 +4,8 @@
 
 namespace copybook::ui {
 
-UiSettings UiSettings::load() {
-    const auto v = [](const char* key) { return AppSettings::value(QString::fromLatin1(key)); };
+UiSettings UiSettings::load(const AppSettings& settings) {
+    const auto v = [&settings](const char* key) { return settings.value(QString::fromLatin1(key)); };
     UiSettings s;
     s.storeAddress = v("store/address");
     s.reviewPrefix = v("store/reviewPrefix");

@@ -3,6 +3,10 @@
 #include <QString>
 #include <QUrl>
 
+namespace copybook {
+class AppSettings;
+}
+
 namespace copybook::ui {
 
 // The configured addresses the screens use (store, review, policy pages,
@@ -19,8 +23,8 @@ struct UiSettings {
     QString versebrookAddress;
     QString inkhavenAddress;
 
-    // From the shipped defaults and the home's settings.ini.
-    static UiSettings load();
+    // From the shipped defaults and the home's settings.ini (`settings`).
+    static UiSettings load(const AppSettings& settings);
     // The policy page for a user whose first preferred language is
     // `language` ("zh..." gets the Chinese one).
     static QString pick(const QString& language, const QString& other, const QString& chinese);

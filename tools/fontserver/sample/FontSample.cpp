@@ -108,7 +108,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     QTemporaryDir home;
-    bootstrapCore(home.path(), QStringLiteral("en"));
+    qputenv("COPYBOOK_HOME", QFile::encodeName(home.path()));
+    bootstrapCore(QStringLiteral("en"));
     const int width = args.size() == fixed + 2 ? args[fixed].toInt() : 240;
     const int height = args.size() == fixed + 2 ? args[fixed + 1].toInt() : 80;
     if (width < 16 || height < 16 || width > 2000 || height > 2000) {
