@@ -950,11 +950,10 @@ void EditorScreenTest::colourSheetStaysAfterASwatchThenASliderDrag() {
     QVERIFY(swatches);
     QSignalSpy clicked(swatches, &ColorSwatchesView::swatchClicked);
     const QPoint swatch = at(swatches, QPoint(swatches->height() / 2 + 60, swatches->height() / 2));
-    // Held past the scroller's press delay, so that it replays the press.
+    // A tap: the scroller holds the press back and replays it at the release.
     QTest::mousePress(window, Qt::LeftButton, {}, swatch);
-    QTest::qWait(400);
-    QTest::mouseRelease(window, Qt::LeftButton, {}, swatch, 400);
-    QTRY_COMPARE(clicked.size(), 1);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, swatch, 80);
+    QCOMPARE(clicked.size(), 1);
 
     QSlider* slider = colors->page(0)->opacitySlider();
     QVERIFY(slider && slider->isVisible());
