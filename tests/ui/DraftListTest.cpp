@@ -211,7 +211,8 @@ private Q_SLOTS:
             QCOMPARE(dialog->textField->text(), list->data()[0].title.value_or(QString()));
             dialog->textField->setText(text);
             dialog->confirm();
-            QTest::qWait(1);
+            // The next menu opens over the list, not over this dialog.
+            QVERIFY(QTest::qWaitFor([&] { return !w.router.presentedChain().contains(dialog); }));
         };
         renameTo(QString());
         QCOMPARE(w.hud->state(), Hud::State::error);

@@ -270,12 +270,29 @@ private Q_SLOTS:
         window.resize(400, 400);
         window.show();
         Hud hud(&window);
+        SingleShotTimer& time = hud.dismissTimer();
+        time.runOnManualTime();
         hud.showSuccess(QStringLiteral("Copied"));
-        QTest::qWait(Hud::kMinMs - 200);
+        time.advance(Hud::kMinMs - 1);
         QCOMPARE(hud.state(), Hud::State::success);
-        QTRY_COMPARE_WITH_TIMEOUT(hud.state(), Hud::State::hidden, Hud::kMaxMs - Hud::kMinMs + 700);
+        QVERIFY(hud.isVisible());
+        time.advance(Hud::kMaxMs - Hud::kMinMs + 1);
+        QCOMPARE(hud.state(), Hud::State::hidden);
+        QVERIFY(!hud.isVisible());
+        // A long message stays the longest, and no longer.
+        hud.showError(QString(200, QLatin1Char('x')));
+        time.advance(Hud::kMaxMs - 1);
+        QCOMPARE(hud.state(), Hud::State::error);
+        time.advance(1);
+        QCOMPARE(hud.state(), Hud::State::hidden);
+        // A message shown over another gets its own time.
+        hud.showText(QStringLiteral("One"));
+        time.advance(Hud::kMinMs - 100);
+        hud.showText(QStringLiteral("Two"));
+        time.advance(Hud::kMinMs - 1);
+        QCOMPARE(hud.text(), QStringLiteral("Two"));
         hud.showBusy();
-        QTest::qWait(Hud::kMaxMs + 100);
+        time.advance(Hud::kMaxMs * 10);
         QCOMPARE(hud.state(), Hud::State::busy);  // busy stays until dismissed
     }
 

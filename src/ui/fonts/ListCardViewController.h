@@ -15,6 +15,7 @@ namespace copybook::ui {
 
 class DownloadingView;
 class HZFontCellTableViewCell;
+class SingleShotTimer;
 
 // One tab of the font screens: a scrolling list of font cards, or an empty
 // message when there is nothing to show. Liking happens here; opening a
@@ -42,6 +43,8 @@ public:
     QScrollArea* scrollArea() const { return m_scroll; }
     // The like button of the card at `row`, as a tap runs it.
     void toggleLike(int row);
+    // What brings the tip after a like; a test runs it on its own time.
+    SingleShotTimer* likeTipTimer() const { return m_likeTip; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -63,6 +66,7 @@ private:
     qsizetype m_bound = 0;
     QLabel* m_emptyTitleLabel;
     QLabel* m_emptyMessageLabel;
+    SingleShotTimer* m_likeTip;
 };
 
 }  // namespace copybook::ui
