@@ -4,7 +4,9 @@
 #include "core/platform/Preferences.h"
 #include "core/services/AppServices.h"
 #include "core/sheet/FontDetailViewModel.h"
+#include "core/stores/PencilDraftManager.h"
 #include "ui/app/AppDelegate.h"
+#include "ui/drafts/PencilDraftListViewController.h"
 #include "ui/editor/FontDetailViewController.h"
 #include "ui/fonts/FontOpener.h"
 #include "ui/fonts/HomeFontsViewController.h"
@@ -481,6 +483,32 @@ private Q_SLOTS:
         QVERIFY(editor->openPractice);
         editor->openPractice(ModeType::mh, editor->viewModel()->bookConfig());
         QTRY_VERIFY(app.window()->findChild<PencilKitViewController*>());
+    }
+
+    // A draft chosen on the drafts tab opens the canvas on it, in its mode.
+    void draftsTabOpensTheDraftsPractice() {
+        QTemporaryDir home;
+        AppServices core(home.path());
+        PencilDraft copying;
+        copying.title = QStringLiteral("Copying");
+        copying.timestamp = 1765765700.5;
+        copying.fileName = PencilDraft::drawingFileName(*copying.timestamp);
+        copying.imageFileName = PencilDraft::imageFileNameFor(*copying.fileName);
+        copying.mode = 1;
+        copying.book = BookConfig{};
+        core.drafts().addDraft(copying);
+        AppDelegate app(core, LaunchOptions{false, QStringLiteral("en")});
+        app.window()->show();
+        auto* drafts =
+            qobject_cast<PencilDraftListViewController*>(app.window()->tabs()->stack(1)->topScreen());
+        QVERIFY(drafts);
+        QTRY_COMPARE(drafts->data().size(), 1);
+        QVERIFY(!app.window()->findChild<PencilKitViewController*>());
+        drafts->openDraft(0);
+        QTRY_VERIFY(app.window()->findChild<PencilKitViewController*>());
+        auto* screen = app.window()->findChild<PencilKitViewController*>();
+        QCOMPARE(screen->modeType(), ModeType::lm);
+        QCOMPARE(screen->draft(), std::optional<PencilDraft>(core.drafts().list().first()));
     }
 
     void feedbackSubjectHasNoSeparator() {

@@ -136,6 +136,8 @@ AppDelegate::AppDelegate(AppServices& core, LaunchOptions options, std::unique_p
                                                  HZFontSection::classic(catalogue)};
     m_home = new HomeFontsViewController(m_services, homeSections, searchSections, m_opener);
     auto* drafts = new PencilDraftListViewController(m_services);
+    connect(drafts, &PencilDraftListViewController::openDraftRequested, this,
+            [this](const PencilDraft& draft) { PencilKitViewController::presentDraft(m_services, draft); });
     m_settings = new SettingsListViewController(m_services, m_options.language);
     const QList<NavigationStack*> stacks = {new NavigationStack(m_home), new NavigationStack(drafts),
                                             new NavigationStack(m_settings)};
