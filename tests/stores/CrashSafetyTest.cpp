@@ -325,7 +325,8 @@ void openStore(const QString& store, const QString& home) {
     } else {
         PencilDrawingManager manager(docs, 1.0);
         manager.waitForBackgroundWork();
-        QTest::qWait(10);
+        // The loaded collection reaches the main thread, which saves it again.
+        QCoreApplication::sendPostedEvents();
         manager.waitForBackgroundWork();
     }
 }
