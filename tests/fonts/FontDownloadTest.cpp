@@ -584,7 +584,8 @@ private Q_SLOTS:
             screen.get());
         screen.reset();
         QTRY_VERIFY(!downloader.hasCurrentDownload());
-        QTest::qWait(50);
+        // Whatever the ended transfer still had queued arrives now.
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(reports, 0);
         QCOMPARE(documentFiles(), QStringList{"dejavu.zip"});  // the archive itself is still kept
     }

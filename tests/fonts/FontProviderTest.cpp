@@ -135,7 +135,10 @@ private Q_SLOTS:
         server->route("/en/dejavu.zip", {status, body, TestHttpServer::Mode::Whole, {}});
         provider->provide(catalogueFont());
         QTRY_COMPARE(run.results.size(), 1);
-        QTest::qWait(20);
+        // Nothing is left that could end the job a second time.
+        QVERIFY(!provider->isBusy());
+        QVERIFY(!fetch->hasCurrentDownload());
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(run.results.size(), 1);
         QCOMPARE(int(run.results.first().outcome), outcome);
         QVERIFY(!run.results.first().detail.isEmpty());
@@ -184,13 +187,16 @@ private Q_SLOTS:
         QTRY_COMPARE(server->hits("/en/dejavu.zip"), 1);
         provider->cancel();
         QVERIFY(!provider->isBusy());
+        // The transfer is aborted at once, so its own report cannot come
+        // through later as a second end.
+        QVERIFY(!fetch->hasCurrentDownload());
         QTRY_COMPARE(run.results.size(), 1);
-        QTest::qWait(50);  // the aborted transfer's own report must not come through as a second end
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(run.results.size(), 1);
         QCOMPARE(int(run.results.first().outcome), int(FontProvider::Outcome::Cancelled));
         QVERIFY(documentFiles().isEmpty());
         provider->cancel();  // nothing running: nothing happens
-        QTest::qWait(20);
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(run.results.size(), 1);
 
         server->route("/en/dejavu.zip", {200, archiveWith(kPassword), TestHttpServer::Mode::Whole, {}});
@@ -207,7 +213,7 @@ private Q_SLOTS:
         QTRY_COMPARE(server->hits("/en/dejavu.zip"), 1);
         provider.reset();
         QTRY_VERIFY(!fetch->hasCurrentDownload());
-        QTest::qWait(50);
+        QCoreApplication::sendPostedEvents();
         QVERIFY(run.results.isEmpty());
         QVERIFY(documentFiles().isEmpty());
     }

@@ -326,7 +326,8 @@ void openStore(const QString& store, const QString& home) {
     } else {
         PencilDrawingManager manager(docs, 1.0);
         manager.waitForBackgroundWork();
-        QTest::qWait(10);
+        // The loaded collection reaches the main thread, which saves it again.
+        QCoreApplication::sendPostedEvents();
         manager.waitForBackgroundWork();
     }
 }
@@ -441,6 +442,8 @@ private Q_SLOTS:
                 QVERIFY2(output.count("saved ") >= 2, "the child does not save");
                 windowUs = std::clamp<qint64>(clock.nsecsElapsed() / 1000 * 3, 5000, 2'000'000);
             } else {
+                // Real time on purpose: the kill has to land at a random
+                // moment of the child's own work.
                 QThread::usleep(random.bounded(windowUs));
             }
             child.kill();

@@ -108,7 +108,8 @@ private Q_SLOTS:
     void noCollectionFileWritesNothing() {
         PencilDrawingManager store(m_docs, 1.0);
         store.waitForBackgroundWork();
-        QTest::qWait(20);
+        // What the load posted for the main thread has arrived.
+        QCoreApplication::sendPostedEvents();
         QVERIFY(store.dataModel().drawings.isEmpty());
         QVERIFY(store.thumbnails().isEmpty());
         QVERIFY(!QFile::exists(store.dataModelPath()));
@@ -164,7 +165,8 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^set aside .+")));
         PencilDrawingManager store(m_docs, 1.0);
         store.waitForBackgroundWork();
-        QTest::qWait(20);
+        // What the load posted for the main thread has arrived.
+        QCoreApplication::sendPostedEvents();
         QVERIFY(store.dataModel().drawings.isEmpty());
         QVERIFY(!QFile::exists(path));
         QCOMPARE(QDir(m_docs).entryList({QStringLiteral("InkhavenMasterDraw.data.corrupt-*")}).size(), 1);

@@ -6,11 +6,11 @@
 #include "ui/bottomsheet/DimView.h"
 #include "ui/shell/EscapeTarget.h"
 #include "ui/widgets/FrameTicker.h"
+#include "ui/widgets/ViewportScroller.h"
 
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScrollArea>
-#include <QScroller>
 #include <QSlider>
 #include <QWindow>
 
@@ -319,7 +319,7 @@ private Q_SLOTS:
         auto* inside = new ReleaseClickStrip;
         inside->resize(1200, 80);
         strip->setWidget(inside);
-        QScroller::grabGesture(strip->viewport(), QScroller::LeftMouseButtonGesture);
+        new ViewportScroller(strip, Qt::Horizontal);
         auto* slider = new QSlider(Qt::Horizontal, content);
         slider->setGeometry(40, 140, 320, 30);
         slider->setValue(100);
@@ -335,8 +335,7 @@ private Q_SLOTS:
         QWindow* window = host_->windowHandle();
         const QPoint inStrip = inside->mapTo(host_.get(), QPoint(100, 40));
         QTest::mousePress(window, Qt::LeftButton, {}, inStrip);
-        QTest::qWait(400);  // past the scroller's press delay
-        QTest::mouseRelease(window, Qt::LeftButton, {}, inStrip, 400);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, inStrip, 80);
         QCOMPARE(inside->clicks, 1);
         QPoint p = slider->mapTo(host_.get(), QPoint(160, 15));
         QTest::mousePress(window, Qt::LeftButton, {}, p, 200);

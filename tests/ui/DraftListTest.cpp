@@ -6,7 +6,6 @@
 #include "ui/drafts/PencilDraftCell.h"
 #include "ui/drafts/PencilDraftListViewController.h"
 #include "ui/drafts/RenameDraftDialog.h"
-#include "ui/practice/PencilKitViewController.h"
 
 #include <QContextMenuEvent>
 #include <QFile>
@@ -28,6 +27,14 @@ PencilDraft draftNamed(const QString& title, double t, bool withBook = true) {
     d.imageFileName = PencilDraft::imageFileNameFor(*d.fileName);
     if (withBook) d.book = BookConfig{};
     return d;
+}
+
+// The drafts `list` asks to have opened, in order.
+std::shared_ptr<QList<PencilDraft>> recordOpened(PencilDraftListViewController* list) {
+    auto opened = std::make_shared<QList<PencilDraft>>();
+    QObject::connect(list, &PencilDraftListViewController::openDraftRequested, list,
+                     [opened](const PencilDraft& draft) { opened->append(draft); });
+    return opened;
 }
 
 }  // namespace
@@ -124,13 +131,11 @@ private Q_SLOTS:
         QVERIFY(coversView());
         const int k = noSheet - list->firstCellIndex();
         QVERIFY(k >= 0 && k < list->cells().size());
+        const auto opened = recordOpened(list);
         QTest::mouseClick(list->cells()[k], Qt::LeftButton, {}, QPoint(20, 20));
-        QVERIFY(w.router.presentedChain().isEmpty());
+        QVERIFY(opened->isEmpty());
         QTest::mouseClick(list->cells()[k + 1], Qt::LeftButton, {}, QPoint(20, 20));
-        QCOMPARE(w.router.presentedChain().size(), 1);
-        auto* screen = w.router.presentedChain().first()->findChild<PencilKitViewController*>();
-        QVERIFY(screen);
-        QCOMPARE(screen->draft(), std::optional<PencilDraft>(list->data()[noSheet + 1]));
+        QCOMPARE(*opened, QList<PencilDraft>{list->data()[noSheet + 1]});
     }
 
     // Scrolling through every draft keeps a bounded number of previews.
@@ -211,7 +216,8 @@ private Q_SLOTS:
             QCOMPARE(dialog->textField->text(), list->data()[0].title.value_or(QString()));
             dialog->textField->setText(text);
             dialog->confirm();
-            QTest::qWait(1);
+            // The next menu opens over the list, not over this dialog.
+            QVERIFY(QTest::qWaitFor([&] { return !w.router.presentedChain().contains(dialog); }));
         };
         renameTo(QString());
         QCOMPARE(w.hud->state(), Hud::State::error);
@@ -288,14 +294,13 @@ private Q_SLOTS:
         auto* list = new PencilDraftListViewController(w.services, &w.window);
         list->setGeometry(w.window.rect());
         list->show();
+        const auto opened = recordOpened(list);
         QTest::mouseClick(list->cells()[1], Qt::LeftButton, {}, QPoint(20, 20));  // without a sheet: nothing
-        QVERIFY(w.router.presentedChain().isEmpty());
+        QVERIFY(opened->isEmpty());
         QTest::mouseClick(list->cells()[0], Qt::LeftButton, {}, QPoint(20, 20));
-        QCOMPARE(w.router.presentedChain().size(), 1);
-        auto* screen = w.router.presentedChain().first()->findChild<PencilKitViewController*>();
-        QVERIFY(screen);
-        QCOMPARE(screen->modeType(), ModeType::lm);
-        QCOMPARE(screen->draft(), std::optional<PencilDraft>(copying));
+        QCOMPARE(*opened, QList<PencilDraft>{copying});
+        // The list only asks: it shows nothing over itself.
+        QVERIFY(w.router.presentedChain().isEmpty());
     }
 
     // The desktop's ways with a card: F2, Delete and the context menu, by
@@ -351,13 +356,12 @@ private Q_SLOTS:
         for (QAction* a : menu->actions()) titles << a->text().section(QLatin1Char('\t'), 0, 0);
         QCOMPARE(titles, (QStringList{qtTrId("open"), qtTrId("rename"), qtTrId("delete")}));
         QVERIFY(menu->geometry().contains(cell->mapToGlobal(at) + QPoint(1, 1)));
+        const auto opened = recordOpened(list);
         QTest::keyClick(menu, Qt::Key_Down);
         QTest::keyClick(menu, Qt::Key_Return);
-        QTRY_COMPARE(w.router.presentedChain().size(), 1);
-        QVERIFY(w.router.presentedChain().first()->findChild<PencilKitViewController*>());
+        QTRY_COMPARE(opened->size(), 1);
+        QCOMPARE(opened->first(), list->data()[0]);
         QTRY_VERIFY(!list->contextMenu());
-        w.router.dismiss(w.router.presentedChain().first(), false);
-        QTRY_VERIFY(w.router.presentedChain().isEmpty());
 
         // From the keyboard (the menu key) the menu opens over the card.
         cell->setFocus(Qt::TabFocusReason);
@@ -369,6 +373,7 @@ private Q_SLOTS:
         QTest::keyClick(list->contextMenu(), Qt::Key_Escape);
         QTRY_VERIFY(!list->contextMenu());
         QVERIFY(w.router.presentedChain().isEmpty());
+        QCOMPARE(opened->size(), 1);
     }
 
     void footerTip() {

@@ -331,7 +331,8 @@ void EditorScreenTest::practiceButtonAsksFirstThenChoosesAndLogs() {
     FontDetailViewController* screen = rig.open(fontNamed(QStringLiteral("Practice")));
     QVERIFY(screen);
     QList<ModeType> opened;
-    screen->openPractice = [&opened](ModeType mode, const BookConfig&) { opened << mode; };
+    QObject::connect(screen, &FontDetailViewController::practiceRequested,
+                     [&opened](ModeType mode, const BookConfig&) { opened << mode; });
 
     screen->modeButton()->click();
     QVERIFY(rig.topAlert());
@@ -988,11 +989,10 @@ void EditorScreenTest::colourSheetStaysAfterASwatchThenASliderDrag() {
     QVERIFY(swatches);
     QSignalSpy clicked(swatches, &ColorSwatchesView::swatchClicked);
     const QPoint swatch = at(swatches, QPoint(swatches->height() / 2 + 60, swatches->height() / 2));
-    // Held past the scroller's press delay, so that it replays the press.
+    // A tap: the scroller holds the press back and replays it at the release.
     QTest::mousePress(window, Qt::LeftButton, {}, swatch);
-    QTest::qWait(400);
-    QTest::mouseRelease(window, Qt::LeftButton, {}, swatch, 400);
-    QTRY_COMPARE(clicked.size(), 1);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, swatch, 80);
+    QCOMPARE(clicked.size(), 1);
 
     QSlider* slider = colors->page(0)->opacitySlider();
     QVERIFY(slider && slider->isVisible());

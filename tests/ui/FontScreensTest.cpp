@@ -36,6 +36,7 @@
 #include "ui/shell/Router.h"
 #include "ui/shell/TabBarController.h"
 #include "ui/widgets/SegmentedTitleBar.h"
+#include "ui/widgets/SingleShotTimer.h"
 
 #include <QInputMethodEvent>
 
@@ -198,9 +199,13 @@ private Q_SLOTS:
                                     &rig.window);
         list.resize(800, 600);
         list.show();
+        SingleShotTimer* time = list.likeTipTimer();
+        time->runOnManualTime();
         list.toggleLike(0);
         QVERIFY(rig.liked.contains(font(QStringLiteral("A"))));
+        time->advance(ListCardViewController::kLikeTipDelayMs - 1);
         QCOMPARE(rig.alertCount(), 0);  // the tip waits 0.6 s
+        time->advance(1);
         QTRY_COMPARE(rig.alertCount(), 1);
         auto* alert = qobject_cast<AlertController*>(rig.router.topScreen());
         QCOMPARE(alert->title(), qtTrId("like_success"));
@@ -209,7 +214,7 @@ private Q_SLOTS:
         QCOMPARE(rig.prefs.value(QString::fromLatin1(preference_keys::likeWarmTip), false).toBool(), true);
         list.toggleLike(1);
         list.toggleLike(0);  // unliking never shows it
-        QTest::qWait(ListCardViewController::kLikeTipDelayMs + 300);
+        time->advance(ListCardViewController::kLikeTipDelayMs * 10);
         QCOMPARE(rig.alertCount(), 0);
         QCOMPARE(names(rig.liked.list()), (QList<QString>{QStringLiteral("B")}));
         QCOMPARE(rig.impact.count(), 3);
@@ -578,7 +583,8 @@ private Q_SLOTS:
         QTRY_VERIFY(!rig.overlay());
         QTRY_VERIFY(!rig.fetch.hasCurrentDownload());
         QTRY_VERIFY(!rig.idle.on);
-        QTest::qWait(100);
+        // Whatever the ended transfer had still queued comes through now.
+        QCoreApplication::sendPostedEvents();
         QVERIFY(rig.opened.isEmpty());
         QCOMPARE(rig.services.hud->state(), Hud::State::hidden);
         QCOMPARE(QDir(rig.paths.documents()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),

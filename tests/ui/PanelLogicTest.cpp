@@ -2,11 +2,11 @@
 
 #include "ui/panels/ColorPalette.h"
 #include "ui/panels/GridMetrics.h"
-#include "ui/panels/KineticScroller.h"
 #include "ui/panels/RulerReportFilter.h"
 #include "ui/panels/RulerScale.h"
 #include "ui/panels/StepperModel.h"
 #include "ui/panels/StripMetrics.h"
+#include "ui/widgets/KineticScroller.h"
 
 using namespace copybook;
 using namespace copybook::ui;

@@ -1,6 +1,7 @@
 #include "RulerDrag.h"
 #include "UiTestMain.h"
 #include "ui/widgets/FrameTicker.h"
+#include "ui/widgets/SingleShotTimer.h"
 
 #include "ui/panels/ColorListViewController.h"
 #include "ui/panels/ColorPalette.h"
@@ -11,6 +12,7 @@
 #include "ui/panels/PanelTabBar.h"
 #include "ui/panels/RulingPicture.h"
 #include "ui/panels/ScrollDegreeSliderView.h"
+#include "ui/panels/StepperModel.h"
 #include "ui/panels/StepperView.h"
 #include "ui/panels/TextAdjustViewController.h"
 #include "ui/panels/TextRowHeightViewController.h"
@@ -376,16 +378,44 @@ private Q_SLOTS:
         panel.show();
         StepperView* x = panel.xStepper();
         const QPoint plus(x->width() * 3 / 4, x->height() / 2);
+        SingleShotTimer* time = x->repeatTimer();
+        time->runOnManualTime();
         sendMouse(x, QEvent::MouseButtonPress, plus);
-        QCOMPARE(reports.size(), 1);                                          // at once
-        QVERIFY(QTest::qWaitFor([&] { return reports.size() == 2; }, 2000));  // the first repeat
-        QTest::qWait(400);                                                    // held at the end: nothing more
+        QCOMPARE(reports.size(), 1);  // at once
+        time->advance(StepperModel::repeatDelayMs(0) - 1);
+        QCOMPARE(reports.size(), 1);
+        time->advance(1);
+        QCOMPARE(reports.size(), 2);  // the first repeat
+        // Held at the end: no repeat is due, however long.
+        QVERIFY(!time->isActive());
+        time->advance(60'000);
         QCOMPARE(reports.size(), 2);
         sendMouse(x, QEvent::MouseButtonRelease, plus);
         QList<QPointF> values;
         for (const auto& r : reports) values.append(r.first().toPointF());
         QCOMPARE(values, (QList<QPointF>{{99, 7}, {100, 7}, {100, 7}}));
         QCOMPARE(panel.xLabel()->text(), QStringLiteral("Horizontal: 100"));
+    }
+
+    void holdingRepeatsAtTheModelsPace() {
+        TextAdjustViewController panel(QPointF(0, 7), phone());
+        panel.resize(390, 300);
+        panel.show();
+        StepperView* x = panel.xStepper();
+        QSignalSpy values(x, &StepperView::valueChanged);
+        SingleShotTimer* time = x->repeatTimer();
+        time->runOnManualTime();
+        const QPoint plus(x->width() * 3 / 4, x->height() / 2);
+        sendMouse(x, QEvent::MouseButtonPress, plus);
+        int elapsed = 0;
+        for (int repeats = 0; repeats < 30; ++repeats) elapsed += StepperModel::repeatDelayMs(repeats);
+        time->advance(elapsed);
+        QCOMPARE(values.size(), 31);  // the press and thirty repeats
+        QCOMPARE(x->value(), 31.0);
+        sendMouse(x, QEvent::MouseButtonRelease, plus);
+        QVERIFY(!time->isActive());
+        time->advance(60'000);
+        QCOMPARE(values.size(), 31);  // let go: no more
     }
 
     void restorePutsBothOffsetsBack() {

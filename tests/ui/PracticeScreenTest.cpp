@@ -11,6 +11,7 @@
 #include "ui/practice/SheetUnderlayView.h"
 #include "ui/practice/StylusCanvasView.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -40,8 +41,8 @@ PencilKitViewController* open(PracticeWorld& w, ModeType mode, const BookConfig&
                               std::optional<PencilDraft> draft = std::nullopt) {
     auto* screen = new PencilKitViewController(w.services, mode, config, std::move(draft));
     w.router.present(screen, true, true, false);
-    if (!QTest::qWaitFor([&] { return screen->loaded() && screen->canvasView->isVisible(); })) return nullptr;
-    QTest::qWait(1);  // the first appearance runs on the next turn
+    if (!QTest::qWaitFor([&] { return screen->hasAppeared() && screen->canvasView->isVisible(); }))
+        return nullptr;
     return screen;
 }
 
@@ -94,7 +95,9 @@ private Q_SLOTS:
         const QString docs = w.core->drafts().folder() + QLatin1Char('/');
         QVERIFY(QFile::exists(docs + *first.imageFileName));
 
-        QTest::qWait(5);  // a later time, so another name
+        // A later time, so another name: the clock has to tick on once.
+        const qint64 firstSaved = QDateTime::currentMSecsSinceEpoch();
+        QTRY_VERIFY(QDateTime::currentMSecsSinceEpoch() > firstSaved);
         d.strokes.append(strokeTo(400));
         screen->canvasView->replaceDrawing(d, QStringLiteral("test"));
         done = false;
@@ -141,7 +144,7 @@ private Q_SLOTS:
             draft.fileName = name;
             PencilKitViewController other(w.services, ModeType::mh, *draft.book, draft);
             other.show();
-            QTest::qWait(1);
+            QVERIFY(QTest::qWaitFor([&] { return other.hasAppeared(); }));
             QVERIFY2(other.canvasView->drawing().isEmpty(), qPrintable(name));
         }
         draft.book.reset();

@@ -244,8 +244,7 @@ void SheetOnScreenTest::practiceStrokeLandsOnItsWordInThePdf() {
     config.lineType = LineType::none;  // nothing crosses the letters but the stroke
     auto* screen = new PencilKitViewController(w.services, ModeType::mh, config);
     w.router.present(screen, false, true, false);
-    QVERIFY(QTest::qWaitFor([&] { return screen->loaded() && screen->canvasView->isVisible(); }));
-    QTest::qWait(1);  // the first appearance runs on the next turn
+    QVERIFY(QTest::qWaitFor([&] { return screen->hasAppeared() && screen->canvasView->isVisible(); }));
     StylusCanvasView* canvas = screen->canvasView;
     canvas->setAllowsFingerDrawing(true);
     CanvasTool tool;

@@ -4,7 +4,9 @@
 #include "core/platform/Preferences.h"
 #include "core/services/AppServices.h"
 #include "core/sheet/FontDetailViewModel.h"
+#include "core/stores/PencilDraftManager.h"
 #include "ui/app/AppDelegate.h"
+#include "ui/drafts/PencilDraftListViewController.h"
 #include "ui/editor/FontDetailViewController.h"
 #include "ui/fonts/FontOpener.h"
 #include "ui/fonts/HomeFontsViewController.h"
@@ -315,12 +317,29 @@ private Q_SLOTS:
         window.resize(400, 400);
         window.show();
         Hud hud(&window);
+        SingleShotTimer& time = hud.dismissTimer();
+        time.runOnManualTime();
         hud.showSuccess(QStringLiteral("Copied"));
-        QTest::qWait(Hud::kMinMs - 200);
+        time.advance(Hud::kMinMs - 1);
         QCOMPARE(hud.state(), Hud::State::success);
-        QTRY_COMPARE_WITH_TIMEOUT(hud.state(), Hud::State::hidden, Hud::kMaxMs - Hud::kMinMs + 700);
+        QVERIFY(hud.isVisible());
+        time.advance(Hud::kMaxMs - Hud::kMinMs + 1);
+        QCOMPARE(hud.state(), Hud::State::hidden);
+        QVERIFY(!hud.isVisible());
+        // A long message stays the longest, and no longer.
+        hud.showError(QString(200, QLatin1Char('x')));
+        time.advance(Hud::kMaxMs - 1);
+        QCOMPARE(hud.state(), Hud::State::error);
+        time.advance(1);
+        QCOMPARE(hud.state(), Hud::State::hidden);
+        // A message shown over another gets its own time.
+        hud.showText(QStringLiteral("One"));
+        time.advance(Hud::kMinMs - 100);
+        hud.showText(QStringLiteral("Two"));
+        time.advance(Hud::kMinMs - 1);
+        QCOMPARE(hud.text(), QStringLiteral("Two"));
         hud.showBusy();
-        QTest::qWait(Hud::kMaxMs + 100);
+        time.advance(Hud::kMaxMs * 10);
         QCOMPARE(hud.state(), Hud::State::busy);  // busy stays until dismissed
     }
 
@@ -504,11 +523,36 @@ private Q_SLOTS:
         QTRY_VERIFY(qobject_cast<FontDetailViewController*>(stack->topScreen()));
         auto* editor = qobject_cast<FontDetailViewController*>(stack->topScreen());
         QCOMPARE(editor->viewModel()->bookConfig().font.name, list->data.first().name);
-        // The editor's own path to this hook is its screen test's; here, that
-        // the app fills the hook in.
-        QVERIFY(editor->openPractice);
-        editor->openPractice(ModeType::mh, editor->viewModel()->bookConfig());
+        // The editor's own path to this signal is its screen test's; here, that
+        // the app answers it.
+        Q_EMIT editor->practiceRequested(ModeType::mh, editor->viewModel()->bookConfig());
         QTRY_VERIFY(app.window()->findChild<PencilKitViewController*>());
+    }
+
+    // A draft chosen on the drafts tab opens the canvas on it, in its mode.
+    void draftsTabOpensTheDraftsPractice() {
+        QTemporaryDir home;
+        AppServices core{AppPaths(home.path())};
+        PencilDraft copying;
+        copying.title = QStringLiteral("Copying");
+        copying.timestamp = 1765765700.5;
+        copying.fileName = PencilDraft::drawingFileName(*copying.timestamp);
+        copying.imageFileName = PencilDraft::imageFileNameFor(*copying.fileName);
+        copying.mode = 1;
+        copying.book = BookConfig{};
+        core.drafts().addDraft(copying);
+        AppDelegate app(core, LaunchOptions{false, QStringLiteral("en")});
+        app.window()->show();
+        auto* drafts =
+            qobject_cast<PencilDraftListViewController*>(app.window()->tabs()->stack(1)->topScreen());
+        QVERIFY(drafts);
+        QTRY_COMPARE(drafts->data().size(), 1);
+        QVERIFY(!app.window()->findChild<PencilKitViewController*>());
+        drafts->openDraft(0);
+        QTRY_VERIFY(app.window()->findChild<PencilKitViewController*>());
+        auto* screen = app.window()->findChild<PencilKitViewController*>();
+        QCOMPARE(screen->modeType(), ModeType::lm);
+        QCOMPARE(screen->draft(), std::optional<PencilDraft>(core.drafts().list().first()));
     }
 
     void feedbackSubjectHasNoSeparator() {

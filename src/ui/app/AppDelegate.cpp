@@ -120,9 +120,10 @@ AppDelegate::AppDelegate(AppServices& core, LaunchOptions options, std::unique_p
         qCInfo(lcUi) << "opened font" << font.name.value_or(QString()) << "drawn with"
                      << font.systemName.value_or(QString());
         auto* editor = new FontDetailViewController(font, m_services, m_editorServices);
-        editor->openPractice = [this](ModeType mode, const BookConfig& config) {
-            PencilKitViewController::present(m_services, mode, config);
-        };
+        connect(editor, &FontDetailViewController::practiceRequested, this,
+                [this](ModeType mode, const BookConfig& config) {
+                    PencilKitViewController::present(m_services, mode, config);
+                });
         stack->push(editor, true);
         if (QWidget* focused = list->window()->focusWidget()) focused->clearFocus();
     });
@@ -136,6 +137,8 @@ AppDelegate::AppDelegate(AppServices& core, LaunchOptions options, std::unique_p
                                                  HZFontSection::classic(catalogue)};
     m_home = new HomeFontsViewController(m_services, homeSections, searchSections, m_opener);
     auto* drafts = new PencilDraftListViewController(m_services);
+    connect(drafts, &PencilDraftListViewController::openDraftRequested, this,
+            [this](const PencilDraft& draft) { PencilKitViewController::presentDraft(m_services, draft); });
     m_settings = new SettingsListViewController(m_services, m_options.language);
     const QList<NavigationStack*> stacks = {new NavigationStack(m_home), new NavigationStack(drafts),
                                             new NavigationStack(m_settings)};

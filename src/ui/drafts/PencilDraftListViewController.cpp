@@ -3,7 +3,6 @@
 #include "core/stores/PencilDraftManager.h"
 #include "ui/drafts/PencilDraftCell.h"
 #include "ui/drafts/RenameDraftDialog.h"
-#include "ui/practice/PencilKitViewController.h"
 #include "ui/shell/AlertHelper.h"
 #include "ui/shell/DeviceInfo.h"
 #include "ui/shell/Hud.h"
@@ -189,8 +188,8 @@ void PencilDraftListViewController::bindRowsInView(bool force) {
 }
 
 void PencilDraftListViewController::openDraft(int index) {
-    if (index < 0 || index >= m_data.size()) return;
-    PencilKitViewController::presentDraft(m_services, m_data[index]);
+    if (index < 0 || index >= m_data.size() || !m_data[index].book) return;
+    Q_EMIT openDraftRequested(m_data[index]);
 }
 
 void PencilDraftListViewController::showMoreMenu(int index, QWidget* anchor) {

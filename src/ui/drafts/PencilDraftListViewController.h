@@ -18,7 +18,9 @@ namespace copybook::ui {
 class PencilDraftCell;
 
 // The drafts tab: the saved practice attempts as a grid of cards under the
-// app's own header. Tapping a card reopens it for practice; its more button,
+// app's own header. Tapping a card asks for it to be reopened for practice
+// (the app presents the practice screen through the router, as it does for
+// the editor's practice; a draft without its sheet opens nothing); its more button,
 // its context menu and its keys rename or delete it. Every change of the
 // drafts store shows here on the next turn of the event loop. Only the rows
 // in view (and one either side) have cards: scrolling binds the same few
@@ -53,6 +55,10 @@ public:
     void rename(const PencilDraft& draft);
     void confirmDelete(const PencilDraft& draft);
     void showTip();
+
+Q_SIGNALS:
+    // A card with its sheet was chosen, by a tap, its menu or its keys.
+    void openDraftRequested(const PencilDraft& draft);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -1,6 +1,7 @@
 #include "ui/editor/ContentPreviewView.h"
 
 #include "core/sheet/SheetRenderer.h"
+#include "ui/widgets/ViewportScroller.h"
 
 #include <QApplication>
 #include <QGestureEvent>
@@ -9,7 +10,6 @@
 #include <QPainter>
 #include <QPinchGesture>
 #include <QScrollBar>
-#include <QScroller>
 #include <cmath>
 
 namespace copybook::ui {
@@ -21,8 +21,11 @@ ContentPreviewView::ContentPreviewView(QWidget* parent) : QAbstractScrollArea(pa
     // Painting covers every pixel; Qt need not clear first.
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setAutoFillBackground(false);
+    // Touch reaches the viewport for the pinch; one finger arrives as the
+    // mouse and scrolls through the scroller like a mouse drag.
+    viewport()->setAttribute(Qt::WA_AcceptTouchEvents);
     viewport()->grabGesture(Qt::PinchGesture);
-    QScroller::grabGesture(viewport(), QScroller::TouchGesture);
+    m_scroller = new ViewportScroller(this, Qt::Vertical);
     verticalScrollBar()->setSingleStep(20);
 }
 
@@ -134,7 +137,10 @@ bool ContentPreviewView::viewportEvent(QEvent* event) {
         case QEvent::Gesture: {
             auto* gestureEvent = static_cast<QGestureEvent*>(event);
             if (auto* pinch = static_cast<QPinchGesture*>(gestureEvent->gesture(Qt::PinchGesture))) {
-                if (pinch->state() == Qt::GestureStarted) Q_EMIT pinchStarted();
+                if (pinch->state() == Qt::GestureStarted) {
+                    m_scroller->cancel();
+                    Q_EMIT pinchStarted();
+                }
                 if (pinch->changeFlags() & QPinchGesture::ScaleFactorChanged)
                     Q_EMIT pinchChanged(pinch->scaleFactor());
                 gestureEvent->accept(pinch);
@@ -165,30 +171,20 @@ void ContentPreviewView::wheelEvent(QWheelEvent* event) {
     QAbstractScrollArea::wheelEvent(event);
 }
 
+// Drags along the sheet never get here (the scroller takes them); a press
+// that does is a tap unless the pointer then moved across.
 void ContentPreviewView::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return QAbstractScrollArea::mousePressEvent(event);
     m_pressAt = event->position().toPoint();
-    m_pressScroll = verticalScrollBar()->value();
-    m_dragging = false;
-    event->accept();
-}
-
-void ContentPreviewView::mouseMoveEvent(QMouseEvent* event) {
-    if (!m_pressAt || !(event->buttons() & Qt::LeftButton)) return QAbstractScrollArea::mouseMoveEvent(event);
-    const QPoint moved = event->position().toPoint() - *m_pressAt;
-    if (!m_dragging && moved.manhattanLength() >= QApplication::startDragDistance()) m_dragging = true;
-    // Dragging with the mouse scrolls the sheet the way a finger does.
-    if (m_dragging) verticalScrollBar()->setValue(m_pressScroll - moved.y());
     event->accept();
 }
 
 void ContentPreviewView::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !m_pressAt) return QAbstractScrollArea::mouseReleaseEvent(event);
-    const bool wasTap = !m_dragging;
+    const QPoint moved = event->position().toPoint() - *m_pressAt;
     m_pressAt.reset();
-    m_dragging = false;
     event->accept();
-    if (wasTap) Q_EMIT tapped();
+    if (moved.manhattanLength() < QApplication::startDragDistance()) Q_EMIT tapped();
 }
 
 }  // namespace copybook::ui

@@ -15,6 +15,8 @@ class SheetRenderer;
 
 namespace copybook::ui {
 
+class ViewportScroller;
+
 // The on-screen sheet. It paints through the same SheetRenderer as every
 // export, so the lines it shows are the lines the PDF and PNG contain, at
 // the same places. The sheet is laid out at `sheetWidth` points and shown
@@ -83,7 +85,6 @@ protected:
     bool viewportEvent(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
@@ -104,9 +105,8 @@ private:
     double m_shownWidth = 0;
     int m_rowReloads = 0;
 
+    ViewportScroller* m_scroller = nullptr;
     std::optional<QPoint> m_pressAt;
-    int m_pressScroll = 0;
-    bool m_dragging = false;
 };
 
 }  // namespace copybook::ui

@@ -3,11 +3,11 @@
 #include "ui/editor/DetailTabbarCell.h"
 
 #include "ui/shell/Icons.h"
+#include "ui/widgets/ViewportScroller.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QScroller>
 #include <QToolButton>
 #include <QWheelEvent>
 #include <cmath>
@@ -60,7 +60,7 @@ DetailTabbar::DetailTabbar(QWidget* parent)
     m_scroll->viewport()->setAutoFillBackground(false);
     m_strip->setAutoFillBackground(false);
     m_scroll->setWidget(m_strip);
-    QScroller::grabGesture(m_scroll->viewport(), QScroller::LeftMouseButtonGesture);
+    new ViewportScroller(m_scroll, Qt::Horizontal);
     for (TabbarType type : m_data) {
         auto* cell = new DetailTabbarCell(type, m_strip);
         connect(cell, &DetailTabbarCell::clicked, this,

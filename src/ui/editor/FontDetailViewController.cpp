@@ -35,6 +35,7 @@
 #include "ui/widgets/ShareDialog.h"
 
 #include <QGraphicsDropShadowEffect>
+#include <QMetaMethod>
 #include <QParallelAnimationGroup>
 #include <QPrinter>
 #include <QPropertyAnimation>
@@ -409,8 +410,8 @@ void FontDetailViewController::startPractice(ModeType mode) {
             QStringLiteral("lm_mode_click"),
             {{QStringLiteral("mode"),
               mode == ModeType::mh ? QStringLiteral("systemMiaohong") : QStringLiteral("systemLinmo")}});
-    if (openPractice)
-        openPractice(mode, m_viewModel->bookConfig());
+    if (isSignalConnected(QMetaMethod::fromSignal(&FontDetailViewController::practiceRequested)))
+        Q_EMIT practiceRequested(mode, m_viewModel->bookConfig());
     else if (m_services.hud)
         m_services.hud->showInfo(idText("practice_not_ready"));
 }

@@ -60,10 +60,6 @@ public:
     bool isFullScreen() const { return m_fullScreen.isFullScreen(); }
     PreviewLayout previewLayout() const;
 
-    // Where the practice screen comes in: given the mode and the current
-    // sheet. Until it exists the editor says that practice is coming.
-    std::function<void(ModeType, const BookConfig&)> openPractice;
-
     // What a panel's report becomes: one action on the model. The sheet on
     // screen and the undo history follow the model's signals.
     void applyFromPanel(const BookActionType& action);
@@ -98,6 +94,11 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+
+Q_SIGNALS:
+    // Where the practice screen comes in: the mode and the current sheet.
+    // With nobody listening the editor says that practice is coming.
+    void practiceRequested(ModeType mode, const BookConfig& sheet);
 
 private:
     void applyPinchStep(const PinchZoom::Step& step);

@@ -7,6 +7,7 @@
 #include "ui/shell/EasyImpact.h"
 #include "ui/shell/PreferenceKeys.h"
 #include "ui/shell/Style.h"
+#include "ui/widgets/SingleShotTimer.h"
 
 #include <QPointer>
 #include <QResizeEvent>
@@ -17,7 +18,8 @@
 namespace copybook::ui {
 
 ListCardViewController::ListCardViewController(ScreenServices services, QList<HZFont> list, QWidget* parent)
-    : QWidget(parent), data(std::move(list)), m_services(services) {
+    : QWidget(parent), data(std::move(list)), m_services(services), m_likeTip(new SingleShotTimer(this)) {
+    connect(m_likeTip, &SingleShotTimer::timeout, this, &ListCardViewController::showLikeTipOnce);
     m_scroll = new QScrollArea(this);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(true);
@@ -157,7 +159,7 @@ void ListCardViewController::toggleLike(int row) {
     }
     cell->showLiked();
     m_services.likedFonts->add(font);
-    QTimer::singleShot(kLikeTipDelayMs, this, [this] { showLikeTipOnce(); });
+    m_likeTip->start(kLikeTipDelayMs);
 }
 
 void ListCardViewController::showLikeTipOnce() {

@@ -15,6 +15,7 @@ namespace copybook::ui {
 
 class DownloadingView;
 class HZFontCellTableViewCell;
+class SingleShotTimer;
 
 // One tab of the font screens: a scrolling list of font cards, or an empty
 // message when there is nothing to show. Liking happens here, and the cards'
@@ -41,6 +42,8 @@ public:
     QScrollArea* scrollArea() const { return m_scroll; }
     // The like button of the card at `row`, as a tap runs it.
     void toggleLike(int row);
+    // What brings the tip after a like; a test runs it on its own time.
+    SingleShotTimer* likeTipTimer() const { return m_likeTip; }
 
 Q_SIGNALS:
     // A card was tapped: the selection flow is to run for its font.
@@ -67,6 +70,7 @@ private:
     qsizetype m_bound = 0;
     QLabel* m_emptyTitleLabel;
     QLabel* m_emptyMessageLabel;
+    SingleShotTimer* m_likeTip;
 };
 
 }  // namespace copybook::ui

@@ -3,11 +3,11 @@
 #include "ui/panels/ColorPalette.h"
 #include "ui/panels/ColorSwatchesView.h"
 #include "ui/shell/Icons.h"
+#include "ui/widgets/ViewportScroller.h"
 
 #include <QRandomGenerator>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QScroller>
 #include <QToolButton>
 #include <QVariantAnimation>
 
@@ -30,7 +30,7 @@ ColorListViewController::ColorListViewController(const QString& colorHex, QWidge
         "QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }"));
     m_swatches = new ColorSwatchesView(kSwatchWidth, kItemHeight, kTrailingSpace);
     m_collectionView->setWidget(m_swatches);
-    QScroller::grabGesture(m_collectionView->viewport(), QScroller::LeftMouseButtonGesture);
+    new ViewportScroller(m_collectionView, Qt::Horizontal);
     connect(m_swatches, &ColorSwatchesView::swatchClicked, this, &ColorListViewController::chooseSwatch);
 
     m_randomButton = new QToolButton(this);

@@ -1,11 +1,11 @@
 #include "ui/panels/LineTypeViewController.h"
 
 #include "ui/panels/LineTypeCollectionViewCell.h"
+#include "ui/widgets/ViewportScroller.h"
 
 #include <QButtonGroup>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QScroller>
 #include <QVariantAnimation>
 #include <cmath>
 
@@ -32,7 +32,7 @@ LineTypeViewController::LineTypeViewController(LineType lineType, const PanelEnv
         "QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }"));
     m_grid = new QWidget;
     m_collectionView->setWidget(m_grid);
-    QScroller::grabGesture(m_collectionView->viewport(), QScroller::LeftMouseButtonGesture);
+    new ViewportScroller(m_collectionView, Qt::Vertical);
 
     auto* group = new QButtonGroup(this);
     group->setExclusive(true);

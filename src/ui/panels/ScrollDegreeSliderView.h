@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/panels/KineticScroller.h"
 #include "ui/panels/RulerScale.h"
+#include "ui/widgets/KineticScroller.h"
 #include "ui/widgets/VelocityTracker.h"
 
 #include <QWidget>

@@ -1,10 +1,11 @@
 #include "ui/panels/StepperView.h"
 
+#include "ui/widgets/SingleShotTimer.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QTimer>
 
 namespace copybook::ui {
 
@@ -12,10 +13,8 @@ StepperView::StepperView(double minimum, double maximum, double value, QWidget* 
     : QWidget(parent), m_model(minimum, maximum, 1, value) {
     setFixedSize(kSize);
     setFocusPolicy(Qt::TabFocus);
-    m_repeatTimer = new QTimer(this);
-    m_repeatTimer->setSingleShot(true);
-    m_repeatTimer->setTimerType(Qt::PreciseTimer);
-    connect(m_repeatTimer, &QTimer::timeout, this, &StepperView::repeat);
+    m_repeatTimer = new SingleShotTimer(this);
+    connect(m_repeatTimer, &SingleShotTimer::timeout, this, &StepperView::repeat);
 }
 
 void StepperView::setValue(double value) {

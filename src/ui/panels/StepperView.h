@@ -4,9 +4,9 @@
 
 #include <QWidget>
 
-class QTimer;
-
 namespace copybook::ui {
+
+class SingleShotTimer;
 
 // A minus/plus stepper. A press steps at once and, while held, repeats
 // until the button is let go or the value reaches its end.
@@ -24,6 +24,8 @@ public:
     QSize sizeHint() const override { return kSize; }
     // Which half a point falls on: -1 minus, +1 plus.
     int directionAt(const QPoint& p) const { return p.x() < width() / 2 ? -1 : 1; }
+    // What times the repeats while held; a test runs it on its own time.
+    SingleShotTimer* repeatTimer() const { return m_repeatTimer; }
 
 Q_SIGNALS:
     void valueChanged(double value);
@@ -42,7 +44,7 @@ private:
     StepperModel m_model;
     int m_heldDirection = 0;
     int m_repeats = 0;
-    QTimer* m_repeatTimer;
+    SingleShotTimer* m_repeatTimer;
 };
 
 }  // namespace copybook::ui

@@ -263,6 +263,7 @@ void PencilKitViewController::firstAppearance() {
     applyFingerPreference();
     layoutViews();
     canvasView->setFocus();
+    m_appeared = true;
     if (m_services.preferences && !m_services.preferences->contains(QLatin1String(kFirstShowKey))) showTip();
 }
 

@@ -59,6 +59,9 @@ public:
     QPointer<QLabel> tipView;
 
     bool loaded() const { return m_loaded; }
+    // The drawing is on the canvas and the canvas has the focus: the turn of
+    // the event loop after the first show.
+    bool hasAppeared() const { return m_appeared; }
     ModeType modeType() const { return m_modeType; }
     const BookConfig& bookConfig() const { return m_bookConfig; }
     const std::optional<PencilDraft>& draft() const { return m_draft; }
@@ -106,6 +109,7 @@ private:
     std::optional<PencilDraft> m_draft;
     Drawing m_drawing;
     bool m_loaded = false;
+    bool m_appeared = false;
     bool m_sizingQueued = false;
     QWidget* m_bar = nullptr;
     QString m_lastExportPath;

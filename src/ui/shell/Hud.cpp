@@ -12,8 +12,7 @@ Hud::Hud(QWidget* window) : QWidget(window) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     hide();
-    m_dismissTimer.setSingleShot(true);
-    connect(&m_dismissTimer, &QTimer::timeout, this, &Hud::dismiss);
+    connect(&m_dismissTimer, &SingleShotTimer::timeout, this, &Hud::dismiss);
     m_spinTimer.setInterval(16);
     connect(&m_spinTimer, &QTimer::timeout, this, [this] {
         m_spinAngle = (m_spinAngle + 8) % 360;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/widgets/SingleShotTimer.h"
+
 #include <QTimer>
 #include <QWidget>
 
@@ -31,6 +33,8 @@ public:
     QString text() const { return m_text; }
     // How long a message stays: longer texts longer, within the bounds.
     static int displayMilliseconds(const QString& text);
+    // What takes a message away; a test runs it on its own time.
+    SingleShotTimer& dismissTimer() { return m_dismissTimer; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -41,7 +45,7 @@ private:
 
     State m_state = State::hidden;
     QString m_text;
-    QTimer m_dismissTimer;
+    SingleShotTimer m_dismissTimer;
     QTimer m_spinTimer;
     int m_spinAngle = 0;
 };

@@ -1,4 +1,4 @@
-#include "ui/panels/KineticScroller.h"
+#include "ui/widgets/KineticScroller.h"
 
 #include <algorithm>
 #include <cmath>
