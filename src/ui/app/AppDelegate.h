@@ -52,12 +52,15 @@ public:
     const ScreenServices& services() const { return m_services; }
     const EditorServices& editorServices() const { return m_editorServices; }
     HomeFontsViewController* home() const { return m_home; }
-    SettingsListViewController* settings() const { return m_settings; }
+    // Makes the settings tab if it is not made yet.
+    SettingsListViewController* settings() const;
     FontOpener* opener() const { return m_opener; }
     FileProblemNotifier* fileProblems() const { return m_fileProblems; }
     DesktopServices& desktop() const { return *m_desktop; }
 
 private:
+    static constexpr int kSettingsTab = 2;
+
     void shareFullPage(const PdfRepresentation& page);
 
     AppServices& m_core;
