@@ -5,6 +5,7 @@
 #include "core/services/AppServices.h"
 #include "core/sheet/FontDetailViewModel.h"
 #include "ui/app/AppDelegate.h"
+#include "ui/drafts/PencilDraftListViewController.h"
 #include "ui/editor/FontDetailViewController.h"
 #include "ui/fonts/FontOpener.h"
 #include "ui/fonts/HomeFontsViewController.h"
@@ -417,6 +418,41 @@ private Q_SLOTS:
         sweep();
         bad.removeDuplicates();
         QVERIFY2(bad.isEmpty(), qPrintable(bad.join(QStringLiteral(", "))));
+    }
+
+    // The start makes the screens of the tab it shows; each other tab's
+    // screen is made once, when the tab is first selected or asked for, and
+    // the tab then shows that screen.
+    void tabsAreMadeWhenFirstShown() {
+        QTemporaryDir home;
+        AppServices core(home.path());
+        AppDelegate app(core, LaunchOptions{false, QStringLiteral("en")});
+        app.window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(app.window()));
+        TabBarController* tabs = app.window()->tabs();
+        QCOMPARE(tabs->selectedIndex(), 0);
+        QCOMPARE(tabs->stack(0)->rootScreen(), app.home());
+        QVERIFY(!app.window()->findChild<PencilDraftListViewController*>());
+        QVERIFY(!app.window()->findChild<SettingsListViewController*>());
+
+        tabs->tabBar()->setCurrentIndex(1);
+        auto* drafts = app.window()->findChild<PencilDraftListViewController*>();
+        QVERIFY(drafts);
+        QCOMPARE(tabs->stack(1)->rootScreen(), drafts);
+        QTRY_VERIFY(drafts->isVisible());
+        QVERIFY(!app.home()->isVisible());
+        QVERIFY(!app.window()->findChild<SettingsListViewController*>());
+
+        SettingsListViewController* settings = app.settings();
+        QVERIFY(settings);
+        QCOMPARE(tabs->stack(2)->rootScreen(), settings);
+        QVERIFY(!settings->isVisible());
+        tabs->setSelectedIndex(2);
+        QTRY_VERIFY(settings->isVisible());
+        tabs->setSelectedIndex(1);
+        QTRY_VERIFY(drafts->isVisible());
+        QCOMPARE(app.window()->findChildren<PencilDraftListViewController*>().size(), 1);
+        QCOMPARE(app.window()->findChildren<SettingsListViewController*>().size(), 1);
     }
 
     // Size and tab come back at the next start on the same home; a stored
