@@ -40,7 +40,8 @@ struct LaunchOptions {
 };
 
 // Builds the window, its three tabs and the shell's services, and keeps
-// them for the life of the app.
+// them for the life of the app. The first tab is made at once, the others
+// when first shown.
 class AppDelegate : public QObject {
     Q_OBJECT
 public:
