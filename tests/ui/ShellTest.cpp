@@ -453,6 +453,25 @@ private Q_SLOTS:
         QTRY_VERIFY(drafts->isVisible());
         QCOMPARE(app.window()->findChildren<PencilDraftListViewController*>().size(), 1);
         QCOMPARE(app.window()->findChildren<SettingsListViewController*>().size(), 1);
+
+        // Made later, a screen still comes before the bar in the focus
+        // chain, as the first tab's screen does.
+        const QList<QToolButton*> buttons = tabs->tabBar()->buttons();
+        QVERIFY(!buttons.isEmpty());
+        for (QWidget* screen : {static_cast<QWidget*>(app.home()), static_cast<QWidget*>(drafts),
+                                static_cast<QWidget*>(settings)}) {
+            bool barSeen = false;
+            int focusable = 0;
+            for (QWidget* w = app.window()->nextInFocusChain(); w != app.window();
+                 w = w->nextInFocusChain()) {
+                if (w == buttons.first()) barSeen = true;
+                if (screen->isAncestorOf(w) && w->focusPolicy() != Qt::NoFocus) {
+                    ++focusable;
+                    QVERIFY2(!barSeen, qPrintable(QString::fromLatin1(screen->metaObject()->className())));
+                }
+            }
+            QVERIFY(focusable > 0);
+        }
     }
 
     // Size and tab come back at the next start on the same home; a stored

@@ -13,6 +13,10 @@ TabBarController::TabBarController(const QList<StackMaker>& makers, const QList<
     : QWidget(parent), m_stacks(makers.size(), nullptr), m_makers(makers) {
     m_pages = new QStackedWidget(this);
     for (qsizetype i = 0; i < makers.size(); ++i) m_pages->addWidget(new QWidget);
+    // Made before the bar, the first tab's screen comes first in the focus
+    // chain: the window's first focus goes into it, as a screen made later
+    // would not have it.
+    stack(0);
     m_tabBar = new TabBar(items, this);
     connect(m_tabBar, &TabBar::currentChanged, this, [this](int index) {
         NavigationStack* shown = stack(index);
@@ -21,7 +25,6 @@ TabBarController::TabBarController(const QList<StackMaker>& makers, const QList<
         if (BaseViewController* top = shown ? shown->topScreen() : nullptr) top->viewDidAppear();
         Q_EMIT selectedIndexChanged(index);
     });
-    stack(0);
     refreshBarVisibility();
 }
 
@@ -45,6 +48,19 @@ void TabBarController::adopt(NavigationStack* made) const {
     delete empty;
     if (shown) m_pages->setCurrentIndex(index);
     connect(made, &NavigationStack::topChanged, this, &TabBarController::refreshBarVisibility);
+    // A screen joins the end of the window's focus chain when it is made:
+    // one made after the bar would come after it, and a window restored on
+    // that tab would give the bar its first focus. The bar's buttons go
+    // after the screen, where they are for the first tab.
+    if (!m_tabBar) return;
+    QWidget* anchor = nullptr;
+    for (QWidget* w = made->nextInFocusChain(); w != made && made->isAncestorOf(w); w = w->nextInFocusChain())
+        if (w->focusPolicy() != Qt::NoFocus) anchor = w;
+    if (!anchor) return;
+    for (QToolButton* button : m_tabBar->buttons()) {
+        QWidget::setTabOrder(anchor, button);
+        anchor = button;
+    }
 }
 
 void TabBarController::setSelectedIndex(int index) {

@@ -50,8 +50,8 @@ private:
     // change a caller of the const stack() sees, beyond the stack it gets.
     mutable QList<NavigationStack*> m_stacks;
     mutable QList<StackMaker> m_makers;
-    QStackedWidget* m_pages;
-    TabBar* m_tabBar;
+    QStackedWidget* m_pages = nullptr;
+    TabBar* m_tabBar = nullptr;
     bool m_tabBarHidden = false;
 };
 
