@@ -483,6 +483,60 @@ private Q_SLOTS:
         QVERIFY2(bad.isEmpty(), qPrintable(bad.join(QStringLiteral(", "))));
     }
 
+    // The start makes the screens of the tab it shows; each other tab's
+    // screen is made once, when the tab is first selected or asked for, and
+    // the tab then shows that screen.
+    void tabsAreMadeWhenFirstShown() {
+        QTemporaryDir home;
+        AppServices core{AppPaths(home.path())};
+        AppDelegate app(core, LaunchOptions{false, QStringLiteral("en")});
+        app.window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(app.window()));
+        TabBarController* tabs = app.window()->tabs();
+        QCOMPARE(tabs->selectedIndex(), 0);
+        QCOMPARE(tabs->stack(0)->rootScreen(), app.home());
+        QVERIFY(!app.window()->findChild<PencilDraftListViewController*>());
+        QVERIFY(!app.window()->findChild<SettingsListViewController*>());
+
+        tabs->tabBar()->setCurrentIndex(1);
+        auto* drafts = app.window()->findChild<PencilDraftListViewController*>();
+        QVERIFY(drafts);
+        QCOMPARE(tabs->stack(1)->rootScreen(), drafts);
+        QTRY_VERIFY(drafts->isVisible());
+        QVERIFY(!app.home()->isVisible());
+        QVERIFY(!app.window()->findChild<SettingsListViewController*>());
+
+        SettingsListViewController* settings = app.settings();
+        QVERIFY(settings);
+        QCOMPARE(tabs->stack(2)->rootScreen(), settings);
+        QVERIFY(!settings->isVisible());
+        tabs->setSelectedIndex(2);
+        QTRY_VERIFY(settings->isVisible());
+        tabs->setSelectedIndex(1);
+        QTRY_VERIFY(drafts->isVisible());
+        QCOMPARE(app.window()->findChildren<PencilDraftListViewController*>().size(), 1);
+        QCOMPARE(app.window()->findChildren<SettingsListViewController*>().size(), 1);
+
+        // Made later, a screen still comes before the bar in the focus
+        // chain, as the first tab's screen does.
+        const QList<QToolButton*> buttons = tabs->tabBar()->buttons();
+        QVERIFY(!buttons.isEmpty());
+        for (QWidget* screen : {static_cast<QWidget*>(app.home()), static_cast<QWidget*>(drafts),
+                                static_cast<QWidget*>(settings)}) {
+            bool barSeen = false;
+            int focusable = 0;
+            for (QWidget* w = app.window()->nextInFocusChain(); w != app.window();
+                 w = w->nextInFocusChain()) {
+                if (w == buttons.first()) barSeen = true;
+                if (screen->isAncestorOf(w) && w->focusPolicy() != Qt::NoFocus) {
+                    ++focusable;
+                    QVERIFY2(!barSeen, qPrintable(QString::fromLatin1(screen->metaObject()->className())));
+                }
+            }
+            QVERIFY(focusable > 0);
+        }
+    }
+
     // Size and tab come back at the next start on the same home; a stored
     // size below the window's minimum falls back to the default.
     void windowSizeAndTabRestored() {

@@ -16,13 +16,17 @@
 namespace copybook {
 
 // ICU transliterators keep per-call state and are not safe to share between
-// threads, so each one sits behind a lock. The character table built from
-// the traditional-to-simplified transliterator is filled lazily, one unit at
-// a time, and then answers without ICU.
+// threads, so each one sits behind a lock. Each is built on its first use:
+// parsing ICU's rules costs more than the rest of the app's start together,
+// and a start that shows the library never converts a character. The
+// character table built from the traditional-to-simplified transliterator is
+// filled lazily, one unit at a time, and then answers without ICU.
 struct LanguageConvertor::State {
     QMutex mutex;
     std::unique_ptr<icu::Transliterator> toSimplified;
     std::unique_ptr<icu::Transliterator> toLatin;
+    bool triedSimplified = false;
+    bool triedLatin = false;
     QHash<char16_t, char16_t> simplified;
 };
 
@@ -68,6 +72,10 @@ char16_t simplifiedUnit(LanguageConvertor::State& st, char16_t unit) {
     auto it = st.simplified.constFind(unit);
     if (it != st.simplified.constEnd()) return *it;
     char16_t out = unit;
+    if (!st.triedSimplified) {
+        st.triedSimplified = true;
+        st.toSimplified = makeTransliterator("Traditional-Simplified");
+    }
     if (st.toSimplified) {
         icu::UnicodeString s(static_cast<UChar>(unit));
         st.toSimplified->transliterate(s);
@@ -82,8 +90,6 @@ char16_t simplifiedUnit(LanguageConvertor::State& st, char16_t unit) {
 }  // namespace
 
 LanguageConvertor::LanguageConvertor() : m_state(std::make_unique<State>()) {
-    m_state->toSimplified = makeTransliterator("Traditional-Simplified");
-    m_state->toLatin = makeTransliterator("Any-Latin; Latin-ASCII");
     for (const auto& pair : kPinned) m_state->simplified.insert(pair[0], pair[1]);
 }
 
@@ -110,6 +116,10 @@ QString LanguageConvertor::getPinyin(const QString& input) const {
         icu::UnicodeString s = toUnicode(input);
         {
             QMutexLocker lock(&st.mutex);
+            if (!st.triedLatin) {
+                st.triedLatin = true;
+                st.toLatin = makeTransliterator("Any-Latin; Latin-ASCII");
+            }
             if (st.toLatin) st.toLatin->transliterate(s);
         }
         latin = toQString(s);

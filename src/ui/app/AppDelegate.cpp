@@ -136,12 +136,22 @@ AppDelegate::AppDelegate(AppServices& core, LaunchOptions options, std::unique_p
                                                  HZFontSection::handwriting(catalogue),
                                                  HZFontSection::classic(catalogue)};
     m_home = new HomeFontsViewController(m_services, homeSections, searchSections, m_opener);
-    auto* drafts = new PencilDraftListViewController(m_services);
-    connect(drafts, &PencilDraftListViewController::openDraftRequested, this,
-            [this](const PencilDraft& draft) { PencilKitViewController::presentDraft(m_services, draft); });
-    m_settings = new SettingsListViewController(m_services, m_options.language);
-    const QList<NavigationStack*> stacks = {new NavigationStack(m_home), new NavigationStack(drafts),
-                                            new NavigationStack(m_settings)};
+    // The drafts and the settings are made when their tab is first shown.
+    const QList<TabBarController::StackMaker> stacks = {
+        [this] { return new NavigationStack(m_home); },
+        [this] {
+            auto* drafts = new PencilDraftListViewController(m_services);
+            connect(drafts, &PencilDraftListViewController::openDraftRequested, this,
+                    [this](const PencilDraft& draft) {
+                        PencilKitViewController::presentDraft(m_services, draft);
+                    });
+            return new NavigationStack(drafts);
+        },
+        [this] {
+            m_settings = new SettingsListViewController(m_services, m_options.language);
+            return new NavigationStack(m_settings);
+        },
+    };
     const QList<TabBar::Item> items = {
         //: Accessible name of the font library tab
         {QStringLiteral("home2_n"), QStringLiteral("home2"), qtTrId("font_library")},
@@ -157,14 +167,17 @@ AppDelegate::AppDelegate(AppServices& core, LaunchOptions options, std::unique_p
     preferences->setContext(Qt::WindowShortcut);
     connect(preferences, &QShortcut::activated, this, [this] {
         if (!m_router->presentedChain().isEmpty()) return;
-        TabBarController* tabs = m_window->tabs();
-        for (int i = 0; tabs->stack(i); ++i)
-            if (tabs->stack(i)->rootScreen() == m_settings) tabs->setSelectedIndex(i);
-        m_settings->openPreferences();
+        m_window->tabs()->setSelectedIndex(kSettingsTab);
+        settings()->openPreferences();
     });
 }
 
 AppDelegate::~AppDelegate() { delete m_window; }
+
+SettingsListViewController* AppDelegate::settings() const {
+    m_window->tabs()->stack(kSettingsTab);
+    return m_settings;
+}
 
 MainWindow* AppDelegate::window() const { return m_window; }
 

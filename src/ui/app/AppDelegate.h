@@ -40,7 +40,8 @@ struct LaunchOptions {
 };
 
 // Builds the window, its three tabs and the shell's services, and keeps
-// them for the life of the app.
+// them for the life of the app. The first tab is made at once, the others
+// when first shown.
 class AppDelegate : public QObject {
     Q_OBJECT
 public:
@@ -52,12 +53,15 @@ public:
     const ScreenServices& services() const { return m_services; }
     const EditorServices& editorServices() const { return m_editorServices; }
     HomeFontsViewController* home() const { return m_home; }
-    SettingsListViewController* settings() const { return m_settings; }
+    // Makes the settings tab if it is not made yet.
+    SettingsListViewController* settings() const;
     FontOpener* opener() const { return m_opener; }
     FileProblemNotifier* fileProblems() const { return m_fileProblems; }
     DesktopServices& desktop() const { return *m_desktop; }
 
 private:
+    static constexpr int kSettingsTab = 2;
+
     void shareFullPage(const PdfRepresentation& page);
 
     AppServices& m_core;

@@ -2,6 +2,7 @@
 
 #include "core/platform/Logging.h"
 
+#include <QImageReader>
 #include <QPixmapCache>
 
 namespace copybook::ui {
@@ -17,10 +18,16 @@ QPixmap FontSampleImage::load(const HZFont& font) {
     const QString key = QStringLiteral("sample:") + name;
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap)) return pixmap;
-    if (!pixmap.load(QStringLiteral(":/images/samples/%1.png").arg(name))) {
-        qCDebug(lcCatalog) << "no sample image" << name;
-        pixmap = QPixmap();
-    }
+    // The samples are PNG and nothing else: a reader left to guess the
+    // format loads every image plugin Qt has (and libjpeg with them) while
+    // the first cards paint.
+    QImageReader reader(QStringLiteral(":/images/samples/%1.png").arg(name), "png");
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
+    if (image.isNull())
+        qCDebug(lcCatalog) << "no sample image" << name << reader.errorString();
+    else
+        pixmap = QPixmap::fromImage(image);
     QPixmapCache::insert(key, pixmap);
     return pixmap;
 }

@@ -32,10 +32,6 @@ HZFontCellTableViewCell::HZFontCellTableViewCell(const AppPaths* paths, QWidget*
     likeButton->setStyleSheet(
         QStringLiteral("QToolButton { border: none; background: transparent; }"
                        "QToolButton:focus { background: rgba(0,0,0,0.08); border-radius: 6px; }"));
-    m_fade = new QGraphicsOpacityEffect(likeButton);
-    m_fade->setOpacity(1.0);
-    likeButton->setGraphicsEffect(m_fade);
-    m_fadeAnimation = new QPropertyAnimation(m_fade, "opacity", this);
     connect(likeButton, &QToolButton::clicked, this, &HZFontCellTableViewCell::likeTapAction);
 }
 
@@ -50,8 +46,10 @@ void HZFontCellTableViewCell::bind(const HZFont& font, bool liked) {
     setAccessibleName(titleLabel->text());
     //: Accessible description of a font card whose font is still to be downloaded
     setAccessibleDescription(showsDownloadMark() ? qtTrId("font_not_downloaded") : QString());
-    m_fadeAnimation->stop();
-    m_fade->setOpacity(1.0);
+    if (m_fadeAnimation) {
+        m_fadeAnimation->stop();
+        m_fade->setOpacity(1.0);
+    }
     setLikeImage(liked);
     update();
 }
@@ -72,6 +70,14 @@ void HZFontCellTableViewCell::showUnliked() { fadeTo(false); }
 
 void HZFontCellTableViewCell::fadeTo(bool liked) {
     m_liked = liked;
+    // Made on the first fade: a list makes a card per font, and few are
+    // ever liked or unliked.
+    if (!m_fadeAnimation) {
+        m_fade = new QGraphicsOpacityEffect(likeButton);
+        m_fade->setOpacity(1.0);
+        likeButton->setGraphicsEffect(m_fade);
+        m_fadeAnimation = new QPropertyAnimation(m_fade, "opacity", this);
+    }
     m_fadeAnimation->stop();
     disconnect(m_fadeAnimation, &QPropertyAnimation::finished, this, nullptr);
     m_fadeAnimation->setDuration(kFadeMs);

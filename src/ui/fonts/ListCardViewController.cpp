@@ -172,6 +172,9 @@ void ListCardViewController::showLikeTipOnce() {
 
 void ListCardViewController::layoutEmpty() {
     m_scroll->setGeometry(rect());
+    // Hidden, the empty texts need no place: measuring them loads two faces
+    // that a list with cards never draws.
+    if (m_emptyTitleLabel->isHidden()) return;
     const int cy = height() / 2 - 65;
     const int titleH = m_emptyTitleLabel->sizeHint().height();
     m_emptyTitleLabel->setGeometry(0, cy - titleH / 2, width(), titleH);
