@@ -1,6 +1,7 @@
 #include "core/ink/StrokeRasterizer.h"
 
 #include <QPainter>
+#include <QPolygonF>
 
 #include <algorithm>
 #include <bit>
@@ -12,10 +13,11 @@ namespace copybook {
 namespace {
 
 // Outlines wider or taller than this are not strokes on a page; they are
-// skipped rather than given a cell buffer of gigabytes.
+// skipped rather than given a cell buffer of gigabytes. Below it a box's
+// coordinates in 1/256 pixel are exact in a float.
 constexpr int kMaxSide = 1 << 15;
-// Nor are points this far out, where a float no longer holds 1/256 steps.
-constexpr double kMaxCoordinate = 1 << 16;
+// Nor are points this far out; snapped, they stay well inside an int.
+constexpr double kMaxCoordinate = 1 << 22;
 // The cell buffer stays below this many cells (16 MB); a larger outline is
 // left to the painter.
 constexpr size_t kMaxCells = size_t(1) << 22;
@@ -25,11 +27,11 @@ constexpr int kAhead = 8;
 
 // Rounded to 1/256 without a call into the maths library: the caller has
 // bounded v well inside a 64-bit integer.
-float snapped(double v) {
-    const double t = v * 256.0 + 0.5;
+qint32 snapped(double v) {
+    const double t = v * StrokeRasterizer::kSubpixels + 0.5;
     auto i = static_cast<qint64>(t);
     if (double(i) > t) --i;
-    return float(double(i) * (1.0 / 256.0));
+    return qint32(i);
 }
 
 // Coverage out of 256 for a running sum of signed areas: nonzero winding,
@@ -68,45 +70,66 @@ bool StrokeRasterizer::canFill(const QImage& image) {
     return image.format() == QImage::Format_ARGB32_Premultiplied && !image.isNull();
 }
 
+bool StrokeRasterizer::snap(const QPointF* points, qsizetype count, QPointF offset, std::vector<qint32>& out) {
+    out.resize(size_t(count) * 2);
+    for (qsizetype i = 0; i < count; ++i) {
+        const double x = points[i].x() + offset.x(), y = points[i].y() + offset.y();
+        if (!(std::abs(x) < kMaxCoordinate) || !(std::abs(y) < kMaxCoordinate)) {  // also NaN
+            out.clear();
+            return false;
+        }
+        out[size_t(i) * 2] = snapped(x);
+        out[size_t(i) * 2 + 1] = snapped(y);
+    }
+    return true;
+}
+
 void StrokeRasterizer::fill(const QPointF* points, qsizetype count, QRgb color) {
     if (count < 3 || m_clip.isEmpty() || qAlpha(color) == 0) return;
-    // Snapped once; below 2^16 pixels a multiple of 1/256 is exact in a
-    // float, and so is its difference from the box's corner.
-    m_snapped.resize(size_t(count) * 2);
-    float minX = 0, maxX = 0, minY = 0, maxY = 0;
-    for (qsizetype i = 0; i < count; ++i) {
-        const double px = points[i].x(), py = points[i].y();
-        if (!(std::abs(px) < kMaxCoordinate) || !(std::abs(py) < kMaxCoordinate)) return;  // also NaN
-        const float x = snapped(px), y = snapped(py);
-        m_snapped[size_t(i) * 2] = x;
-        m_snapped[size_t(i) * 2 + 1] = y;
-        if (i == 0) {
-            minX = maxX = x;
-            minY = maxY = y;
-        } else {
-            minX = std::min(minX, x);
-            maxX = std::max(maxX, x);
-            minY = std::min(minY, y);
-            maxY = std::max(maxY, y);
-        }
+    if (!snap(points, count, QPointF(), m_fixed)) return;
+    fill(m_fixed.data(), count, color, QPoint());
+}
+
+void StrokeRasterizer::fill(const qint32* xy, qsizetype count, QRgb color, QPoint shift) {
+    if (count < 3 || m_clip.isEmpty() || qAlpha(color) == 0) return;
+    qint32 minX = xy[0], maxX = minX, minY = xy[1], maxY = minY;
+    for (qsizetype i = 1; i < count; ++i) {
+        const qint32 x = xy[size_t(i) * 2], y = xy[size_t(i) * 2 + 1];
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
     }
-    if (maxX - minX >= kMaxSide || maxY - minY >= kMaxSide) return;
-    if (maxX < float(m_clip.left()) || minX >= float(m_clip.right() + 1)) return;
-    m_top = std::max(int(std::floor(minY)), m_clip.top());
-    m_bottom = std::min(int(std::ceil(maxY)), m_clip.bottom() + 1);
+    constexpr qint64 unit = kSubpixels;
+    if (qint64(maxX) - minX >= kMaxSide * unit || qint64(maxY) - minY >= kMaxSide * unit) return;
+    // Whole pixels move the grid onto itself: the snapped points stay exact.
+    const qint64 shiftX = qint64(shift.x()) * unit, shiftY = qint64(shift.y()) * unit;
+    if (maxX + shiftX < m_clip.left() * unit || minX + shiftX >= (m_clip.right() + 1) * unit) return;
+    if (maxY + shiftY < m_clip.top() * unit || minY + shiftY >= (m_clip.bottom() + 1) * unit) return;
+    // Rounded down and up to whole pixels; within the clip's reach now.
+    const auto floorPixel = [](qint64 v) { return int(v >> 8); };
+    const auto ceilPixel = [](qint64 v) { return int((v + unit - 1) >> 8); };
+    static_assert(unit == 1 << 8);
+    m_top = std::max(floorPixel(minY + shiftY), m_clip.top());
+    m_bottom = std::min(ceilPixel(maxY + shiftY), m_clip.bottom() + 1);
     if (m_top >= m_bottom) return;
     // Two spare columns: an edge's area spills one cell right of its end.
-    m_left = int(std::floor(minX));
-    m_width = int(std::ceil(maxX)) - m_left + 2;
+    m_left = floorPixel(minX + shiftX);
+    m_width = ceilPixel(maxX + shiftX) - m_left + 2;
     if (size_t(m_width) * size_t(m_bottom - m_top) > kMaxCells) {
         // Far wider than anything on a page (the cells would not be small):
         // the painter fills it, clipped, in memory of its own.
+        QPolygonF outline;
+        outline.reserve(count);
+        for (qsizetype i = 0; i < count; ++i)
+            outline.append(QPointF(double(xy[size_t(i) * 2] + shiftX) / unit,
+                                   double(xy[size_t(i) * 2 + 1] + shiftY) / unit));
         QPainter painter(&m_target);
         painter.setClipRect(m_clip);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor::fromRgba(qUnpremultiply(color)));
-        painter.drawPolygon(points, int(count), Qt::WindingFill);
+        painter.drawPolygon(outline, Qt::WindingFill);
         return;
     }
     m_words = size_t(m_width + 63) / 64;
@@ -115,12 +138,16 @@ void StrokeRasterizer::fill(const QPointF* points, qsizetype count, QRgb color) 
     if (m_touched.size() < m_words * rows) m_touched.resize(m_words * rows, 0);
 
     for (int y = 0; y < std::min(kAhead, int(rows)); ++y) prefetchRow(y);
-    const float left = float(m_left), top = float(m_top);
-    const float* p = m_snapped.data();
-    float x = p[0] - left, y = p[1] - top;
+    // From the box's corner, below 2^23 / 256: exact in a float.
+    const qint64 left = qint64(m_left) * unit - shiftX, top = qint64(m_top) * unit - shiftY;
+    constexpr float toPixels = 1.0f / float(unit);
+    const auto at = [&](qsizetype i) {
+        const size_t k = i < count ? size_t(i) * 2 : 0;
+        return std::pair(float(qint32(xy[k] - left)) * toPixels, float(qint32(xy[k + 1] - top)) * toPixels);
+    };
+    auto [x, y] = at(0);
     for (qsizetype i = 1; i <= count; ++i) {
-        const size_t at = i < count ? size_t(i) * 2 : 0;
-        const float nextX = p[at] - left, nextY = p[at + 1] - top;
+        const auto [nextX, nextY] = at(i);
         addEdge(x, y, nextX, nextY);
         x = nextX;
         y = nextY;
