@@ -244,27 +244,27 @@ void StrokeRasterizer::prefetchRow(int y) const {
 // Turns each row's areas into coverage (their running sum), blends the
 // colour by it and leaves the cells zero for the next outline. Between two
 // cells an edge touched the sum does not change, so that run is filled with
-// one coverage, or skipped, without reading its cells.
+// one coverage, or skipped, without reading its cells. A run of touched
+// cells is summed first, then blended with no branch per pixel: coverage 0
+// leaves a pixel as it is and full coverage gives the opaque colour, as
+// the blend computes them anyway.
 void StrokeRasterizer::sweep(QRgb color) {
     const bool opaque = qAlpha(color) == 255;
     const int clipLeft = m_clip.left() - m_left, clipRight = m_clip.right() - m_left;
     const quint32 colorRB = color & 0x00FF00FFu, colorAG = (color >> 8) & 0x00FF00FFu;
-    auto blend = [color, opaque, colorRB, colorAG](quint32& pixel, quint32 a) {
-        if (opaque) {
-            // An opaque colour over the pixel is their mix by coverage.
-            if (a >= 256) {
-                pixel = color;
-                return;
-            }
-            const quint32 b = 256 - a;
-            const quint32 rb = ((colorRB * a + (pixel & 0x00FF00FFu) * b) >> 8) & 0x00FF00FFu;
-            const quint32 ag = (colorAG * a + ((pixel >> 8) & 0x00FF00FFu) * b) & 0xFF00FF00u;
-            pixel = rb | ag;
-            return;
-        }
-        const quint32 src = scaled256(color, std::min(a, 256u));
-        pixel = src + scaled255(pixel, 255 - qAlpha(src));
+    // An opaque colour over the pixel is their mix by coverage.
+    auto mix = [colorRB, colorAG](quint32 pixel, quint32 a) {
+        const quint32 b = 256 - a;
+        const quint32 rb = ((colorRB * a + (pixel & 0x00FF00FFu) * b) >> 8) & 0x00FF00FFu;
+        const quint32 ag = (colorAG * a + ((pixel >> 8) & 0x00FF00FFu) * b) & 0xFF00FF00u;
+        return rb | ag;
     };
+    auto over = [color](quint32 pixel, quint32 a) {
+        const quint32 src = scaled256(color, a);
+        return src + scaled255(pixel, 255 - qAlpha(src));
+    };
+    if (m_alpha.size() < size_t(m_width)) m_alpha.resize(size_t(m_width));
+    quint32* alpha = m_alpha.data();
     for (int y = 0, rows = m_bottom - m_top; y < rows; ++y) {
         float* row = m_cells.data() + size_t(y) * size_t(m_width);
         quint64* words = m_touched.data() + size_t(y) * m_words;
@@ -291,22 +291,22 @@ void StrokeRasterizer::sweep(QRgb color) {
                         if (visibleTo >= visibleFrom)
                             std::fill(pixels + visibleFrom, pixels + visibleTo + 1, color);
                     } else if (a != 0) {
-                        for (int x = visibleFrom; x <= visibleTo; ++x) blend(pixels[x], a);
+                        for (int x = visibleFrom; x <= visibleTo; ++x)
+                            pixels[x] = opaque ? mix(pixels[x], a) : over(pixels[x], a);
                     }
                 }
-                if (from >= clipLeft && to <= clipRight) [[likely]] {
-                    for (int cell = from; cell <= to; ++cell) {
-                        sum += row[cell];
-                        row[cell] = 0;
-                        if (const quint32 a = alphaOf(sum)) blend(pixels[cell], a);
-                    }
+                // The sums run over every touched cell, seen or not, so a
+                // clipped region has the coverage of the whole.
+                for (int cell = from; cell <= to; ++cell) {
+                    sum += row[cell];
+                    row[cell] = 0;
+                    alpha[cell - from] = alphaOf(sum);
+                }
+                const int visibleFrom = std::max(from, clipLeft), visibleTo = std::min(to, clipRight);
+                if (opaque) {
+                    for (int x = visibleFrom; x <= visibleTo; ++x) pixels[x] = mix(pixels[x], alpha[x - from]);
                 } else {
-                    for (int cell = from; cell <= to; ++cell) {
-                        sum += row[cell];
-                        row[cell] = 0;
-                        if (cell < clipLeft || cell > clipRight) continue;
-                        if (const quint32 a = alphaOf(sum)) blend(pixels[cell], a);
-                    }
+                    for (int x = visibleFrom; x <= visibleTo; ++x) pixels[x] = over(pixels[x], alpha[x - from]);
                 }
                 next = to + 1;
             } while (word);
