@@ -8,6 +8,10 @@
 #include <cmath>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace copybook {
 
 namespace {
@@ -24,6 +28,8 @@ constexpr size_t kMaxCells = size_t(1) << 22;
 
 // How many rows ahead the sweep asks for pixels.
 constexpr int kAhead = 8;
+// Runs of touched cells this close are swept as one.
+constexpr int kMergedGap = 8;
 
 // Rounded to 1/256 without a call into the maths library: the caller has
 // bounded v well inside a 64-bit integer.
@@ -38,8 +44,12 @@ qint32 snapped(double v) {
 // so any winding beyond one covers the cell once.
 inline quint32 alphaOf(float sum) {
     // The product is never negative, so adding a half and truncating rounds.
+    // Clamped after that, as an integer, the minimum needs no branch; 256.5
+    // and over truncate to 256 all the same. A sum is at most the number of
+    // edges, far inside 64 bits.
     // NOLINTNEXTLINE(bugprone-incorrect-roundings)
-    return quint32(std::min(std::abs(sum), 1.0f) * 256.0f + 0.5f);
+    const auto rounded = qint64(std::abs(sum) * 256.0f + 0.5f);
+    return quint32(std::min<qint64>(rounded, 256));
 }
 
 // Each channel of a premultiplied pixel times a / 256.
@@ -56,6 +66,43 @@ inline quint32 scaled255(quint32 pixel, quint32 a) {
     quint32 ag = ((pixel >> 8) & 0x00FF00FFu) * a;
     ag = ag + ((ag >> 8) & 0x00FF00FFu) + 0x00800080u;
     return (rb & 0x00FF00FFu) | (ag & 0xFF00FF00u);
+}
+
+// An opaque colour over a premultiplied pixel is their mix by coverage:
+// each channel (c·a + p·(256 − a)) >> 8. Coverage 0 leaves the pixel and
+// 256 gives the colour.
+inline quint32 mixed(quint32 color, quint32 pixel, quint32 a) {
+    const quint32 b = 256 - a;
+    const quint32 rb = (((color & 0x00FF00FFu) * a + (pixel & 0x00FF00FFu) * b) >> 8) & 0x00FF00FFu;
+    const quint32 ag = (((color >> 8) & 0x00FF00FFu) * a + ((pixel >> 8) & 0x00FF00FFu) * b) & 0xFF00FF00u;
+    return rb | ag;
+}
+
+// mixed() over `count` pixels, each by its own coverage; four at a time
+// where the processor has the vectors, to the same values (no channel's
+// sum passes 255 · 256, so 16 bits hold it).
+void mixRun(quint32* pixels, const quint32* alpha, int count, quint32 color) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i colors = _mm_unpacklo_epi8(_mm_set1_epi32(int(color)), zero);
+    const __m128i full = _mm_set1_epi16(256);
+    const auto mixHalf = [&](__m128i p, __m128i a) {
+        const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(colors, a), _mm_mullo_epi16(p, _mm_sub_epi16(full, a)));
+        return _mm_srli_epi16(sum, 8);
+    };
+    for (; i + 4 <= count; i += 4) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + i));
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(alpha + i));
+        // Each pixel's coverage in its four channels' lanes.
+        const __m128i a16 = _mm_packs_epi32(a, a);
+        const __m128i pairs = _mm_unpacklo_epi16(a16, a16);
+        const __m128i lo = mixHalf(_mm_unpacklo_epi8(p, zero), _mm_unpacklo_epi32(pairs, pairs));
+        const __m128i hi = mixHalf(_mm_unpackhi_epi8(p, zero), _mm_unpackhi_epi32(pairs, pairs));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < count; ++i) pixels[i] = mixed(color, pixels[i], alpha[i]);
 }
 
 }  // namespace
@@ -140,15 +187,18 @@ void StrokeRasterizer::fill(const qint32* xy, qsizetype count, QRgb color, QPoin
     for (int y = 0; y < std::min(kAhead, int(rows)); ++y) prefetchRow(y);
     // From the box's corner, below 2^23 / 256: exact in a float.
     const qint64 left = qint64(m_left) * unit - shiftX, top = qint64(m_top) * unit - shiftY;
+    const qint64 bottom = qint64(m_bottom) * unit - shiftY;
     constexpr float toPixels = 1.0f / float(unit);
-    const auto at = [&](qsizetype i) {
-        const size_t k = i < count ? size_t(i) * 2 : 0;
-        return std::pair(float(qint32(xy[k] - left)) * toPixels, float(qint32(xy[k + 1] - top)) * toPixels);
-    };
-    auto [x, y] = at(0);
+    const auto boxX = [&](qint32 v) { return float(qint32(v - left)) * toPixels; };
+    const auto boxY = [&](qint32 v) { return float(qint32(v - top)) * toPixels; };
+    qint32 x = xy[0], y = xy[1];
     for (qsizetype i = 1; i <= count; ++i) {
-        const auto [nextX, nextY] = at(i);
-        addEdge(x, y, nextX, nextY);
+        const size_t k = i < count ? size_t(i) * 2 : 0;
+        const qint32 nextX = xy[k], nextY = xy[k + 1];
+        // Edges wholly above or below the rows filled add nothing: a
+        // long stroke through a short strip costs only the edges in it.
+        if (std::max(y, nextY) > top && std::min(y, nextY) < bottom)
+            addEdge(boxX(x), boxY(y), boxX(nextX), boxY(nextY));
         x = nextX;
         y = nextY;
     }
@@ -251,14 +301,6 @@ void StrokeRasterizer::prefetchRow(int y) const {
 void StrokeRasterizer::sweep(QRgb color) {
     const bool opaque = qAlpha(color) == 255;
     const int clipLeft = m_clip.left() - m_left, clipRight = m_clip.right() - m_left;
-    const quint32 colorRB = color & 0x00FF00FFu, colorAG = (color >> 8) & 0x00FF00FFu;
-    // An opaque colour over the pixel is their mix by coverage.
-    auto mix = [colorRB, colorAG](quint32 pixel, quint32 a) {
-        const quint32 b = 256 - a;
-        const quint32 rb = ((colorRB * a + (pixel & 0x00FF00FFu) * b) >> 8) & 0x00FF00FFu;
-        const quint32 ag = (colorAG * a + ((pixel >> 8) & 0x00FF00FFu) * b) & 0xFF00FF00u;
-        return rb | ag;
-    };
     auto over = [color](quint32 pixel, quint32 a) {
         const quint32 src = scaled256(color, a);
         return src + scaled255(pixel, 255 - qAlpha(src));
@@ -277,12 +319,22 @@ void StrokeRasterizer::sweep(QRgb color) {
             if (!word) continue;
             words[w] = 0;
             do {
-                // The next run of touched cells in this word.
+                // The next run of touched cells in this word, taking in the
+                // runs after it across gaps of a few cells: an untouched
+                // cell is zero, so summing it keeps the sum, and blending
+                // it costs less than a run of its own.
                 const int start = std::countr_zero(word);
-                const quint64 rest = ~(word >> start);
-                const int length = rest ? std::countr_zero(rest) : 64 - start;
-                word = start + length >= 64 ? 0 : word & ~(((quint64(1) << length) - 1) << start);
-                const int from = int(w * 64) + start, to = from + length - 1;
+                int end = start;  // one past the run
+                for (;;) {
+                    const quint64 rest = ~(word >> end);
+                    end = rest ? end + std::countr_zero(rest) : 64;
+                    if (end >= 64 || !(word >> end)) break;
+                    const int gap = std::countr_zero(word >> end);
+                    if (gap > kMergedGap) break;
+                    end += gap;
+                }
+                word = end >= 64 ? 0 : word & (~quint64(0) << end);
+                const int from = int(w * 64) + start, to = int(w * 64) + end - 1;
                 if (from > next) {  // untouched since `next`: one coverage
                     const quint32 a = alphaOf(sum);
                     const int visibleFrom = std::max(next, clipLeft),
@@ -292,7 +344,7 @@ void StrokeRasterizer::sweep(QRgb color) {
                             std::fill(pixels + visibleFrom, pixels + visibleTo + 1, color);
                     } else if (a != 0) {
                         for (int x = visibleFrom; x <= visibleTo; ++x)
-                            pixels[x] = opaque ? mix(pixels[x], a) : over(pixels[x], a);
+                            pixels[x] = opaque ? mixed(color, pixels[x], a) : over(pixels[x], a);
                     }
                 }
                 // The sums run over every touched cell, seen or not, so a
@@ -304,7 +356,9 @@ void StrokeRasterizer::sweep(QRgb color) {
                 }
                 const int visibleFrom = std::max(from, clipLeft), visibleTo = std::min(to, clipRight);
                 if (opaque) {
-                    for (int x = visibleFrom; x <= visibleTo; ++x) pixels[x] = mix(pixels[x], alpha[x - from]);
+                    if (visibleTo >= visibleFrom)
+                        mixRun(pixels + visibleFrom, alpha + (visibleFrom - from), visibleTo - visibleFrom + 1,
+                               color);
                 } else {
                     for (int x = visibleFrom; x <= visibleTo; ++x) pixels[x] = over(pixels[x], alpha[x - from]);
                 }
