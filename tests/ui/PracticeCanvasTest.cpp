@@ -340,7 +340,7 @@ private Q_SLOTS:
     void layerPaintsWhatTheRendererPaints() {
         QFETCH(double, dpr);
         const QSize pixels = (QSizeF(1152, 800) * dpr).toSize();
-        const double zoom = 1.5, s = zoom * dpr;
+        double zoom = 1.5, s = zoom * dpr;
         StrokeLayer layer;
         layer.setGeometry(pixels, dpr, zoom);
         auto check = [&](const char* step) {
@@ -377,6 +377,14 @@ private Q_SLOTS:
         layer.scrollTo(int(300 * dpr));
         layer.setDrawing(erased);  // a change while scrolled
         check("erased after a scroll");
+
+        // The outlines kept for scrolling are of one scale only.
+        zoom = 1.25;
+        s = zoom * dpr;
+        layer.setGeometry(pixels, dpr, zoom);
+        check("zoomed");
+        layer.scrollTo(int(250 * dpr));
+        check("zoomed and scrolled");
     }
 
     void canvasShowsTheLayer() {
