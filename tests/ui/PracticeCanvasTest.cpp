@@ -355,6 +355,10 @@ private Q_SLOTS:
 
         Drawing added = page;
         added.strokes.append(scribbles(3, 400).strokes);
+        // A ruled line: two points, its edges far longer than a pen's steps.
+        InkStroke ruled;
+        ruled.points = {{380, 700, 0.8f, 0, 0, 0}, {760, 1450, 0.8f, 0.4f, 0, 0}};
+        added.strokes.append(ruled);
         layer.setDrawing(added);
         check("strokes added");
 

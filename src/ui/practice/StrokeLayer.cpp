@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
+#include <utility>
 
 namespace copybook::ui {
 
@@ -112,8 +114,43 @@ qsizetype StrokeLayer::outlinesKept() const {
     return std::count_if(m_outlines.begin(), m_outlines.end(), [](const KeptOutline& o) { return o.built; });
 }
 
+StrokeLayer::KeptOutline StrokeLayer::KeptOutline::of(std::vector<qint32> xy) {
+    KeptOutline kept;
+    kept.built = true;
+    const size_t n = xy.size();
+    if (n >= 2) {
+        kept.firstX = xy[0];
+        kept.firstY = xy[1];
+        kept.steps.resize(n);
+        for (size_t i = 0; i < n; ++i) {
+            const qint64 step = qint64(xy[i]) - (i >= 2 ? xy[i - 2] : xy[i]);
+            if (step < std::numeric_limits<qint16>::min() || step > std::numeric_limits<qint16>::max()) {
+                kept.steps.clear();
+                kept.steps.shrink_to_fit();
+                kept.xy = std::move(xy);
+                return kept;
+            }
+            kept.steps[i] = qint16(step);
+        }
+    }
+    return kept;
+}
+
+const std::vector<qint32>& StrokeLayer::KeptOutline::points(std::vector<qint32>& scratch) const {
+    if (steps.empty()) return xy;
+    scratch.resize(steps.size());
+    qint32 x = firstX, y = firstY;
+    for (size_t i = 0; i < steps.size(); i += 2) {
+        x += steps[i];
+        y += steps[i + 1];
+        scratch[i] = x;
+        scratch[i + 1] = y;
+    }
+    return scratch;
+}
+
 void StrokeLayer::forgetOutline(KeptOutline& outline) {
-    m_outlineBytes -= outline.xy.capacity() * sizeof(qint32);
+    m_outlineBytes -= outline.bytes();
     outline = KeptOutline{};
 }
 
@@ -126,8 +163,7 @@ void StrokeLayer::keepOutlines(const QRectF& wanted, qsizetype from, qsizetype t
     auto build = [this, scale, token = &missing](qsizetype i) {
         tsan::acquire(token);
         KeptOutline& outline = m_outlines[size_t(i)];
-        outline.xy = StrokeRenderer::snappedOutline(m_drawing.strokes[i], scale);
-        outline.built = true;
+        outline = KeptOutline::of(StrokeRenderer::snappedOutline(m_drawing.strokes[i], scale));
         tsan::release(token);
     };
     if (missing.size() < kMinParallelOutlines || QThread::idealThreadCount() < 2) {
@@ -138,7 +174,7 @@ void StrokeLayer::keepOutlines(const QRectF& wanted, qsizetype from, qsizetype t
         QtConcurrent::blockingMap(missing, build);
         tsan::acquire(&missing);
     }
-    for (qsizetype i : missing) m_outlineBytes += m_outlines[size_t(i)].xy.capacity() * sizeof(qint32);
+    for (qsizetype i : missing) m_outlineBytes += m_outlines[size_t(i)].bytes();
 }
 
 void StrokeLayer::trimOutlines() {
@@ -199,9 +235,11 @@ void StrokeLayer::renderBand(QImage& rows, int top, int left, int width) const {
     const QPoint shift(0, -(m_offset + top));
     const QRectF wanted = drawingRect(QRect(left, top, width, rows.height()));
     const qsizetype count = m_drawing.strokes.size();
+    std::vector<qint32> scratch;
     for (qsizetype i = 0; i < count; ++i)
         if (m_bounds[size_t(i)].intersects(wanted))
-            StrokeRenderer::fillOutline(raster, m_outlines[size_t(i)].xy, m_drawing.strokes[i].ink, shift);
+            StrokeRenderer::fillOutline(raster, m_outlines[size_t(i)].points(scratch), m_drawing.strokes[i].ink,
+                                        shift);
 }
 
 void StrokeLayer::paintStrokes(qsizetype from, qsizetype to) {
@@ -209,9 +247,11 @@ void StrokeLayer::paintStrokes(qsizetype from, qsizetype to) {
     keepOutlines(wanted, from, to);
     StrokeRasterizer raster(m_image, m_image.rect());
     const QPoint shift(0, -m_offset);
+    std::vector<qint32> scratch;
     for (qsizetype i = from; i < to; ++i)
         if (m_bounds[size_t(i)].intersects(wanted))
-            StrokeRenderer::fillOutline(raster, m_outlines[size_t(i)].xy, m_drawing.strokes[i].ink, shift);
+            StrokeRenderer::fillOutline(raster, m_outlines[size_t(i)].points(scratch), m_drawing.strokes[i].ink,
+                                        shift);
     trimOutlines();
 }
 

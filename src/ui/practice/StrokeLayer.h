@@ -53,10 +53,19 @@ public:
 private:
     // A stroke's outline at the layer's scale, kept while the stroke and the
     // scale stay: a scroll renders the strokes of the strip it brings in,
-    // most of them seen before.
+    // most of them seen before. Kept as steps from point to point, half the
+    // size of the points, when every step fits 16 bits (128 pixels).
     struct KeptOutline {
-        std::vector<qint32> xy;
+        std::vector<qint16> steps;  // x, y from the point before, the first from `first`
+        std::vector<qint32> xy;     // else the points themselves
+        qint32 firstX = 0;
+        qint32 firstY = 0;
         bool built = false;
+
+        static KeptOutline of(std::vector<qint32> xy);
+        size_t bytes() const { return steps.capacity() * sizeof(qint16) + xy.capacity() * sizeof(qint32); }
+        // The points, in `scratch` when they are kept as steps.
+        const std::vector<qint32>& points(std::vector<qint32>& scratch) const;
     };
 
     // Clears and re-renders `area` (layer pixels) from the drawing.
