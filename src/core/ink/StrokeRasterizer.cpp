@@ -88,7 +88,8 @@ void mixRun(quint32* pixels, const quint32* alpha, int count, quint32 color) {
     const __m128i colors = _mm_unpacklo_epi8(_mm_set1_epi32(int(color)), zero);
     const __m128i full = _mm_set1_epi16(256);
     const auto mixHalf = [&](__m128i p, __m128i a) {
-        const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(colors, a), _mm_mullo_epi16(p, _mm_sub_epi16(full, a)));
+        const __m128i sum =
+            _mm_add_epi16(_mm_mullo_epi16(colors, a), _mm_mullo_epi16(p, _mm_sub_epi16(full, a)));
         return _mm_srli_epi16(sum, 8);
     };
     for (; i + 4 <= count; i += 4) {
@@ -117,7 +118,8 @@ bool StrokeRasterizer::canFill(const QImage& image) {
     return image.format() == QImage::Format_ARGB32_Premultiplied && !image.isNull();
 }
 
-bool StrokeRasterizer::snap(const QPointF* points, qsizetype count, QPointF offset, std::vector<qint32>& out) {
+bool StrokeRasterizer::snap(const QPointF* points, qsizetype count, QPointF offset,
+                            std::vector<qint32>& out) {
     out.resize(size_t(count) * 2);
     for (qsizetype i = 0; i < count; ++i) {
         const double x = points[i].x() + offset.x(), y = points[i].y() + offset.y();
@@ -357,10 +359,11 @@ void StrokeRasterizer::sweep(QRgb color) {
                 const int visibleFrom = std::max(from, clipLeft), visibleTo = std::min(to, clipRight);
                 if (opaque) {
                     if (visibleTo >= visibleFrom)
-                        mixRun(pixels + visibleFrom, alpha + (visibleFrom - from), visibleTo - visibleFrom + 1,
-                               color);
+                        mixRun(pixels + visibleFrom, alpha + (visibleFrom - from),
+                               visibleTo - visibleFrom + 1, color);
                 } else {
-                    for (int x = visibleFrom; x <= visibleTo; ++x) pixels[x] = over(pixels[x], alpha[x - from]);
+                    for (int x = visibleFrom; x <= visibleTo; ++x)
+                        pixels[x] = over(pixels[x], alpha[x - from]);
                 }
                 next = to + 1;
             } while (word);

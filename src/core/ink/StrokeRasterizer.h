@@ -64,7 +64,7 @@ private:
     std::vector<qint32> m_fixed;  // fill()'s points, snapped
     std::vector<quint64> m_touched;
     std::vector<quint32> m_alpha;  // a run's coverage, out of 256
-    size_t m_words = 0;  // of touched bits per row
+    size_t m_words = 0;            // of touched bits per row
 };
 
 }  // namespace copybook

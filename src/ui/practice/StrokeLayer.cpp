@@ -238,8 +238,8 @@ void StrokeLayer::renderBand(QImage& rows, int top, int left, int width) const {
     std::vector<qint32> scratch;
     for (qsizetype i = 0; i < count; ++i)
         if (m_bounds[size_t(i)].intersects(wanted))
-            StrokeRenderer::fillOutline(raster, m_outlines[size_t(i)].points(scratch), m_drawing.strokes[i].ink,
-                                        shift);
+            StrokeRenderer::fillOutline(raster, m_outlines[size_t(i)].points(scratch),
+                                        m_drawing.strokes[i].ink, shift);
 }
 
 void StrokeLayer::paintStrokes(qsizetype from, qsizetype to) {
@@ -250,8 +250,8 @@ void StrokeLayer::paintStrokes(qsizetype from, qsizetype to) {
     std::vector<qint32> scratch;
     for (qsizetype i = from; i < to; ++i)
         if (m_bounds[size_t(i)].intersects(wanted))
-            StrokeRenderer::fillOutline(raster, m_outlines[size_t(i)].points(scratch), m_drawing.strokes[i].ink,
-                                        shift);
+            StrokeRenderer::fillOutline(raster, m_outlines[size_t(i)].points(scratch),
+                                        m_drawing.strokes[i].ink, shift);
     trimOutlines();
 }
 

@@ -87,7 +87,7 @@ private:
     int m_offset = 0;
     bool m_valid = false;
     Drawing m_drawing;
-    std::vector<QRectF> m_bounds;  // one per stroke, so lookups never walk points
+    std::vector<QRectF> m_bounds;         // one per stroke, so lookups never walk points
     std::vector<KeptOutline> m_outlines;  // one per stroke
     size_t m_outlineBytes = 0;
 };
