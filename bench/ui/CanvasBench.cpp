@@ -190,6 +190,11 @@ void BM_ScrollStep(benchmark::State& state) {
         canvas.setContentOffset(canvas.contentOffset() + step);
         canvas.repaint();
     }
+    // What the outlines kept across scrolls cost.
+    const StrokeLayer& layer = canvas.strokeLayer();
+    state.counters["outlines_kept"] = double(layer.outlinesKept());
+    state.counters["outline_bytes_per_stroke"] =
+        layer.outlinesKept() ? double(layer.outlineBytes()) / double(layer.outlinesKept()) : 0;
 }
 
 double threadCpuMs() {

@@ -125,6 +125,23 @@ private Q_SLOTS:
         }
     }
 
+    // An outline snapped once and filled at a whole-pixel shift paints what
+    // the outline moved there paints: the canvas keeps snapped outlines
+    // and moves them as it scrolls.
+    void shiftedOutlineMatchesTheMovedOne() {
+        const QPolygonF outline = loopingBand();
+        std::vector<qint32> snapped;
+        QVERIFY(StrokeRasterizer::snap(outline.constData(), outline.size(), QPointF(), snapped));
+        for (const QPoint shift : {QPoint(0, 0), QPoint(7, -3), QPoint(-20, 41), QPoint(-40, 50)}) {
+            const QImage moved = byRasterizer(blank({100, 100}), outline.translated(shift), 0xC0304050);
+            QImage shifted = blank({100, 100});
+            StrokeRasterizer raster(shifted, QRect(0, 0, 100, 100));
+            raster.fill(snapped.data(), outline.size(), qPremultiply(0xC0304050), shift);
+            QVERIFY(moved != blank({100, 100}));
+            QCOMPARE(shifted, moved);
+        }
+    }
+
     // Outlines no stroke can make are skipped, not given a cell buffer the
     // size of their box; one merely far wider than a page is still filled.
     void outsizedOutlines() {

@@ -340,7 +340,7 @@ private Q_SLOTS:
     void layerPaintsWhatTheRendererPaints() {
         QFETCH(double, dpr);
         const QSize pixels = (QSizeF(1152, 800) * dpr).toSize();
-        const double zoom = 1.5, s = zoom * dpr;
+        double zoom = 1.5, s = zoom * dpr;
         StrokeLayer layer;
         layer.setGeometry(pixels, dpr, zoom);
         auto check = [&](const char* step) {
@@ -355,6 +355,10 @@ private Q_SLOTS:
 
         Drawing added = page;
         added.strokes.append(scribbles(3, 400).strokes);
+        // A ruled line: two points, its edges far longer than a pen's steps.
+        InkStroke ruled;
+        ruled.points = {{380, 700, 0.8f, 0, 0, 0}, {760, 1450, 0.8f, 0.4f, 0, 0}};
+        added.strokes.append(ruled);
         layer.setDrawing(added);
         check("strokes added");
 
@@ -377,6 +381,14 @@ private Q_SLOTS:
         layer.scrollTo(int(300 * dpr));
         layer.setDrawing(erased);  // a change while scrolled
         check("erased after a scroll");
+
+        // The outlines kept for scrolling are of one scale only.
+        zoom = 1.25;
+        s = zoom * dpr;
+        layer.setGeometry(pixels, dpr, zoom);
+        check("zoomed");
+        layer.scrollTo(int(250 * dpr));
+        check("zoomed and scrolled");
     }
 
     void canvasShowsTheLayer() {

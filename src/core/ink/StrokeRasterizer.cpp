@@ -1,43 +1,55 @@
 #include "core/ink/StrokeRasterizer.h"
 
 #include <QPainter>
+#include <QPolygonF>
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace copybook {
 
 namespace {
 
 // Outlines wider or taller than this are not strokes on a page; they are
-// skipped rather than given a cell buffer of gigabytes.
+// skipped rather than given a cell buffer of gigabytes. Below it a box's
+// coordinates in 1/256 pixel are exact in a float.
 constexpr int kMaxSide = 1 << 15;
-// Nor are points this far out, where a float no longer holds 1/256 steps.
-constexpr double kMaxCoordinate = 1 << 16;
+// Nor are points this far out; snapped, they stay well inside an int.
+constexpr double kMaxCoordinate = 1 << 22;
 // The cell buffer stays below this many cells (16 MB); a larger outline is
 // left to the painter.
 constexpr size_t kMaxCells = size_t(1) << 22;
 
 // How many rows ahead the sweep asks for pixels.
 constexpr int kAhead = 8;
+// Runs of touched cells this close are swept as one.
+constexpr int kMergedGap = 8;
 
 // Rounded to 1/256 without a call into the maths library: the caller has
 // bounded v well inside a 64-bit integer.
-float snapped(double v) {
-    const double t = v * 256.0 + 0.5;
+qint32 snapped(double v) {
+    const double t = v * StrokeRasterizer::kSubpixels + 0.5;
     auto i = static_cast<qint64>(t);
     if (double(i) > t) --i;
-    return float(double(i) * (1.0 / 256.0));
+    return qint32(i);
 }
 
 // Coverage out of 256 for a running sum of signed areas: nonzero winding,
 // so any winding beyond one covers the cell once.
 inline quint32 alphaOf(float sum) {
     // The product is never negative, so adding a half and truncating rounds.
+    // Clamped after that, as an integer, the minimum needs no branch; 256.5
+    // and over truncate to 256 all the same. A sum is at most the number of
+    // edges, far inside 64 bits.
     // NOLINTNEXTLINE(bugprone-incorrect-roundings)
-    return quint32(std::min(std::abs(sum), 1.0f) * 256.0f + 0.5f);
+    const auto rounded = qint64(std::abs(sum) * 256.0f + 0.5f);
+    return quint32(std::min<qint64>(rounded, 256));
 }
 
 // Each channel of a premultiplied pixel times a / 256.
@@ -56,6 +68,44 @@ inline quint32 scaled255(quint32 pixel, quint32 a) {
     return (rb & 0x00FF00FFu) | (ag & 0xFF00FF00u);
 }
 
+// An opaque colour over a premultiplied pixel is their mix by coverage:
+// each channel (c·a + p·(256 − a)) >> 8. Coverage 0 leaves the pixel and
+// 256 gives the colour.
+inline quint32 mixed(quint32 color, quint32 pixel, quint32 a) {
+    const quint32 b = 256 - a;
+    const quint32 rb = (((color & 0x00FF00FFu) * a + (pixel & 0x00FF00FFu) * b) >> 8) & 0x00FF00FFu;
+    const quint32 ag = (((color >> 8) & 0x00FF00FFu) * a + ((pixel >> 8) & 0x00FF00FFu) * b) & 0xFF00FF00u;
+    return rb | ag;
+}
+
+// mixed() over `count` pixels, each by its own coverage; four at a time
+// where the processor has the vectors, to the same values (no channel's
+// sum passes 255 · 256, so 16 bits hold it).
+void mixRun(quint32* pixels, const quint32* alpha, int count, quint32 color) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i colors = _mm_unpacklo_epi8(_mm_set1_epi32(int(color)), zero);
+    const __m128i full = _mm_set1_epi16(256);
+    const auto mixHalf = [&](__m128i p, __m128i a) {
+        const __m128i sum =
+            _mm_add_epi16(_mm_mullo_epi16(colors, a), _mm_mullo_epi16(p, _mm_sub_epi16(full, a)));
+        return _mm_srli_epi16(sum, 8);
+    };
+    for (; i + 4 <= count; i += 4) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + i));
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(alpha + i));
+        // Each pixel's coverage in its four channels' lanes.
+        const __m128i a16 = _mm_packs_epi32(a, a);
+        const __m128i pairs = _mm_unpacklo_epi16(a16, a16);
+        const __m128i lo = mixHalf(_mm_unpacklo_epi8(p, zero), _mm_unpacklo_epi32(pairs, pairs));
+        const __m128i hi = mixHalf(_mm_unpackhi_epi8(p, zero), _mm_unpackhi_epi32(pairs, pairs));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < count; ++i) pixels[i] = mixed(color, pixels[i], alpha[i]);
+}
+
 }  // namespace
 
 StrokeRasterizer::StrokeRasterizer(QImage& target, const QRect& clip)
@@ -68,45 +118,67 @@ bool StrokeRasterizer::canFill(const QImage& image) {
     return image.format() == QImage::Format_ARGB32_Premultiplied && !image.isNull();
 }
 
+bool StrokeRasterizer::snap(const QPointF* points, qsizetype count, QPointF offset,
+                            std::vector<qint32>& out) {
+    out.resize(size_t(count) * 2);
+    for (qsizetype i = 0; i < count; ++i) {
+        const double x = points[i].x() + offset.x(), y = points[i].y() + offset.y();
+        if (!(std::abs(x) < kMaxCoordinate) || !(std::abs(y) < kMaxCoordinate)) {  // also NaN
+            out.clear();
+            return false;
+        }
+        out[size_t(i) * 2] = snapped(x);
+        out[size_t(i) * 2 + 1] = snapped(y);
+    }
+    return true;
+}
+
 void StrokeRasterizer::fill(const QPointF* points, qsizetype count, QRgb color) {
     if (count < 3 || m_clip.isEmpty() || qAlpha(color) == 0) return;
-    // Snapped once; below 2^16 pixels a multiple of 1/256 is exact in a
-    // float, and so is its difference from the box's corner.
-    m_snapped.resize(size_t(count) * 2);
-    float minX = 0, maxX = 0, minY = 0, maxY = 0;
-    for (qsizetype i = 0; i < count; ++i) {
-        const double px = points[i].x(), py = points[i].y();
-        if (!(std::abs(px) < kMaxCoordinate) || !(std::abs(py) < kMaxCoordinate)) return;  // also NaN
-        const float x = snapped(px), y = snapped(py);
-        m_snapped[size_t(i) * 2] = x;
-        m_snapped[size_t(i) * 2 + 1] = y;
-        if (i == 0) {
-            minX = maxX = x;
-            minY = maxY = y;
-        } else {
-            minX = std::min(minX, x);
-            maxX = std::max(maxX, x);
-            minY = std::min(minY, y);
-            maxY = std::max(maxY, y);
-        }
+    if (!snap(points, count, QPointF(), m_fixed)) return;
+    fill(m_fixed.data(), count, color, QPoint());
+}
+
+void StrokeRasterizer::fill(const qint32* xy, qsizetype count, QRgb color, QPoint shift) {
+    if (count < 3 || m_clip.isEmpty() || qAlpha(color) == 0) return;
+    qint32 minX = xy[0], maxX = minX, minY = xy[1], maxY = minY;
+    for (qsizetype i = 1; i < count; ++i) {
+        const qint32 x = xy[size_t(i) * 2], y = xy[size_t(i) * 2 + 1];
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
     }
-    if (maxX - minX >= kMaxSide || maxY - minY >= kMaxSide) return;
-    if (maxX < float(m_clip.left()) || minX >= float(m_clip.right() + 1)) return;
-    m_top = std::max(int(std::floor(minY)), m_clip.top());
-    m_bottom = std::min(int(std::ceil(maxY)), m_clip.bottom() + 1);
+    constexpr qint64 unit = kSubpixels;
+    if (qint64(maxX) - minX >= kMaxSide * unit || qint64(maxY) - minY >= kMaxSide * unit) return;
+    // Whole pixels move the grid onto itself: the snapped points stay exact.
+    const qint64 shiftX = qint64(shift.x()) * unit, shiftY = qint64(shift.y()) * unit;
+    if (maxX + shiftX < m_clip.left() * unit || minX + shiftX >= (m_clip.right() + 1) * unit) return;
+    if (maxY + shiftY < m_clip.top() * unit || minY + shiftY >= (m_clip.bottom() + 1) * unit) return;
+    // Rounded down and up to whole pixels; within the clip's reach now.
+    const auto floorPixel = [](qint64 v) { return int(v >> 8); };
+    const auto ceilPixel = [](qint64 v) { return int((v + unit - 1) >> 8); };
+    static_assert(unit == 1 << 8);
+    m_top = std::max(floorPixel(minY + shiftY), m_clip.top());
+    m_bottom = std::min(ceilPixel(maxY + shiftY), m_clip.bottom() + 1);
     if (m_top >= m_bottom) return;
     // Two spare columns: an edge's area spills one cell right of its end.
-    m_left = int(std::floor(minX));
-    m_width = int(std::ceil(maxX)) - m_left + 2;
+    m_left = floorPixel(minX + shiftX);
+    m_width = ceilPixel(maxX + shiftX) - m_left + 2;
     if (size_t(m_width) * size_t(m_bottom - m_top) > kMaxCells) {
         // Far wider than anything on a page (the cells would not be small):
         // the painter fills it, clipped, in memory of its own.
+        QPolygonF outline;
+        outline.reserve(count);
+        for (qsizetype i = 0; i < count; ++i)
+            outline.append(QPointF(double(xy[size_t(i) * 2] + shiftX) / unit,
+                                   double(xy[size_t(i) * 2 + 1] + shiftY) / unit));
         QPainter painter(&m_target);
         painter.setClipRect(m_clip);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor::fromRgba(qUnpremultiply(color)));
-        painter.drawPolygon(points, int(count), Qt::WindingFill);
+        painter.drawPolygon(outline, Qt::WindingFill);
         return;
     }
     m_words = size_t(m_width + 63) / 64;
@@ -115,13 +187,20 @@ void StrokeRasterizer::fill(const QPointF* points, qsizetype count, QRgb color) 
     if (m_touched.size() < m_words * rows) m_touched.resize(m_words * rows, 0);
 
     for (int y = 0; y < std::min(kAhead, int(rows)); ++y) prefetchRow(y);
-    const float left = float(m_left), top = float(m_top);
-    const float* p = m_snapped.data();
-    float x = p[0] - left, y = p[1] - top;
+    // From the box's corner, below 2^23 / 256: exact in a float.
+    const qint64 left = qint64(m_left) * unit - shiftX, top = qint64(m_top) * unit - shiftY;
+    const qint64 bottom = qint64(m_bottom) * unit - shiftY;
+    constexpr float toPixels = 1.0f / float(unit);
+    const auto boxX = [&](qint32 v) { return float(qint32(v - left)) * toPixels; };
+    const auto boxY = [&](qint32 v) { return float(qint32(v - top)) * toPixels; };
+    qint32 x = xy[0], y = xy[1];
     for (qsizetype i = 1; i <= count; ++i) {
-        const size_t at = i < count ? size_t(i) * 2 : 0;
-        const float nextX = p[at] - left, nextY = p[at + 1] - top;
-        addEdge(x, y, nextX, nextY);
+        const size_t k = i < count ? size_t(i) * 2 : 0;
+        const qint32 nextX = xy[k], nextY = xy[k + 1];
+        // Edges wholly above or below the rows filled add nothing: a
+        // long stroke through a short strip costs only the edges in it.
+        if (std::max(y, nextY) > top && std::min(y, nextY) < bottom)
+            addEdge(boxX(x), boxY(y), boxX(nextX), boxY(nextY));
         x = nextX;
         y = nextY;
     }
@@ -217,27 +296,19 @@ void StrokeRasterizer::prefetchRow(int y) const {
 // Turns each row's areas into coverage (their running sum), blends the
 // colour by it and leaves the cells zero for the next outline. Between two
 // cells an edge touched the sum does not change, so that run is filled with
-// one coverage, or skipped, without reading its cells.
+// one coverage, or skipped, without reading its cells. A run of touched
+// cells is summed first, then blended with no branch per pixel: coverage 0
+// leaves a pixel as it is and full coverage gives the opaque colour, as
+// the blend computes them anyway.
 void StrokeRasterizer::sweep(QRgb color) {
     const bool opaque = qAlpha(color) == 255;
     const int clipLeft = m_clip.left() - m_left, clipRight = m_clip.right() - m_left;
-    const quint32 colorRB = color & 0x00FF00FFu, colorAG = (color >> 8) & 0x00FF00FFu;
-    auto blend = [color, opaque, colorRB, colorAG](quint32& pixel, quint32 a) {
-        if (opaque) {
-            // An opaque colour over the pixel is their mix by coverage.
-            if (a >= 256) {
-                pixel = color;
-                return;
-            }
-            const quint32 b = 256 - a;
-            const quint32 rb = ((colorRB * a + (pixel & 0x00FF00FFu) * b) >> 8) & 0x00FF00FFu;
-            const quint32 ag = (colorAG * a + ((pixel >> 8) & 0x00FF00FFu) * b) & 0xFF00FF00u;
-            pixel = rb | ag;
-            return;
-        }
-        const quint32 src = scaled256(color, std::min(a, 256u));
-        pixel = src + scaled255(pixel, 255 - qAlpha(src));
+    auto over = [color](quint32 pixel, quint32 a) {
+        const quint32 src = scaled256(color, a);
+        return src + scaled255(pixel, 255 - qAlpha(src));
     };
+    if (m_alpha.size() < size_t(m_width)) m_alpha.resize(size_t(m_width));
+    quint32* alpha = m_alpha.data();
     for (int y = 0, rows = m_bottom - m_top; y < rows; ++y) {
         float* row = m_cells.data() + size_t(y) * size_t(m_width);
         quint64* words = m_touched.data() + size_t(y) * m_words;
@@ -250,12 +321,22 @@ void StrokeRasterizer::sweep(QRgb color) {
             if (!word) continue;
             words[w] = 0;
             do {
-                // The next run of touched cells in this word.
+                // The next run of touched cells in this word, taking in the
+                // runs after it across gaps of a few cells: an untouched
+                // cell is zero, so summing it keeps the sum, and blending
+                // it costs less than a run of its own.
                 const int start = std::countr_zero(word);
-                const quint64 rest = ~(word >> start);
-                const int length = rest ? std::countr_zero(rest) : 64 - start;
-                word = start + length >= 64 ? 0 : word & ~(((quint64(1) << length) - 1) << start);
-                const int from = int(w * 64) + start, to = from + length - 1;
+                int end = start;  // one past the run
+                for (;;) {
+                    const quint64 rest = ~(word >> end);
+                    end = rest ? end + std::countr_zero(rest) : 64;
+                    if (end >= 64 || !(word >> end)) break;
+                    const int gap = std::countr_zero(word >> end);
+                    if (gap > kMergedGap) break;
+                    end += gap;
+                }
+                word = end >= 64 ? 0 : word & (~quint64(0) << end);
+                const int from = int(w * 64) + start, to = int(w * 64) + end - 1;
                 if (from > next) {  // untouched since `next`: one coverage
                     const quint32 a = alphaOf(sum);
                     const int visibleFrom = std::max(next, clipLeft),
@@ -264,22 +345,25 @@ void StrokeRasterizer::sweep(QRgb color) {
                         if (visibleTo >= visibleFrom)
                             std::fill(pixels + visibleFrom, pixels + visibleTo + 1, color);
                     } else if (a != 0) {
-                        for (int x = visibleFrom; x <= visibleTo; ++x) blend(pixels[x], a);
+                        for (int x = visibleFrom; x <= visibleTo; ++x)
+                            pixels[x] = opaque ? mixed(color, pixels[x], a) : over(pixels[x], a);
                     }
                 }
-                if (from >= clipLeft && to <= clipRight) [[likely]] {
-                    for (int cell = from; cell <= to; ++cell) {
-                        sum += row[cell];
-                        row[cell] = 0;
-                        if (const quint32 a = alphaOf(sum)) blend(pixels[cell], a);
-                    }
+                // The sums run over every touched cell, seen or not, so a
+                // clipped region has the coverage of the whole.
+                for (int cell = from; cell <= to; ++cell) {
+                    sum += row[cell];
+                    row[cell] = 0;
+                    alpha[cell - from] = alphaOf(sum);
+                }
+                const int visibleFrom = std::max(from, clipLeft), visibleTo = std::min(to, clipRight);
+                if (opaque) {
+                    if (visibleTo >= visibleFrom)
+                        mixRun(pixels + visibleFrom, alpha + (visibleFrom - from),
+                               visibleTo - visibleFrom + 1, color);
                 } else {
-                    for (int cell = from; cell <= to; ++cell) {
-                        sum += row[cell];
-                        row[cell] = 0;
-                        if (cell < clipLeft || cell > clipRight) continue;
-                        if (const quint32 a = alphaOf(sum)) blend(pixels[cell], a);
-                    }
+                    for (int x = visibleFrom; x <= visibleTo; ++x)
+                        pixels[x] = over(pixels[x], alpha[x - from]);
                 }
                 next = to + 1;
             } while (word);

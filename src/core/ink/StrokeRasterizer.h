@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 #include <QPointF>
 #include <QRect>
 #include <QRgb>
@@ -16,7 +17,8 @@ namespace copybook {
 // whose rasterizer re-walks a long outline once per band of a small fixed
 // memory pool. Coordinates are snapped to 1/256 of a pixel and every row is
 // computed from the outline alone, so a region renders to the same pixels
-// whichever rows around it are rendered with it.
+// whichever rows around it are rendered with it, and an outline snapped
+// once fills the same pixels at any whole-pixel shift as one snapped there.
 class StrokeRasterizer {
 public:
     // Only pixels inside `clip` (clipped to the image) change. The image
@@ -26,9 +28,19 @@ public:
     // Whether the image is one this class can fill.
     static bool canFill(const QImage& image);
 
+    // Points per pixel of a snapped outline.
+    static constexpr int kSubpixels = 256;
+
+    // `points` moved by `offset`, as the x, y pairs in 1/kSubpixels pixel
+    // that fill() takes, into `out`. False, and `out` empty, when a point
+    // is too far out to be filled (beyond 2^22 pixels, infinite, NaN).
+    static bool snap(const QPointF* points, qsizetype count, QPointF offset, std::vector<qint32>& out);
+
     // `points` in image pixels; the outline closes itself. `color` is
     // premultiplied.
     void fill(const QPointF* points, qsizetype count, QRgb color);
+    // An outline snapped by snap(), `count` points, moved by `shift` pixels.
+    void fill(const qint32* xy, qsizetype count, QRgb color, QPoint shift);
 
 private:
     void addEdge(float x0, float y0, float x1, float y1);
@@ -49,9 +61,10 @@ private:
     // Signed area per cell, and per row a bit for each cell an edge
     // touched; both zero again between fills.
     std::vector<float> m_cells;
-    std::vector<float> m_snapped;  // the outline's points, x and y
+    std::vector<qint32> m_fixed;  // fill()'s points, snapped
     std::vector<quint64> m_touched;
-    size_t m_words = 0;  // of touched bits per row
+    std::vector<quint32> m_alpha;  // a run's coverage, out of 256
+    size_t m_words = 0;            // of touched bits per row
 };
 
 }  // namespace copybook

@@ -116,20 +116,24 @@ void appendCap(std::vector<QPointF>& outline, QPointF centre, QPointF normal, QP
     }
 }
 
+bool isUniform(const QTransform& t) { return t.type() <= QTransform::TxScale && t.m11() == t.m22(); }
+
 // The stroke's closed outline, or for a tap (one sample) a circle; `tap`
 // says which. `place` (scale and translation) maps drawing points to where
-// the outline is wanted; `pixelsPerPoint` is how many pixels a point is
-// there, for how finely curves are divided.
+// the outline is wanted, but for a uniform scale (isUniform) only its
+// scale is applied; `pixelsPerPoint` is how many pixels a point is there,
+// for how finely curves are divided.
 std::vector<QPointF> outlineOf(const InkStroke& stroke, const QTransform& place, double pixelsPerPoint,
                                bool* tap) {
     std::vector<Sample> samples = smoothed(stroke, pixelsPerPoint);
     // A uniform scale moves the samples and their widths alike, so the
-    // outline is built where it is wanted instead of mapped there after.
-    const bool uniform = place.type() <= QTransform::TxScale && place.m11() == place.m22();
-    if (uniform && !place.isIdentity()) {
+    // outline is built at that scale instead of mapped there after. Its
+    // translation is left to the caller: outlines built apart from where
+    // they land are the same wherever that is.
+    const bool uniform = isUniform(place);
+    if (uniform && place.m11() != 1) {
         const double scale = place.m11();
-        const QPointF offset(place.dx(), place.dy());
-        for (Sample& sample : samples) sample = {sample.point * scale + offset, sample.halfWidth * scale};
+        for (Sample& sample : samples) sample = {sample.point * scale, sample.halfWidth * scale};
         pixelsPerPoint /= scale;
     }
     std::vector<QPointF> outline;
@@ -220,7 +224,36 @@ void StrokeRenderer::renderStroke(StrokeRasterizer& raster, const QTransform& to
     if (stroke.points.isEmpty()) return;
     bool tap = false;
     const std::vector<QPointF> outline = outlineOf(stroke, toPixels, pixelsPerPointOf(toPixels), &tap);
-    raster.fill(outline.data(), qsizetype(outline.size()), qPremultiply(paintColor(stroke.ink).rgba()));
+    std::vector<qint32> xy;
+    QPoint shift;
+    if (isUniform(toPixels)) {
+        // Moved by the translation's whole pixels after snapping, as the
+        // canvas moves the outlines it keeps: the same pixels either way.
+        const QPointF t(toPixels.dx(), toPixels.dy());
+        QPointF whole(std::floor(t.x()), std::floor(t.y()));
+        if (!(std::abs(whole.x()) < (1 << 30) && std::abs(whole.y()) < (1 << 30))) whole = QPointF();
+        if (!StrokeRasterizer::snap(outline.data(), qsizetype(outline.size()), t - whole, xy)) return;
+        shift = QPoint(int(whole.x()), int(whole.y()));
+    } else if (!StrokeRasterizer::snap(outline.data(), qsizetype(outline.size()), QPointF(), xy)) {
+        return;
+    }
+    fillOutline(raster, xy, stroke.ink, shift);
+}
+
+std::vector<qint32> StrokeRenderer::snappedOutline(const InkStroke& stroke, double pixelsPerPoint) {
+    std::vector<qint32> xy;
+    if (stroke.points.isEmpty()) return xy;
+    bool tap = false;
+    const std::vector<QPointF> outline =
+        outlineOf(stroke, QTransform::fromScale(pixelsPerPoint, pixelsPerPoint), pixelsPerPoint, &tap);
+    StrokeRasterizer::snap(outline.data(), qsizetype(outline.size()), QPointF(), xy);
+    xy.shrink_to_fit();
+    return xy;
+}
+
+void StrokeRenderer::fillOutline(StrokeRasterizer& raster, const std::vector<qint32>& outline, const Ink& ink,
+                                 QPoint shift) {
+    raster.fill(outline.data(), qsizetype(outline.size() / 2), qPremultiply(paintColor(ink).rgba()), shift);
 }
 
 void StrokeRenderer::render(QPainter& painter, const Drawing& drawing, const QRectF& rect) {

@@ -3,7 +3,10 @@
 #include "core/ink/Drawing.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QRectF>
+
+#include <vector>
 
 class QPainter;
 class QTransform;
@@ -29,6 +32,15 @@ public:
     // Straight to pixels: `toPixels` maps drawing points to the raster's
     // image (scale and translation only).
     static void renderStroke(StrokeRasterizer& raster, const QTransform& toPixels, const InkStroke& stroke);
+
+    // The stroke's outline at `pixelsPerPoint` and no translation, snapped
+    // for the rasterizer (StrokeRasterizer::snap): empty when it cannot be
+    // filled. Filled `shift` pixels away it gives exactly the pixels of
+    // renderStroke() with that scale and translation, so a canvas can keep
+    // outlines across scrolls.
+    static std::vector<qint32> snappedOutline(const InkStroke& stroke, double pixelsPerPoint);
+    static void fillOutline(StrokeRasterizer& raster, const std::vector<qint32>& outline, const Ink& ink,
+                            QPoint shift);
 
     // `rect` of the drawing at `scale` pixels per point on a transparent
     // image of rect.size() × scale pixels (rounded up).

@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QRect>
 #include <QRectF>
-#include <QTransform>
 
 #include <vector>
 
@@ -21,8 +20,9 @@ namespace copybook::ui {
 //   added strokes cover;
 // - a full render (first paint, zoom or size change) splits the area into
 //   bands rendered in parallel.
-// Every path paints exactly what StrokeRenderer paints for the whole area,
-// since each one uses the same transform and only clips.
+// Every path paints exactly what StrokeRenderer paints for the whole area:
+// each fills the renderer's own outlines, kept per stroke at the layer's
+// scale and moved by whole pixels, and only clips.
 class StrokeLayer {
 public:
     // `pixels` device pixels at `devicePixelRatio`, showing the drawing at
@@ -46,15 +46,39 @@ public:
     const QImage& image();
 
     double pixelsPerPoint() const { return m_zoom * m_dpr; }
+    // What the kept outlines take, in bytes, and how many strokes have one.
+    size_t outlineBytes() const { return m_outlineBytes; }
+    qsizetype outlinesKept() const;
 
 private:
+    // A stroke's outline at the layer's scale, kept while the stroke and the
+    // scale stay: a scroll renders the strokes of the strip it brings in,
+    // most of them seen before. Kept as steps from point to point, half the
+    // size of the points, when every step fits 16 bits (128 pixels).
+    struct KeptOutline {
+        std::vector<qint16> steps;  // x, y from the point before, the first from `first`
+        std::vector<qint32> xy;     // else the points themselves
+        qint32 firstX = 0;
+        qint32 firstY = 0;
+        bool built = false;
+
+        static KeptOutline of(std::vector<qint32> xy);
+        size_t bytes() const { return steps.capacity() * sizeof(qint16) + xy.capacity() * sizeof(qint32); }
+        // The points, in `scratch` when they are kept as steps.
+        const std::vector<qint32>& points(std::vector<qint32>& scratch) const;
+    };
+
     // Clears and re-renders `area` (layer pixels) from the drawing.
     void render(const QRect& area);
     void renderBand(QImage& band, int top, int left, int width) const;
     void paintStrokes(qsizetype from, qsizetype to);
+    // Builds the outlines not kept of the strokes in [from, to) whose
+    // bounds reach `wanted` (drawing coordinates), in parallel.
+    void keepOutlines(const QRectF& wanted, qsizetype from, qsizetype to);
+    void forgetOutline(KeptOutline& outline);
+    // Over the budget, forgets the outlines of strokes out of view.
+    void trimOutlines();
     QRectF drawingRect(const QRect& area) const;
-    // Drawing points to the pixels of the layer's rows from `top` down.
-    QTransform toLayerPixels(int top) const;
     QRect layerRect(const QRectF& drawingRect) const;
 
     QImage m_image;
@@ -63,7 +87,9 @@ private:
     int m_offset = 0;
     bool m_valid = false;
     Drawing m_drawing;
-    std::vector<QRectF> m_bounds;  // one per stroke, so lookups never walk points
+    std::vector<QRectF> m_bounds;         // one per stroke, so lookups never walk points
+    std::vector<KeptOutline> m_outlines;  // one per stroke
+    size_t m_outlineBytes = 0;
 };
 
 }  // namespace copybook::ui

@@ -38,6 +38,8 @@ public:
     static constexpr int kUndoLimit = 1000;
 
     const Drawing& drawing() const { return m_layer.drawing(); }
+    // The committed strokes as the canvas keeps their pixels.
+    const StrokeLayer& strokeLayer() const { return m_layer; }
     // Replaces the drawing as an undoable step ("clear" is this with an
     // empty drawing).
     void replaceDrawing(const Drawing& drawing, const QString& stepName);
