@@ -119,7 +119,10 @@ void ListCardViewController::bindRemainingRowsAfterFirstPaint() {
 bool ListCardViewController::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Paint && !m_cells.isEmpty() && watched == m_cells.first()) {
         watched->removeEventFilter(this);
-        QTimer::singleShot(0, this, [this] { bindRemainingRows(); });
+        // Two passes on: the first is the one that ends the frame, and
+        // binding in it would keep whatever else that pass has queued
+        // (input, the next frame) waiting.
+        QTimer::singleShot(0, this, [this] { QTimer::singleShot(0, this, [this] { bindRemainingRows(); }); });
     }
     return QWidget::eventFilter(watched, event);
 }
