@@ -1,6 +1,7 @@
 #include "TestMain.h"
 #include "core/util/SerialQueue.h"
 
+#include <QDir>
 #include <memory>
 #include <thread>
 
@@ -21,6 +22,11 @@ struct Copy {
         *gone = true;
     }
 };
+
+// The threads of this process, as the system lists them.
+qsizetype threadCount() {
+    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+}
 
 }  // namespace
 
@@ -50,6 +56,34 @@ private Q_SLOTS:
         queue.waitUntilIdle();
         QList<int> expected;
         for (int i = 0; i < 50; ++i) expected.append(i);
+        QCOMPARE(seen, expected);
+    }
+
+    // A store that never saves costs no thread, and waiting on or ending
+    // its queue does not block.
+    void anUnusedQueueStartsNoThread() {
+        if (!QDir(QStringLiteral("/proc/self/task")).exists()) QSKIP("no /proc to count threads in");
+        const qsizetype before = threadCount();
+        {
+            SerialQueue queue(QStringLiteral("test"));
+            QCOMPARE(threadCount(), before);
+            queue.waitUntilIdle();
+            QCOMPARE(threadCount(), before);
+        }
+        SerialQueue used(QStringLiteral("test"));
+        used.async([] {});
+        QCOMPARE(threadCount(), before + 1);
+    }
+
+    // Ending a queue runs what is still queued, the first job included.
+    void endingRunsWhatIsQueued() {
+        QList<int> seen;
+        {
+            SerialQueue queue(QStringLiteral("test"));
+            for (int i = 0; i < 20; ++i) queue.async([&seen, i] { seen.append(i); });
+        }
+        QList<int> expected;
+        for (int i = 0; i < 20; ++i) expected.append(i);
         QCOMPARE(seen, expected);
     }
 };

@@ -39,6 +39,7 @@
 #include "ui/widgets/SingleShotTimer.h"
 
 #include <QInputMethodEvent>
+#include <QPixmapCache>
 
 using namespace copybook;
 using namespace copybook::ui;
@@ -176,6 +177,30 @@ private Q_SLOTS:
         HZFont f;
         f.systemName = QStringLiteral("Frick0.3-Condensed-2");
         QCOMPARE(FontSampleImage::imageName(f), QStringLiteral("Frick.3-Condensed-2abC"));
+    }
+
+    // A picture decoded ahead on a worker is the one a paint would read
+    // itself; a face without one stays without, and so does a second ask.
+    void prefetchedSampleIsThePlainOne_data() {
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<bool>("hasPicture");
+        QTest::newRow("with a picture") << "Al Nile" << true;
+        QTest::newRow("without one") << "No Such Face 0" << false;
+    }
+    void prefetchedSampleIsThePlainOne() {
+        QFETCH(QString, face);
+        QFETCH(bool, hasPicture);
+        HZFont f;
+        f.systemName = face;
+        QPixmapCache::clear();
+        const QImage plain = FontSampleImage::load(f).toImage();
+        QCOMPARE(!plain.isNull(), hasPicture);
+        QPixmapCache::clear();
+        FontSampleImage::prefetch(f);
+        FontSampleImage::prefetch(f);
+        QCOMPARE(FontSampleImage::load(f).toImage(), plain);
+        QPixmapCache::clear();
+        QCOMPARE(FontSampleImage::load(f).toImage(), plain);
     }
 
     void percentText_data() {

@@ -20,6 +20,7 @@
 #include "ui/shell/DesktopServices.h"
 #include "ui/shell/DeviceInfo.h"
 #include "ui/shell/Hud.h"
+#include "ui/shell/Icons.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/NavBarLayout.h"
 #include "ui/shell/NavigationStack.h"
@@ -91,6 +92,38 @@ class ShellTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // A disabled button's icon is the SVG drawn in the translucent colour,
+    // pixel for pixel, however that picture was made. The reference is
+    // drawn on the same pixels at another size and ratio, so it is a
+    // rendition of its own.
+    void disabledIconIsTheTranslucentDrawing_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QColor>("color");
+        QTest::newRow("tab") << "home2" << QColor(Qt::black);
+        QTest::newRow("like") << "archive" << QColor(Qt::black);
+        QTest::newRow("coloured") << "nav_search" << QColor(0x20, 0x60, 0xC0);
+        QTest::newRow("translucent") << "setting_n" << QColor(0, 0, 0, 200);
+    }
+    void disabledIconIsTheTranslucentDrawing() {
+        QFETCH(QString, name);
+        QFETCH(QColor, color);
+        QVERIFY(Icons::exists(name));
+        QColor faded = color;
+        faded.setAlphaF(0.3f);
+        const int size = 26;
+        const auto pixels = [](const QPixmap& pixmap) {
+            QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(1.0);
+            return image;
+        };
+        const QIcon icon = Icons::icon(name, color, size);
+        const QImage disabled = pixels(icon.pixmap(QSize(size, size), 2.0, QIcon::Disabled));
+        QCOMPARE(disabled, pixels(Icons::pixmap(name, size * 2, faded, 1.0)));
+        QCOMPARE(pixels(icon.pixmap(QSize(size, size), 2.0, QIcon::Normal)),
+                 pixels(Icons::pixmap(name, size * 2, color, 1.0)));
+        QVERIFY(disabled != pixels(icon.pixmap(QSize(size, size), 2.0, QIcon::Normal)));
+    }
+
     // An answer is either a page or a failure, one per request; no second
     // request is taken while one is pending.
     void screenshotAnswersArriveAsSignals_data() {

@@ -4,7 +4,7 @@
 
 namespace copybook {
 
-SerialQueue::SerialQueue(QString label) : m_label(std::move(label)), m_worker([this] { run(); }) {}
+SerialQueue::SerialQueue(QString label) : m_label(std::move(label)) {}
 
 SerialQueue::~SerialQueue() {
     {
@@ -12,13 +12,16 @@ SerialQueue::~SerialQueue() {
         m_stopping = true;
     }
     m_wake.notify_all();
-    m_worker.join();
+    if (m_worker.joinable()) m_worker.join();
 }
 
 void SerialQueue::async(std::function<void()> job) {
     {
         std::lock_guard lock(m_mutex);
         m_jobs.push_back(std::move(job));
+        // Started with the first job: most stores of a run never save, and
+        // a thread each would be made at start and joined at exit for nothing.
+        if (!m_worker.joinable()) m_worker = std::thread([this] { run(); });
     }
     m_wake.notify_one();
 }

@@ -9,7 +9,8 @@
 
 namespace copybook {
 
-// One background worker that runs jobs one at a time, first in first out.
+// One background worker that runs jobs one at a time, first in first out;
+// the worker is started by the first job.
 // Stores write their files here, each job with its own copy of the data, so
 // a later save always lands after an earlier one and no lock guards the data.
 class SerialQueue {
@@ -36,6 +37,7 @@ private:
     std::deque<std::function<void()>> m_jobs;
     bool m_busy = false;
     bool m_stopping = false;
+    // Guarded by m_mutex until the destructor joins it.
     std::thread m_worker;
 };
 

@@ -14,6 +14,9 @@ public:
     static QString imageName(const HZFont& font);
     // The picture, or a null pixmap when the application has none for it.
     static QPixmap load(const HZFont& font);
+    // Starts decoding the picture on a worker thread, so that the paint that
+    // loads it next finds it done (or waits for it, never decodes it twice).
+    static void prefetch(const HZFont& font);
 };
 
 }  // namespace copybook::ui

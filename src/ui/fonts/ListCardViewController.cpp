@@ -2,6 +2,7 @@
 
 #include "core/platform/Preferences.h"
 #include "core/stores/LikeManager.h"
+#include "ui/fonts/FontSampleImage.h"
 #include "ui/fonts/HZFontCellTableViewCell.h"
 #include "ui/shell/AlertHelper.h"
 #include "ui/shell/EasyImpact.h"
@@ -119,7 +120,10 @@ void ListCardViewController::bindRemainingRowsAfterFirstPaint() {
 bool ListCardViewController::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Paint && !m_cells.isEmpty() && watched == m_cells.first()) {
         watched->removeEventFilter(this);
-        QTimer::singleShot(0, this, [this] { bindRemainingRows(); });
+        // Two passes on: the first is the one that ends the frame, and
+        // binding in it would keep whatever else that pass has queued
+        // (input, the next frame) waiting.
+        QTimer::singleShot(0, this, [this] { QTimer::singleShot(0, this, [this] { bindRemainingRows(); }); });
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -131,6 +135,9 @@ void ListCardViewController::reload() {
     // start or a keystroke never waits for cards nobody can see yet.
     const int screenful = qMax(height(), 900) / HZFontCellTableViewCell::kRowHeight + 2;
     m_bound = qMin(data.size(), qsizetype(screenful));
+    // Their pictures decode on other threads while the window is laid out
+    // and shown, not one after another in the first frame's paint.
+    for (qsizetype row = 0; row < m_bound; ++row) FontSampleImage::prefetch(data[row]);
     bindRows(0, m_bound);
     for (qsizetype row = m_bound; row < m_cells.size(); ++row) m_cells[row]->hide();
     if (m_bound < data.size()) bindRemainingRowsAfterFirstPaint();
