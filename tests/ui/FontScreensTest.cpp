@@ -38,6 +38,8 @@
 #include "ui/widgets/SegmentedTitleBar.h"
 #include "ui/widgets/SingleShotTimer.h"
 
+#include <memory>
+
 #include <QInputMethodEvent>
 #include <QPixmapCache>
 
@@ -168,6 +170,20 @@ QList<QString> names(const QList<HZFont>& fonts) {
 }
 
 }  // namespace
+
+// The font library's home on its own: fonts A and B under "hand", C under
+// "classic", then My collection; shown at the tablet's size.
+std::unique_ptr<HomeFontsViewController> homeWithTwoListsAndMyCollection(Rig& rig) {
+    auto home = std::make_unique<HomeFontsViewController>(
+        rig.services,
+        QList<HZFontSection>{{QStringLiteral("hand"), {font(QStringLiteral("A")), font(QStringLiteral("B"))}},
+                             {QStringLiteral("classic"), {font(QStringLiteral("C"))}},
+                             HZFontSection::myCollection()},
+        QList<HZFontSection>{}, nullptr);
+    home->resize(1194, 775);
+    home->show();
+    return home;
+}
 
 class FontScreensTest : public QObject {
     Q_OBJECT
@@ -316,14 +332,8 @@ private Q_SLOTS:
     void myCollectionReadsTheStoreWhenSelected() {
         Rig rig;
         rig.prefs.setValue(QString::fromLatin1(preference_keys::likeWarmTip), true);
-        const QList<HZFont> hand{font(QStringLiteral("A")), font(QStringLiteral("B"))};
-        HomeFontsViewController home(rig.services,
-                                     {{QStringLiteral("hand"), hand},
-                                      {QStringLiteral("classic"), {font(QStringLiteral("C"))}},
-                                      HZFontSection::myCollection()},
-                                     {}, nullptr);
-        home.resize(1194, 775);
-        home.show();
+        auto owned = homeWithTwoListsAndMyCollection(rig);
+        HomeFontsViewController& home = *owned;
         home.selectTab(2);
         ListCardViewController* mine = home.childDic.value(home.titles[2]);
         QVERIFY(mine);
@@ -351,14 +361,8 @@ private Q_SLOTS:
     // itself) shows on every card of that font and in My collection.
     void likesMadeElsewhereShowEverywhere() {
         Rig rig;
-        const QList<HZFont> hand{font(QStringLiteral("A")), font(QStringLiteral("B"))};
-        HomeFontsViewController home(rig.services,
-                                     {{QStringLiteral("hand"), hand},
-                                      {QStringLiteral("classic"), {font(QStringLiteral("C"))}},
-                                      HZFontSection::myCollection()},
-                                     {}, nullptr);
-        home.resize(1194, 775);
-        home.show();
+        auto owned = homeWithTwoListsAndMyCollection(rig);
+        HomeFontsViewController& home = *owned;
         home.selectTab(2);
         ListCardViewController* mine = home.childDic.value(home.titles[2]);
         QVERIFY(mine);
