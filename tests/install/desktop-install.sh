@@ -45,4 +45,17 @@ grep -q "<svg" "$icon" || fail "the icon is not an SVG"
 # The installed executable finds its libraries where it was installed.
 out="$("$root/bin/copybook" --version)" || fail "the installed copybook does not run"
 [ "$out" = "copybook $version" ] || fail "the installed copybook says '$out'"
+# Both the build tree's and the installed app look for their libraries only
+# where they were put: an empty decoy of each in the folder the app is
+# started from would stop the loader ("file too short") if it were read.
+decoy="$dest/decoy"
+mkdir -p "$decoy"
+for lib in libQt6Core.so.6 libQt6Gui.so.6 libQt6Widgets.so.6 libcopybook_core.so libcopybook_ui.so; do
+  : >"$decoy/$lib"
+done
+for app in "$build/src/app/copybook" "$root/bin/copybook"; do
+  (cd "$decoy" && "$app" --version >/dev/null) || fail "$app read a library from the folder it was started in"
+  (cd "$decoy" && QT_QPA_PLATFORM=offscreen COPYBOOK_QUIT_AFTER_FIRST_FRAME=1 "$app" --home "$dest/home" 2>/dev/null) ||
+    fail "$app did not start from a folder holding decoy libraries"
+done
 echo "desktop install: 1 passed, 0 failed"
