@@ -1,4 +1,5 @@
 #include "app/cli/CommandLine.h"
+#include "core/fonts/FontConfigWarmup.h"
 #include "core/platform/HeapReuse.h"
 #include "core/platform/LibraryFolder.h"
 #include "ui/app/AppArguments.h"
@@ -11,8 +12,9 @@ namespace {
 // The screens are a library of their own, loaded only to start the app, so
 // that a command never loads QtWidgets. It stays loaded until the process ends.
 int startApp(int argc, char** argv) {
+    copybook::FontConfigWarmup fontConfig;
     QLibrary screens(copybook::libraryFolder() + QStringLiteral("/libcopybook_ui.so"));
-    using AppMain = int (*)(int, char**);
+    using AppMain = int (*)(int, char**, copybook::FontConfigWarmup*);
     AppMain appMain =
         screens.load() ? reinterpret_cast<AppMain>(screens.resolve("copybook_app_main")) : nullptr;
     if (!appMain) {
@@ -20,7 +22,7 @@ int startApp(int argc, char** argv) {
                      qPrintable(screens.errorString()));
         return 1;
     }
-    return appMain(argc, argv);
+    return appMain(argc, argv, &fontConfig);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "ui/app/ClickableMapLog.h"
 #include "ui/app/FirstFrameProbe.h"
 
+#include "core/fonts/FontConfigWarmup.h"
 #include "core/platform/AppPaths.h"
 #include "core/platform/Localization.h"
 #include "core/platform/Preferences.h"
@@ -26,7 +27,7 @@ QString startLanguage(const QString& commandLine, const Preferences& preferences
     return preferences.value(QString::fromLatin1(ui::preference_keys::interfaceLanguage)).toString();
 }
 
-int runApp(int argc, char** argv) {
+int runApp(int argc, char** argv, FontConfigWarmup* fontConfig) {
     const AppArguments args = AppArguments::parse(argc, argv);
     // The debug log stays quiet unless QT_LOGGING_RULES asks for it.
     if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
@@ -35,6 +36,7 @@ int runApp(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("copybook"));
     QApplication::setApplicationDisplayName(QStringLiteral("Copybook"));
     QApplication::setDesktopFileName(QStringLiteral("org.example.copybook"));
+    if (fontConfig) fontConfig->wait();
     bootstrapCore(args.lang);
     const AppPaths paths(args.home);
     paths.ensureFolders();
@@ -70,4 +72,6 @@ int runApp(int argc, char** argv) {
 
 }  // namespace copybook
 
-extern "C" int copybook_app_main(int argc, char** argv) { return copybook::runApp(argc, argv); }
+extern "C" int copybook_app_main(int argc, char** argv, copybook::FontConfigWarmup* fontConfig) {
+    return copybook::runApp(argc, argv, fontConfig);
+}
