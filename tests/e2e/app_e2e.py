@@ -128,6 +128,13 @@ class ClickableMaps:
             return top and (top[1], top[2])
         return wait_for(f'the button "{name}" on screen', find, timeout)
 
+    def wait_for_focus(self, name, timeout=15):
+        """Returns once the keyboard focus has gone to `name` (a button's
+        text, an accessible name or a class name, as the log tells it)
+        since the mark."""
+        line = f'focus "{name}"'
+        wait_for(f"the focus on {name}", lambda: line in self.read_log()[self.mark_at:], timeout)
+
 
 class Session:
     """The app running on a fresh home under Xvfb, with the font server."""
@@ -185,19 +192,35 @@ def running_app(copybook, source, work, env=None, preferences=None, port=None):
                     p.kill()
 
 
-def open_font(display, font, maps=None):
+def open_font(display, font, maps):
     """Ctrl+F opens the search with the field focused; Enter moves to the
-    first card; Enter on the card opens the font. `maps` is marked just
+    first card, the font's; Enter on the card opens the font. Each key
+    waits for the focus the one before it moved; `maps` is marked just
     before the font opens."""
+    maps.mark()
     xdotool(display, "key", "ctrl+f")
-    time.sleep(0.5)
+    maps.wait_for_focus("QLineEdit")
+    maps.mark()
     xdotool(display, "type", "--delay", "40", font)
-    time.sleep(0.3)
     xdotool(display, "key", "Return")
-    time.sleep(0.3)
-    if maps:
-        maps.mark()
+    maps.wait_for_focus(font)
+    maps.mark()
     xdotool(display, "key", "Return")
+
+
+def share_dialog_shown(display):
+    return bool(xdotool(display, "search", "--onlyvisible", "--name", "^Share the sheet$", check=False).stdout.split())
+
+
+def back_to_library(display, maps):
+    """From the editor, Esc to the search (its field focused), Esc to the
+    library."""
+    maps.mark()
+    xdotool(display, "key", "Escape")
+    maps.wait_for_focus("QLineEdit")
+    maps.mark()
+    xdotool(display, "key", "Escape")
+    maps.wait_for_focus("copybook::ui::HomeFontsViewController")
 
 
 def quit_app(display, app):
@@ -231,8 +254,8 @@ def e2e_main(run, tools, prefix):
 
 
 def click(display, point):
+    # The X server hands the app the move before the press: no wait needed.
     xdotool(display, "mousemove", "--sync", str(point[0]), str(point[1]))
-    time.sleep(0.1)
     xdotool(display, "click", "1")
 
 
@@ -259,7 +282,7 @@ def edit_and_print(display, home, maps):
     done = maps.wait_for("Done")
     xdotool(display, "key", "ctrl+a")
     xdotool(display, "type", "--delay", "5", TYPED)
-    time.sleep(0.3)
+    # The keys reach the app before the click that follows them.
     maps.mark()
     click(display, done)
     wait_for("the typed text in the stored sheet", lambda: (stored_sheet(home) or {}).get("text") == TYPED, 15)
@@ -284,8 +307,11 @@ def edit_and_print(display, home, maps):
     click(display, (style[1], style[2]))
     wait_for("the new ruling in the stored sheet",
              lambda: (stored_sheet(home) or {}).get("lineType") not in (None, before), 15)
+    # The panel closes with Esc; the editor is at rest again once a new map
+    # shows its tabs.
+    maps.mark()
     xdotool(display, "key", "Escape")
-    time.sleep(0.8)
+    maps.wait_for("Ruling")
 
     # Export: Ctrl+E, "PDF for printing", the paper offered first (on top).
     pdf = os.path.join(home, "tmp", FONT + ".pdf")
@@ -361,7 +387,8 @@ def run(copybook, source, work):
     # A British locale: A4 is the paper offered first.
     with running_app(copybook, source, work, env={"LANG": "en_GB.UTF-8", "LC_ALL": "en_GB.UTF-8"}) as session:
         display, home, app, window, app_log = session.display, session.home, session.app, session.window, session.log
-        open_font(display, FONT)
+        maps = ClickableMaps(app_log)
+        open_font(display, FONT, maps)
 
         archive = os.path.join(home, "Documents", ARCHIVE)
         wait_for("the archive in the documents folder", lambda: os.path.isfile(archive), 30)
@@ -372,25 +399,20 @@ def run(copybook, source, work):
         if opened.group(1) == "":
             raise Failure("the font was opened without a registered face")
 
-        maps = ClickableMaps(app_log)
         maps.mark()
         pdf, ruling, first_ruling = edit_and_print(display, home, maps)
         pages = check_pdf(pdf, stored_sheet(home))
         # The share dialog the PDF was handed to closes with Esc.
-        wait_for("the share dialog", lambda: xdotool(display, "search", "--onlyvisible", "--name",
-                                                      "^Share the sheet$", check=False).stdout.split(), 15)
+        wait_for("the share dialog", lambda: share_dialog_shown(display), 15)
         xdotool(display, "key", "Escape")
-        wait_for("the share dialog to close", lambda: not xdotool(display, "search", "--onlyvisible", "--name",
-                                                               "^Share the sheet$", check=False).stdout.split(), 15)
+        wait_for("the share dialog to close", lambda: not share_dialog_shown(display), 15)
         # No window manager here hands the focus back to the main window.
+        maps.mark()
         xdotool(display, "windowfocus", "--sync", window)
-        time.sleep(0.3)
+        maps.wait_for_focus("copybook::ui::ContentPreviewView")
 
         # Back to the search, back to the library, then quit.
-        xdotool(display, "key", "Escape")
-        time.sleep(0.5)
-        xdotool(display, "key", "Escape")
-        time.sleep(0.5)
+        back_to_library(display, maps)
         quit_app(display, app)
         if main_window(display):
             raise Failure("the window is still there after quitting")

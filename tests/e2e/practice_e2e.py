@@ -21,8 +21,8 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from app_e2e import (ClickableMaps, Failure, click, e2e_main, open_font, quit_app,  # noqa: E402
-                     running_app, wait_for, xdotool)
+from app_e2e import (ClickableMaps, Failure, back_to_library, click, e2e_main, open_font,  # noqa: E402
+                     quit_app, running_app, share_dialog_shown, wait_for, xdotool)
 
 FONT = "Caveat"
 STROKES = 3
@@ -46,7 +46,8 @@ def buttons_named(maps, name):
 
 
 def drag(display, points):
-    """One stroke: press, move through the points in small steps, lift."""
+    """One stroke: press, move through the points in small steps at a
+    hand's pace (the pause paces the pen; nothing waits on it), lift."""
     x0, y0 = points[0]
     xdotool(display, "mousemove", "--sync", str(x0), str(y0))
     xdotool(display, "mousedown", "1")
@@ -57,7 +58,6 @@ def drag(display, points):
             xdotool(display, "mousemove", str(x), str(y))
             time.sleep(0.01)
     xdotool(display, "mouseup", "1")
-    time.sleep(0.2)
 
 
 def cbor_item(data, pos):
@@ -177,18 +177,20 @@ def run(copybook, source, work):
         with open(full.group(1), "rb") as f:
             if not f.read(5) == b"%PDF-":
                 raise Failure(f"{full.group(1)} is not a PDF")
-        time.sleep(0.5)
+        wait_for("the share dialog", lambda: share_dialog_shown(display), 15)
         xdotool(display, "key", "Escape")
-        time.sleep(0.5)
+        wait_for("the share dialog to close", lambda: not share_dialog_shown(display), 15)
+        # No window manager here hands the focus back to the main window.
+        maps.mark()
+        xdotool(display, "windowfocus", "--sync", session.window)
+        maps.wait_for_focus(CANVAS)
 
         # Leave through the close sheet: save the draft and leave; back in
         # the editor once saved; back to the search and the library, where
         # the tab bar is.
         save_and_leave(display, maps, close)
+        back_to_library(display, maps)
         maps.mark()
-        for _ in range(2):
-            xdotool(display, "key", "Escape")
-            time.sleep(0.5)
         # The draft list refreshes from the store: the drafts tab shows it.
         drafts_tab = maps.wait_for("Drafts", 20)
         maps.mark()
