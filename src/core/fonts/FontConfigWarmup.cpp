@@ -6,11 +6,20 @@
 namespace copybook {
 
 namespace {
-void* readFontConfig(void*) {
-    // The configuration it loads becomes fontconfig's current one, the one
-    // Qt's font database then finds already in place.
-    FcInit();
-    return nullptr;
+QString matchedFamily(const char* family) {
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    QString found;
+    FcChar8* name = nullptr;
+    if (match && FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch)
+        found = QString::fromUtf8(reinterpret_cast<const char*>(name));
+    if (match) FcPatternDestroy(match);
+    FcPatternDestroy(pattern);
+    return found;
 }
 }  // namespace
 
@@ -29,16 +38,28 @@ FontConfigWarmup::FontConfigWarmup() {
     pthread_attr_t attributes;
     pthread_attr_init(&attributes);
     pthread_attr_setaffinity_np(&attributes, sizeof elsewhere, &elsewhere);
-    m_running = pthread_create(&m_thread, &attributes, readFontConfig, nullptr) == 0;
+    m_running = pthread_create(&m_thread, &attributes, &FontConfigWarmup::read, this) == 0;
     pthread_attr_destroy(&attributes);
 }
 
 FontConfigWarmup::~FontConfigWarmup() { wait(); }
 
+void* FontConfigWarmup::read(void* self) {
+    // The configuration it loads becomes fontconfig's current one, the one
+    // Qt's font database then finds already in place.
+    if (FcInit()) static_cast<FontConfigWarmup*>(self)->m_sansSerif = matchedFamily("Sans Serif");
+    return nullptr;
+}
+
 void FontConfigWarmup::wait() {
     if (!m_running) return;
     pthread_join(m_thread, nullptr);
     m_running = false;
+}
+
+QString FontConfigWarmup::sansSerifFace() {
+    wait();
+    return m_sansSerif;
 }
 
 }  // namespace copybook

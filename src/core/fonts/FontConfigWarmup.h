@@ -1,6 +1,7 @@
 #pragma once
 
 #include <pthread.h>
+#include <QString>
 
 namespace copybook {
 
@@ -20,9 +21,17 @@ public:
     // is asked for, so the two threads never both read it.
     void wait();
 
+    // The face the generic "Sans Serif" stands for on this system (what
+    // Qt's font database would resolve it to on the first text drawn with
+    // it), found on the same thread; empty when none is installed. Waits.
+    QString sansSerifFace();
+
 private:
+    static void* read(void* self);
+
     pthread_t m_thread{};
     bool m_running = false;
+    QString m_sansSerif;
 };
 
 }  // namespace copybook

@@ -36,7 +36,21 @@ int runApp(int argc, char** argv, FontConfigWarmup* fontConfig) {
     QApplication::setApplicationName(QStringLiteral("copybook"));
     QApplication::setApplicationDisplayName(QStringLiteral("Copybook"));
     QApplication::setDesktopFileName(QStringLiteral("org.example.copybook"));
-    if (fontConfig) fontConfig->wait();
+    if (fontConfig) {
+        // With no desktop theme naming a font, Qt's default is the generic
+        // "Sans Serif", which its font database resolves only after listing
+        // the other names of every family and sorting all the fonts, on the
+        // first text: naming the face it stands for first finds it at once.
+        QFont font = QApplication::font();
+        const QString face = fontConfig->sansSerifFace();
+        if (font.families() == QStringList{QStringLiteral("Sans Serif")} && !face.isEmpty()) {
+            // Alone: a second family would have its fallbacks sorted out
+            // on the first text too, where one family has them only once a
+            // character is missing from it.
+            font.setFamilies({face});
+            QApplication::setFont(font);
+        }
+    }
     bootstrapCore(args.lang);
     const AppPaths paths(args.home);
     paths.ensureFolders();
