@@ -41,6 +41,7 @@
 #include <memory>
 
 #include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QPixmapCache>
 
 using namespace copybook;
@@ -281,6 +282,56 @@ private Q_SLOTS:
         QCOMPARE(*open[1].first().value<HZFont>().name, QStringLiteral("C"));
         cards[1]->likeButton->click();
         QCOMPARE(names(rig.liked.list()), (QList<QString>{QStringLiteral("D")}));
+    }
+
+    // The frame marks where the keyboard is: a tap or a click leaves none,
+    // nor does the focus a closing dialog hands back to a tapped card.
+    void focusFrameOnlyForTheKeyboard() {
+        Rig rig;
+        ListCardViewController list(rig.services, {font(QStringLiteral("A")), font(QStringLiteral("B"))},
+                                    &rig.window);
+        list.resize(800, 700);
+        list.show();
+        rig.window.show();
+        rig.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&rig.window));
+        const QList<HZFontCellTableViewCell*> cards = list.cells();
+        QCOMPARE(cards.size(), 2);
+        // The frame is drawn on the card's rounded edge: black there, pink without it.
+        auto framed = [](HZFontCellTableViewCell* card) {
+            const QRect edge = HZFontCellTableViewCell::cardRect(card->width());
+            const QImage shot = card->grab().toImage();
+            return shot.pixelColor(edge.center().x(), edge.top()).lightness() < 60;
+        };
+        QTest::mouseClick(cards[0], Qt::LeftButton, {}, cards[0]->rect().center());
+        QVERIFY(cards[0]->hasFocus());
+        QVERIFY(!cards[0]->showsFocusFrame());
+        QVERIFY(!framed(cards[0]));
+        cards[0]->clearFocus();
+        cards[0]->setFocus(Qt::PopupFocusReason);  // given back as a dialog closes
+        QVERIFY(!framed(cards[0]));
+        // Tab goes by the card's like button to the next card.
+        for (int i = 0; i < 3 && !cards[1]->hasFocus(); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(cards[1]->hasFocus());
+        QVERIFY(cards[1]->showsFocusFrame());
+        QVERIFY(framed(cards[1]));
+        QVERIFY(!framed(cards[0]));
+        cards[1]->clearFocus();
+        cards[1]->setFocus(Qt::PopupFocusReason);
+        QVERIFY(framed(cards[1]));
+        QTest::mouseClick(cards[1], Qt::LeftButton, {}, cards[1]->rect().center());
+        QVERIFY(cards[1]->hasFocus());
+        QVERIFY(!framed(cards[1]));
+        // A closing dialog: the focused widget hides, and Qt hands the focus
+        // on along the Tab order without a key pressed.
+        QLineEdit dialogField(&rig.window);
+        dialogField.show();
+        QWidget::setTabOrder(&dialogField, cards[0]);
+        dialogField.setFocus(Qt::OtherFocusReason);
+        dialogField.hide();
+        QCOMPARE(QApplication::focusWidget(), cards[0]);
+        for (HZFontCellTableViewCell* card : cards) QVERIFY(!framed(card));
     }
 
     void restOfAListIsBoundAfterTheFirstFrame() {

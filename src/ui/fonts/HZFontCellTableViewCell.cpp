@@ -107,7 +107,7 @@ void HZFontCellTableViewCell::paintEvent(QPaintEvent*) {
     QPainterPath path;
     path.addRoundedRect(card, 12, 12);
     p.fillPath(path, style::pink);
-    if (hasFocus()) {
+    if (showsFocusFrame()) {
         p.setPen(QPen(Qt::black, 2));
         p.drawPath(path);
     }
@@ -141,6 +141,13 @@ void HZFontCellTableViewCell::paintEvent(QPaintEvent*) {
     }
 }
 
+// Qt marks a window whose focus the keyboard moved (Tab, a shortcut); the
+// mark stays until a press on a card clears it, so the frame goes with the
+// finger or the mouse.
+bool HZFontCellTableViewCell::showsFocusFrame() const {
+    return hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange);
+}
+
 bool HZFontCellTableViewCell::showsDownloadMark() const {
     return m_font.name && m_paths && !FontLibraryViewModel::isDownloaded(*m_paths, m_font);
 }
@@ -151,6 +158,12 @@ void HZFontCellTableViewCell::resizeEvent(QResizeEvent* event) {
     const int likeY = lastSample.bottom() + 1 + 20;
     likeButton->setGeometry(width() - 20 - 30, likeY, 30, 30);
     titleLabel->setGeometry(20, likeY, qMax(0, width() - 20 - 30 - 40), 30);
+}
+
+void HZFontCellTableViewCell::mousePressEvent(QMouseEvent* event) {
+    window()->setAttribute(Qt::WA_KeyboardFocusChange, false);
+    update();
+    QWidget::mousePressEvent(event);
 }
 
 void HZFontCellTableViewCell::mouseReleaseEvent(QMouseEvent* event) {

@@ -38,6 +38,10 @@ public:
     // Asked at every paint, so clearing or finishing a download shows on
     // the next one.
     bool showsDownloadMark() const;
+    // The card has the focus and draws its frame: only while the keyboard
+    // moves the focus in its window (Tab, a shortcut), never after a tap or
+    // a click, nor where a closing dialog happens to hand the focus.
+    bool showsFocusFrame() const;
     // The animated icon changes: fade out, swap the image, fade in.
     void showLiked();
     void showUnliked();
@@ -56,6 +60,7 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;

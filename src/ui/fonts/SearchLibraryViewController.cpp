@@ -49,7 +49,7 @@ SearchLibraryViewController::SearchLibraryViewController(ScreenServices services
     // The return key only closes the keyboard: nothing to do on a desktop.
     connect(textField, &QLineEdit::returnPressed, this, [this] {
         if (ListCardViewController* list = selectedList())
-            if (!list->cells().isEmpty()) list->cells().first()->setFocus();
+            if (!list->cells().isEmpty()) list->cells().first()->setFocus(Qt::ShortcutFocusReason);
     });
 
     segmentedView = new SegmentedTitleBar(m_navBar);
