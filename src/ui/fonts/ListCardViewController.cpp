@@ -54,7 +54,7 @@ void ListCardViewController::followLikes() {
     // Cards still to be bound take the list as it is then.
     for (qsizetype row = 0; row < m_bound && row < m_cells.size(); ++row) {
         HZFontCellTableViewCell* cell = m_cells[row];
-        const bool liked = m_services.likedFonts->contains(data[row]);
+        const bool liked = m_services.likedFonts->contains(data.at(row));
         if (cell->showsLiked() == liked) continue;
         if (liked)
             cell->showLiked();
@@ -101,7 +101,7 @@ void ListCardViewController::bindRows(qsizetype from, qsizetype to) {
     }
     for (qsizetype row = from; row < to; ++row) {
         HZFontCellTableViewCell* cell = m_cells[row];
-        const HZFont font = data[row];
+        const HZFont font = data.at(row);
         cell->bind(font, m_services.likedFonts && m_services.likedFonts->contains(font));
         cell->show();
     }
@@ -137,7 +137,7 @@ void ListCardViewController::reload() {
     m_bound = qMin(data.size(), qsizetype(screenful));
     // Their pictures decode on other threads while the window is laid out
     // and shown, not one after another in the first frame's paint.
-    for (qsizetype row = 0; row < m_bound; ++row) FontSampleImage::prefetch(data[row]);
+    for (qsizetype row = 0; row < m_bound; ++row) FontSampleImage::prefetch(data.at(row));
     bindRows(0, m_bound);
     for (qsizetype row = m_bound; row < m_cells.size(); ++row) m_cells[row]->hide();
     if (m_bound < data.size()) bindRemainingRowsAfterFirstPaint();
@@ -155,7 +155,7 @@ void ListCardViewController::reload() {
 
 void ListCardViewController::toggleLike(int row) {
     if (row < 0 || row >= data.size() || !m_services.likedFonts) return;
-    const HZFont font = data[row];
+    const HZFont font = data.at(row);
     HZFontCellTableViewCell* cell = m_cells[row];
     if (m_services.impact) m_services.impact->impact();
     // The card shows the change first, so the list's notice finds it done.
