@@ -310,6 +310,12 @@ private Q_SLOTS:
         cards[0]->clearFocus();
         cards[0]->setFocus(Qt::PopupFocusReason);  // given back as a dialog closes
         QVERIFY(!framed(cards[0]));
+        // The like button is a Tab stop a tap does not take.
+        QTest::mouseClick(cards[0]->likeButton, Qt::LeftButton);
+        QVERIFY(!cards[0]->likeButton->hasFocus());
+        cards[0]->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(cards[0], Qt::Key_Tab);
+        QVERIFY(cards[0]->likeButton->hasFocus());
         // Tab goes by the card's like button to the next card.
         for (int i = 0; i < 3 && !cards[1]->hasFocus(); ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

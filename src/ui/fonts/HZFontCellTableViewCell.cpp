@@ -28,7 +28,9 @@ HZFontCellTableViewCell::HZFontCellTableViewCell(const AppPaths* paths, QWidget*
     likeButton = new QToolButton(this);
     likeButton->setAutoRaise(true);
     likeButton->setIconSize(QSize(26, 26));
-    likeButton->setFocusPolicy(Qt::StrongFocus);
+    // Reached with Tab, not taken by a tap: its focus shade marks where the
+    // keyboard is, and would stay on a heart a finger had touched.
+    likeButton->setFocusPolicy(Qt::TabFocus);
     likeButton->setStyleSheet(
         QStringLiteral("QToolButton { border: none; background: transparent; }"
                        "QToolButton:focus { background: rgba(0,0,0,0.08); border-radius: 6px; }"));
