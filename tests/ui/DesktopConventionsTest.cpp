@@ -11,6 +11,7 @@
 #include "core/stores/RecentSheets.h"
 #include "ui/app/AppDelegate.h"
 #include "ui/app/AppLaunch.h"
+#include "ui/drafts/PencilDraftCell.h"
 #include "ui/editor/FontDetailViewController.h"
 #include "ui/fonts/ContinueSheetButton.h"
 #include "ui/fonts/HZFontCellTableViewCell.h"
@@ -29,6 +30,7 @@
 #include "ui/shell/PreferenceKeys.h"
 #include "ui/shell/Router.h"
 #include "ui/shell/TabBarController.h"
+#include "ui/texts/ContentTableViewCell.h"
 #include "ui/widgets/SegmentedTitleBar.h"
 
 #include <QComboBox>
@@ -120,6 +122,49 @@ class DesktopConventionsTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // The cards and rows that draw their own focus mark it only when the
+    // keyboard brought the focus: after a tap or a click they look as they
+    // did unfocused, after Tab they do not, and a tap takes the mark away.
+    void focusIsMarkedOnlyForTheKeyboard_data() {
+        QTest::addColumn<QString>("which");
+        for (const char* name : {"font card", "draft card", "text card", "settings row", "continue button"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void focusIsMarkedOnlyForTheKeyboard() {
+        QFETCH(QString, which);
+        QWidget window;
+        window.resize(600, 400);
+        auto* before = new QLineEdit(&window);  // where Tab starts from
+        before->setGeometry(0, 0, 200, 30);
+        QWidget* control = nullptr;
+        if (which == QLatin1String("font card"))
+            control = new HZFontCellTableViewCell(nullptr, &window);
+        else if (which == QLatin1String("draft card"))
+            control = new PencilDraftCell(true, &window);
+        else if (which == QLatin1String("text card"))
+            control = new ContentTableViewCell(&window);
+        else if (which == QLatin1String("settings row"))
+            control =
+                new SettingsRowButton(QStringLiteral("Row"), QStringLiteral("A row"), QPixmap(), 64, &window);
+        else
+            control = new ContinueSheetButton(&window);
+        control->setGeometry(0, 40, 560, 300);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        before->setFocus(Qt::MouseFocusReason);
+        const QImage unfocused = control->grab().toImage();
+        QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(20, 20));
+        QVERIFY(control->hasFocus());
+        QCOMPARE(control->grab().toImage(), unfocused);
+        before->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(before, Qt::Key_Tab);
+        QVERIFY(control->hasFocus());
+        QVERIFY(control->grab().toImage() != unfocused);
+        QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(20, 20));
+        QCOMPARE(control->grab().toImage(), unfocused);
+    }
+
     // The settings' About row, clicked: the version and every bundled
     // font and library with its licence, the bundled licence texts in full.
     void aboutShowsVersionAndLicences() {

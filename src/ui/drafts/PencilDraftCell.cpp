@@ -1,4 +1,5 @@
 #include "ui/drafts/PencilDraftCell.h"
+#include "ui/widgets/FocusRing.h"
 
 #include "ui/shell/Icons.h"
 #include "ui/shell/Style.h"
@@ -93,12 +94,17 @@ void PencilDraftCell::paintEvent(QPaintEvent*) {
     pink.setAlphaF(1.0f);
     g.setColorAt(1, pink);
     p.fillRect(band, g);
-    if (hasFocus()) {
+    if (FocusRing::shown(*this)) {
         p.setClipping(false);
         p.setPen(QPen(Qt::black, 2));
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 6, 6);
     }
+}
+
+void PencilDraftCell::mousePressEvent(QMouseEvent* event) {
+    FocusRing::pointerPressed(*this);
+    QWidget::mousePressEvent(event);
 }
 
 void PencilDraftCell::mouseReleaseEvent(QMouseEvent* event) {

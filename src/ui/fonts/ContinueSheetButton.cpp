@@ -1,4 +1,5 @@
 #include "ui/fonts/ContinueSheetButton.h"
+#include "ui/widgets/FocusRing.h"
 
 #include "ui/shell/Icons.h"
 #include "ui/shell/Style.h"
@@ -39,6 +40,11 @@ void ContinueSheetButton::keyPressEvent(QKeyEvent* event) {
     QAbstractButton::keyPressEvent(event);
 }
 
+void ContinueSheetButton::mousePressEvent(QMouseEvent* event) {
+    FocusRing::pointerPressed(*this);
+    QAbstractButton::mousePressEvent(event);
+}
+
 void ContinueSheetButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -47,7 +53,8 @@ void ContinueSheetButton::paintEvent(QPaintEvent*) {
     path.addRoundedRect(card, 12, 12);
     p.fillPath(path, isDown() ? QColor(0xF2, 0xF2, 0xF2) : QColor(Qt::white));
     // The pink of the cards as the strip's edge, black when it has focus.
-    p.setPen(QPen(hasFocus() ? QColor(Qt::black) : style::pink, hasFocus() ? 2 : 1.5));
+    const bool ring = FocusRing::shown(*this);
+    p.setPen(QPen(ring ? QColor(Qt::black) : style::pink, ring ? 2 : 1.5));
     p.drawPath(path);
 
     const int iconSize = 24;

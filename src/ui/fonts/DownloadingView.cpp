@@ -1,4 +1,5 @@
 #include "ui/fonts/DownloadingView.h"
+#include "ui/widgets/FocusRing.h"
 
 #include "ui/shell/Style.h"
 #include "ui/widgets/CircleRingView.h"
@@ -186,7 +187,7 @@ void DownloadingView::takeBackFocus() {
 void DownloadingView::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), QColor(0, 0, 0, qRound(0.7 * 255 * m_opacity)));
-    if (!hasFocus()) return;
+    if (!FocusRing::shown(*this)) return;
     // The overlay's own stop in the Tab order is its status: ring it.
     const int textWidth = statusLabel->fontMetrics().horizontalAdvance(statusLabel->text());
     const int w = std::max(ringView->width(), textWidth) + 48;

@@ -1,4 +1,5 @@
 #include "ui/fonts/HZFontCellTableViewCell.h"
+#include "ui/widgets/FocusRing.h"
 
 #include "core/catalog/FontLibraryViewModel.h"
 
@@ -143,12 +144,7 @@ void HZFontCellTableViewCell::paintEvent(QPaintEvent*) {
     }
 }
 
-// Qt marks a window whose focus the keyboard moved (Tab, a shortcut); the
-// mark stays until a press on a card clears it, so the frame goes with the
-// finger or the mouse.
-bool HZFontCellTableViewCell::showsFocusFrame() const {
-    return hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange);
-}
+bool HZFontCellTableViewCell::showsFocusFrame() const { return FocusRing::shown(*this); }
 
 bool HZFontCellTableViewCell::showsDownloadMark() const {
     return m_font.name && m_paths && !FontLibraryViewModel::isDownloaded(*m_paths, m_font);
@@ -163,8 +159,7 @@ void HZFontCellTableViewCell::resizeEvent(QResizeEvent* event) {
 }
 
 void HZFontCellTableViewCell::mousePressEvent(QMouseEvent* event) {
-    window()->setAttribute(Qt::WA_KeyboardFocusChange, false);
-    update();
+    FocusRing::pointerPressed(*this);
     QWidget::mousePressEvent(event);
 }
 

@@ -1,4 +1,5 @@
 #include "ui/settings/SettingsRowButton.h"
+#include "ui/widgets/FocusRing.h"
 
 #include "ui/shell/Icons.h"
 #include "ui/shell/Style.h"
@@ -26,8 +27,9 @@ void SettingsRowButton::paintEvent(QPaintEvent*) {
     QPainterPath path;
     const bool card = !m_icon.isNull();
     path.addRoundedRect(cell, card ? 16 : 10, card ? 16 : 10);
-    p.fillPath(path, m_hover || hasFocus() ? QColor(0xF2, 0xF2, 0xF2) : QColor(Qt::white));
-    if (hasFocus()) {
+    const bool ring = FocusRing::shown(*this);
+    p.fillPath(path, m_hover || ring ? QColor(0xF2, 0xF2, 0xF2) : QColor(Qt::white));
+    if (ring) {
         p.setPen(QPen(Qt::black, 1.5));
         p.drawPath(path);
     }
@@ -62,6 +64,11 @@ void SettingsRowButton::paintEvent(QPaintEvent*) {
     }
     p.drawPixmap(width() - 32, (height() - 18) / 2,
                  Icons::pixmap(QStringLiteral("disclosure"), 18, style::arrowGrey));
+}
+
+void SettingsRowButton::mousePressEvent(QMouseEvent* event) {
+    FocusRing::pointerPressed(*this);
+    QWidget::mousePressEvent(event);
 }
 
 void SettingsRowButton::mouseReleaseEvent(QMouseEvent* event) {

@@ -1,4 +1,5 @@
 #include "ui/texts/ContentTableViewCell.h"
+#include "ui/widgets/FocusRing.h"
 
 #include "ui/shell/Icons.h"
 #include "ui/shell/Style.h"
@@ -105,6 +106,11 @@ void ContentTableViewCell::resizeEvent(QResizeEvent* event) {
     titleLabel->setGeometry(card.left(), buttonsY, qMax(0, card.width() - 80), 30);
 }
 
+void ContentTableViewCell::mousePressEvent(QMouseEvent* event) {
+    FocusRing::pointerPressed(*this);
+    QWidget::mousePressEvent(event);
+}
+
 void ContentTableViewCell::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) Q_EMIT tapped();
 }
@@ -118,7 +124,7 @@ void ContentTableViewCell::keyPressEvent(QKeyEvent* event) {
 }
 
 void ContentTableViewCell::paintEvent(QPaintEvent*) {
-    if (!hasFocus()) return;
+    if (!FocusRing::shown(*this)) return;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Qt::black, 2));
