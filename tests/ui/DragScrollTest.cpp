@@ -495,6 +495,32 @@ private Q_SLOTS:
         QCOMPARE(s->taps->size(), 1);
     }
 
+    // Across a list the card under the finger takes the press and the
+    // moves, and a drag that ends on it is still no tap.
+    void aDragAcrossACardOpensNothing_data() {
+        QTest::addColumn<QString>("which");
+        QTest::newRow("font card") << QStringLiteral("font card");
+        QTest::newRow("draft card") << QStringLiteral("draft card");
+        QTest::newRow("text card") << QStringLiteral("text card");
+        QTest::newRow("settings row") << QStringLiteral("settings row");
+    }
+    void aDragAcrossACardOpensNothing() {
+        QFETCH(QString, which);
+        auto s = make(which);
+        QVERIFY(s);
+        const int before = s->bar()->value();
+        sendMouseAt(s->target, QEvent::MouseButtonPress, s->at, 1000);
+        for (int i = 1; i <= 4; ++i)
+            sendMouseAt(s->target, QEvent::MouseMove, s->at + QPointF(8 * i, 1), 1000 + 10 * i);
+        sendMouseAt(s->target, QEvent::MouseButtonRelease, s->at + QPointF(32, 1), 1050);
+        QCOMPARE(s->taps->size(), 0);
+        QCOMPARE(s->bar()->value(), before);
+        // The card is no worse for it: the next tap opens it.
+        sendMouseAt(s->target, QEvent::MouseButtonPress, s->at, 2000);
+        sendMouseAt(s->target, QEvent::MouseButtonRelease, s->at, 2080);
+        QCOMPARE(s->taps->size(), 1);
+    }
+
     // Up and down across the tab bar is not a scroll of it: the tab takes
     // the press, and the strip stays.
     void aDragAcrossGoesToWhatWasPressed() {

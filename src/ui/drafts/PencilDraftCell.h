@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/PencilDraft.h"
+#include "ui/widgets/TapRecognizer.h"
 
 #include <QImage>
 #include <QLabel>
@@ -42,6 +43,7 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -52,6 +54,7 @@ protected:
     const QString& title() const { return m_title; }
 
 private:
+    TapRecognizer m_tap;
     void elideTexts();
 
     QImage m_image;

@@ -153,8 +153,14 @@ void HZFontCellTableViewCell::resizeEvent(QResizeEvent* event) {
     titleLabel->setGeometry(20, likeY, qMax(0, width() - 20 - 30 - 40), 30);
 }
 
+void HZFontCellTableViewCell::mousePressEvent(QMouseEvent* event) {
+    m_tap.press(*event);
+    // Only noted: the press goes on up as it always has.
+    QWidget::mousePressEvent(event);
+}
+
 void HZFontCellTableViewCell::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) Q_EMIT tapped();
+    if (m_tap.release(*event, rect())) Q_EMIT tapped();
 }
 
 void HZFontCellTableViewCell::keyPressEvent(QKeyEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/HZFont.h"
+#include "ui/widgets/TapRecognizer.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
@@ -56,12 +57,14 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    TapRecognizer m_tap;
     void setLikeImage(bool liked);
     void fadeTo(bool liked);
 

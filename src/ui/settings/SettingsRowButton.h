@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/widgets/TapRecognizer.h"
+
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -20,6 +22,7 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
@@ -28,6 +31,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    TapRecognizer m_tap;
     QString m_title;
     QString m_description;
     QPixmap m_icon;

@@ -105,8 +105,14 @@ void ContentTableViewCell::resizeEvent(QResizeEvent* event) {
     titleLabel->setGeometry(card.left(), buttonsY, qMax(0, card.width() - 80), 30);
 }
 
+void ContentTableViewCell::mousePressEvent(QMouseEvent* event) {
+    m_tap.press(*event);
+    // Only noted: the press goes on up as it always has.
+    QWidget::mousePressEvent(event);
+}
+
 void ContentTableViewCell::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) Q_EMIT tapped();
+    if (m_tap.release(*event, rect())) Q_EMIT tapped();
 }
 
 void ContentTableViewCell::keyPressEvent(QKeyEvent* event) {

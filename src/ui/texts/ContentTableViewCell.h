@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/Content.h"
+#include "ui/widgets/TapRecognizer.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
@@ -38,11 +39,13 @@ Q_SIGNALS:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    TapRecognizer m_tap;
     void updateSubtitle();
     void setLikeImage(bool liked);
 
