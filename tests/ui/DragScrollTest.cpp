@@ -31,7 +31,6 @@
 #include "ui/widgets/ViewportScroller.h"
 
 #include <QButtonGroup>
-#include <QCheckBox>
 #include <QListWidget>
 #include <QScrollArea>
 #include <QScrollBar>
