@@ -104,11 +104,13 @@ void PencilDraftCell::paintEvent(QPaintEvent*) {
 
 void PencilDraftCell::mousePressEvent(QMouseEvent* event) {
     FocusRing::pointerPressed(*this);
+    m_tap.press(*event);
+    // Only noted: the press goes on up as it always has.
     QWidget::mousePressEvent(event);
 }
 
 void PencilDraftCell::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) Q_EMIT tapped();
+    if (m_tap.release(*event, rect())) Q_EMIT tapped();
 }
 
 void PencilDraftCell::keyPressEvent(QKeyEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/PencilDraft.h"
+#include "ui/widgets/TapRecognizer.h"
 
 #include <QImage>
 #include <QLabel>
@@ -53,6 +54,7 @@ protected:
     const QString& title() const { return m_title; }
 
 private:
+    TapRecognizer m_tap;
     void elideTexts();
 
     QImage m_image;

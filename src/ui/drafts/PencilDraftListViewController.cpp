@@ -8,6 +8,7 @@
 #include "ui/shell/Hud.h"
 #include "ui/shell/Router.h"
 #include "ui/shell/Style.h"
+#include "ui/widgets/ViewportScroller.h"
 
 #include <QGuiApplication>
 #include <QMenu>
@@ -43,6 +44,9 @@ PencilDraftListViewController::PencilDraftListViewController(const ScreenService
         QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     m_grid = new QWidget;
     collectionView->setWidget(m_grid);
+    // The cards a scroll brings are made while the finger moves; the
+    // scroller watches them as they join the grid.
+    new ViewportScroller(collectionView, Qt::Vertical);
     //: Footer of the draft list; tapping it explains where drafts come from
     footerButton = new QPushButton(qtTrId("draft_save_message"), m_grid);
     footerButton->setFlat(true);

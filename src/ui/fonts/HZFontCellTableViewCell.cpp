@@ -160,11 +160,13 @@ void HZFontCellTableViewCell::resizeEvent(QResizeEvent* event) {
 
 void HZFontCellTableViewCell::mousePressEvent(QMouseEvent* event) {
     FocusRing::pointerPressed(*this);
+    m_tap.press(*event);
+    // Only noted: the press goes on up as it always has.
     QWidget::mousePressEvent(event);
 }
 
 void HZFontCellTableViewCell::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) Q_EMIT tapped();
+    if (m_tap.release(*event, rect())) Q_EMIT tapped();
 }
 
 void HZFontCellTableViewCell::keyPressEvent(QKeyEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/HZFont.h"
+#include "ui/widgets/TapRecognizer.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
@@ -67,6 +68,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    TapRecognizer m_tap;
     void setLikeImage(bool liked);
     void fadeTo(bool liked);
 

@@ -9,6 +9,7 @@
 #include "ui/shell/PreferenceKeys.h"
 #include "ui/shell/Style.h"
 #include "ui/widgets/SingleShotTimer.h"
+#include "ui/widgets/ViewportScroller.h"
 
 #include <QPointer>
 #include <QResizeEvent>
@@ -34,6 +35,9 @@ ListCardViewController::ListCardViewController(ScreenServices services, QList<HZ
     layout->addStretch();
     m_scroll->setWidget(m_content);
     style::makeTransparentScrollArea(m_scroll);
+    // Cards made later (the rest after the first frame, more for a longer
+    // list) are watched as they join the content.
+    new ViewportScroller(m_scroll, Qt::Vertical);
 
     m_emptyTitleLabel = new QLabel(this);
     m_emptyTitleLabel->setFont(style::systemFont(24, QFont::Medium));

@@ -1,5 +1,7 @@
 #include "ui/panels/WorksheetViewController.h"
 
+#include "ui/widgets/ViewportScroller.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFormLayout>
@@ -120,6 +122,7 @@ WorksheetViewController::WorksheetViewController(const Worksheet& worksheet, con
     form->addRow(qtTrId("slant_angle"), m_slant);
 
     scroll->setWidget(content);
+    new ViewportScroller(scroll, Qt::Vertical);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, kTitleHeight, 0, 0);
     layout->addWidget(scroll);

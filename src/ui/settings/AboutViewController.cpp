@@ -2,6 +2,7 @@
 
 #include "ui/settings/AboutCredits.h"
 #include "ui/shell/Style.h"
+#include "ui/widgets/ViewportScroller.h"
 
 #include <QResizeEvent>
 
@@ -18,6 +19,9 @@ AboutViewController::AboutViewController(QWidget* parent) : BaseWithNavBarViewCo
         QStringLiteral("QTextBrowser { background: white; border-radius: 12px; padding: 16px; }"));
     m_browser->document()->setDefaultFont(style::systemFont(14));
     m_browser->setHtml(aboutHtml(QStringLiteral(COPYBOOK_VERSION)));
+    // The licences run long: up and down scrolls them under a finger, a
+    // drag across still selects.
+    new ViewportScroller(m_browser, Qt::Vertical);
 }
 
 void AboutViewController::resizeEvent(QResizeEvent* event) {

@@ -2,6 +2,7 @@
 
 #include "ui/shell/DesktopServices.h"
 #include "ui/shell/Style.h"
+#include "ui/widgets/ViewportScroller.h"
 
 #include <QFile>
 #include <QResizeEvent>
@@ -33,6 +34,10 @@ DocumentViewController::DocumentViewController(Document document, const QString&
         QStringLiteral("QTextBrowser { background: white; border-radius: 12px; padding: 16px; }"));
     m_browser->document()->setDefaultFont(style::systemFont(15));
     m_browser->setHtml(html(document, language, home));
+    // A page to read: up and down scrolls it under a finger. A tap on a
+    // link arrives whole, press and release, and opens it; a drag across
+    // still selects.
+    new ViewportScroller(m_browser, Qt::Vertical);
     connect(m_browser, &QTextBrowser::anchorClicked, this,
             [&desktop](const QUrl& url) { desktop.openUrl(url); });
 

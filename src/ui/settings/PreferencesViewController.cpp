@@ -12,6 +12,7 @@
 #include "ui/shell/Hud.h"
 #include "ui/shell/PreferenceKeys.h"
 #include "ui/shell/Style.h"
+#include "ui/widgets/ViewportScroller.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -198,6 +199,9 @@ PreferencesViewController::PreferencesViewController(ScreenServices services, QW
 
     m_scroll->setWidget(content);
     style::makeTransparentScrollArea(m_scroll);
+    // Up and down scrolls the page; across still selects in a field or a
+    // folder's path.
+    new ViewportScroller(m_scroll, Qt::Vertical);
     refreshDownloaded();
 }
 

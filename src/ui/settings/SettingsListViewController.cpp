@@ -16,6 +16,7 @@
 #include "ui/shell/Rater.h"
 #include "ui/shell/Style.h"
 #include "ui/shell/UiSettings.h"
+#include "ui/widgets/ViewportScroller.h"
 
 #include <QResizeEvent>
 #include <QUrlQuery>
@@ -71,6 +72,7 @@ SettingsListViewController::SettingsListViewController(ScreenServices services, 
     layout->addStretch();
     m_scroll->setWidget(content);
     style::makeTransparentScrollArea(m_scroll);
+    new ViewportScroller(m_scroll, Qt::Vertical);
 }
 
 void SettingsListViewController::select(Settings row) {

@@ -68,11 +68,13 @@ void SettingsRowButton::paintEvent(QPaintEvent*) {
 
 void SettingsRowButton::mousePressEvent(QMouseEvent* event) {
     FocusRing::pointerPressed(*this);
+    m_tap.press(*event);
+    // Only noted: the press goes on up as it always has.
     QWidget::mousePressEvent(event);
 }
 
 void SettingsRowButton::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) Q_EMIT clicked();
+    if (m_tap.release(*event, rect())) Q_EMIT clicked();
 }
 
 void SettingsRowButton::keyPressEvent(QKeyEvent* event) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/widgets/TapRecognizer.h"
+
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -29,6 +31,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    TapRecognizer m_tap;
     QString m_title;
     QString m_description;
     QPixmap m_icon;

@@ -2,6 +2,7 @@
 
 #include "ui/shell/NavigationStack.h"
 #include "ui/shell/Style.h"
+#include "ui/widgets/ViewportScroller.h"
 
 #include <QResizeEvent>
 
@@ -27,6 +28,10 @@ ContentDetailViewController::ContentDetailViewController(const Content& shown, Q
     tableView->setWordWrap(true);
     tableView->setSelectionMode(QAbstractItemView::NoSelection);
     tableView->setFocusPolicy(Qt::StrongFocus);
+    // A finger moves the lines point by point: by whole items they would
+    // jump a line at a time under it.
+    tableView->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    new ViewportScroller(tableView, Qt::Vertical);
     tableView->setStyleSheet(QStringLiteral(
         "QListWidget { background: transparent; } QListWidget::item { padding: 6px; color: black; }"));
     for (qsizetype i = 0; i < contents.size(); ++i) {

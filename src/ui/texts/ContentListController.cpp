@@ -9,6 +9,7 @@
 #include "ui/shell/Style.h"
 #include "ui/texts/ContentTableViewCell.h"
 #include "ui/widgets/ActivityIndicator.h"
+#include "ui/widgets/ViewportScroller.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -34,6 +35,7 @@ ContentListController::ContentListController(ScreenServices services, ContentTyp
     layout->addStretch();
     m_scroll->setWidget(m_content);
     style::makeTransparentScrollArea(m_scroll);
+    new ViewportScroller(m_scroll, Qt::Vertical);
     m_indicator = new ActivityIndicator(this);
     m_emptyTitleLabel = new QLabel(this);
     m_emptyTitleLabel->setFont(style::systemFont(24, QFont::Medium));

@@ -108,11 +108,13 @@ void ContentTableViewCell::resizeEvent(QResizeEvent* event) {
 
 void ContentTableViewCell::mousePressEvent(QMouseEvent* event) {
     FocusRing::pointerPressed(*this);
+    m_tap.press(*event);
+    // Only noted: the press goes on up as it always has.
     QWidget::mousePressEvent(event);
 }
 
 void ContentTableViewCell::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) Q_EMIT tapped();
+    if (m_tap.release(*event, rect())) Q_EMIT tapped();
 }
 
 void ContentTableViewCell::keyPressEvent(QKeyEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/Content.h"
+#include "ui/widgets/TapRecognizer.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
@@ -44,6 +45,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    TapRecognizer m_tap;
     void updateSubtitle();
     void setLikeImage(bool liked);
 

@@ -74,6 +74,10 @@ bool ViewportScroller::press(QObject* watched, QMouseEvent* event) {
     // A press replayed by this scroller, one passed on to a parent, another
     // button: all go their way.
     if (m_replaying || m_state != State::idle || event->button() != Qt::LeftButton) return false;
+    // Nothing to scroll (a page that fits): the press is its widget's at
+    // once, so a button shows down and a spin box's arrow repeats while
+    // held, as they would outside a scroll area.
+    if (m_bar->maximum() <= m_bar->minimum()) return false;
     m_caughtGlide = isGliding();
     stopGlide();
     m_pressTarget = qobject_cast<QWidget*>(watched);

@@ -26,7 +26,8 @@ class FrameTicker;
 // selects as a click does, with no delay. A drag across the axis is not a
 // scroll: the press goes to its widget and the movement follows it, so a
 // sheet around the area can still be dragged. A press that stops a glide
-// only stops it. Wheels are left to the area.
+// only stops it. While the content fits and nothing scrolls, presses go
+// their way at once. Wheels are left to the area.
 class ViewportScroller : public QObject {
     Q_OBJECT
 public:
