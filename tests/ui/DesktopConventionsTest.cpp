@@ -400,9 +400,11 @@ private Q_SLOTS:
             QTest::keyClick(app.window(), Qt::Key_Escape);
             QTRY_COMPARE(app.window()->tabs()->stack(0)->depth(), 1);
             QTRY_VERIFY(!library->continueButton->isHidden());
-            QCOMPARE(library->continueButton->headline(), qtTrId("continue_sheet").arg(fontName));
-            QCOMPARE(library->continueButton->sheetText(), text);
-            QCOMPARE(names(library->myCollectionFonts()).value(0), fontName);
+            // The button shows at once and takes the stored sheet on the
+            // refresh queued after it.
+            QTRY_COMPARE(library->continueButton->headline(), qtTrId("continue_sheet").arg(fontName));
+            QTRY_COMPARE(library->continueButton->sheetText(), text);
+            QTRY_COMPARE(names(library->myCollectionFonts()).value(0), fontName);
             app.window()->close();
         }
         AppServices core{AppPaths(home.path())};
