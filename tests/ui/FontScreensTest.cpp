@@ -587,7 +587,12 @@ private Q_SLOTS:
         search->textField->setText(*picked.name);
         QTRY_VERIFY(!search->selectedList()->cells().isEmpty());
         HZFontCellTableViewCell* card = search->selectedList()->cells().first();
-        card->setFocus();
+        // Enter in the field goes to the first card, framed: the keyboard
+        // took it there.
+        search->textField->setFocus();
+        QTest::keyClick(search->textField, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), card);
+        QVERIFY(card->showsFocusFrame());
         QTest::keyClick(card, Qt::Key_Return);
         auto* overlay = window->findChild<DownloadingView*>();
         QVERIFY(overlay && overlay->isVisible());
