@@ -175,8 +175,19 @@ void BM_OpenDraftFirstPaint(benchmark::State& state) {
     }
 }
 
+// Counts the paint events a widget gets.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
 // One wheel step (60 points) through the dense draft and the paint that
-// shows it, down the page and back up.
+// shows it, down the page and back up: the paint the window makes next,
+// of what the step left to paint.
 void BM_ScrollStep(benchmark::State& state) {
     StylusCanvasView canvas;
     canvas.resize(1152, 800);
@@ -184,12 +195,16 @@ void BM_ScrollStep(benchmark::State& state) {
     showExposed(canvas);
     canvas.setDrawing(page(10000, 100, 1000));
     canvas.repaint();
+    PaintCounter counter;
+    canvas.installEventFilter(&counter);
     double step = 60;
     for (auto _ : state) {
         if (canvas.contentOffset() + step > 900 || canvas.contentOffset() + step < 0) step = -step;
         canvas.setContentOffset(canvas.contentOffset() + step);
-        canvas.repaint();
+        QCoreApplication::sendPostedEvents(&canvas, QEvent::UpdateRequest);
     }
+    canvas.removeEventFilter(&counter);
+    if (counter.paints < int(state.iterations())) state.SkipWithError("a step was not painted");
     // What the outlines kept across scrolls cost.
     const StrokeLayer& layer = canvas.strokeLayer();
     state.counters["outlines_kept"] = double(layer.outlinesKept());

@@ -9,7 +9,7 @@
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
-#include <cstring>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -39,6 +39,7 @@ void StrokeLayer::setGeometry(QSize pixels, double devicePixelRatio, double zoom
         for (KeptOutline& outline : m_outlines) forgetOutline(outline);
     }
     m_image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    m_ring = 0;
     m_dpr = devicePixelRatio;
     m_zoom = zoom;
     m_valid = false;
@@ -53,17 +54,14 @@ void StrokeLayer::scrollTo(int offsetPixels) {
         m_valid = false;
         return;
     }
-    // What stays in view moves by whole rows; only the strip that scrolled
-    // in is rendered.
-    const qsizetype bpl = m_image.bytesPerLine();
-    uchar* bits = m_image.bits();
-    if (delta > 0) {
-        std::memmove(bits, bits + delta * bpl, size_t(h - delta) * bpl);
+    // What stays in view keeps its memory: the ring turns by the rows
+    // scrolled, and the strip that came in is rendered into the rows that
+    // went out.
+    m_ring = ((m_ring + delta) % h + h) % h;
+    if (delta > 0)
         render(QRect(0, h - delta, m_image.width(), delta));
-    } else {
-        std::memmove(bits - delta * bpl, bits, size_t(h + delta) * bpl);
+    else
         render(QRect(0, 0, m_image.width(), -delta));
-    }
 }
 
 QRectF StrokeLayer::setDrawing(const Drawing& drawing) {
@@ -107,7 +105,57 @@ const QImage& StrokeLayer::image() {
         render(m_image.rect());
         m_valid = true;
     }
+    unwrap();
     return m_image;
+}
+
+void StrokeLayer::draw(QPainter& painter, const QRect& widgetRect, double devicePixelRatio) {
+    if (!m_valid) {
+        render(m_image.rect());
+        m_valid = true;
+    }
+    const double dpr = devicePixelRatio;
+    // At a fractional ratio a piece's edge may fall inside a widget pixel,
+    // where the painter would resample: the rows are put in order first.
+    if (m_ring != 0 && dpr != std::floor(dpr)) unwrap();
+    const QRectF source(widgetRect.x() * dpr, widgetRect.y() * dpr, widgetRect.width() * dpr,
+                        widgetRect.height() * dpr);
+    if (m_ring == 0) {
+        painter.drawImage(QRectF(widgetRect), m_image, source);
+        return;
+    }
+    const int top = std::max(0, int(source.top())), bottom = std::min(m_image.height(), int(source.bottom()));
+    for (const auto& [from, to] : piecesOf(top, bottom)) {
+        const int row = (from + m_ring) % m_image.height();
+        painter.drawImage(QRectF(widgetRect.x(), from / dpr, widgetRect.width(), (to - from) / dpr), m_image,
+                          QRectF(source.x(), row, source.width(), to - from));
+    }
+}
+
+QImage StrokeLayer::rowsOf(uchar* bits, int top, int height) const {
+    const int row = (top + m_ring) % m_image.height();
+    Q_ASSERT(row + height <= m_image.height());
+    return QImage(bits + row * m_image.bytesPerLine(), m_image.width(), height, m_image.bytesPerLine(),
+                  m_image.format());
+}
+
+std::vector<std::pair<int, int>> StrokeLayer::piecesOf(int top, int bottom) const {
+    std::vector<std::pair<int, int>> pieces;
+    const int seam = m_ring == 0 ? m_image.height() : m_image.height() - m_ring;
+    if (top < seam) pieces.emplace_back(top, std::min(bottom, seam));
+    if (bottom > seam) pieces.emplace_back(std::max(top, seam), bottom);
+    pieces.erase(
+        std::remove_if(pieces.begin(), pieces.end(), [](const auto& p) { return p.first >= p.second; }),
+        pieces.end());
+    return pieces;
+}
+
+void StrokeLayer::unwrap() {
+    if (m_ring == 0) return;
+    uchar* bits = m_image.bits();
+    const qsizetype bpl = m_image.bytesPerLine();
+    std::rotate(bits, bits + m_ring * bpl, bits + m_image.height() * bpl);
+    m_ring = 0;
 }
 
 qsizetype StrokeLayer::outlinesKept() const {
@@ -187,31 +235,33 @@ void StrokeLayer::trimOutlines() {
 void StrokeLayer::render(const QRect& area) {
     if (area.isEmpty()) return;
     keepOutlines(drawingRect(area), 0, m_drawing.strokes.size());
-    const qsizetype bpl = m_image.bytesPerLine();
-    uchar* bits = m_image.bits();
     const int threads = std::max(1, QThread::idealThreadCount());
     std::vector<QRect> bands;
-    const int rowBands = std::clamp(area.height() / kMinBandRows, 1, threads);
-    if (rowBands > 1 || area.width() < 2 * kMinBandColumns) {
-        for (int i = 0; i < rowBands; ++i) {
-            const int top = area.top() + area.height() * i / rowBands;
-            const int bottom = area.top() + area.height() * (i + 1) / rowBands;
-            bands.emplace_back(area.left(), top, area.width(), bottom - top);
-        }
-    } else {
-        // A strip too short for bands of rows goes side by side: each
-        // thread fills its own columns of the same rows.
-        const int columnBands = std::clamp(area.width() / kMinBandColumns, 1, threads);
-        for (int i = 0; i < columnBands; ++i) {
-            const int left = area.left() + area.width() * i / columnBands;
-            const int right = area.left() + area.width() * (i + 1) / columnBands;
-            bands.emplace_back(left, area.top(), right - left, area.height());
+    for (const auto& [top, bottom] : piecesOf(area.top(), area.bottom() + 1)) {
+        const QRect piece(area.left(), top, area.width(), bottom - top);
+        const int rowBands = std::clamp(piece.height() / kMinBandRows, 1, threads);
+        if (rowBands > 1 || piece.width() < 2 * kMinBandColumns) {
+            for (int i = 0; i < rowBands; ++i) {
+                const int from = piece.top() + piece.height() * i / rowBands;
+                const int to = piece.top() + piece.height() * (i + 1) / rowBands;
+                bands.emplace_back(piece.left(), from, piece.width(), to - from);
+            }
+        } else {
+            // A strip too short for bands of rows goes side by side: each
+            // thread fills its own columns of the same rows.
+            const int columnBands = std::clamp(piece.width() / kMinBandColumns, 1, threads);
+            for (int i = 0; i < columnBands; ++i) {
+                const int left = piece.left() + piece.width() * i / columnBands;
+                const int right = piece.left() + piece.width() * (i + 1) / columnBands;
+                bands.emplace_back(left, piece.top(), right - left, piece.height());
+            }
         }
     }
-    auto renderOne = [this, bits, bpl, token = &bands](const QRect& band) {
+    uchar* bits = m_image.bits();  // detached here, once, not by the threads
+    auto renderOne = [this, bits, token = &bands](const QRect& band) {
         tsan::acquire(token);
         // A view of the band's rows: each thread paints its own pixels.
-        QImage rows(bits + band.top() * bpl, m_image.width(), band.height(), bpl, m_image.format());
+        QImage rows = rowsOf(bits, band.top(), band.height());
         renderBand(rows, band.top(), band.left(), band.width());
         tsan::release(token);
     };
@@ -243,15 +293,19 @@ void StrokeLayer::renderBand(QImage& rows, int top, int left, int width) const {
 }
 
 void StrokeLayer::paintStrokes(qsizetype from, qsizetype to) {
-    const QRectF wanted = drawingRect(m_image.rect());
-    keepOutlines(wanted, from, to);
-    StrokeRasterizer raster(m_image, m_image.rect());
-    const QPoint shift(0, -m_offset);
+    keepOutlines(drawingRect(m_image.rect()), from, to);
     std::vector<qint32> scratch;
-    for (qsizetype i = from; i < to; ++i)
-        if (m_bounds[size_t(i)].intersects(wanted))
-            StrokeRenderer::fillOutline(raster, m_outlines[size_t(i)].points(scratch),
-                                        m_drawing.strokes[i].ink, shift);
+    uchar* bits = m_image.bits();
+    for (const auto& [top, bottom] : piecesOf(0, m_image.height())) {
+        QImage rows = rowsOf(bits, top, bottom - top);
+        StrokeRasterizer raster(rows, rows.rect());
+        const QPoint shift(0, -(m_offset + top));
+        const QRectF wanted = drawingRect(QRect(0, top, m_image.width(), bottom - top));
+        for (qsizetype i = from; i < to; ++i)
+            if (m_bounds[size_t(i)].intersects(wanted))
+                StrokeRenderer::fillOutline(raster, m_outlines[size_t(i)].points(scratch),
+                                            m_drawing.strokes[i].ink, shift);
+    }
     trimOutlines();
 }
 
