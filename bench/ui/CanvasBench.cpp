@@ -175,6 +175,14 @@ void BM_OpenDraftFirstPaint(benchmark::State& state) {
     }
 }
 
+double cpuMs(clockid_t clock) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+double threadCpuMs() { return cpuMs(CLOCK_THREAD_CPUTIME_ID); }
+double processCpuMs() { return cpuMs(CLOCK_PROCESS_CPUTIME_ID); }
+
 // Counts the paint events a widget gets.
 class PaintCounter : public QObject {
 public:
@@ -198,11 +206,15 @@ void BM_ScrollStep(benchmark::State& state) {
     PaintCounter counter;
     canvas.installEventFilter(&counter);
     double step = 60;
+    const double cpu0 = processCpuMs();
     for (auto _ : state) {
         if (canvas.contentOffset() + step > 900 || canvas.contentOffset() + step < 0) step = -step;
         canvas.setContentOffset(canvas.contentOffset() + step);
         QCoreApplication::sendPostedEvents(&canvas, QEvent::UpdateRequest);
     }
+    // The work of every thread a step takes, the strips' rendering included.
+    state.counters["cpu_ms"] =
+        (processCpuMs() - cpu0) / double(std::max<benchmark::IterationCount>(1, state.iterations()));
     canvas.removeEventFilter(&counter);
     if (counter.paints < int(state.iterations())) state.SkipWithError("a step was not painted");
     // What the outlines kept across scrolls cost.
@@ -210,12 +222,6 @@ void BM_ScrollStep(benchmark::State& state) {
     state.counters["outlines_kept"] = double(layer.outlinesKept());
     state.counters["outline_bytes_per_stroke"] =
         layer.outlinesKept() ? double(layer.outlineBytes()) / double(layer.outlinesKept()) : 0;
-}
-
-double threadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
 // Saving a 10,000-stroke draft on the practice screen, from the save to the

@@ -52,6 +52,29 @@ inline quint32 alphaOf(float sum) {
     return quint32(std::min<qint64>(rounded, 256));
 }
 
+// alphaOf() over `count` running sums, each cell set back to zero; four at
+// a time where the processor has the vectors, to the same values: the
+// product and the half are the same single operations, and a value of
+// 256 and over truncates to 256 all the same once clamped to it.
+void takeAlphas(float* sums, quint32* alpha, int count) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF));
+    const __m128 scale = _mm_set1_ps(256.0f), half = _mm_set1_ps(0.5f);
+    const __m128 most = _mm_set1_ps(256.0f);
+    for (; i + 4 <= count; i += 4) {
+        const __m128 sum = _mm_and_ps(_mm_loadu_ps(sums + i), magnitude);
+        const __m128 rounded = _mm_min_ps(_mm_add_ps(_mm_mul_ps(sum, scale), half), most);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(alpha + i), _mm_cvttps_epi32(rounded));
+        _mm_storeu_ps(sums + i, _mm_setzero_ps());
+    }
+#endif
+    for (; i < count; ++i) {
+        alpha[i] = alphaOf(sums[i]);
+        sums[i] = 0;
+    }
+}
+
 // Each channel of a premultiplied pixel times a / 256.
 inline quint32 scaled256(quint32 pixel, quint32 a) {
     quint32 rb = ((pixel & 0x00FF00FFu) * a) >> 8;
@@ -351,11 +374,12 @@ void StrokeRasterizer::sweep(QRgb color) {
                 }
                 // The sums run over every touched cell, seen or not, so a
                 // clipped region has the coverage of the whole.
+                // The running sum is kept in the cells, then made coverage.
                 for (int cell = from; cell <= to; ++cell) {
                     sum += row[cell];
-                    row[cell] = 0;
-                    alpha[cell - from] = alphaOf(sum);
+                    row[cell] = sum;
                 }
+                takeAlphas(row + from, alpha, to - from + 1);
                 const int visibleFrom = std::max(from, clipLeft), visibleTo = std::min(to, clipRight);
                 if (opaque) {
                     if (visibleTo >= visibleFrom)
