@@ -162,16 +162,36 @@ void StrokeRasterizer::fill(const QPointF* points, qsizetype count, QRgb color) 
     fill(m_fixed.data(), count, color, QPoint());
 }
 
-void StrokeRasterizer::fill(const qint32* xy, qsizetype count, QRgb color, QPoint shift) {
-    if (count < 3 || m_clip.isEmpty() || qAlpha(color) == 0) return;
-    qint32 minX = xy[0], maxX = minX, minY = xy[1], maxY = minY;
+StrokeRasterizer::Extent StrokeRasterizer::extentOf(const qint32* xy, qsizetype count) {
+    if (count < 1) return {};
+    Extent e{xy[0], xy[1], xy[0], xy[1]};
     for (qsizetype i = 1; i < count; ++i) {
         const qint32 x = xy[size_t(i) * 2], y = xy[size_t(i) * 2 + 1];
-        minX = std::min(minX, x);
-        maxX = std::max(maxX, x);
-        minY = std::min(minY, y);
-        maxY = std::max(maxY, y);
+        e.minX = std::min(e.minX, x);
+        e.maxX = std::max(e.maxX, x);
+        e.minY = std::min(e.minY, y);
+        e.maxY = std::max(e.maxY, y);
     }
+    return e;
+}
+
+void StrokeRasterizer::fill(const qint32* xy, qsizetype count, QRgb color, QPoint shift) {
+    if (count < 3 || m_clip.isEmpty() || qAlpha(color) == 0) return;
+    fill(xy, count, color, shift, extentOf(xy, count));
+}
+
+bool StrokeRasterizer::reaches(const Extent& extent, QPoint shift) const {
+    constexpr qint64 unit = kSubpixels;
+    const qint64 shiftX = qint64(shift.x()) * unit, shiftY = qint64(shift.y()) * unit;
+    return !m_clip.isEmpty() && extent.maxX + shiftX >= m_clip.left() * unit &&
+           extent.minX + shiftX < (m_clip.right() + 1) * unit &&
+           extent.maxY + shiftY >= m_clip.top() * unit && extent.minY + shiftY < (m_clip.bottom() + 1) * unit;
+}
+
+void StrokeRasterizer::fill(const qint32* xy, qsizetype count, QRgb color, QPoint shift,
+                            const Extent& extent) {
+    if (count < 3 || m_clip.isEmpty() || qAlpha(color) == 0) return;
+    const qint32 minX = extent.minX, maxX = extent.maxX, minY = extent.minY, maxY = extent.maxY;
     constexpr qint64 unit = kSubpixels;
     if (qint64(maxX) - minX >= kMaxSide * unit || qint64(maxY) - minY >= kMaxSide * unit) return;
     // Whole pixels move the grid onto itself: the snapped points stay exact.

@@ -165,6 +165,7 @@ qsizetype StrokeLayer::outlinesKept() const {
 StrokeLayer::KeptOutline StrokeLayer::KeptOutline::of(std::vector<qint32> xy) {
     KeptOutline kept;
     kept.built = true;
+    kept.extent = StrokeRasterizer::extentOf(xy.data(), qsizetype(xy.size() / 2));
     const size_t n = xy.size();
     if (n >= 2) {
         kept.firstX = xy[0];
@@ -199,10 +200,13 @@ const std::vector<qint32>& StrokeLayer::KeptOutline::points(std::vector<qint32>&
 
 void StrokeLayer::forgetOutline(KeptOutline& outline) {
     m_outlineBytes -= outline.bytes();
+    if (outline.built) --m_outlinesBuilt;
     outline = KeptOutline{};
 }
 
 void StrokeLayer::keepOutlines(const QRectF& wanted, qsizetype from, qsizetype to) {
+    // Once every outline is kept, as through a long scroll, nothing is walked.
+    if (m_outlinesBuilt == m_outlines.size()) return;
     std::vector<qsizetype> missing;
     for (qsizetype i = from; i < to; ++i)
         if (!m_outlines[size_t(i)].built && m_bounds[size_t(i)].intersects(wanted)) missing.push_back(i);
@@ -223,6 +227,7 @@ void StrokeLayer::keepOutlines(const QRectF& wanted, qsizetype from, qsizetype t
         tsan::acquire(&missing);
     }
     for (qsizetype i : missing) m_outlineBytes += m_outlines[size_t(i)].bytes();
+    m_outlinesBuilt += missing.size();
 }
 
 void StrokeLayer::trimOutlines() {
@@ -287,9 +292,7 @@ void StrokeLayer::renderBand(QImage& rows, int top, int left, int width) const {
     const qsizetype count = m_drawing.strokes.size();
     std::vector<qint32> scratch;
     for (qsizetype i = 0; i < count; ++i)
-        if (m_bounds[size_t(i)].intersects(wanted))
-            StrokeRenderer::fillOutline(raster, m_outlines[size_t(i)].points(scratch),
-                                        m_drawing.strokes[i].ink, shift);
+        if (m_bounds[size_t(i)].intersects(wanted)) fillKept(raster, i, shift, scratch);
 }
 
 void StrokeLayer::paintStrokes(qsizetype from, qsizetype to) {
@@ -302,11 +305,18 @@ void StrokeLayer::paintStrokes(qsizetype from, qsizetype to) {
         const QPoint shift(0, -(m_offset + top));
         const QRectF wanted = drawingRect(QRect(0, top, m_image.width(), bottom - top));
         for (qsizetype i = from; i < to; ++i)
-            if (m_bounds[size_t(i)].intersects(wanted))
-                StrokeRenderer::fillOutline(raster, m_outlines[size_t(i)].points(scratch),
-                                            m_drawing.strokes[i].ink, shift);
+            if (m_bounds[size_t(i)].intersects(wanted)) fillKept(raster, i, shift, scratch);
     }
     trimOutlines();
+}
+
+void StrokeLayer::fillKept(StrokeRasterizer& raster, qsizetype i, QPoint shift,
+                           std::vector<qint32>& scratch) const {
+    const KeptOutline& outline = m_outlines[size_t(i)];
+    // An outline that misses the rows is not even unpacked.
+    if (!raster.reaches(outline.extent, shift)) return;
+    StrokeRenderer::fillOutline(raster, outline.points(scratch), m_drawing.strokes[i].ink, shift,
+                                outline.extent);
 }
 
 QRectF StrokeLayer::drawingRect(const QRect& area) const {

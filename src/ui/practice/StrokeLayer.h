@@ -2,6 +2,7 @@
 
 #include "core/ink/Drawing.h"
 #include "core/ink/DrawingChange.h"
+#include "core/ink/StrokeRasterizer.h"
 
 #include <QImage>
 #include <QRect>
@@ -68,6 +69,7 @@ private:
         std::vector<qint32> xy;     // else the points themselves
         qint32 firstX = 0;
         qint32 firstY = 0;
+        StrokeRasterizer::Extent extent;
         bool built = false;
 
         static KeptOutline of(std::vector<qint32> xy);
@@ -89,6 +91,8 @@ private:
     // Puts the image's rows in view order (the ring starts at its top).
     void unwrap();
     void paintStrokes(qsizetype from, qsizetype to);
+    // Fills stroke `i` from its kept outline.
+    void fillKept(StrokeRasterizer& raster, qsizetype i, QPoint shift, std::vector<qint32>& scratch) const;
     // Builds the outlines not kept of the strokes in [from, to) whose
     // bounds reach `wanted` (drawing coordinates), in parallel.
     void keepOutlines(const QRectF& wanted, qsizetype from, qsizetype to);
@@ -108,6 +112,7 @@ private:
     std::vector<QRectF> m_bounds;         // one per stroke, so lookups never walk points
     std::vector<KeptOutline> m_outlines;  // one per stroke
     size_t m_outlineBytes = 0;
+    size_t m_outlinesBuilt = 0;
 };
 
 }  // namespace copybook::ui
