@@ -349,6 +349,7 @@ private Q_SLOTS:
         QTest::addColumn<double>("dpr");
         QTest::newRow("ratio 1") << 1.0;
         QTest::newRow("ratio 2") << 2.0;
+        QTest::newRow("ratio 1.5") << 1.5;  // where the rows move rather than wrap round
     }
     void layerPaintsWhatTheRendererPaints() {
         QFETCH(double, dpr);
@@ -394,6 +395,14 @@ private Q_SLOTS:
         layer.scrollTo(int(300 * dpr));
         layer.setDrawing(erased);  // a change while scrolled
         check("erased after a scroll");
+        // The first crosses where the layer's rows wrap round: the top of
+        // the rows that scrolled in, 80 points above the bottom, at 733.
+        layer.scrollTo(int(420 * dpr));
+        Drawing appended = erased;
+        appended.strokes.append(line(QPointF(100, 700), QPointF(600, 760), 40, 6));
+        appended.strokes.append(line(QPointF(50, 500), QPointF(700, 520), 40, 3));
+        layer.setDrawing(appended);  // painted over what is there
+        check("strokes added after a scroll");
 
         // The outlines kept for scrolling are of one scale only.
         zoom = 1.25;

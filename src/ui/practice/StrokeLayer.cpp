@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -56,8 +57,18 @@ void StrokeLayer::scrollTo(int offsetPixels) {
     }
     // What stays in view keeps its memory: the ring turns by the rows
     // scrolled, and the strip that came in is rendered into the rows that
-    // went out.
-    m_ring = ((m_ring + delta) % h + h) % h;
+    // went out. At a fractional ratio the rows are drawn in order (see
+    // draw()), so they move instead.
+    if (m_dpr == std::floor(m_dpr)) {
+        m_ring = ((m_ring + delta) % h + h) % h;
+    } else {
+        const qsizetype bpl = m_image.bytesPerLine();
+        uchar* bits = m_image.bits();
+        if (delta > 0)
+            std::memmove(bits, bits + delta * bpl, size_t(h - delta) * bpl);
+        else
+            std::memmove(bits - delta * bpl, bits, size_t(h + delta) * bpl);
+    }
     if (delta > 0)
         render(QRect(0, h - delta, m_image.width(), delta));
     else
@@ -153,8 +164,12 @@ std::vector<std::pair<int, int>> StrokeLayer::piecesOf(int top, int bottom) cons
 void StrokeLayer::unwrap() {
     if (m_ring == 0) return;
     uchar* bits = m_image.bits();
-    const qsizetype bpl = m_image.bytesPerLine();
-    std::rotate(bits, bits + m_ring * bpl, bits + m_image.height() * bpl);
+    const size_t bpl = size_t(m_image.bytesPerLine());
+    const size_t head = size_t(m_ring) * bpl, tail = size_t(m_image.height() - m_ring) * bpl;
+    // The rows above the ring's start go below the rest.
+    const std::vector<uchar> above(bits, bits + head);
+    std::memmove(bits, bits + head, tail);
+    std::memcpy(bits + tail, above.data(), head);
     m_ring = 0;
 }
 
