@@ -18,11 +18,14 @@ namespace copybook::ui {
 
 namespace {
 
-// Bands shorter than this cost more in strokes rendered twice (those that
-// cross a band edge) than they gain.
-constexpr int kMinBandRows = 96;
-// The same for the columns a short strip (what a scroll brings in) is
-// split into: handwriting runs across, so columns are made wider.
+// Bands shorter than this cost more in strokes walked twice (those that
+// cross a band edge) than they gain. A stroke's edges and rows outside a
+// band cost it nothing, so bands of rows can be short: the strip a wheel
+// step brings in is shared out by rows.
+constexpr int kMinBandRows = 24;
+// The same for the columns a strip too short for bands of rows is split
+// into: a stroke across a column edge is filled whole in both, and
+// handwriting runs across, so columns are made wider.
 constexpr int kMinBandColumns = 384;
 // An append of more strokes than this (an undone clear) re-renders instead.
 constexpr qsizetype kMaxPaintedAppend = 16;
