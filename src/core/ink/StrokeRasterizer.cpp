@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #if defined(__SSE2__)
@@ -227,7 +228,8 @@ void StrokeRasterizer::fill(const qint32* xy, qsizetype count, QRgb color, QPoin
     m_words = size_t(m_width + 63) / 64;
     const size_t rows = size_t(m_bottom - m_top);
     if (m_cells.size() < size_t(m_width) * rows) m_cells.resize(size_t(m_width) * rows, 0.0f);
-    if (m_touched.size() < m_words * rows) m_touched.resize(m_words * rows, 0);
+    // A spare word: markPair() may reach a byte past a row's words.
+    if (m_touched.size() < m_words * rows + 1) m_touched.resize(m_words * rows + 1, 0);
 
     for (int y = 0; y < std::min(kAhead, int(rows)); ++y) prefetchRow(y);
     // From the box's corner, below 2^23 / 256: exact in a float.
@@ -248,6 +250,17 @@ void StrokeRasterizer::fill(const qint32* xy, qsizetype count, QRgb color, QPoin
         y = nextY;
     }
     sweep(color);
+}
+
+// markTouched(words, first, first + 1) with no branch: the two bits lie in
+// one pair of bytes (the words are little-endian bytes in memory order).
+inline void StrokeRasterizer::markPair(quint64* words, int first) {
+    static_assert(std::endian::native == std::endian::little);
+    auto* bytes = reinterpret_cast<uchar*>(words) + (first >> 3);
+    quint16 pair;
+    std::memcpy(&pair, bytes, sizeof pair);
+    pair |= quint16(3u << (first & 7));
+    std::memcpy(bytes, &pair, sizeof pair);
 }
 
 inline void StrokeRasterizer::markTouched(quint64* words, int first, int last) {
@@ -300,7 +313,7 @@ void StrokeRasterizer::addEdge(float x0, float y0, float x1, float y1) {
             const float mid = 0.5f * (xa + xb) - float(first);
             row[first] += d - d * mid;
             row[first + 1] += d * mid;
-            markTouched(words, first, first + 1);
+            markPair(words, first);
         } else {
             const float s = 1.0f / (xr - xl);
             const float f0 = xl - float(first);

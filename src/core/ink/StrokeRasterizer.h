@@ -60,6 +60,7 @@ public:
 private:
     void addEdge(float x0, float y0, float x1, float y1);
     static void markTouched(quint64* words, int first, int last);
+    static void markPair(quint64* words, int first);
     void prefetchRow(int y) const;
     void sweep(QRgb color);
 
