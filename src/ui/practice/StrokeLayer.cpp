@@ -18,15 +18,17 @@ namespace copybook::ui {
 
 namespace {
 
-// Bands shorter than this cost more in strokes walked twice (those that
-// cross a band edge) than they gain. A stroke's edges and rows outside a
-// band cost it nothing, so bands of rows can be short: the strip a wheel
-// step brings in is shared out by rows.
-constexpr int kMinBandRows = 24;
-// The same for the columns a strip too short for bands of rows is split
-// into: a stroke across a column edge is filled whole in both, and
-// handwriting runs across, so columns are made wider.
+// Bands shorter than this cost more in strokes rendered twice (those that
+// cross a band edge) than they gain.
+constexpr int kMinBandRows = 96;
+// The same for the columns a short strip (what a scroll brings in) is
+// split into: handwriting runs across, so columns are made wider.
 constexpr int kMinBandColumns = 384;
+// A short strip wide enough for bands is still shared out by rows when
+// each gets this many: a stroke across a band of rows costs the other band
+// only its walk (its edges and rows outside a band cost nothing), where
+// across a column's edge it is filled whole twice.
+constexpr int kMinStripBandRows = 24;
 // An append of more strokes than this (an undone clear) re-renders instead.
 constexpr qsizetype kMaxPaintedAppend = 16;
 // Kept outlines beyond this many bytes are forgotten once out of view. A
@@ -270,13 +272,22 @@ void StrokeLayer::render(const QRect& area) {
                 bands.emplace_back(piece.left(), from, piece.width(), to - from);
             }
         } else {
-            // A strip too short for bands of rows goes side by side: each
-            // thread fills its own columns of the same rows.
-            const int columnBands = std::clamp(piece.width() / kMinBandColumns, 1, threads);
-            for (int i = 0; i < columnBands; ++i) {
-                const int left = piece.left() + piece.width() * i / columnBands;
-                const int right = piece.left() + piece.width() * (i + 1) / columnBands;
-                bands.emplace_back(left, piece.top(), right - left, piece.height());
+            const int bandCount = std::clamp(piece.width() / kMinBandColumns, 1, threads);
+            const int stripBands = std::min(bandCount, piece.height() / kMinStripBandRows);
+            if (stripBands > 1) {
+                for (int i = 0; i < stripBands; ++i) {
+                    const int from = piece.top() + piece.height() * i / stripBands;
+                    const int to = piece.top() + piece.height() * (i + 1) / stripBands;
+                    bands.emplace_back(piece.left(), from, piece.width(), to - from);
+                }
+            } else {
+                // Too short for that, it goes side by side: each thread
+                // fills its own columns of the same rows.
+                for (int i = 0; i < bandCount; ++i) {
+                    const int left = piece.left() + piece.width() * i / bandCount;
+                    const int right = piece.left() + piece.width() * (i + 1) / bandCount;
+                    bands.emplace_back(left, piece.top(), right - left, piece.height());
+                }
             }
         }
     }
