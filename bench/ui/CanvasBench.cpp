@@ -175,8 +175,27 @@ void BM_OpenDraftFirstPaint(benchmark::State& state) {
     }
 }
 
+double cpuMs(clockid_t clock) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+double threadCpuMs() { return cpuMs(CLOCK_THREAD_CPUTIME_ID); }
+double processCpuMs() { return cpuMs(CLOCK_PROCESS_CPUTIME_ID); }
+
+// Counts the paint events a widget gets.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
 // One wheel step (60 points) through the dense draft and the paint that
-// shows it, down the page and back up.
+// shows it, down the page and back up: the paint the window makes next,
+// of what the step left to paint.
 void BM_ScrollStep(benchmark::State& state) {
     StylusCanvasView canvas;
     canvas.resize(1152, 800);
@@ -184,23 +203,25 @@ void BM_ScrollStep(benchmark::State& state) {
     showExposed(canvas);
     canvas.setDrawing(page(10000, 100, 1000));
     canvas.repaint();
+    PaintCounter counter;
+    canvas.installEventFilter(&counter);
     double step = 60;
+    const double cpu0 = processCpuMs();
     for (auto _ : state) {
         if (canvas.contentOffset() + step > 900 || canvas.contentOffset() + step < 0) step = -step;
         canvas.setContentOffset(canvas.contentOffset() + step);
-        canvas.repaint();
+        QCoreApplication::sendPostedEvents(&canvas, QEvent::UpdateRequest);
     }
+    // The work of every thread a step takes, the strips' rendering included.
+    state.counters["cpu_ms"] =
+        (processCpuMs() - cpu0) / double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    canvas.removeEventFilter(&counter);
+    if (counter.paints < int(state.iterations())) state.SkipWithError("a step was not painted");
     // What the outlines kept across scrolls cost.
     const StrokeLayer& layer = canvas.strokeLayer();
     state.counters["outlines_kept"] = double(layer.outlinesKept());
     state.counters["outline_bytes_per_stroke"] =
         layer.outlinesKept() ? double(layer.outlineBytes()) / double(layer.outlinesKept()) : 0;
-}
-
-double threadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
 // Saving a 10,000-stroke draft on the practice screen, from the save to the

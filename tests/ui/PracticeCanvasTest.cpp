@@ -10,8 +10,11 @@
 #include "ui/practice/StrokeLayer.h"
 #include "ui/practice/StylusCanvasView.h"
 
+#include <QBackingStore>
 #include <QPainter>
 #include <QPointingDevice>
+
+#include <set>
 
 using namespace copybook;
 using namespace copybook::ui;
@@ -64,6 +67,16 @@ QByteArray differingPixels(const QImage& a, const QImage& b) {
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
     return QByteArray::number(n) + " pixels differ";
+}
+
+// What the window shows of `w` once the paints it waits for are made: the
+// pixels its backing store holds, not a fresh paint of the widget as
+// grab() makes.
+QImage onScreen(QWidget& w) {
+    QCoreApplication::sendPostedEvents(&w, QEvent::UpdateRequest);
+    QPaintDevice* device = w.backingStore() ? w.backingStore()->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image) return {};
+    return static_cast<QImage*>(device)->convertToFormat(QImage::Format_RGB32);
 }
 
 // Widest painted run of ink across the column at x, in pixels.
@@ -336,6 +349,7 @@ private Q_SLOTS:
         QTest::addColumn<double>("dpr");
         QTest::newRow("ratio 1") << 1.0;
         QTest::newRow("ratio 2") << 2.0;
+        QTest::newRow("ratio 1.5") << 1.5;  // where the rows move rather than wrap round
     }
     void layerPaintsWhatTheRendererPaints() {
         QFETCH(double, dpr);
@@ -381,6 +395,14 @@ private Q_SLOTS:
         layer.scrollTo(int(300 * dpr));
         layer.setDrawing(erased);  // a change while scrolled
         check("erased after a scroll");
+        // The first crosses where the layer's rows wrap round: the top of
+        // the rows that scrolled in, 80 points above the bottom, at 733.
+        layer.scrollTo(int(420 * dpr));
+        Drawing appended = erased;
+        appended.strokes.append(line(QPointF(100, 700), QPointF(600, 760), 40, 6));
+        appended.strokes.append(line(QPointF(50, 500), QPointF(700, 520), 40, 3));
+        layer.setDrawing(appended);  // painted over what is there
+        check("strokes added after a scroll");
 
         // The outlines kept for scrolling are of one scale only.
         zoom = 1.25;
@@ -430,6 +452,67 @@ private Q_SLOTS:
         check("scrolled");
         canvas.setContentOffset(90);
         check("scrolled back");
+    }
+
+    // A scrolled canvas moves what it had painted and paints what came in;
+    // the screen then shows exactly what a canvas opened at that offset
+    // shows, a stroke being drawn included. Run at ratio 1 and 2.
+    void scrolledCanvasShowsWhatAFreshOneShows_data() {
+        QTest::addColumn<QList<double>>("offsets");  // each painted before the next, if `painted`
+        QTest::addColumn<bool>("painted");
+        QTest::addColumn<bool>("live");
+        QTest::newRow("a wheel step down") << QList<double>{60} << true << false;
+        QTest::newRow("down, then up") << QList<double>{300, 240, 180} << true << false;
+        QTest::newRow("two steps, one paint") << QList<double>{60, 150} << false << false;
+        QTest::newRow("by a device pixel") << QList<double>{60.5, 61} << true << false;
+        QTest::newRow("more than a screen") << QList<double>{90, 900} << true << false;
+        QTest::newRow("round the layer's rows") << QList<double>{170, 340, 510, 680, 520} << true << false;
+        QTest::newRow("while a stroke is drawn") << QList<double>{45, 15} << true << true;
+    }
+    void scrolledCanvasShowsWhatAFreshOneShows() {
+        QFETCH(QList<double>, offsets);
+        QFETCH(bool, painted);
+        QFETCH(bool, live);
+        QColor paper(Qt::black);
+        paper.setAlphaF(0.3f);
+        const Drawing page = scribbles(150, 1500);
+        // The live stroke, in drawing points.
+        QList<QPointF> pen;
+        for (int i = 0; i < 12; ++i) pen.append(QPointF(120 + i * 21, 260 + 9 * std::sin(i * 0.7)));
+        auto open = [&](StylusCanvasView& canvas, double offset) {
+            canvas.resize(768, 600);
+            canvas.setContentHeight(3000);
+            canvas.setPaperColor(paper);
+            canvas.setDrawing(page);
+            canvas.setContentOffset(offset);
+            canvas.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&canvas));
+            onScreen(canvas);
+            if (!live) return;
+            const double z = canvas.zoom();
+            for (int i = 0; i < pen.size(); ++i)
+                sendTablet(&canvas, i ? QEvent::TabletMove : QEvent::TabletPress,
+                           QPointF(pen[i].x() * z, pen[i].y() * z - canvas.contentOffset()), 0.3 + i / 20.0);
+        };
+        StylusCanvasView scrolled;
+        open(scrolled, 0);
+        for (double offset : offsets) {
+            scrolled.setContentOffset(offset);
+            if (painted) onScreen(scrolled);
+        }
+        // Taken before another window comes up and has this one repainted.
+        const QImage got = onScreen(scrolled);
+        StylusCanvasView fresh;
+        open(fresh, scrolled.contentOffset());
+        QCOMPARE(fresh.contentOffset(), offsets.last());
+        const QImage expected = onScreen(fresh);
+        QCOMPARE(got.size(), scrolled.size() * scrolled.devicePixelRatio());
+        QVERIFY2(got == expected, differingPixels(got, expected).constData());
+        // Not a screen of nothing: the strokes and the paper show.
+        QVERIFY(got.pixel(0, 0) != QColor(Qt::white).rgb());
+        QVERIFY(std::set<QRgb>(reinterpret_cast<const QRgb*>(got.constBits()),
+                               reinterpret_cast<const QRgb*>(got.constBits()) + got.width() * got.height())
+                    .size() > 20);
     }
 
     void partialEraserOnCanvas() {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #if defined(__SSE2__)
@@ -50,6 +51,29 @@ inline quint32 alphaOf(float sum) {
     // NOLINTNEXTLINE(bugprone-incorrect-roundings)
     const auto rounded = qint64(std::abs(sum) * 256.0f + 0.5f);
     return quint32(std::min<qint64>(rounded, 256));
+}
+
+// alphaOf() over `count` running sums, each cell set back to zero; four at
+// a time where the processor has the vectors, to the same values: the
+// product and the half are the same single operations, and a value of
+// 256 and over truncates to 256 all the same once clamped to it.
+void takeAlphas(float* sums, quint32* alpha, int count) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF));
+    const __m128 scale = _mm_set1_ps(256.0f), half = _mm_set1_ps(0.5f);
+    const __m128 most = _mm_set1_ps(256.0f);
+    for (; i + 4 <= count; i += 4) {
+        const __m128 sum = _mm_and_ps(_mm_loadu_ps(sums + i), magnitude);
+        const __m128 rounded = _mm_min_ps(_mm_add_ps(_mm_mul_ps(sum, scale), half), most);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(alpha + i), _mm_cvttps_epi32(rounded));
+        _mm_storeu_ps(sums + i, _mm_setzero_ps());
+    }
+#endif
+    for (; i < count; ++i) {
+        alpha[i] = alphaOf(sums[i]);
+        sums[i] = 0;
+    }
 }
 
 // Each channel of a premultiplied pixel times a / 256.
@@ -139,16 +163,36 @@ void StrokeRasterizer::fill(const QPointF* points, qsizetype count, QRgb color) 
     fill(m_fixed.data(), count, color, QPoint());
 }
 
-void StrokeRasterizer::fill(const qint32* xy, qsizetype count, QRgb color, QPoint shift) {
-    if (count < 3 || m_clip.isEmpty() || qAlpha(color) == 0) return;
-    qint32 minX = xy[0], maxX = minX, minY = xy[1], maxY = minY;
+StrokeRasterizer::Extent StrokeRasterizer::extentOf(const qint32* xy, qsizetype count) {
+    if (count < 1) return {};
+    Extent e{xy[0], xy[1], xy[0], xy[1]};
     for (qsizetype i = 1; i < count; ++i) {
         const qint32 x = xy[size_t(i) * 2], y = xy[size_t(i) * 2 + 1];
-        minX = std::min(minX, x);
-        maxX = std::max(maxX, x);
-        minY = std::min(minY, y);
-        maxY = std::max(maxY, y);
+        e.minX = std::min(e.minX, x);
+        e.maxX = std::max(e.maxX, x);
+        e.minY = std::min(e.minY, y);
+        e.maxY = std::max(e.maxY, y);
     }
+    return e;
+}
+
+void StrokeRasterizer::fill(const qint32* xy, qsizetype count, QRgb color, QPoint shift) {
+    if (count < 3 || m_clip.isEmpty() || qAlpha(color) == 0) return;
+    fill(xy, count, color, shift, extentOf(xy, count));
+}
+
+bool StrokeRasterizer::reaches(const Extent& extent, QPoint shift) const {
+    constexpr qint64 unit = kSubpixels;
+    const qint64 shiftX = qint64(shift.x()) * unit, shiftY = qint64(shift.y()) * unit;
+    return !m_clip.isEmpty() && extent.maxX + shiftX >= m_clip.left() * unit &&
+           extent.minX + shiftX < (m_clip.right() + 1) * unit &&
+           extent.maxY + shiftY >= m_clip.top() * unit && extent.minY + shiftY < (m_clip.bottom() + 1) * unit;
+}
+
+void StrokeRasterizer::fill(const qint32* xy, qsizetype count, QRgb color, QPoint shift,
+                            const Extent& extent) {
+    if (count < 3 || m_clip.isEmpty() || qAlpha(color) == 0) return;
+    const qint32 minX = extent.minX, maxX = extent.maxX, minY = extent.minY, maxY = extent.maxY;
     constexpr qint64 unit = kSubpixels;
     if (qint64(maxX) - minX >= kMaxSide * unit || qint64(maxY) - minY >= kMaxSide * unit) return;
     // Whole pixels move the grid onto itself: the snapped points stay exact.
@@ -184,7 +228,8 @@ void StrokeRasterizer::fill(const qint32* xy, qsizetype count, QRgb color, QPoin
     m_words = size_t(m_width + 63) / 64;
     const size_t rows = size_t(m_bottom - m_top);
     if (m_cells.size() < size_t(m_width) * rows) m_cells.resize(size_t(m_width) * rows, 0.0f);
-    if (m_touched.size() < m_words * rows) m_touched.resize(m_words * rows, 0);
+    // A spare word: markPair() may reach a byte past a row's words.
+    if (m_touched.size() < m_words * rows + 1) m_touched.resize(m_words * rows + 1, 0);
 
     for (int y = 0; y < std::min(kAhead, int(rows)); ++y) prefetchRow(y);
     // From the box's corner, below 2^23 / 256: exact in a float.
@@ -205,6 +250,17 @@ void StrokeRasterizer::fill(const qint32* xy, qsizetype count, QRgb color, QPoin
         y = nextY;
     }
     sweep(color);
+}
+
+// markTouched(words, first, first + 1) with no branch: the two bits lie in
+// one pair of bytes (the words are little-endian bytes in memory order).
+inline void StrokeRasterizer::markPair(quint64* words, int first) {
+    static_assert(std::endian::native == std::endian::little);
+    auto* bytes = reinterpret_cast<uchar*>(words) + (first >> 3);
+    quint16 pair;
+    std::memcpy(&pair, bytes, sizeof pair);
+    pair |= quint16(3u << (first & 7));
+    std::memcpy(bytes, &pair, sizeof pair);
 }
 
 inline void StrokeRasterizer::markTouched(quint64* words, int first, int last) {
@@ -257,7 +313,7 @@ void StrokeRasterizer::addEdge(float x0, float y0, float x1, float y1) {
             const float mid = 0.5f * (xa + xb) - float(first);
             row[first] += d - d * mid;
             row[first + 1] += d * mid;
-            markTouched(words, first, first + 1);
+            markPair(words, first);
         } else {
             const float s = 1.0f / (xr - xl);
             const float f0 = xl - float(first);
@@ -351,11 +407,12 @@ void StrokeRasterizer::sweep(QRgb color) {
                 }
                 // The sums run over every touched cell, seen or not, so a
                 // clipped region has the coverage of the whole.
+                // The running sum is kept in the cells, then made coverage.
                 for (int cell = from; cell <= to; ++cell) {
                     sum += row[cell];
-                    row[cell] = 0;
-                    alpha[cell - from] = alphaOf(sum);
+                    row[cell] = sum;
                 }
+                takeAlphas(row + from, alpha, to - from + 1);
                 const int visibleFrom = std::max(from, clipLeft), visibleTo = std::min(to, clipRight);
                 if (opaque) {
                     if (visibleTo >= visibleFrom)

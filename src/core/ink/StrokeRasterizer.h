@@ -42,9 +42,25 @@ public:
     // An outline snapped by snap(), `count` points, moved by `shift` pixels.
     void fill(const qint32* xy, qsizetype count, QRgb color, QPoint shift);
 
+    // A snapped outline's extent, in 1/kSubpixels pixel: what an outline
+    // kept for many fills keeps, so that a fill need not walk it for that.
+    struct Extent {
+        qint32 minX = 0;
+        qint32 minY = 0;
+        qint32 maxX = 0;
+        qint32 maxY = 0;
+    };
+    static Extent extentOf(const qint32* xy, qsizetype count);
+    // fill() of an outline whose extent is `extent`.
+    void fill(const qint32* xy, qsizetype count, QRgb color, QPoint shift, const Extent& extent);
+    // Whether an outline of that extent, moved by `shift` pixels, reaches
+    // the pixels this fills (if not, filling it changes nothing).
+    bool reaches(const Extent& extent, QPoint shift) const;
+
 private:
     void addEdge(float x0, float y0, float x1, float y1);
     static void markTouched(quint64* words, int first, int last);
+    static void markPair(quint64* words, int first);
     void prefetchRow(int y) const;
     void sweep(QRgb color);
 

@@ -256,6 +256,12 @@ void StrokeRenderer::fillOutline(StrokeRasterizer& raster, const std::vector<qin
     raster.fill(outline.data(), qsizetype(outline.size() / 2), qPremultiply(paintColor(ink).rgba()), shift);
 }
 
+void StrokeRenderer::fillOutline(StrokeRasterizer& raster, const std::vector<qint32>& outline, const Ink& ink,
+                                 QPoint shift, const StrokeRasterizer::Extent& extent) {
+    raster.fill(outline.data(), qsizetype(outline.size() / 2), qPremultiply(paintColor(ink).rgba()), shift,
+                extent);
+}
+
 void StrokeRenderer::render(QPainter& painter, const Drawing& drawing, const QRectF& rect) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);

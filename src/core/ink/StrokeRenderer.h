@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ink/Drawing.h"
+#include "core/ink/StrokeRasterizer.h"
 
 #include <QImage>
 #include <QPoint>
@@ -12,8 +13,6 @@ class QPainter;
 class QTransform;
 
 namespace copybook {
-
-class StrokeRasterizer;
 
 // The one way strokes become pixels or vectors: the canvas, draft preview
 // images, thumbnails and exports all draw through here, so they agree.
@@ -41,6 +40,9 @@ public:
     static std::vector<qint32> snappedOutline(const InkStroke& stroke, double pixelsPerPoint);
     static void fillOutline(StrokeRasterizer& raster, const std::vector<qint32>& outline, const Ink& ink,
                             QPoint shift);
+    // The same, given the outline's extent (StrokeRasterizer::extentOf).
+    static void fillOutline(StrokeRasterizer& raster, const std::vector<qint32>& outline, const Ink& ink,
+                            QPoint shift, const StrokeRasterizer::Extent& extent);
 
     // `rect` of the drawing at `scale` pixels per point on a transparent
     // image of rect.size() × scale pixels (rounded up).

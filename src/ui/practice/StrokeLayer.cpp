@@ -9,6 +9,7 @@
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <utility>
@@ -23,6 +24,11 @@ constexpr int kMinBandRows = 96;
 // The same for the columns a short strip (what a scroll brings in) is
 // split into: handwriting runs across, so columns are made wider.
 constexpr int kMinBandColumns = 384;
+// A short strip wide enough for bands is still shared out by rows when
+// each gets this many: a stroke across a band of rows costs the other band
+// only its walk (its edges and rows outside a band cost nothing), where
+// across a column's edge it is filled whole twice.
+constexpr int kMinStripBandRows = 24;
 // An append of more strokes than this (an undone clear) re-renders instead.
 constexpr qsizetype kMaxPaintedAppend = 16;
 // Kept outlines beyond this many bytes are forgotten once out of view. A
@@ -39,6 +45,7 @@ void StrokeLayer::setGeometry(QSize pixels, double devicePixelRatio, double zoom
         for (KeptOutline& outline : m_outlines) forgetOutline(outline);
     }
     m_image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    m_ring = 0;
     m_dpr = devicePixelRatio;
     m_zoom = zoom;
     m_valid = false;
@@ -53,17 +60,24 @@ void StrokeLayer::scrollTo(int offsetPixels) {
         m_valid = false;
         return;
     }
-    // What stays in view moves by whole rows; only the strip that scrolled
-    // in is rendered.
-    const qsizetype bpl = m_image.bytesPerLine();
-    uchar* bits = m_image.bits();
-    if (delta > 0) {
-        std::memmove(bits, bits + delta * bpl, size_t(h - delta) * bpl);
-        render(QRect(0, h - delta, m_image.width(), delta));
+    // What stays in view keeps its memory: the ring turns by the rows
+    // scrolled, and the strip that came in is rendered into the rows that
+    // went out. At a fractional ratio the rows are drawn in order (see
+    // draw()), so they move instead.
+    if (m_dpr == std::floor(m_dpr)) {
+        m_ring = ((m_ring + delta) % h + h) % h;
     } else {
-        std::memmove(bits - delta * bpl, bits, size_t(h + delta) * bpl);
-        render(QRect(0, 0, m_image.width(), -delta));
+        const qsizetype bpl = m_image.bytesPerLine();
+        uchar* bits = m_image.bits();
+        if (delta > 0)
+            std::memmove(bits, bits + delta * bpl, size_t(h - delta) * bpl);
+        else
+            std::memmove(bits - delta * bpl, bits, size_t(h + delta) * bpl);
     }
+    if (delta > 0)
+        render(QRect(0, h - delta, m_image.width(), delta));
+    else
+        render(QRect(0, 0, m_image.width(), -delta));
 }
 
 QRectF StrokeLayer::setDrawing(const Drawing& drawing) {
@@ -107,7 +121,61 @@ const QImage& StrokeLayer::image() {
         render(m_image.rect());
         m_valid = true;
     }
+    unwrap();
     return m_image;
+}
+
+void StrokeLayer::draw(QPainter& painter, const QRect& widgetRect, double devicePixelRatio) {
+    if (!m_valid) {
+        render(m_image.rect());
+        m_valid = true;
+    }
+    const double dpr = devicePixelRatio;
+    // At a fractional ratio a piece's edge may fall inside a widget pixel,
+    // where the painter would resample: the rows are put in order first.
+    if (m_ring != 0 && dpr != std::floor(dpr)) unwrap();
+    const QRectF source(widgetRect.x() * dpr, widgetRect.y() * dpr, widgetRect.width() * dpr,
+                        widgetRect.height() * dpr);
+    if (m_ring == 0) {
+        painter.drawImage(QRectF(widgetRect), m_image, source);
+        return;
+    }
+    const int top = std::max(0, int(source.top())), bottom = std::min(m_image.height(), int(source.bottom()));
+    for (const auto& [from, to] : piecesOf(top, bottom)) {
+        const int row = (from + m_ring) % m_image.height();
+        painter.drawImage(QRectF(widgetRect.x(), from / dpr, widgetRect.width(), (to - from) / dpr), m_image,
+                          QRectF(source.x(), row, source.width(), to - from));
+    }
+}
+
+QImage StrokeLayer::rowsOf(uchar* bits, int top, int height) const {
+    const int row = (top + m_ring) % m_image.height();
+    Q_ASSERT(row + height <= m_image.height());
+    return QImage(bits + row * m_image.bytesPerLine(), m_image.width(), height, m_image.bytesPerLine(),
+                  m_image.format());
+}
+
+std::vector<std::pair<int, int>> StrokeLayer::piecesOf(int top, int bottom) const {
+    std::vector<std::pair<int, int>> pieces;
+    const int seam = m_ring == 0 ? m_image.height() : m_image.height() - m_ring;
+    if (top < seam) pieces.emplace_back(top, std::min(bottom, seam));
+    if (bottom > seam) pieces.emplace_back(std::max(top, seam), bottom);
+    pieces.erase(
+        std::remove_if(pieces.begin(), pieces.end(), [](const auto& p) { return p.first >= p.second; }),
+        pieces.end());
+    return pieces;
+}
+
+void StrokeLayer::unwrap() {
+    if (m_ring == 0) return;
+    uchar* bits = m_image.bits();
+    const size_t bpl = size_t(m_image.bytesPerLine());
+    const size_t head = size_t(m_ring) * bpl, tail = size_t(m_image.height() - m_ring) * bpl;
+    // The rows above the ring's start go below the rest.
+    const std::vector<uchar> above(bits, bits + head);
+    std::memmove(bits, bits + head, tail);
+    std::memcpy(bits + tail, above.data(), head);
+    m_ring = 0;
 }
 
 qsizetype StrokeLayer::outlinesKept() const {
@@ -117,6 +185,7 @@ qsizetype StrokeLayer::outlinesKept() const {
 StrokeLayer::KeptOutline StrokeLayer::KeptOutline::of(std::vector<qint32> xy) {
     KeptOutline kept;
     kept.built = true;
+    kept.extent = StrokeRasterizer::extentOf(xy.data(), qsizetype(xy.size() / 2));
     const size_t n = xy.size();
     if (n >= 2) {
         kept.firstX = xy[0];
@@ -151,10 +220,13 @@ const std::vector<qint32>& StrokeLayer::KeptOutline::points(std::vector<qint32>&
 
 void StrokeLayer::forgetOutline(KeptOutline& outline) {
     m_outlineBytes -= outline.bytes();
+    if (outline.built) --m_outlinesBuilt;
     outline = KeptOutline{};
 }
 
 void StrokeLayer::keepOutlines(const QRectF& wanted, qsizetype from, qsizetype to) {
+    // Once every outline is kept, as through a long scroll, nothing is walked.
+    if (m_outlinesBuilt == m_outlines.size()) return;
     std::vector<qsizetype> missing;
     for (qsizetype i = from; i < to; ++i)
         if (!m_outlines[size_t(i)].built && m_bounds[size_t(i)].intersects(wanted)) missing.push_back(i);
@@ -175,6 +247,7 @@ void StrokeLayer::keepOutlines(const QRectF& wanted, qsizetype from, qsizetype t
         tsan::acquire(&missing);
     }
     for (qsizetype i : missing) m_outlineBytes += m_outlines[size_t(i)].bytes();
+    m_outlinesBuilt += missing.size();
 }
 
 void StrokeLayer::trimOutlines() {
@@ -187,31 +260,42 @@ void StrokeLayer::trimOutlines() {
 void StrokeLayer::render(const QRect& area) {
     if (area.isEmpty()) return;
     keepOutlines(drawingRect(area), 0, m_drawing.strokes.size());
-    const qsizetype bpl = m_image.bytesPerLine();
-    uchar* bits = m_image.bits();
     const int threads = std::max(1, QThread::idealThreadCount());
     std::vector<QRect> bands;
-    const int rowBands = std::clamp(area.height() / kMinBandRows, 1, threads);
-    if (rowBands > 1 || area.width() < 2 * kMinBandColumns) {
-        for (int i = 0; i < rowBands; ++i) {
-            const int top = area.top() + area.height() * i / rowBands;
-            const int bottom = area.top() + area.height() * (i + 1) / rowBands;
-            bands.emplace_back(area.left(), top, area.width(), bottom - top);
-        }
-    } else {
-        // A strip too short for bands of rows goes side by side: each
-        // thread fills its own columns of the same rows.
-        const int columnBands = std::clamp(area.width() / kMinBandColumns, 1, threads);
-        for (int i = 0; i < columnBands; ++i) {
-            const int left = area.left() + area.width() * i / columnBands;
-            const int right = area.left() + area.width() * (i + 1) / columnBands;
-            bands.emplace_back(left, area.top(), right - left, area.height());
+    for (const auto& [top, bottom] : piecesOf(area.top(), area.bottom() + 1)) {
+        const QRect piece(area.left(), top, area.width(), bottom - top);
+        const int rowBands = std::clamp(piece.height() / kMinBandRows, 1, threads);
+        if (rowBands > 1 || piece.width() < 2 * kMinBandColumns) {
+            for (int i = 0; i < rowBands; ++i) {
+                const int from = piece.top() + piece.height() * i / rowBands;
+                const int to = piece.top() + piece.height() * (i + 1) / rowBands;
+                bands.emplace_back(piece.left(), from, piece.width(), to - from);
+            }
+        } else {
+            const int bandCount = std::clamp(piece.width() / kMinBandColumns, 1, threads);
+            const int stripBands = std::min(bandCount, piece.height() / kMinStripBandRows);
+            if (stripBands > 1) {
+                for (int i = 0; i < stripBands; ++i) {
+                    const int from = piece.top() + piece.height() * i / stripBands;
+                    const int to = piece.top() + piece.height() * (i + 1) / stripBands;
+                    bands.emplace_back(piece.left(), from, piece.width(), to - from);
+                }
+            } else {
+                // Too short for that, it goes side by side: each thread
+                // fills its own columns of the same rows.
+                for (int i = 0; i < bandCount; ++i) {
+                    const int left = piece.left() + piece.width() * i / bandCount;
+                    const int right = piece.left() + piece.width() * (i + 1) / bandCount;
+                    bands.emplace_back(left, piece.top(), right - left, piece.height());
+                }
+            }
         }
     }
-    auto renderOne = [this, bits, bpl, token = &bands](const QRect& band) {
+    uchar* bits = m_image.bits();  // detached here, once, not by the threads
+    auto renderOne = [this, bits, token = &bands](const QRect& band) {
         tsan::acquire(token);
         // A view of the band's rows: each thread paints its own pixels.
-        QImage rows(bits + band.top() * bpl, m_image.width(), band.height(), bpl, m_image.format());
+        QImage rows = rowsOf(bits, band.top(), band.height());
         renderBand(rows, band.top(), band.left(), band.width());
         tsan::release(token);
     };
@@ -237,22 +321,31 @@ void StrokeLayer::renderBand(QImage& rows, int top, int left, int width) const {
     const qsizetype count = m_drawing.strokes.size();
     std::vector<qint32> scratch;
     for (qsizetype i = 0; i < count; ++i)
-        if (m_bounds[size_t(i)].intersects(wanted))
-            StrokeRenderer::fillOutline(raster, m_outlines[size_t(i)].points(scratch),
-                                        m_drawing.strokes[i].ink, shift);
+        if (m_bounds[size_t(i)].intersects(wanted)) fillKept(raster, i, shift, scratch);
 }
 
 void StrokeLayer::paintStrokes(qsizetype from, qsizetype to) {
-    const QRectF wanted = drawingRect(m_image.rect());
-    keepOutlines(wanted, from, to);
-    StrokeRasterizer raster(m_image, m_image.rect());
-    const QPoint shift(0, -m_offset);
+    keepOutlines(drawingRect(m_image.rect()), from, to);
     std::vector<qint32> scratch;
-    for (qsizetype i = from; i < to; ++i)
-        if (m_bounds[size_t(i)].intersects(wanted))
-            StrokeRenderer::fillOutline(raster, m_outlines[size_t(i)].points(scratch),
-                                        m_drawing.strokes[i].ink, shift);
+    uchar* bits = m_image.bits();
+    for (const auto& [top, bottom] : piecesOf(0, m_image.height())) {
+        QImage rows = rowsOf(bits, top, bottom - top);
+        StrokeRasterizer raster(rows, rows.rect());
+        const QPoint shift(0, -(m_offset + top));
+        const QRectF wanted = drawingRect(QRect(0, top, m_image.width(), bottom - top));
+        for (qsizetype i = from; i < to; ++i)
+            if (m_bounds[size_t(i)].intersects(wanted)) fillKept(raster, i, shift, scratch);
+    }
     trimOutlines();
+}
+
+void StrokeLayer::fillKept(StrokeRasterizer& raster, qsizetype i, QPoint shift,
+                           std::vector<qint32>& scratch) const {
+    const KeptOutline& outline = m_outlines[size_t(i)];
+    // An outline that misses the rows is not even unpacked.
+    if (!raster.reaches(outline.extent, shift)) return;
+    StrokeRenderer::fillOutline(raster, outline.points(scratch), m_drawing.strokes[i].ink, shift,
+                                outline.extent);
 }
 
 QRectF StrokeLayer::drawingRect(const QRect& area) const {

@@ -2,19 +2,23 @@
 
 #include "core/ink/Drawing.h"
 #include "core/ink/DrawingChange.h"
+#include "core/ink/StrokeRasterizer.h"
 
 #include <QImage>
 #include <QRect>
 #include <QRectF>
 
+#include <utility>
 #include <vector>
+
+class QPainter;
 
 namespace copybook::ui {
 
 // The committed strokes of the visible part of a drawing, as device pixels,
 // kept so that a change costs only what it touched:
-// - scrolling moves the pixels already there and renders only the strip
-//   that comes into view;
+// - scrolling renders only the strip that comes into view, into the rows
+//   that left it: the rows are a ring, so the pixels that stay never move;
 // - strokes added at the end are painted over what is there;
 // - any other change (erase, undo) re-renders only the area the removed and
 //   added strokes cover;
@@ -42,8 +46,13 @@ public:
     const Drawing& drawing() const { return m_drawing; }
 
     void invalidate() { m_valid = false; }
-    // The layer in device pixels (its own ratio is 1), rendered if it is not.
+    // The layer in device pixels (its own ratio is 1), rendered if it is
+    // not, its rows put in view order.
     const QImage& image();
+    // Draws the layer's pixels under `widgetRect` (in the painter's logical
+    // pixels, `devicePixelRatio` device pixels each) there, rendered if
+    // they are not, without putting the rows in order.
+    void draw(QPainter& painter, const QRect& widgetRect, double devicePixelRatio);
 
     double pixelsPerPoint() const { return m_zoom * m_dpr; }
     // What the kept outlines take, in bytes, and how many strokes have one.
@@ -60,6 +69,7 @@ private:
         std::vector<qint32> xy;     // else the points themselves
         qint32 firstX = 0;
         qint32 firstY = 0;
+        StrokeRasterizer::Extent extent;
         bool built = false;
 
         static KeptOutline of(std::vector<qint32> xy);
@@ -71,7 +81,18 @@ private:
     // Clears and re-renders `area` (layer pixels) from the drawing.
     void render(const QRect& area);
     void renderBand(QImage& band, int top, int left, int width) const;
+    // The rows of the image (its pixels at `bits`) that show the layer's
+    // rows [top, top + height), with no copy; they must not wrap round the
+    // ring.
+    QImage rowsOf(uchar* bits, int top, int height) const;
+    // Layer rows [top, bottom) cut where the ring wraps, in view order:
+    // each piece lies in one run of the image's rows.
+    std::vector<std::pair<int, int>> piecesOf(int top, int bottom) const;
+    // Puts the image's rows in view order (the ring starts at its top).
+    void unwrap();
     void paintStrokes(qsizetype from, qsizetype to);
+    // Fills stroke `i` from its kept outline.
+    void fillKept(StrokeRasterizer& raster, qsizetype i, QPoint shift, std::vector<qint32>& scratch) const;
     // Builds the outlines not kept of the strokes in [from, to) whose
     // bounds reach `wanted` (drawing coordinates), in parallel.
     void keepOutlines(const QRectF& wanted, qsizetype from, qsizetype to);
@@ -85,11 +106,13 @@ private:
     double m_dpr = 1;
     double m_zoom = 1;
     int m_offset = 0;
+    int m_ring = 0;  // the image row holding the layer's top row
     bool m_valid = false;
     Drawing m_drawing;
     std::vector<QRectF> m_bounds;         // one per stroke, so lookups never walk points
     std::vector<KeptOutline> m_outlines;  // one per stroke
     size_t m_outlineBytes = 0;
+    size_t m_outlinesBuilt = 0;
 };
 
 }  // namespace copybook::ui

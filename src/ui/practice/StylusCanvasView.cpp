@@ -71,8 +71,15 @@ void StylusCanvasView::setContentOffset(double offset) {
     const double maximum = std::floor(maximumOffset() * dpr) / dpr;
     offset = std::clamp(std::round(offset * dpr) / dpr, 0.0, maximum);
     if (offset == m_offset) return;
+    const double dy = m_offset - offset;
     m_offset = offset;
-    update();
+    // By whole pixels at a whole ratio, what stays in view is what was
+    // painted, moved: the window moves it (where nothing shows through from
+    // below) and paints only the strip that came in.
+    if (dpr == std::floor(dpr) && dy == std::round(dy) && std::abs(dy) < height())
+        scroll(0, int(dy), rect());
+    else
+        update();
     Q_EMIT scrolled(m_offset);
 }
 
@@ -109,9 +116,7 @@ void StylusCanvasView::paintEvent(QPaintEvent* event) {
     const QRect r = event->rect();
     if (m_paper.alpha() > 0) p.fillRect(r, m_paper);
     syncLayer();
-    const qreal dpr = devicePixelRatioF();
-    p.drawImage(QRectF(r), m_layer.image(),
-                QRectF(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr));
+    m_layer.draw(p, r, devicePixelRatioF());
     if (m_live) {
         p.setClipRect(r);
         p.setRenderHint(QPainter::Antialiasing);

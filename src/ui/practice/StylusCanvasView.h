@@ -28,7 +28,9 @@ namespace copybook::ui {
 // pixel ratio, which renders only what scrolled in or changed; the stroke
 // being drawn is painted over it, and each sample repaints only the
 // rectangle it changed, padded by the pen's radius. The offset moves in
-// whole device pixels so that the layer's pixels can move with it.
+// whole device pixels so that the layer's pixels can move with it; a
+// scroll by whole widget pixels moves the window's painted pixels too, and
+// paints only the strip that came into view.
 class StylusCanvasView : public QWidget {
     Q_OBJECT
 public:
