@@ -21,6 +21,7 @@
 #include "core/services/Bootstrap.h"
 #include "core/stores/PencilDrawingManager.h"
 #include "ui/practice/PencilKitViewController.h"
+#include "ui/practice/SheetUnderlayView.h"
 #include "ui/practice/StylusCanvasView.h"
 
 #include <unistd.h>
@@ -224,6 +225,36 @@ void BM_ScrollStep(benchmark::State& state) {
         layer.outlinesKept() ? double(layer.outlineBytes()) / double(layer.outlinesKept()) : 0;
 }
 
+// The same step as the practice screen has it: the canvas is see-through
+// over the sheet's own view, which scrolls with it, so the window cannot
+// move the pixels it painted and both views paint the whole area again.
+void BM_ScrollStepOverSheet(benchmark::State& state) {
+    QWidget screen;
+    screen.resize(1152, 800);
+    auto* sheet = new SheetUnderlayView(&screen);
+    auto* canvas = new StylusCanvasView(&screen);
+    sheet->setGeometry(screen.rect());
+    canvas->setGeometry(screen.rect());
+    BookConfig config;
+    config.text = QStringLiteral("The quick brown fox jumps over the lazy dog. ").repeated(20);
+    sheet->setSheet(config, ModeType::mh, false, 1152);
+    QObject::connect(canvas, &StylusCanvasView::scrolled, sheet, &SheetUnderlayView::setContentOffset);
+    canvas->setContentHeight(3000);
+    showExposed(screen);
+    canvas->setDrawing(page(10000, 100, 1000));
+    screen.repaint();
+    PaintCounter counter;
+    canvas->installEventFilter(&counter);
+    double step = 60;
+    for (auto _ : state) {
+        if (canvas->contentOffset() + step > 900 || canvas->contentOffset() + step < 0) step = -step;
+        canvas->setContentOffset(canvas->contentOffset() + step);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    }
+    canvas->removeEventFilter(&counter);
+    if (counter.paints < int(state.iterations())) state.SkipWithError("a step was not painted");
+}
+
 // Saving a 10,000-stroke draft on the practice screen, from the save to the
 // success message. The time is the main thread's CPU time over that span
 // (it waits in its event loop meanwhile); wall_ms is the whole save.
@@ -312,6 +343,7 @@ BENCHMARK(BM_StylusSample<NaiveCanvas>)->Arg(10)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StylusSample<NaiveCanvas>)->Arg(10000)->Iterations(5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PenUp)->Arg(10)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ScrollStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScrollStepOverSheet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadDraft)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenDraftFirstPaint<StylusCanvasView>)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenDraftFirstPaint<NaiveCanvas>)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
